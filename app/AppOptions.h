@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace twofold {
+
+// Command line of the twofold executable.
+struct AppOptions {
+    bool headless = false;
+    long long frames = -1;            // quit after this many frames; -1 runs until asked to quit
+    std::filesystem::path dataDir;    // empty: the user's data folder
+    std::filesystem::path assetsDir;  // empty: the assets folder found beside the program
+    bool help = false;
+};
+
+// Parses the arguments after the program name; an error names the bad argument.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string* error);
+std::string AppUsage();
+
+}  // namespace twofold

@@ -1,0 +1,99 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "game/core/GameScenes.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int) {
+    g_stop = 1;
+}
+
+// The saved-progress file is scrambled with this codeword unless the environment names another.
+constexpr const char* DEFAULT_PROGRESS_CODEWORD = "twofold-progress-store-codeword-v01";
+
+std::filesystem::path FindAssets(const twofold::AppOptions& options, const char* argv0) {
+    if (!options.assetsDir.empty()) return options.assetsDir;
+    if (const char* env = std::getenv("TWOFOLD_ASSETS_DIR"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::canonical(argv0, ec);
+    if (!ec) {
+        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+             dir = dir.parent_path()) {
+            if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+        }
+    }
+    return "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = twofold::ParseAppOptions(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "twofold: %s\n%s", error.c_str(), twofold::AppUsage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(twofold::AppUsage().c_str(), stdout);
+        return 0;
+    }
+
+    engine::EngineConfig config;
+    config.assetsFolder = FindAssets(*options, argv[0]);
+    config.dataFolder =
+        options->dataDir.empty() ? engine::Files::DefaultDataFolder("twofold") : options->dataDir;
+    const char* codeword = std::getenv("TWOFOLD_PROGRESS_CODEWORD");
+    config.progressCodeword = codeword && *codeword ? codeword : DEFAULT_PROGRESS_CODEWORD;
+    engine::Engine engine(std::move(config));
+
+    engine::HeadlessPlatform headless;
+    engine::Platform& platform = headless;
+    if (!options->headless) engine::Log::Info("no window backend yet: running headless");
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    twofold::RegisterGameScenes(engine);
+    engine.Scenes().LoadScene(0);
+    engine::Time::SetTargetFrameRate(60);
+
+    long long frames = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!engine.QuitRequested() && !g_stop &&
+           (options->frames < 0 || frames < options->frames)) {
+        platform.PumpEvents(engine);
+        engine.Frame();
+        platform.Present(engine);
+        ++frames;
+        const int fps = engine::Time::TargetFrameRate();
+        if (fps > 0) {
+            next += std::chrono::microseconds(1000000 / fps);
+            const auto now = std::chrono::steady_clock::now();
+            if (next > now) {
+                std::this_thread::sleep_until(next);
+            } else {
+                next = now;
+            }
+        }
+    }
+    engine.Shutdown();
+    std::printf("twofold: %lld frames (%s), scene %d\n", frames, platform.Name().c_str(),
+                engine.Scenes().ActiveSceneIndex());
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "engine/core/CloneRemap.h"
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+CloneRemap::CloneRemap() : previous_(active_) {
+    active_ = this;
+}
+
+CloneRemap::~CloneRemap() {
+    active_ = previous_;
+}
+
+void CloneRemap::Apply() {
+    // Stop recording first: re-pointing must not track the handles it touches.
+    active_ = previous_;
+    for (RefBase* ref : refs_) {
+        Object* target = ref->GetObject();
+        if (!target) continue;
+        const auto it = map_.find(target);
+        if (it != map_.end()) ref->handle_ = it->second->Handle();
+    }
+    refs_.clear();
+    active_ = this;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Routine;
+class Collision2D;
+class Collider2D;
+
+// Declares the copy hook that Instantiate uses; every concrete component class states it once.
+#define ENGINE_CLONEABLE(Type)                                             \
+    std::unique_ptr<::engine::Component> CloneComponent() const override { \
+        return std::make_unique<Type>(*this);                              \
+    }
+
+// A behaviour attached to one GameObject. Hooks run on the main thread in creation order:
+// OnCreate when the component first finds its object active in the hierarchy, OnBegin before its
+// first Tick, then per frame FixedTick (0..n times), Tick and LateTick while active and enabled.
+// OnShown / OnHidden follow every change of the object's active-in-hierarchy state.
+class Component : public Object {
+  public:
+    Component() = default;
+    Component(const Component& other);  // copies fields for Instantiate, never identity
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    virtual void OnCreate() {}
+    virtual void OnBegin() {}
+    virtual void Tick() {}
+    virtual void FixedTick() {}
+    virtual void LateTick() {}
+    virtual void OnShown() {}
+    virtual void OnHidden() {}
+    virtual void OnDestroyed() {}
+    virtual void OnContactEnter(const Collision2D&) {}
+    virtual void OnContactStay(const Collision2D&) {}
+    virtual void OnContactExit(const Collision2D&) {}
+    virtual void OnOverlapEnter(Collider2D*) {}
+    virtual void OnOverlapStay(Collider2D*) {}
+    virtual void OnOverlapExit(Collider2D*) {}
+
+    // A fresh copy of this component's fields (see ENGINE_CLONEABLE); null when not copyable.
+    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+
+    GameObject* GetGameObject() const { return gameObject_; }
+    Transform* GetTransform() const;
+    template <class T>
+    T* GetComponent() const;
+
+    // Enabled only gates the per-frame hooks.
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    bool IsActiveAndEnabled() const;
+    bool IsCreated() const { return created_; }
+    bool IsBegun() const { return begun_; }
+
+    // Routines owned by this component: started at once, run until their first wait, then
+    // resumed once per frame; stopped when this component is destroyed or its object deactivated.
+    uint64_t StartRoutine(Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopAllRoutines();
+
+    // Delayed calls by name in scaled seconds; a repeat interval above 0 makes them repeat.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn,
+                float repeatInterval = -1.0f);
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+
+  protected:
+    void MarkAsTransform() { isTransform_ = true; }
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Instantiator;
+    friend void DestroyImmediate(GameObject*);
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool begun_ = false;
+    bool destroyed_ = false;
+    bool isTransform_ = false;
+    int tickSlot_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class CredentialStore;
+class DelayedCalls;
+class Device;
+class GameObject;
+class ProgressStore;
+class Resources;
+class RoutineScheduler;
+class SceneManager;
+class SettingsStore;
+class TweenManager;
+
+struct EngineConfig {
+    std::unique_ptr<Clock> clock;        // real clock when empty
+    std::filesystem::path assetsFolder;  // packaged assets
+    std::filesystem::path dataFolder;    // stores and saved files
+    std::string progressCodeword;        // scrambles the saved-progress file
+    bool credentialsInMemory = false;    // tests keep secrets off the disk
+    int maxFixedStepsPerFrame = 8;
+};
+
+// The engine instance: the frame loop and every service. One is current at a time (the last one
+// made); game code reaches services through Engine::Current().
+class Engine {
+  public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One frame: input, fixed steps, Tick, delayed calls, routines, tweens, LateTick, end-of-frame
+    // routines, destroys and scene loads, drawing.
+    void Frame();
+    void RequestQuit();
+    bool QuitRequested() const { return quitRequested_; }
+    // Raises the quit event (stores flush) and unloads every scene.
+    void Shutdown();
+
+    TimeState& TimeData() { return time_; }
+    Clock& GetClock() { return *clock_; }
+    SceneManager& Scenes() { return *scenes_; }
+    Resources& GetResources() { return *resources_; }
+    RoutineScheduler& Routines() { return *routines_; }
+    DelayedCalls& Invokes() { return *invokes_; }
+    TweenManager& Tweens() { return *tweens_; }
+    SettingsStore& Settings() { return *settings_; }
+    ProgressStore& Progress() { return *progress_; }
+    CredentialStore& Credentials() { return *credentials_; }
+    Device& GetDevice() { return *device_; }
+    const std::filesystem::path& DataFolder() const { return config_.dataFolder; }
+
+    // Seams for the subsystems that arrive later (input, physics, drawing).
+    std::function<void()> inputHook;
+    std::function<void(float)> physicsStepHook;
+    std::function<void()> drawHook;
+
+    // Bookkeeping called by the object model.
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void QueueDestroy(GameObject* o);
+    void QueueDestroy(Component* c);
+    int LiveComponentCount() const { return liveComponents_; }
+
+  private:
+    void BeginPass();
+    void FixedSteps();
+    template <class Fn>
+    void ForEachTicking(Fn&& fn);
+    void ProcessDestroys();
+    void CompactTickList();
+
+    EngineConfig config_;
+    std::unique_ptr<Clock> clock_;
+    TimeState time_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<DelayedCalls> invokes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<ProgressStore> progress_;
+    std::unique_ptr<CredentialStore> credentials_;
+    std::unique_ptr<Device> device_;
+    std::vector<Component*> ticking_;
+    int liveComponents_ = 0;
+    bool tickListDirty_ = false;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    Engine* previous_ = nullptr;
+    std::vector<int> deviceSubscriptions_;
+};
+
+}  // namespace engine

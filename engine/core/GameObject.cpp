@@ -1,0 +1,359 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/DelayedCalls.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<Transform> MakeTransform(bool rect) {
+    if (rect) return std::make_unique<RectTransform>();
+    return std::make_unique<Transform>();
+}
+
+void CollectSubtree(GameObject* o, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(o);
+    for (int i = 0; i < o->ChildCount(); ++i)
+        CollectSubtree(o->GetChild(i), out);
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
+    : name_(std::move(name)) {
+    if (transform) {
+        transform->gameObject_ = this;
+        transform->created_ = true;
+        transform_ = transform.get();
+        rect_ = dynamic_cast<RectTransform*>(transform_);
+        components_.push_back(std::move(transform));
+    }
+}
+
+GameObject::~GameObject() {
+    Engine* engine = Engine::TryCurrent();
+    children_.clear();
+    for (auto& c : components_) {
+        if (engine && c->tickSlot_ >= 0) engine->UnregisterComponent(c.get());
+    }
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return CreateIn(std::move(name), parent, false);
+}
+
+GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
+    return CreateIn(std::move(name), parent, true);
+}
+
+GameObject* GameObject::CreateIn(std::string name, GameObject* parent, bool rect) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), MakeTransform(rect)));
+    GameObject* raw = owned.get();
+    Scene* scene = parent ? nullptr : &Engine::Current().Scenes().CreationScene();
+    raw->AttachTo(parent, scene, std::move(owned), -1);
+    raw->RefreshActive();
+    return raw;
+}
+
+void GameObject::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
+
+RectTransform* GameObject::GetRectTransform() const {
+    return rect_;
+}
+
+Scene* GameObject::RootScene() const {
+    const GameObject* o = this;
+    while (o->parent_)
+        o = o->parent_;
+    return o->scene_;
+}
+
+Scene* GameObject::GetScene() const {
+    return RootScene();
+}
+
+bool GameObject::ParentActive() const {
+    if (parent_) return parent_->activeInHierarchy_;
+    return scene_ && scene_->IsLive();
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+    UpdateActiveRecursive(ParentActive());
+}
+
+void GameObject::UpdateActiveRecursive(bool parentActive) {
+    const bool now = activeSelf_ && parentActive && !destroyed_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Ref<GameObject> self(this);
+    Engine& engine = Engine::Current();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->isTransform_ || c->destroyed_) continue;
+        Ref<Component> rc(c);
+        if (now) {
+            if (!c->created_) {
+                c->created_ = true;
+                c->OnCreate();
+                if (!self) return;
+                if (!rc) continue;
+            }
+            // A hook may have switched the object off again; the rest wait for the next show.
+            if (!activeInHierarchy_) return;
+            c->OnShown();
+        } else {
+            if (!c->created_) continue;
+            engine.Routines().StopAll(c);
+            c->OnHidden();
+            if (activeInHierarchy_) return;
+        }
+        if (!self) return;
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->UpdateActiveRecursive(activeInHierarchy_);
+        if (!self) return;
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    Engine::Current().RegisterComponent(c);
+    if (!activeInHierarchy_) return;
+    Ref<GameObject> self(this);
+    Ref<Component> rc(c);
+    c->created_ = true;
+    c->OnCreate();
+    if (self && rc && activeInHierarchy_ && !c->destroyed_) c->OnShown();
+}
+
+void GameObject::DestroyComponentNow(Component* c) {
+    if (!c || c->destroyed_ || c->isTransform_) return;
+    Engine& engine = Engine::Current();
+    Ref<GameObject> self(this);
+    c->destroyed_ = true;
+    if (c->created_) {
+        engine.Routines().StopAll(c);
+        if (activeInHierarchy_) c->OnHidden();
+        c->OnDestroyed();
+    }
+    engine.Invokes().Cancel(c);
+    if (!self) return;
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [c](const auto& p) { return p.get() == c; });
+    if (it == components_.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    components_.erase(it);
+    if (owned->tickSlot_ >= 0) engine.UnregisterComponent(owned.get());
+}
+
+void GameObject::MarkDestroyed() {
+    destroyed_ = true;
+    destroyPending_ = true;
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children_[index].get();
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    if (!list) return;
+    int from = GetSiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to) return;
+    std::unique_ptr<GameObject> self = std::move((*list)[from]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(self));
+}
+
+void GameObject::SetAsLastSibling() {
+    auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    if (list) SetSiblingIndex(static_cast<int>(list->size()) - 1);
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    parent_ = nullptr;
+    scene_ = nullptr;
+    if (!list) return nullptr;
+    auto it =
+        std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
+    if (it == list->end()) return nullptr;
+    std::unique_ptr<GameObject> self = std::move(*it);
+    list->erase(it);
+    return self;
+}
+
+void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self,
+                          int index) {
+    auto* list = parent ? &parent->children_ : &scene->roots_;
+    parent_ = parent;
+    scene_ = parent ? nullptr : scene;
+    if (index < 0 || index > static_cast<int>(list->size())) {
+        list->push_back(std::move(self));
+    } else {
+        list->insert(list->begin() + index, std::move(self));
+    }
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_ && (parent || scene_)) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");
+        return;
+    }
+    Scene* scene = RootScene();
+    if (!scene && !parent) scene = &Engine::Current().Scenes().CreationScene();
+    const Vector3 worldPos = transform_->GetPosition();
+    const float worldRot = transform_->GetWorldRotationZ();
+    const Vector3 lossy = transform_->GetLossyScale();
+    std::unique_ptr<GameObject> self = DetachFromOwner();
+    if (!self) return;
+    AttachTo(parent, scene, std::move(self), -1);
+    if (worldPositionStays) {
+        Transform* pt = parent ? parent->transform_ : nullptr;
+        const float parentRot = pt ? pt->GetWorldRotationZ() : 0.0f;
+        const Vector3 parentScale = pt ? pt->GetLossyScale() : Vector3::One();
+        auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        Vector3 e = transform_->GetLocalEulerAngles();
+        e.z = worldRot - parentRot;
+        transform_->SetLocalEulerAngles(e);
+        transform_->SetLocalScale({safeDiv(lossy.x, std::fabs(parentScale.x)),
+                                   safeDiv(lossy.y, std::fabs(parentScale.y)),
+                                   safeDiv(lossy.z, std::fabs(parentScale.z))});
+        transform_->SetPosition(worldPos);
+    }
+    RefreshActive();
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name) return c.get();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (!part.empty()) cur = cur->FindChild(part);
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return cur == this ? nullptr : const_cast<GameObject*>(cur);
+}
+
+void Destroy(GameObject* object) {
+    if (!object || object->destroyed_ || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    Engine::Current().QueueDestroy(object);
+}
+
+void Destroy(Component* component) {
+    if (!component) return;
+    Engine::Current().QueueDestroy(component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    Engine& engine = Engine::Current();
+    std::vector<Ref<GameObject>> nodes;
+    CollectSubtree(object, nodes);
+    std::vector<bool> wasActive;
+    for (auto& n : nodes) {
+        wasActive.push_back(n->ActiveInHierarchy());
+        n->MarkDestroyed();
+    }
+    // Hidden first, then destroyed, each in hierarchy order.
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        GameObject* n = nodes[i].Get();
+        if (!n) continue;
+        for (int k = 0; k < n->ComponentCount(); ++k) {
+            Component* c = n->GetComponentAt(k);
+            if (c->isTransform_ || !c->created_ || c->destroyed_) continue;
+            engine.Routines().StopAll(c);
+            if (wasActive[i]) c->OnHidden();
+        }
+        n->activeInHierarchy_ = false;
+    }
+    for (auto& ref : nodes) {
+        GameObject* n = ref.Get();
+        if (!n) continue;
+        for (int k = 0; k < n->ComponentCount(); ++k) {
+            Component* c = n->GetComponentAt(k);
+            if (c->isTransform_ || c->destroyed_) continue;
+            c->destroyed_ = true;
+            if (c->created_) c->OnDestroyed();
+            engine.Invokes().Cancel(c);
+        }
+    }
+    GameObject* root = nodes.front().Get();
+    if (!root) return;
+    std::unique_ptr<GameObject> owned = root->DetachFromOwner();
+    owned.reset();
+}
+
+void DestroyImmediate(Component* component) {
+    if (!component || !component->GetGameObject()) return;
+    if (component == component->GetGameObject()->GetTransform()) {
+        Log::Error("DestroyImmediate: a transform is removed only with its object");
+        return;
+    }
+    component->GetGameObject()->DestroyComponentNow(component);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->GetParent()) {
+        Log::Warning("DontDestroyOnLoad: '" + object->GetName() + "' is not a root; ignored");
+        return;
+    }
+    Scene& persistent = Engine::Current().Scenes().PersistentScene();
+    if (object->GetScene() == &persistent) return;
+    std::unique_ptr<GameObject> self = object->DetachFromOwner();
+    if (!self) return;
+    object->AttachTo(nullptr, &persistent, std::move(self), -1);
+    object->RefreshActive();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+
+// Shared liveness cell: the object clears `ptr` when it dies, so every handle sees it at once.
+struct ObjectHandle {
+    Object* ptr = nullptr;
+};
+
+// Base of everything a scene holds (objects and components). Identity type: a copy is a new
+// object with a new handle, never an alias.
+class Object {
+  public:
+    Object();
+    Object(const Object& other);
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    const std::shared_ptr<ObjectHandle>& Handle() const { return handle_; }
+
+  private:
+    std::shared_ptr<ObjectHandle> handle_;
+};
+
+// Untyped weak handle. Copies made while an Instantiate is in progress are recorded so that
+// handles inside a copied tree can be re-pointed at the copies.
+class RefBase {
+  public:
+    RefBase() = default;
+    explicit RefBase(const Object* o) : handle_(o ? o->Handle() : nullptr) {}
+    RefBase(const RefBase& other);
+    RefBase(RefBase&& other) noexcept;
+    RefBase& operator=(const RefBase& other) = default;
+    RefBase& operator=(RefBase&& other) noexcept = default;
+    ~RefBase();
+
+    Object* GetObject() const { return handle_ ? handle_->ptr : nullptr; }
+    bool IsAlive() const { return handle_ && handle_->ptr; }
+    void Reset() { handle_.reset(); }
+
+  private:
+    friend class CloneRemap;
+    std::shared_ptr<ObjectHandle> handle_;
+};
+
+// Weak handle to a scene object or component: tests false once the target is destroyed.
+template <class T>
+class Ref : public RefBase {
+  public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}     // NOLINT: allows `Ref<T> r = nullptr`
+    Ref(T* p) : RefBase(p) {}  // NOLINT: a handle is made from a pointer implicitly
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+    Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT
+
+    T* Get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref targets engine objects");
+        return static_cast<T*>(GetObject());
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return IsAlive(); }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+};
+
+}  // namespace engine

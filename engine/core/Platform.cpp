@@ -1,0 +1,7 @@
+#include "engine/core/Platform.h"
+
+namespace engine {
+
+Platform::~Platform() = default;
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/core/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+const RectTransform* ParentRect(const Transform& t) {
+    Transform* p = t.GetParent();
+    return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
+}
+}  // namespace
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = ParentRect(*this);
+    if (!parent) return {};
+    const Rect pr = parent->GetRect();
+    const Vector2 ref{Mathf::Lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
+                      Mathf::Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
+    return {pr.x + ref.x * pr.width, pr.y + ref.y * pr.height};
+}
+
+Vector3 RectTransform::GetLocalPosition() const {
+    const Vector2 p = AnchorReference() + anchoredPosition_;
+    return {p.x, p.y, z_};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    anchoredPosition_ = p.XY() - AnchorReference();
+    z_ = p.z;
+}
+
+Vector2 RectTransform::GetSize() const {
+    Vector2 parentSize;
+    if (const RectTransform* parent = ParentRect(*this)) parentSize = parent->GetSize();
+    return {(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
+            (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
+}
+
+Rect RectTransform::GetRect() const {
+    const Vector2 size = GetSize();
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    Vector2 parentSize;
+    if (const RectTransform* parent = ParentRect(*this)) parentSize = parent->GetSize();
+    if (axis == 0) {
+        sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * parentSize.x;
+    } else {
+        sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * parentSize.y;
+    }
+}
+
+}  // namespace engine

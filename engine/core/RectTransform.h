@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// Transform of a canvas element, in canvas pixels. The anchored position is the pivot's offset
+// from the anchor reference point inside the parent's rectangle; size = (anchorMax - anchorMin)
+// x parent size + sizeDelta. A parent without a rectangle counts as a zero-size rectangle.
+class RectTransform : public Transform {
+  public:
+    RectTransform() = default;
+    RectTransform(const RectTransform&) = default;
+    ENGINE_CLONEABLE(RectTransform)
+
+    Vector3 GetLocalPosition() const override;
+    void SetLocalPosition(Vector3 p) override;
+
+    Vector2 GetAnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 p) { anchoredPosition_ = p; }
+    Vector3 GetAnchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, z_}; }
+    void SetAnchoredPosition3D(Vector3 p) {
+        anchoredPosition_ = p.XY();
+        z_ = p.z;
+    }
+    Vector2 GetSizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+    Vector2 GetAnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 a) { anchorMin_ = a; }
+    Vector2 GetAnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 a) { anchorMax_ = a; }
+    Vector2 GetPivot() const { return pivot_; }
+    void SetPivot(Vector2 p) { pivot_ = p; }
+
+    // Width and height in pixels.
+    Vector2 GetSize() const;
+    // Rectangle in the element's own space (the pivot at the origin).
+    Rect GetRect() const;
+    // Sets the size on one axis (0 = x, 1 = y) with the anchors as they are.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+  private:
+    Vector2 AnchorReference() const;
+
+    Vector2 anchoredPosition_;
+    float z_ = 0.0f;
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+};
+
+}  // namespace engine

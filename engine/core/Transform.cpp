@@ -1,0 +1,129 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Affine2D Affine2D::Inverse() const {
+    const float det = Determinant();
+    if (det == 0.0f) return {};
+    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Affine2D Transform::LocalMatrix() const {
+    const float rz = localEuler_.z * Mathf::DEG2RAD;
+    const float cz = std::cos(rz), sz = std::sin(rz);
+    // Turning about x or y projects onto the plane as a mirror (or a squeeze) of that axis.
+    const float mx = std::cos(localEuler_.y * Mathf::DEG2RAD);
+    const float my = std::cos(localEuler_.x * Mathf::DEG2RAD);
+    const Vector3 p = GetLocalPosition();
+    Affine2D m;
+    m.a = mx * cz * localScale_.x;
+    m.b = my * sz * localScale_.x;
+    m.c = -mx * sz * localScale_.y;
+    m.d = my * cz * localScale_.y;
+    m.tx = p.x;
+    m.ty = p.y;
+    return m;
+}
+
+Affine2D Transform::WorldMatrix() const {
+    Affine2D m = LocalMatrix();
+    for (Transform* p = GetParent(); p; p = p->GetParent())
+        m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vector3 Transform::GetPosition() const {
+    const Affine2D m = WorldMatrix();
+    float z = GetLocalPosition().z;
+    for (Transform* p = GetParent(); p; p = p->GetParent())
+        z += p->GetLocalPosition().z;
+    return {m.tx, m.ty, z};
+}
+
+void Transform::SetPosition(Vector3 world) {
+    Transform* parent = GetParent();
+    if (!parent) {
+        SetLocalPosition(world);
+        return;
+    }
+    const Vector2 local = parent->WorldMatrix().Inverse().Apply(world.XY());
+    SetLocalPosition({local.x, local.y, world.z - parent->GetPosition().z});
+}
+
+float Transform::GetWorldRotationZ() const {
+    float angle = 0.0f;
+    for (const Transform* t = this; t; t = t->GetParent()) {
+        const Affine2D m = t->LocalMatrix();
+        // Under a mirror the rotations below turn the other way.
+        if (m.Determinant() < 0.0f) angle = -angle;
+        angle += t->localEuler_.z;
+    }
+    return angle;
+}
+
+Vector3 Transform::GetLossyScale() const {
+    Vector3 s = localScale_;
+    for (Transform* p = GetParent(); p; p = p->GetParent()) {
+        const Vector3 ps = p->localScale_;
+        s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
+    }
+    return s;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector2 p = WorldMatrix().Apply(local.XY());
+    return {p.x, p.y, GetPosition().z + local.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector2 p = WorldMatrix().Inverse().Apply(world.XY());
+    return {p.x, p.y, world.z - GetPosition().z};
+}
+
+Transform* Transform::GetParent() const {
+    GameObject* o = GetGameObject();
+    return o && o->GetParent() ? o->GetParent()->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (GameObject* o = GetGameObject()) {
+        o->SetParent(parent ? parent->GetGameObject() : nullptr, worldPositionStays);
+    }
+}
+
+int Transform::ChildCount() const {
+    return GetGameObject() ? GetGameObject()->ChildCount() : 0;
+}
+
+Transform* Transform::GetChild(int index) const {
+    GameObject* c = GetGameObject() ? GetGameObject()->GetChild(index) : nullptr;
+    return c ? c->GetTransform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* c = GetGameObject() ? GetGameObject()->Find(path) : nullptr;
+    return c ? c->GetTransform() : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    return GetGameObject() ? GetGameObject()->GetSiblingIndex() : 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (GetGameObject()) GetGameObject()->SetSiblingIndex(index);
+}
+
+void Transform::SetAsLastSibling() {
+    if (GetGameObject()) GetGameObject()->SetAsLastSibling();
+}
+
+void Transform::SetAsFirstSibling() {
+    if (GetGameObject()) GetGameObject()->SetAsFirstSibling();
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine2D operator*(const Affine2D& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    float Determinant() const { return a * d - b * c; }
+    Affine2D Inverse() const;
+};
+
+// Position, rotation and scale of an object. Euler angles are kept exactly as set (so a mirror
+// rotation (0, 180, z) reads back unchanged); on the 2D plane a 180 degree turn about y mirrors x
+// and one about x mirrors y. Units are those of the containing space (canvas pixels on canvases).
+class Transform : public Component {
+  public:
+    Transform() { MarkAsTransform(); }
+    Transform(const Transform&) = default;
+    ENGINE_CLONEABLE(Transform)
+
+    virtual Vector3 GetLocalPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 GetLocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    Vector3 GetLocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    // World (scene) space.
+    Vector3 GetPosition() const;
+    void SetPosition(Vector3 p);
+    // Sum of the z angles up the chain, sign flipped under an odd number of mirrors.
+    float GetWorldRotationZ() const;
+    Vector3 GetLossyScale() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void Translate(Vector3 delta) { SetLocalPosition(GetLocalPosition() + delta); }
+
+    Affine2D LocalMatrix() const;
+    Affine2D WorldMatrix() const;
+
+    // Hierarchy shortcuts onto the object.
+    Transform* GetParent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const;
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+  private:
+    Vector3 localPosition_;
+    Vector3 localEuler_;
+    Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Standard alphabet (A-Z a-z 0-9 + /) with '=' padding.
+class Base64 {
+  public:
+    static std::string Encode(std::span<const uint8_t> bytes);
+    static std::string Encode(std::string_view bytes);
+
+    // ASCII white space is skipped anywhere. Padding is optional, but when present it must be
+    // exact and last. nullopt for any other character, a length that cannot be Base64 (one
+    // data character left over) or data after padding. Unused low bits of the last character
+    // are ignored.
+    static std::optional<std::vector<uint8_t>> Decode(std::string_view text);
+    static std::optional<std::string> DecodeToString(std::string_view text);
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Who may read a file written by WriteAtomic: Default follows the process umask, OwnerOnly
+// gives exactly 0600 from the moment the file exists.
+enum class FileAccess { Default, OwnerOnly };
+
+// File helpers that never throw and never assert: failures come back as nullopt or false.
+class Files {
+  public:
+    // Bytes as stored, minus a leading UTF-8 byte order mark. nullopt when unreadable.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file);
+    static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
+
+    // Writes the bytes as given (no BOM, no line-ending translation), creating parent folders.
+    static bool WriteText(const std::filesystem::path& file, std::string_view text);
+
+    // Writes "<file>.tmp" beside the target, fsyncs it and renames it over the target, so a
+    // reader sees the old content or the new, never a mix. On failure the target is untouched
+    // and the temp file removed. A temp file left by an earlier crash is replaced.
+    static bool WriteAtomic(const std::filesystem::path& file, std::string_view data,
+                            FileAccess access = FileAccess::Default);
+    static std::filesystem::path AtomicTempPath(const std::filesystem::path& file);
+
+    // Appends text plus '\n', creating the file and parent folders when missing.
+    static bool AppendLine(const std::filesystem::path& file, std::string_view line);
+
+    static bool Exists(const std::filesystem::path& path);
+    // Removes a file or an empty folder. True when nothing is left at the path afterwards.
+    static bool Delete(const std::filesystem::path& path);
+
+    // Deletes every non-folder entry under the folder, recursively, except names ending in
+    // ".meta"; folders stay. False when the folder is missing or a deletion failed.
+    static bool DeleteAllFilesExceptMeta(const std::filesystem::path& folder);
+
+    // $XDG_DATA_HOME/appName when that is an absolute path, else $HOME/.local/share/appName.
+    static std::filesystem::path DefaultDataFolder(std::string_view appName);
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+#include "engine/platform/headless/HeadlessPlatform.h"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Secrets such as an account password or a guest token. Every value loaded, read or set is
+// registered with Log::AddSecret, so it shows as "***" in any log line; values stay
+// registered for the life of the process, even after Remove. Nothing here logs a value.
+class CredentialStore {
+  public:
+    // Backed by a JSON file readable only by its owner (0600). Read once here; a damaged
+    // file gives an empty store and one warning naming the file, and stays on disk until the
+    // next change is written.
+    static std::unique_ptr<CredentialStore> OpenFile(std::filesystem::path file);
+    // Lives only as long as the object.
+    static std::unique_ptr<CredentialStore> InMemory();
+
+    std::optional<std::string> Get(const std::string& key) const;
+    // File stores write at once, atomically. False when that write failed; the value is kept in
+    // memory for this session anyway.
+    bool Set(const std::string& key, const std::string& value);
+    // True when the key is absent afterwards and, for a file store, that was written.
+    bool Remove(const std::string& key);
+    // Empties the store; a file store deletes its file.
+    bool Clear();
+
+  private:
+    explicit CredentialStore(std::optional<std::filesystem::path> file);
+    void Load();
+    bool Persist();
+
+    std::optional<std::filesystem::path> file_;
+    std::map<std::string, std::string> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+namespace engine {
+
+// Small preferences kept in memory and saved as one JSON object. The file is read on first
+// access; reading never writes, so a damaged file (one warning, empty content) stays on disk
+// until the next successful Save. Each key holds one kind; a Get of another kind returns def.
+class SettingsStore {
+  public:
+    explicit SettingsStore(std::filesystem::path file);
+
+    int GetInt(const std::string& key, int def = 0);
+    float GetFloat(const std::string& key, float def = 0.0f);
+    std::string GetString(const std::string& key, std::string def = "");
+
+    // Replaces any value of the key, whatever its kind. Memory only until Save.
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value);
+
+    bool HasKey(const std::string& key);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the whole content atomically. On failure logs one warning naming the file and
+    // returns false; memory keeps the content.
+    bool Save();
+    bool IsDirty() const { return dirty_; }
+    const std::filesystem::path& File() const { return file_; }
+
+  private:
+    using Value = std::variant<int, float, std::string>;
+
+    void EnsureLoaded();
+    template <typename T>
+    const T* Find(const std::string& key);
+    void Put(const std::string& key, Value value);
+
+    std::filesystem::path file_;
+    std::unordered_map<std::string, Value> values_;
+    bool loaded_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using twofold::test::TestEngine;
+
+TEST(Hierarchy, FindSiblingsAndParenting) {
+    TestEngine t;
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a);
+    GameObject* c = GameObject::Create("C", b);
+    GameObject* d = GameObject::Create("D", a);
+    EXPECT_EQ(a->Find("B/C"), c);
+    EXPECT_EQ(a->Find("B/X"), nullptr);
+    EXPECT_EQ(a->GetTransform()->Find("D"), d->GetTransform());
+    EXPECT_EQ(d->GetSiblingIndex(), 1);
+    d->SetAsFirstSibling();
+    EXPECT_EQ(a->GetChild(0), d);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+    d->SetSiblingIndex(99);
+    EXPECT_EQ(a->GetChild(1), d);
+
+    a->SetParent(c);  // refused: a cycle
+    EXPECT_EQ(a->GetParent(), nullptr);
+    c->SetParent(d);
+    EXPECT_EQ(c->GetParent(), d);
+    EXPECT_EQ(b->ChildCount(), 0);
+    EXPECT_TRUE(c->IsChildOf(a));
+    c->SetParent(nullptr);
+    EXPECT_EQ(c->GetParent(), nullptr);
+    EXPECT_EQ(t.Get().Scenes().ActiveScene()->FindRoot("C"), c);
+
+    // Activity follows the new parent.
+    d->SetActive(false);
+    b->SetParent(d);
+    EXPECT_FALSE(b->ActiveInHierarchy());
+    b->SetParent(a);
+    EXPECT_TRUE(b->ActiveInHierarchy());
+}
+
+TEST(Hierarchy, TransformsKeepWorldOrLocalAndMirror) {
+    TestEngine t;
+    GameObject* parent = GameObject::Create("P");
+    parent->GetTransform()->SetLocalPosition({100, 50, 0});
+    parent->GetTransform()->SetLocalScale({2, 2, 1});
+    GameObject* child = GameObject::Create("C");
+    child->GetTransform()->SetLocalPosition({110, 70, 0});
+    child->SetParent(parent, true);
+    EXPECT_TRUE(Vector3::Approximately(child->GetTransform()->GetPosition(), {110, 70, 0}));
+    EXPECT_TRUE(Vector3::Approximately(child->GetTransform()->GetLocalPosition(), {5, 10, 0}));
+    EXPECT_TRUE(Vector3::Approximately(child->GetTransform()->GetLocalScale(), {0.5f, 0.5f, 1}));
+
+    GameObject* other = GameObject::Create("O");
+    other->GetTransform()->SetLocalPosition({3, 4, 0});
+    other->SetParent(parent, false);
+    EXPECT_EQ(other->GetTransform()->GetLocalPosition(), Vector3(3, 4, 0));
+    EXPECT_TRUE(Vector3::Approximately(other->GetTransform()->GetPosition(), {106, 58, 0}));
+
+    // A turn of 180 degrees about y mirrors x; angles read back exactly as written.
+    parent->GetTransform()->SetLocalEulerAngles({0, 180, -30});
+    EXPECT_EQ(parent->GetTransform()->GetLocalEulerAngles(), Vector3(0, 180, -30));
+    parent->GetTransform()->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Vector3::Approximately(other->GetTransform()->GetPosition(), {94, 58, 0}));
+    parent->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_TRUE(Vector3::Approximately(other->GetTransform()->GetPosition(), {92, 56, 0}));
+    EXPECT_FLOAT_EQ(other->GetTransform()->GetWorldRotationZ(), 90.0f);
+}
+
+TEST(Hierarchy, RectTransformAnchors) {
+    TestEngine t;
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    auto* crt = canvas->GetRectTransform();
+    crt->SetSizeDelta({1920, 1080});
+    GameObject* corner = GameObject::CreateUI("Corner", canvas);
+    auto* rt = corner->GetRectTransform();
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({0, 1});
+    rt->SetAnchoredPosition({10, -20});
+    // Anchored at the top-left corner of a centred 1920 x 1080 parent.
+    EXPECT_EQ(rt->GetLocalPosition(), Vector3(-950, 520, 0));
+    rt->SetLocalPosition({-960, 540, 0});
+    EXPECT_EQ(rt->GetAnchoredPosition(), Vector2(0, 0));
+    // A stretched child follows the parent's size.
+    GameObject* fill = GameObject::CreateUI("Fill", canvas);
+    auto* frt = fill->GetRectTransform();
+    frt->SetAnchorMin({0, 0});
+    frt->SetAnchorMax({1, 1});
+    frt->SetSizeDelta({-20, 0});
+    EXPECT_EQ(frt->GetSize(), Vector2(1900, 1080));
+    frt->SetSizeWithCurrentAnchors(1, 500);
+    EXPECT_EQ(frt->GetSize(), Vector2(1900, 500));
+    EXPECT_EQ(frt->GetRect(), engine::Rect(-950, -250, 1900, 500));
+    EXPECT_EQ(corner->GetRectTransform(), rt);
+    EXPECT_EQ(GameObject::Create("plain")->GetRectTransform(), nullptr);
+}

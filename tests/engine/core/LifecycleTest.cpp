@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Time.h"
+#include "tests/support/Recorder.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using engine::Ref;
+using twofold::test::Journal;
+using twofold::test::Recorder;
+using twofold::test::TestEngine;
+
+TEST(Lifecycle, CreateBeforeBeginAndDeferredUntilActive) {
+    Journal j;
+    TestEngine t;
+    t.Get().Scenes().Register(1, "S", [&](engine::Scene&) {
+        GameObject* root = GameObject::Create("root");
+        root->AddComponent<Recorder>(&j, "root");
+        GameObject* off = GameObject::Create("off", root);
+        off->SetActive(false);
+        GameObject* inner = GameObject::Create("inner", off);
+        inner->AddComponent<Recorder>(&j, "inner");
+        GameObject* b = GameObject::Create("b", root);
+        b->AddComponent<Recorder>(&j, "b");
+    });
+    t.Get().Scenes().LoadScene(1);
+    t.RunFrames(1);
+    // Nothing runs while the scene is built; then every active object is created, in order.
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"root.OnCreate", "root.OnShown", "b.OnCreate",
+                                                 "b.OnShown"}));
+    j.lines.clear();
+    t.RunFrames(1);
+    EXPECT_EQ(j.Only("OnBegin"), (std::vector<std::string>{"root.OnBegin", "b.OnBegin"}));
+    EXPECT_LT(j.IndexOf("b.OnBegin"), j.IndexOf("root.Tick"));
+    EXPECT_EQ(j.Only(".Tick"), (std::vector<std::string>{"root.Tick", "b.Tick"}));
+
+    GameObject* off = t.Get().Scenes().ActiveScene()->FindRoot("root")->FindChild("off");
+    j.lines.clear();
+    off->SetActive(true);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"inner.OnCreate", "inner.OnShown"}));
+    j.lines.clear();
+    t.RunFrames(1);
+    // The late comer begins before its first tick, and ticks in the order it was added.
+    EXPECT_EQ(j.Only(".Tick"), (std::vector<std::string>{"root.Tick", "inner.Tick", "b.Tick"}));
+    EXPECT_LT(j.IndexOf("inner.OnBegin"), j.IndexOf("root.Tick"));
+
+    j.lines.clear();
+    t.Get().Scenes().ActiveScene()->FindRoot("root")->SetActive(false);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"root.OnHidden", "inner.OnHidden", "b.OnHidden"}));
+    j.lines.clear();
+    t.RunFrames(2);
+    EXPECT_TRUE(j.lines.empty());
+}
+
+TEST(Lifecycle, DisabledComponentStopsTicksOnly) {
+    Journal j;
+    TestEngine t;
+    GameObject* o = GameObject::Create("o");
+    Recorder* r = o->AddComponent<Recorder>(&j, "r");
+    t.RunFrames(1);
+    r->SetEnabled(false);
+    j.lines.clear();
+    t.RunFrames(2);
+    EXPECT_TRUE(j.lines.empty());
+    o->SetActive(false);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"r.OnHidden"}));
+}
+
+TEST(Lifecycle, DestroyDuringWalkAndHandles) {
+    Journal j;
+    TestEngine t;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* bChild = GameObject::Create("bChild", b);
+    GameObject* c = GameObject::Create("c");
+    Recorder* ra = a->AddComponent<Recorder>(&j, "a");
+    Recorder* rb = b->AddComponent<Recorder>(&j, "b");
+    bChild->AddComponent<Recorder>(&j, "bChild");
+    c->AddComponent<Recorder>(&j, "c");
+    Ref<GameObject> hb(b), hChild(bChild), hc(c);
+    Ref<Recorder> hrb(rb);
+    t.RunFrames(1);
+
+    // a destroys b at once in the middle of the tick walk, and c at the end of the frame.
+    ra->onTick = [&] {
+        engine::DestroyImmediate(hb.Get());
+        engine::Destroy(hc.Get());
+        ra->onTick = nullptr;
+    };
+    j.lines.clear();
+    t.RunFrames(1);
+    EXPECT_FALSE(hb);
+    EXPECT_FALSE(hChild);
+    EXPECT_FALSE(hrb);
+    EXPECT_EQ(hb.Get(), nullptr);
+    EXPECT_EQ(j.IndexOf("b.Tick"), -1);
+    EXPECT_EQ(j.IndexOf("bChild.Tick"), -1);
+    EXPECT_LT(j.IndexOf("b.OnHidden"), j.IndexOf("b.OnDestroyed"));
+    EXPECT_LT(j.IndexOf("b.OnDestroyed"), j.IndexOf("bChild.OnDestroyed"));
+    // A deferred destroy still ticks this frame and is gone afterwards.
+    EXPECT_NE(j.IndexOf("c.Tick"), -1);
+    EXPECT_LT(j.IndexOf("c.LateTick"), j.IndexOf("c.OnDestroyed"));
+    EXPECT_FALSE(hc);
+    EXPECT_EQ(t.Get().LiveComponentCount(), 1);
+}
+
+TEST(Lifecycle, FixedStepsFollowScaledTime) {
+    Journal j;
+    TestEngine t(0.05);
+    float deltaInFixed = 0;
+    struct Probe : engine::Component {
+        float* out;
+        int fixed = 0;
+        explicit Probe(float* o) : out(o) {}
+        void FixedTick() override {
+            *out = engine::Time::DeltaTime();
+            ++fixed;
+        }
+    };
+    GameObject* o = GameObject::Create("o");
+    Probe* p = o->AddComponent<Probe>(&deltaInFixed);
+    t.RunFrames(1);  // begins; 0.05 s gives two steps and 0.01 left over
+    EXPECT_EQ(p->fixed, 2);
+    t.RunFrames(1);  // 0.06 s: three steps
+    EXPECT_EQ(p->fixed, 5);
+    EXPECT_FLOAT_EQ(deltaInFixed, 0.02f);
+    engine::Time::SetTimeScale(0.0f);
+    t.RunFrames(3);
+    EXPECT_EQ(p->fixed, 5);
+    EXPECT_EQ(engine::Time::DeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 0.05f);
+    engine::Time::SetTimeScale(1.0f);
+    t.SetFrameDelta(0.02);
+    t.RunFrames(1);
+    EXPECT_EQ(p->fixed, 6);
+}
+
+TEST(Lifecycle, ComponentsAddGetEnsureRemove) {
+    Journal j;
+    TestEngine t;
+    GameObject* o = GameObject::Create("o");
+    GameObject* child = GameObject::Create("child", o);
+    GameObject* hidden = GameObject::Create("hidden", o);
+    hidden->SetActive(false);
+    Recorder* inHidden = hidden->AddComponent<Recorder>(&j, "hidden");
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    Recorder* r = o->EnsureComponent<Recorder>(&j, "o");
+    EXPECT_EQ(o->EnsureComponent<Recorder>(&j, "second"), r);
+    Recorder* rc = child->AddComponent<Recorder>(&j, "child");
+    EXPECT_EQ(child->GetComponentInParent<Recorder>(), rc);
+    EXPECT_EQ(child->GetComponentInParent<engine::Transform>(), child->GetTransform());
+    EXPECT_EQ(o->GetComponentsInChildren<Recorder>(), (std::vector<Recorder*>{r, rc}));
+    EXPECT_EQ(o->GetComponentsInChildren<Recorder>(true),
+              (std::vector<Recorder*>{r, rc, inHidden}));
+    EXPECT_TRUE(o->RemoveComponent<Recorder>());
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(o->GetComponentInChildren<Recorder>(), rc);
+    EXPECT_FALSE(o->RemoveComponent<Recorder>());
+    EXPECT_NE(j.IndexOf("o.OnDestroyed"), -1);
+    EXPECT_FALSE(o->RemoveComponent<engine::Transform>());
+}

@@ -1,0 +1,167 @@
+#include "engine/io/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileAccess;
+using engine::Files;
+
+class FilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("twofold-files-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+            names.push_back(fs::relative(entry.path(), folder_).generic_string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(FilesTest, ReadTextStripsOneLeadingBom) {
+    const fs::path file = folder_ / "a" / "b" / "text.txt";  // parents are created
+    ASSERT_TRUE(Files::WriteText(file, "\xEF\xBB\xBFhello\r\n"));
+    EXPECT_EQ(Files::ReadText(file), "hello\r\n");
+    EXPECT_EQ(Files::ReadBytes(file)->size(), 10u);  // bytes are untouched
+
+    ASSERT_TRUE(Files::WriteText(file, "plain \xEF\xBB\xBF"));
+    EXPECT_EQ(Files::ReadText(file), "plain \xEF\xBB\xBF");
+
+    EXPECT_EQ(Files::ReadText(folder_ / "missing.txt"), std::nullopt);
+    EXPECT_EQ(Files::ReadBytes(folder_), std::nullopt);
+}
+
+TEST_F(FilesTest, WriteAtomicReplacesContentAndCleansUp) {
+    const fs::path file = folder_ / "save" / "data.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, "first"));
+    // A temp file left by a crashed write must neither block nor survive the next one.
+    ASSERT_TRUE(Files::WriteText(Files::AtomicTempPath(file), "half-writ"));
+    ASSERT_TRUE(Files::WriteAtomic(file, "second"));
+    EXPECT_EQ(Files::ReadText(file), "second");
+    EXPECT_FALSE(Files::Exists(Files::AtomicTempPath(file)));
+}
+
+TEST_F(FilesTest, FailedWriteAtomicLeavesTargetAndNoTemp) {
+    // A folder in the target's place makes the final rename fail.
+    const fs::path target = folder_ / "data.json";
+    fs::create_directories(target);
+    ASSERT_TRUE(Files::WriteText(target / "inside.txt", "old"));
+
+    EXPECT_FALSE(Files::WriteAtomic(target, "new content"));
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(Files::ReadText(target / "inside.txt"), "old");
+    EXPECT_FALSE(Files::Exists(Files::AtomicTempPath(target)));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"data.json", "data.json/inside.txt"}));
+
+    // A regular file where the parent folder should be.
+    ASSERT_TRUE(Files::WriteText(folder_ / "blocker", "x"));
+    EXPECT_FALSE(Files::WriteAtomic(folder_ / "blocker" / "child.json", "y"));
+    EXPECT_EQ(Files::ReadText(folder_ / "blocker"), "x");
+}
+
+TEST_F(FilesTest, WriteAtomicOwnerOnlyTightensAnExistingFile) {
+    const fs::path file = folder_ / "secret.json";
+    ASSERT_TRUE(Files::WriteText(file, "old"));
+    ::chmod(file.c_str(), 0644);
+    const mode_t oldMask = ::umask(0);
+    const bool written = Files::WriteAtomic(file, "new", FileAccess::OwnerOnly);
+    ::umask(oldMask);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(FilesTest, AppendLineExistsAndDelete) {
+    const fs::path file = folder_ / "log" / "lines.txt";
+    ASSERT_TRUE(Files::AppendLine(file, "one"));
+    ASSERT_TRUE(Files::AppendLine(file, "two"));
+    EXPECT_EQ(Files::ReadText(file), "one\ntwo\n");
+    EXPECT_TRUE(Files::Exists(file));
+    EXPECT_TRUE(Files::Delete(file));
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_TRUE(Files::Delete(file));  // already gone still counts as gone
+
+    ASSERT_TRUE(Files::WriteText(folder_ / "full" / "x", "x"));
+    EXPECT_FALSE(Files::Delete(folder_ / "full"));  // a non-empty folder stays
+}
+
+TEST_F(FilesTest, DeleteAllFilesExceptMetaOnMissingFolderFails) {
+    EXPECT_FALSE(Files::DeleteAllFilesExceptMeta(folder_ / "nope"));
+    ASSERT_TRUE(Files::WriteText(folder_ / "file", "x"));
+    EXPECT_FALSE(Files::DeleteAllFilesExceptMeta(folder_ / "file"));
+    EXPECT_TRUE(Files::Exists(folder_ / "file"));
+}
+
+TEST_F(FilesTest, DeleteAllFilesExceptMetaKeepsMetaAndFolders) {
+    ASSERT_TRUE(Files::WriteText(folder_ / "picture.png", "png"));
+    ASSERT_TRUE(Files::WriteText(folder_ / "picture.meta", "meta"));
+    ASSERT_TRUE(Files::WriteText(folder_ / "sub" / "other.png", "png"));
+    ASSERT_TRUE(Files::WriteText(folder_ / "sub" / "meta.png", "named meta but not .meta"));
+
+    EXPECT_TRUE(Files::DeleteAllFilesExceptMeta(folder_));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"picture.meta", "sub"}));
+    EXPECT_EQ(Files::ReadText(folder_ / "picture.meta"), "meta");
+}
+
+TEST_F(FilesTest, DefaultDataFolderFollowsEnvironment) {
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data/home");
+        ScopedEnv home("HOME", "/home/ada");
+        EXPECT_EQ(Files::DefaultDataFolder("Twofold"), fs::path("/data/home/Twofold"));
+    }
+    for (const char* xdgValue : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+        ScopedEnv xdg("XDG_DATA_HOME", xdgValue);
+        ScopedEnv home("HOME", "/home/ada");
+        EXPECT_EQ(Files::DefaultDataFolder("Twofold"), fs::path("/home/ada/.local/share/Twofold"))
+            << (xdgValue != nullptr ? xdgValue : "(unset)");
+    }
+}
+
+}  // namespace

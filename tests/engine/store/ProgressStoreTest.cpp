@@ -1,0 +1,253 @@
+#include "engine/store/ProgressStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Files;
+using engine::Log;
+using engine::LogKind;
+using engine::ProgressStore;
+
+constexpr const char* CODEWORD = "twofold-codeword";
+constexpr const char* EMPTY_EXPORT =
+    R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})";
+
+class ProgressStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Log::ResetForTests();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() / ("twofold-progress-" + std::string(info->name()) +
+                                               "-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        file_ = folder_ / "progress.dat";
+        Log::Subscribe([this](LogKind kind, const std::string& text) {
+            if (kind == LogKind::Warning) warnings_.push_back(text);
+        });
+    }
+    void TearDown() override {
+        Log::ResetForTests();
+        fs::remove_all(folder_);
+    }
+
+    // One entry in each list, plus a rewrite that must keep its first place.
+    static void Fill(ProgressStore& store) {
+        store.SetString("name", "Ada");
+        store.SetInt("level", 3);
+        store.SetInt("coins", 10);
+        store.SetInt("level", 4);
+        store.SetFloat("time", 1.5f);
+        store.SetFloat("whole", 2.0f);
+        store.SetBool("done", true);
+    }
+
+    fs::path folder_;
+    fs::path file_;
+    std::vector<std::string> warnings_;
+};
+
+TEST_F(ProgressStoreTest, ExportIsExactJsonInFirstWriteOrder) {
+    ProgressStore store(file_, CODEWORD);
+    EXPECT_EQ(store.ExportJson(), EMPTY_EXPORT);
+    Fill(store);
+    EXPECT_EQ(store.ExportJson(),
+              R"({"StringData":[{"Key":"name","Value":"Ada"}],)"
+              R"("IntData":[{"Key":"level","Value":4},{"Key":"coins","Value":10}],)"
+              R"("FloatData":[{"Key":"time","Value":1.5},{"Key":"whole","Value":2.0}],)"
+              R"("BoolData":[{"Key":"done","Value":true}]})");
+}
+
+TEST_F(ProgressStoreTest, KindsAreSeparateLists) {
+    ProgressStore store(file_, CODEWORD);
+    store.SetInt("a", 1);
+    EXPECT_EQ(store.GetString("a", "d"), "d");
+    EXPECT_EQ(store.GetFloat("a", 2.0f), 2.0f);
+    EXPECT_EQ(store.GetBool("a", true), true);
+    EXPECT_TRUE(store.HasKey("a"));
+
+    store.SetString("a", "text");  // a second entry, in its own list
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(store.GetString("a"), "text");
+
+    store.DeleteKey("a");  // from every list
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("a", -1), -1);
+    EXPECT_EQ(store.GetString("a", "gone"), "gone");
+}
+
+TEST_F(ProgressStoreTest, DeleteKeepsTheOrderAndLookupsOfTheRest) {
+    ProgressStore store(file_, "");
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.SetInt("c", 3);
+    store.DeleteKey("b");
+    store.SetInt("d", 4);
+    store.SetInt("c", 30);
+    EXPECT_EQ(store.GetInt("c"), 30);
+    EXPECT_EQ(store.GetInt("d"), 4);
+    EXPECT_EQ(store.ExportJson(),
+              R"({"StringData":[],"IntData":[{"Key":"a","Value":1},{"Key":"c","Value":30},)"
+              R"({"Key":"d","Value":4}],"FloatData":[],"BoolData":[]})");
+    store.DeleteAll();
+    EXPECT_EQ(store.ExportJson(), EMPTY_EXPORT);
+}
+
+TEST_F(ProgressStoreTest, ImportRoundTripsAndReplacesContent) {
+    ProgressStore source(file_, CODEWORD);
+    Fill(source);
+    const std::string exported = source.ExportJson();
+
+    ProgressStore target(folder_ / "other.dat", CODEWORD);
+    target.SetInt("stale", 1);
+    ASSERT_TRUE(target.ImportJson(exported));
+    EXPECT_FALSE(target.HasKey("stale"));
+    EXPECT_EQ(target.ExportJson(), exported);
+    EXPECT_EQ(target.GetInt("level"), 4);
+    EXPECT_EQ(target.GetFloat("whole"), 2.0f);
+    EXPECT_TRUE(target.GetBool("done"));
+}
+
+TEST_F(ProgressStoreTest, ImportSkipsMalformedEntries) {
+    ProgressStore store(file_, CODEWORD);
+    ASSERT_TRUE(store.ImportJson(R"({
+        "IntData": [{"Key": "text", "Value": "x"}, {"Key": "b", "Value": 2}, {"Value": 3},
+                    {"Key": 5, "Value": 1}, {"Key": "f", "Value": 1.5}, 7,
+                    {"Key": "big", "Value": 3000000000}],
+        "FloatData": [{"Key": "w", "Value": 2}, {"Key": "s", "Value": "1.5"}],
+        "BoolData": {"Key": "not", "Value": "a list"},
+        "Extra": 1
+    })"));
+    EXPECT_EQ(store.ExportJson(), R"({"StringData":[],"IntData":[{"Key":"b","Value":2}],)"
+                                  R"("FloatData":[{"Key":"w","Value":2.0}],"BoolData":[]})");
+}
+
+TEST_F(ProgressStoreTest, MalformedImportFailsAndKeepsContent) {
+    ProgressStore store(file_, CODEWORD);
+    Fill(store);
+    const std::string before = store.ExportJson();
+    for (const char* bad : {"", "{", "[]", "\"text\"", "42", R"({"IntData":[})", "{} {}"}) {
+        EXPECT_FALSE(store.ImportJson(bad)) << bad;
+        EXPECT_EQ(store.ExportJson(), before) << bad;
+    }
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(ProgressStoreTest, FlushedContentSurvivesReopenAndIsScrambled) {
+    std::string exported;
+    {
+        ProgressStore store(file_, CODEWORD);
+        Fill(store);
+        exported = store.ExportJson();
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::string onDisk = Files::ReadText(file_).value_or("");
+    for (const char* plain : {"StringData", "level", "coins", "Ada", "done"}) {
+        EXPECT_EQ(onDisk.find(plain), std::string::npos) << plain;
+    }
+    ProgressStore reopened(file_, CODEWORD);
+    EXPECT_EQ(reopened.ExportJson(), exported);
+    EXPECT_EQ(reopened.GetFloat("time"), 1.5f);
+    EXPECT_TRUE(warnings_.empty());
+
+    // Without a codeword the file is the export itself.
+    const fs::path plainFile = folder_ / "plain.json";
+    ProgressStore plain(plainFile, "");
+    Fill(plain);
+    ASSERT_TRUE(plain.Flush());
+    EXPECT_EQ(Files::ReadText(plainFile), exported);
+}
+
+TEST_F(ProgressStoreTest, FirstAccessLoadsSoFlushKeepsEarlierEntries) {
+    {
+        ProgressStore store(file_, CODEWORD);
+        Fill(store);
+        ASSERT_TRUE(store.Flush());
+    }
+    ProgressStore store(file_, CODEWORD);
+    store.SetInt("extra", 1);
+    ASSERT_TRUE(store.Flush());
+    ProgressStore reopened(file_, CODEWORD);
+    EXPECT_EQ(reopened.GetString("name"), "Ada");
+    EXPECT_EQ(reopened.GetInt("extra"), 1);
+}
+
+TEST_F(ProgressStoreTest, DamagedFileGivesEmptyContentOneWarningAndStaysUntilFlush) {
+    {
+        ProgressStore good(file_, CODEWORD);
+        Fill(good);
+        ASSERT_TRUE(good.Flush());
+    }
+    const std::string goodBytes = Files::ReadText(file_).value_or("");
+    // Not Base64; Base64 of garbage; readable only with another codeword.
+    for (const std::string& damaged :
+         std::vector<std::string>{"not base64 !!", "bm90IGpzb24=", goodBytes}) {
+        ASSERT_TRUE(Files::WriteText(file_, damaged));
+        warnings_.clear();
+        const char* codeword = damaged == goodBytes ? "another-codeword" : CODEWORD;
+        ProgressStore store(file_, codeword);
+        EXPECT_FALSE(store.HasKey("level"));
+        EXPECT_EQ(store.GetInt("level", -1), -1);
+        store.SetInt("fresh", 1);
+        EXPECT_EQ(store.ExportJson(), R"({"StringData":[],"IntData":[{"Key":"fresh","Value":1}],)"
+                                      R"("FloatData":[],"BoolData":[]})");
+        ASSERT_EQ(warnings_.size(), 1u) << damaged;
+        EXPECT_NE(warnings_[0].find(file_.string()), std::string::npos);
+        EXPECT_EQ(Files::ReadText(file_), damaged);
+
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(ProgressStore(file_, codeword).GetInt("fresh"), 1);
+        EXPECT_EQ(warnings_.size(), 1u);
+    }
+}
+
+TEST_F(ProgressStoreTest, InterruptedWriteKeepsLastGoodContent) {
+    {
+        ProgressStore store(file_, CODEWORD);
+        Fill(store);
+        ASSERT_TRUE(store.Flush());
+    }
+    ASSERT_TRUE(Files::WriteText(Files::AtomicTempPath(file_), "half a fi"));
+    ProgressStore store(file_, CODEWORD);
+    EXPECT_EQ(store.GetInt("level"), 4);
+    EXPECT_TRUE(warnings_.empty());
+
+    // A failed flush (a folder stands in the file's place) leaves memory and stays dirty.
+    const fs::path blocked = folder_ / "blocked.dat";
+    fs::create_directories(blocked);
+    ProgressStore failing(blocked, CODEWORD);
+    warnings_.clear();
+    ASSERT_TRUE(failing.ImportJson(store.ExportJson()));
+    EXPECT_FALSE(failing.Flush());
+    EXPECT_EQ(warnings_.size(), 1u);
+    EXPECT_TRUE(failing.IsDirty());
+    EXPECT_EQ(failing.GetInt("level"), 4);
+}
+
+TEST_F(ProgressStoreTest, SetsStayInMemoryUntilFlush) {
+    ProgressStore store(file_, CODEWORD);
+    EXPECT_FALSE(store.IsDirty());
+    for (int i = 0; i < 515; ++i)
+        store.SetInt("key" + std::to_string(i), i);
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_FALSE(Files::Exists(file_));
+    ASSERT_TRUE(store.Flush());
+    EXPECT_FALSE(store.IsDirty());
+    store.SetInt("key7", 7);  // same value: nothing changed
+    EXPECT_FALSE(store.IsDirty());
+    store.SetInt("key7", 8);
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(ProgressStore(file_, CODEWORD).GetInt("key514"), 514);
+}
+
+}  // namespace

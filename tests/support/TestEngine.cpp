@@ -1,0 +1,67 @@
+#include "tests/support/TestEngine.h"
+
+#include <atomic>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace twofold::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path UniqueRoot() {
+    static std::atomic<int> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    return fs::temp_directory_path() /
+           ("twofold-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+}
+}  // namespace
+
+TestEngine::TestEngine(double frameDelta) : frameDelta_(frameDelta) {
+    engine::Log::ResetForTests();
+    root_ = UniqueRoot();
+    dataFolder_ = root_ / "data";
+    assetsFolder_ = root_ / "assets";
+    std::error_code ec;
+    fs::create_directories(dataFolder_, ec);
+    fs::create_directories(assetsFolder_, ec);
+    auto clock = std::make_unique<engine::ManualClock>();
+    clock_ = clock.get();
+    engine::EngineConfig config;
+    config.clock = std::move(clock);
+    config.assetsFolder = assetsFolder_;
+    config.dataFolder = dataFolder_;
+    config.progressCodeword = "test-codeword";
+    config.credentialsInMemory = true;
+    engine_ = std::make_unique<engine::Engine>(std::move(config));
+}
+
+TestEngine::~TestEngine() {
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    engine::Log::ResetForTests();
+}
+
+void TestEngine::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        clock_->Advance(frameDelta_);
+        engine_->Frame();
+    }
+}
+
+void TestEngine::RunSeconds(double seconds) {
+    const double end = clock_->Now() + seconds - 1e-9;
+    while (clock_->Now() < end)
+        RunFrames(1);
+}
+
+void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {
+    engine::Files::WriteText(assetsFolder_ / relative, text);
+}
+
+}  // namespace twofold::test

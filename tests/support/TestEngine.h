@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+
+namespace twofold::test {
+
+// A headless engine on a manual clock with a temporary data folder, removed afterwards.
+// Frames advance the clock by a fixed delta (default 0.02 s, one fixed step per frame).
+class TestEngine {
+  public:
+    explicit TestEngine(double frameDelta = 0.02);
+    ~TestEngine();
+    TestEngine(const TestEngine&) = delete;
+    TestEngine& operator=(const TestEngine&) = delete;
+
+    engine::Engine& Get() { return *engine_; }
+    engine::ManualClock& Clock() { return *clock_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    const std::filesystem::path& AssetsFolder() const { return assetsFolder_; }
+
+    void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
+    // Advances the clock by the frame delta and runs one frame, n times.
+    void RunFrames(int n = 1);
+    // Runs frames until at least `seconds` of clock time have passed.
+    void RunSeconds(double seconds);
+    // Writes a file under the temporary assets folder (for resource tests).
+    void WriteAsset(const std::filesystem::path& relative, const std::string& text);
+
+  private:
+    std::filesystem::path root_;
+    std::filesystem::path dataFolder_;
+    std::filesystem::path assetsFolder_;
+    engine::ManualClock* clock_ = nullptr;
+    std::unique_ptr<engine::Engine> engine_;
+    double frameDelta_;
+};
+
+}  // namespace twofold::test
