@@ -68,6 +68,9 @@ Engine::~Engine() {
     tweens_->KillAll(false);
     invokes_->Clear();
     scenes_.reset();
+    // Systems go last, newest first: objects of the scenes may have used them until now.
+    while (!systems_.empty())
+        systems_.pop_back();
     if (g_current == this) g_current = previous_;
 }
 
@@ -87,6 +90,8 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     device_->RaiseQuit();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnShutdown();
     scenes_->UnloadAll();
     routines_->Clear();
     tweens_->KillAll(false);
@@ -151,7 +156,8 @@ void Engine::FixedSteps() {
         time_.fixedAccumulator -= step;
         time_.inFixedStep = true;
         ForEachTicking([](Component* c) { c->FixedTick(); });
-        if (physicsStepHook) physicsStepHook(time_.fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->OnPhysicsStep(time_.fixedDeltaTime);
         time_.fixedTime += step;
         time_.inFixedStep = false;
         ++steps;
@@ -173,7 +179,8 @@ void Engine::Frame() {
     time_.time += time_.deltaTime;
     time_.realtime = now - time_.startClock;
 
-    if (inputHook) inputHook();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnInput();
     BeginPass();
     FixedSteps();
     ForEachTicking([](Component* c) { c->Tick(); });
@@ -182,9 +189,12 @@ void Engine::Frame() {
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
     ForEachTicking([](Component* c) { c->LateTick(); });
     routines_->ResumeEndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnEndOfFrame();
     ProcessDestroys();
     scenes_->ProcessPending();
-    if (drawHook) drawHook();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnDraw();
     CompactTickList();
     ++time_.frameCount;
 }

@@ -4,9 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
@@ -66,10 +69,24 @@ class Engine {
     Device& GetDevice() { return *device_; }
     const std::filesystem::path& DataFolder() const { return config_.dataFolder; }
 
-    // Seams for the subsystems that arrive later (input, physics, drawing).
-    std::function<void()> inputHook;
-    std::function<void(float)> physicsStepHook;
-    std::function<void()> drawHook;
+    // The system of type T, made on first request (T needs a constructor taking Engine&).
+    template <class T>
+    T& System() {
+        const auto key = std::type_index(typeid(T));
+        if (auto it = systemIndex_.find(key); it != systemIndex_.end()) {
+            return static_cast<T&>(*systems_[it->second]);
+        }
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        systemIndex_[key] = systems_.size();
+        systems_.push_back(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() const {
+        const auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+    }
 
     // Bookkeeping called by the object model.
     void RegisterComponent(Component* c);
@@ -107,6 +124,8 @@ class Engine {
     bool shutDown_ = false;
     Engine* previous_ = nullptr;
     std::vector<int> deviceSubscriptions_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, size_t> systemIndex_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Time.h"
@@ -160,4 +161,39 @@ TEST(Lifecycle, ComponentsAddGetEnsureRemove) {
     EXPECT_FALSE(o->RemoveComponent<Recorder>());
     EXPECT_NE(j.IndexOf("o.OnDestroyed"), -1);
     EXPECT_FALSE(o->RemoveComponent<engine::Transform>());
+}
+
+namespace {
+struct PhaseSystem : engine::EngineSystem {
+    explicit PhaseSystem(engine::Engine&) {}
+    std::vector<std::string>* log = nullptr;
+    void OnInput() override { log->push_back("input"); }
+    void OnPhysicsStep(float) override { log->push_back("step"); }
+    void OnEndOfFrame() override { log->push_back("end"); }
+    void OnDraw() override { log->push_back("draw"); }
+};
+struct PhaseProbe : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    void FixedTick() override { log->push_back("fixed"); }
+    void Tick() override { log->push_back("tick"); }
+    void LateTick() override { log->push_back("late"); }
+    void OnDestroyed() override { log->push_back("destroyed"); }
+};
+}  // namespace
+
+TEST(Lifecycle, SystemsRunInTheirPhases) {
+    std::vector<std::string> log;
+    TestEngine t(0.04);  // two fixed steps a frame
+    auto& sys = t.Get().System<PhaseSystem>();
+    EXPECT_EQ(&t.Get().System<PhaseSystem>(), &sys);
+    EXPECT_EQ(t.Get().FindSystem<PhaseSystem>(), &sys);
+    sys.log = &log;
+    auto* p = GameObject::Create("p")->AddComponent<PhaseProbe>();
+    p->log = &log;
+    t.RunFrames(1);
+    log.clear();
+    engine::Destroy(p->GetGameObject());
+    t.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "fixed", "step", "fixed", "step", "tick",
+                                             "late", "end", "destroyed", "draw"}));
 }
