@@ -1,6 +1,7 @@
 // Frame-loop costs: Tick dispatch to many components, and many running tweens.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@ std::unique_ptr<engine::Engine> MakeEngine(engine::ManualClock*& clock) {
     engine::EngineConfig config;
     config.clock = std::move(c);
     config.credentialsInMemory = true;
+    config.dataFolder = std::filesystem::temp_directory_path() / "twofold-bench";
     return std::make_unique<engine::Engine>(std::move(config));
 }
 
