@@ -1,0 +1,24 @@
+#include "game/content/GameSetting.h"
+
+namespace twofold {
+
+// The Google Play edition, online at start.
+bool GameSetting::IS_ANDROID_VESSIMORA_VERSION = false;
+bool GameSetting::IS_IOS_IN_VERSION = false;
+bool GameSetting::IS_IOS_OUT_VERSION = false;
+bool GameSetting::IS_ANDROID_GP_VERSION = true;
+bool GameSetting::IS_ANDROID_RIVPOD_VERSION = false;
+
+bool GameSetting::IS_UGC_VERSION = true;
+bool GameSetting::IS_OPEN_EDITOR = false;
+bool GameSetting::IS_USE_FOR_PHONE_EDITOR = false;
+
+bool GameSetting::IS_HIDE_ALL_TUTORIAL = false;
+bool GameSetting::IS_UNLOCK_ALL_LEVEL = false;
+bool GameSetting::IS_RELOGIN = false;
+bool GameSetting::IS_UGC_UNLOCK = false;
+bool GameSetting::IS_UGC_ALWAYS_CAN_PLAY = false;
+bool GameSetting::IS_SKIP_AD = false;
+bool GameSetting::IS_SAVE_SCREEN_SHOT = false;
+
+}  // namespace twofold

@@ -1,0 +1,51 @@
+#include "game/core/Ability.h"
+
+#include "game/content/GameDataController.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/UIRoot.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/player/Player.h"
+
+namespace twofold {
+
+void Ability::OnAdd(Actor* actor) {
+    selfActor = actor;
+    ActorManager::GetInstance()->AddAbilityActor(selfActor, abilityType);
+}
+
+void Ability::OnRemove() {
+    ActorManager::GetInstance()->RemoveAbilityActor(selfActor, abilityType);
+}
+
+bool Ability::IsInside() const {
+    return GameDataController::GetInstance()->GetIsInside();
+}
+
+Player* Ability::GetPlayer() const {
+    GameController* controller = GameController::GetInstance();
+    return controller ? controller->GetPlayer() : nullptr;
+}
+
+bool Ability::IsPlayer(const engine::GameObject* object) const {
+    Player* player = GetPlayer();
+    return player && object && player->myGameObject.Get() == object;
+}
+
+void Ability::SetSprite(AtlasTpye atlas, const std::string& name) {
+    if (selfActor) selfActor->SetSprite(atlas, name);
+}
+
+void Ability::SetSprite(const std::string& name) {
+    SetSprite(AtlasTpye::SCENE, name);
+}
+
+int Ability::GetSceneIndex() const {
+    UIRoot* root = UIRoot::GetInstance();
+    if (!root) return 0;
+    UIPageScene* page = root->GetUIPageScene();
+    return page ? page->GetSceneIndex() : 0;
+}
+
+}  // namespace twofold

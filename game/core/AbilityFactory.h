@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "game/core/Ability.h"
+#include "game/core/AbilityType.h"
+
+namespace twofold {
+
+// Turns an AbilityType into a new ability of its class: one table, indexed by the type value.
+class AbilityFactory {
+  public:
+    // A new ability whose abilityType is `type`; null for types outside 0..CHECKPOINT and for the
+    // types that have no class.
+    static std::unique_ptr<Ability> Create(AbilityType type);
+};
+
+}  // namespace twofold

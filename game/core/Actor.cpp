@@ -1,0 +1,280 @@
+#include "game/core/Actor.h"
+
+#include <algorithm>
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/core/AbilityFactory.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/ComponentHelper.h"
+#include "game/core/GameController.h"
+#include "game/core/MaterialHelper.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIUtils.h"
+
+namespace twofold {
+
+Actor::Actor(const Actor& other)
+    : BaseBehaviour(other),
+      abilityExternel(other.abilityExternel),
+      layer(other.layer),
+      isNotGameActor(other.isNotGameActor),
+      material(other.material),
+      angle(other.angle),
+      isInWater(other.isInWater),
+      config(other.config),
+      materialBeforePause(other.materialBeforePause),
+      isInTemplate(other.isInTemplate) {}
+
+Actor::~Actor() = default;
+
+void Actor::OnCreate() {
+    BaseBehaviour::OnCreate();
+    InitAbility();
+    InitInternelData();
+    if (!isNotGameActor) ActorManager::GetInstance()->AddActor(this);
+}
+
+void Actor::Tick() {
+    ForEachAbility([](Ability& a) { a.Tick(); });
+}
+
+void Actor::FixedTick() {
+    ForEachAbility([](Ability& a) { a.FixedTick(); });
+}
+
+void Actor::OnContactEnter(const engine::Collision2D& collision) {
+    ForEachAbility([&collision](Ability& a) { a.OnContactEnter(collision); });
+}
+
+void Actor::OnContactStay(const engine::Collision2D& collision) {
+    ForEachAbility([&collision](Ability& a) { a.OnContactStay(collision); });
+}
+
+void Actor::OnContactExit(const engine::Collision2D& collision) {
+    ForEachAbility([&collision](Ability& a) { a.OnContactExit(collision); });
+}
+
+void Actor::OnOverlapEnter(engine::Collider2D* other) {
+    ForEachAbility([other](Ability& a) { a.OnOverlapEnter(other); });
+}
+
+void Actor::OnOverlapStay(engine::Collider2D* other) {
+    ForEachAbility([other](Ability& a) { a.OnOverlapStay(other); });
+}
+
+void Actor::OnOverlapExit(engine::Collider2D* other) {
+    ForEachAbility([other](Ability& a) { a.OnOverlapExit(other); });
+}
+
+void Actor::OnDestroyed() {
+    if (!abilities) return;
+    ForEachAbility([](Ability& a) { a.OnDestroyed(); });
+    if (!ActorManager::IsInstanceNull()) {
+        ActorManager* manager = ActorManager::GetInstance();
+        if (auto* all = manager->GetAllActors()) {
+            auto it = std::find_if(all->begin(), all->end(),
+                                   [this](const engine::Ref<Actor>& r) { return r.Get() == this; });
+            if (it != all->end()) all->erase(it);
+        }
+        for (const auto& a : *abilities)
+            manager->RemoveAbilityActor(this, a->abilityType);
+    }
+    if (listChildren) {
+        for (const auto& child : *listChildren) {
+            if (child) engine::Destroy(child->GetGameObject());
+        }
+        listChildren->clear();
+    }
+}
+
+void Actor::AddRandomThingChildren(Actor* child) {
+    if (!child) return;
+    child->parentActor = this;
+    GetListChildren().push_back(child);
+}
+
+void Actor::OnChangeToInsideWorld() {
+    ChangeWorld();
+    ForEachAbility([](Ability& a) { a.OnChangeToInsideWorld(); });
+}
+
+void Actor::OnChangeToOutsideWorld() {
+    ChangeWorld();
+    ForEachAbility([](Ability& a) { a.OnChangeToOutsideWorld(); });
+}
+
+void Actor::OnGameStateEnterIdle() {
+    ForEachAbility([](Ability& a) { a.OnGameStateEnterIdle(); });
+}
+
+void Actor::OnGameStateEnterStart() {
+    ForEachAbility([](Ability& a) { a.OnGameStateEnterStart(); });
+}
+
+void Actor::OnGameStateEnterRestart() {
+    ForEachAbility([](Ability& a) { a.OnGameStateEnterRestart(); });
+}
+
+void Actor::OnGameStateEnterPlaying() {
+    ForEachAbility([](Ability& a) { a.OnGameStateEnterPlaying(); });
+}
+
+void Actor::InitAbility() {
+    if (abilityExternel != AbilityType::NULL_) AddAbility(abilityExternel);
+}
+
+void Actor::AddAbility(AbilityType type) {
+    EnsureAbilityList();
+    // Compared unsigned, so NULL_ and every negative value are out of range.
+    if (static_cast<uint32_t>(type) > static_cast<uint32_t>(ABILITY_TYPE_MAX)) return;
+    if (IsExistAbility(type)) return;
+    std::unique_ptr<Ability> ability = AbilityFactory::Create(type);
+    if (ability) AddAbility(std::move(ability));
+}
+
+void Actor::AddAbility(std::unique_ptr<Ability> ability) {
+    if (!ability) return;
+    EnsureAbilityList();
+    if (IsExistAbility(ability->abilityType)) return;
+    Ability* added = ability.get();
+    abilities->push_back(std::move(ability));
+    ++walkDepth;
+    added->OnAdd(this);
+    EndWalk();
+}
+
+bool Actor::IsExistAbility(AbilityType type) const {
+    return FindAbility(type) != nullptr;
+}
+
+Ability* Actor::FindAbility(AbilityType type) const {
+    if (!abilities) return nullptr;
+    for (const auto& a : *abilities) {
+        if (a->abilityType == type) return a.get();
+    }
+    return nullptr;
+}
+
+void Actor::RemoveAbility(AbilityType type) {
+    if (!abilities) return;
+    for (size_t i = 0; i < abilities->size();) {
+        Ability* a = (*abilities)[i].get();
+        if (a->abilityType != type) {
+            ++i;
+            continue;
+        }
+        ++walkDepth;
+        a->OnRemove();
+        EraseAbility(a);
+        EndWalk();
+    }
+}
+
+void Actor::RemoveAbility(Ability* ability) {
+    if (!abilities || !ability) return;
+    const bool owned = std::any_of(abilities->begin(), abilities->end(),
+                                   [ability](const auto& a) { return a.get() == ability; });
+    // Another actor's ability must not unregister its owner from here.
+    if (!owned) return;
+    ++walkDepth;
+    ability->OnRemove();
+    EraseAbility(ability);
+    EndWalk();
+}
+
+void Actor::RemoveAllAbilities() {
+    if (!abilities) return;
+    if (walkDepth > 0) {
+        for (auto& a : *abilities)
+            retiredAbilities.push_back(std::move(a));
+    }
+    abilities->clear();
+}
+
+void Actor::EraseAbility(Ability* ability) {
+    auto it = std::find_if(abilities->begin(), abilities->end(),
+                           [ability](const auto& a) { return a.get() == ability; });
+    if (it == abilities->end()) return;
+    std::unique_ptr<Ability> taken = std::move(*it);
+    abilities->erase(it);
+    if (walkDepth > 0) retiredAbilities.push_back(std::move(taken));
+}
+
+void Actor::EnsureAbilityList() {
+    if (!abilities) abilities = std::make_unique<AbilityList>();
+}
+
+std::vector<engine::Ref<Actor>>& Actor::GetListChildren() {
+    if (!listChildren) listChildren = std::make_unique<std::vector<engine::Ref<Actor>>>();
+    return *listChildren;
+}
+
+engine::Image* Actor::GetImage() {
+    if (!image) image = ComponentHelper::FastGetComponent<engine::Image>(this);
+    return image.Get();
+}
+
+engine::RectTransform* Actor::GetRectTransform() {
+    if (!rectTransform)
+        rectTransform = ComponentHelper::FastGetComponent<engine::RectTransform>(this);
+    return rectTransform.Get();
+}
+
+float Actor::GetRectTansformWidth() {
+    engine::RectTransform* rect = GetRectTransform();
+    return rect ? rect->GetSize().x * MathUtil::IMAGE_SCALE : 0.0f;
+}
+
+float Actor::GetRectTansformHeight() {
+    engine::RectTransform* rect = GetRectTransform();
+    return rect ? rect->GetSize().y * MathUtil::IMAGE_SCALE : 0.0f;
+}
+
+void Actor::SetSprite(AtlasTpye atlas, const std::string& name) {
+    engine::Image* img = GetImage();
+    if (!img) return;
+    img->SetSprite(AtlasHelper::GetInstance()->GetSprite(atlas, name));
+    UIUtils::SetNativeSize(img);
+}
+
+void Actor::SetGrey(bool isGrey) {
+    SetImageMaterial(isGrey ? MaterialHelper::GetInstance()->GetGreyMaterial() : nullptr);
+}
+
+void Actor::SetResversalColor(bool isReversal) {
+    SetImageMaterial(isReversal ? MaterialHelper::GetInstance()->GetResversalMaterial() : nullptr);
+}
+
+void Actor::SetMainMeterial() {
+    SetImageMaterial(MaterialHelper::GetInstance()->GetMainMaterial());
+}
+
+void Actor::SetImageMaterial(std::shared_ptr<engine::Material> value) {
+    engine::Image* img = GetImage();
+    if (!img) return;
+    const auto& current = img->GetMaterial();
+    if (current && current == MaterialHelper::GetInstance()->GetLightMaterial()) return;
+    img->SetMaterial(std::move(value));
+}
+
+std::shared_ptr<engine::Material> Actor::GetImageMaterial() {
+    engine::Image* img = GetImage();
+    return img ? img->GetMaterial() : nullptr;
+}
+
+void Actor::SetEnabled(bool enabled) {
+    if (!GetGameObject()) return;
+    engine::Component::SetEnabled(enabled);
+}
+
+bool Actor::IsNullActor() {
+    return !GetGameObject() || !myGameObject || !GetImage();
+}
+
+void Actor::ChangeWorld() {
+    if (GameController::IsInside() && IsExistAbility(AbilityType::GREYINSIDE)) SetGrey(true);
+}
+
+}  // namespace twofold

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Image;
+class Transform;
+}  // namespace engine
+
+namespace twofold {
+
+class Actor;
+
+// Drawing band of an actor layer; each band has its own parent container on the level page.
+enum class LayerType : int32_t {
+    BACKGROUND = 0,
+    ENTITY = 1,
+    PLAYER = 2,
+};
+
+// Geometry of every level: the 108 px grid over the 1920 x 1080 reference canvas, layer bands,
+// screen ratios, jump speeds and the shared tuning constants. Positions are anchored canvas
+// positions in reference pixels, (0, 0) at the canvas centre, y up; cells count from the
+// lower-left corner. A cell is (column, row, 0) with whole-number components. Main thread only.
+class MathUtil {
+  public:
+    MathUtil() = default;
+
+    static constexpr float IMAGE_SCALE = 4.0f;
+    static constexpr float CD_MEMORYPOINT = 1.0f;  // s
+    static constexpr float CD_READSCENE = 4.0f;    // s
+    static constexpr int TotalLevelCount = 32;
+    static constexpr float RatioOfFullScreen = 0.75f;
+    static constexpr engine::Vector2 LeftDownCornerOffset{0.0f, 164.0f};
+    static constexpr int GiftCount = 7;
+    static constexpr float SCENE_WIDTH = 1920.0f;
+    static constexpr float SCENE_HEIGHT = 1080.0f;
+    static constexpr float CAMERASIZE = 5.4f;  // camera half-height, physics units
+    static constexpr int LAYER_BACKGROUND = -100;
+    static constexpr int LAYER_ENTITY = -60;
+    static constexpr int LAYER_PLAYER = -20;
+    static constexpr int LAYER_EFFECT = -10;
+    static constexpr float MULTCOUNT = 100.0f;        // canvas px per physics unit
+    static constexpr float SPEED_MOVE = 300.0f;       // px/s
+    static constexpr int SIZE_PLAYERCOLLIDER_X = 70;  // px
+    static constexpr int SIZE_PLAYERCOLLIDER_Y = 88;  // px
+    static constexpr int DRAG_LINEAR = 0;
+    static constexpr float DISTANCE_RAY_FOOT = 3.0f;  // px
+    static constexpr float DISTANCE_RAY = 54.0f;      // px
+    static constexpr int HEALTH = 1;
+    static constexpr float MAXSPEED_Y = -15.0f;  // physics units/s
+    static constexpr float Jump_Pixel = 140.0f;  // px
+    static constexpr int GIRD_LENGTH = 108;      // px
+    static constexpr int LENGTH_MOVE = GIRD_LENGTH;
+    static constexpr float TIME_RESTART = 0.5f;        // s
+    static constexpr float MOVIE_LINE_POS_Y = 460.0f;  // px
+    static constexpr int EngineLayer_Default = 0;
+    static constexpr int EngineLayer_UI = 5;
+    static constexpr int EngineLayer_Player = 9;
+    static constexpr int EngineLayer_TutorialMask = 10;
+    static constexpr int EngineLayer_UpNogravity = 11;
+    static constexpr int Map_Cover_Width = 512;
+    static constexpr int Map_Cover_Height = 368;
+
+    // Grid and canvas.
+    // Canvas position of the centre of cell (x, y).
+    static engine::Vector3 GetScreenPosByGirdPos(int x, int y);
+    // Fractional cells of a distance from the canvas's lower-left corner, 10 cells per 1080 px.
+    static engine::Vector3 GetGirdPosByScreenPos(float x, float y);
+    // With isUseGirdRatio the level camera's cells per screen height would replace the 10; this
+    // build has no level camera yet, so both forms agree.
+    static engine::Vector3 GetGirdPosByScreenPos(float x, float y, bool isUseGirdRatio);
+    // Cell holding a canvas position, each component truncated toward zero.
+    static engine::Vector3 GetGirdByUIPos(engine::Vector2 pos);
+    // Cell of the image's anchored position; the zero vector for a null image.
+    static engine::Vector3 GetGirdByImage(const engine::Image* image);
+    static LayerType GetLayerType(int layer);
+    // Number of the layer's container inside its band.
+    static int GetLayerInParent(int layer);
+    // Puts `self` into the numbered container of `layer` under `parent`, creating the container
+    // in ascending number order when missing. Children of `parent` whose names are not numbers
+    // are passed over when ordering. Null arguments do nothing.
+    static void SetInParent(engine::Transform* parent, engine::Transform* self, int layer,
+                            bool isStayWorldPos);
+
+    // Relations between the cells of two actors (an actor's cell is that of its image).
+    static int GetGirdOffsetX(Actor* actor1, Actor* actor2);
+    static int GetGirdOffsetY(Actor* actor1, Actor* actor2);
+    static bool IsLeftGirdOffset(Actor* leftActor, Actor* rightActor, int girdOffset);
+    static bool IsDownGirdOffset(Actor* downActor, Actor* upActor, int girdOffset);
+    static bool IsSameGirdX(Actor* actor1, Actor* actor2);
+    static bool IsSameGirdY(Actor* actor1, Actor* actor2);
+    static bool IsSameGird(Actor* actor1, Actor* actor2);
+    static bool IsLeft(Actor* leftActor, Actor* rightActor);
+    static bool IsDown(Actor* downActor, Actor* upActor);
+    static bool IsLeftAndSameGirdY(Actor* leftActor, Actor* rightActor);
+    static bool IsDownAndSameGirdX(Actor* downActor, Actor* upActor);
+    static bool IsLeftNeighbor(Actor* leftActor, Actor* rightActor);
+    static bool IsDownNeighbor(Actor* downActor, Actor* upActor);
+    static bool IsHorizontalNeighbor(Actor* actor1, Actor* actor2);
+    static bool IsVerticalNeighbor(Actor* actor1, Actor* actor2);
+    // Horizontal or vertical; diagonal cells and the same cell are not neighbours.
+    static bool IsNeighbor(Actor* actor1, Actor* actor2);
+    // Same row and canvas x less than one cell apart.
+    static bool IsCover(Actor* actor1, Actor* actor2);
+    // Within 5 px (inclusive) of its cell centre on each axis.
+    static bool IsAlmostInGird(Actor* actor);
+
+    // Snapping of the actor's anchored position to its cell centre.
+    static void FixedPosX(Actor* actor);
+    static void FixedPosY(Actor* actor);
+    static void FixedPos(Actor* actor);
+
+    // Screen. The game's coordinates are always those of the reference canvas.
+    static float GetScreenRatio() { return 1.0f; }
+    static float GetWidthRatio() { return 1.0f; }
+    static float GetHeightRatio() { return 1.0f; }
+    static float GetScreenHeight() { return SCENE_HEIGHT; }
+    // From the engine device's screen size in pixels.
+    static float GetRealWidthRatio();
+    static float GetRealHeightRatio();
+    // 1 on a 16:9 screen, above 1 on wider ones; 1 when the screen has no height.
+    static float GetRealScreenRatio();
+    // Canvas width that fills the real screen at a height of 1080.
+    static float GetRealWidth();
+    static float GetAspect();
+    static float GetMultCountX() { return MULTCOUNT; }
+    static float GetMultCountY() { return MULTCOUNT; }
+    static float GetRealMultCountX() { return MULTCOUNT; }
+    static float GetRealMultCountY() { return MULTCOUNT; }
+
+    // Jumps and curves.
+    static float GetGravityScale() { return 2.4f; }
+    static float GetPixelJumpMax() { return Jump_Pixel * SCENE_HEIGHT / SCENE_HEIGHT; }
+    static float GetPixelSecondJumpMax() { return Jump_Pixel * SCENE_HEIGHT / SCENE_HEIGHT; }
+    // Take-off velocity (0, v) in physics units/s for the world gravity's y component.
+    static engine::Vector2 GetDirJumpMax(float worldGravityY);
+    static engine::Vector2 GetDirSecondJumpMax(float worldGravityY);
+    // Quadratic Bezier point at t from v0 to v1 with control point a0.
+    static engine::Vector3 Bezier(float t, engine::Vector3 v0, engine::Vector3 v1,
+                                  engine::Vector3 a0);
+
+    // Stable descending bubble sort of baseList, moving the companions' elements with it.
+    // Nothing happens unless desOrder. Companions shorter than baseList leave all unchanged.
+    static void SortManyArray(bool desOrder, std::vector<int>& baseList, std::vector<int>& list1,
+                              std::vector<int>& list2);
+    static void SortManyArray(bool desOrder, std::vector<int>& baseList, std::vector<int>& list1,
+                              std::vector<int>& list2, std::vector<int>& list3);
+    static void SortManyArray(bool desOrder, std::vector<int>& baseList,
+                              std::vector<std::string>& list1, std::vector<std::string>& list2,
+                              std::vector<int>& list3, std::vector<int>& list4);
+    static void SortManyArray(bool desOrder, std::vector<int>& baseList,
+                              std::vector<std::string>& list1, std::vector<std::string>& list2,
+                              std::vector<std::string>& list3, std::vector<int>& list4);
+};
+
+}  // namespace twofold

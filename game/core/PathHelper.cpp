@@ -1,0 +1,27 @@
+#include "game/core/PathHelper.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "game/core/StringHelper.h"
+
+namespace twofold {
+
+std::string PathHelper::defaultPath = [] {
+    std::string path;
+    path.reserve(32);
+    return path;
+}();
+
+std::string PathHelper::GetMapPath() {
+    return GetConstantMapDataPath();
+}
+
+std::string PathHelper::GetConstantMapDataPath() {
+    StringHelper::Clear(defaultPath);
+    defaultPath += engine::Engine::Current().GetResources().AssetsFolder().string();
+    defaultPath += "/";
+    defaultPath += "Map/";
+    return defaultPath;
+}
+
+}  // namespace twofold

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace twofold {
+
+// Folders of files shipped with the game. Main thread only.
+class PathHelper {
+  public:
+    PathHelper() = delete;
+
+    // The shipped assets folder + "/Map/": where the built-in level files are read from.
+    static std::string GetMapPath();
+    static std::string GetConstantMapDataPath();
+
+  private:
+    // Reused by every path request.
+    static std::string defaultPath;
+};
+
+}  // namespace twofold

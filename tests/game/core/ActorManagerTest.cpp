@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameDataController.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/MaterialHelper.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using engine::Ref;
+using twofold::AbilityType;
+using twofold::Actor;
+using twofold::ActorManager;
+using twofold::test::TestEngine;
+
+namespace {
+
+// Logs the level-state and world hooks as "tag.Hook"; onStart runs inside the start hook.
+class StateProbe : public twofold::Ability {
+  public:
+    StateProbe(AbilityType type, std::vector<std::string>* log, std::string tag)
+        : log_(log), tag_(std::move(tag)) {
+        abilityType = type;
+    }
+
+    std::function<void()> onStart;
+
+    void OnGameStateEnterIdle() override { Write("Idle"); }
+    void OnGameStateEnterStart() override {
+        Write("Start");
+        if (onStart) onStart();
+    }
+    void OnGameStateEnterRestart() override { Write("Restart"); }
+    void OnGameStateEnterPlaying() override { Write("Playing"); }
+    void OnChangeToInsideWorld() override { Write("Inside"); }
+    void OnChangeToOutsideWorld() override { Write("Outside"); }
+
+  private:
+    void Write(const char* hook) { log_->push_back(tag_ + "." + hook); }
+    std::vector<std::string>* log_;
+    std::string tag_;
+};
+
+class ActorManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ForgetSingletons(); }
+    void TearDown() override { ForgetSingletons(); }
+    static void ForgetSingletons() {
+        ActorManager::OnDestroyed();
+        twofold::GameDataController::OnDestroyed();
+        twofold::MaterialHelper::OnDestroyed();
+    }
+
+    ActorManager& Manager() { return *ActorManager::GetInstance(); }
+
+    Actor* MakeActor(const std::string& name) {
+        GameObject* o = GameObject::CreateUI(name);
+        o->AddComponent<engine::Image>();
+        return o->AddComponent<Actor>();
+    }
+    // An actor whose probe (of the given type) logs under its name.
+    Actor* MakeProbed(const std::string& name, AbilityType type = AbilityType::SWITCH) {
+        Actor* a = MakeActor(name);
+        a->AddAbility(std::make_unique<StateProbe>(type, &log, name));
+        return a;
+    }
+    // Destroyed at once without leaving the lists (it never had abilities).
+    void MakeDead(const std::string& name) {
+        engine::DestroyImmediate(MakeActor(name)->GetGameObject());
+    }
+    std::vector<Actor*> AllActors() {
+        std::vector<Actor*> out;
+        for (const auto& r : *Manager().GetAllActors())
+            out.push_back(r.Get());
+        return out;
+    }
+
+    std::vector<std::string> log;  // outlives the engine, whose shutdown still runs hooks
+    TestEngine engine;
+};
+
+TEST_F(ActorManagerTest, BroadcastsBeforeAnyActorCreateNoList) {
+    Manager().OnGameStateEnterStart();
+    Manager().OnGameChangeToInsideWorld();
+    Manager().RemoveNullActors();
+    EXPECT_EQ(Manager().GetAllActors(), nullptr);
+}
+
+TEST_F(ActorManagerTest, BroadcastsReachLiveActorsInOrderAndSkipDeadOnes) {
+    MakeProbed("a");
+    Actor* noImage = MakeProbed("noImage");
+    MakeDead("dead");
+    MakeProbed("b");
+    noImage->GetGameObject()->RemoveComponent<engine::Image>();  // IsNullActor, still listed
+
+    struct Case {
+        void (ActorManager::*broadcast)();
+        const char* hook;
+    };
+    const Case cases[] = {
+        {&ActorManager::OnGameStateEnterIdle, "Idle"},
+        {&ActorManager::OnGameStateEnterStart, "Start"},
+        {&ActorManager::OnGameStateEnterRestart, "Restart"},
+        {&ActorManager::OnGameStateEnterPlaying, "Playing"},
+        {&ActorManager::OnGameChangeToInsideWorld, "Inside"},
+        {&ActorManager::OnGameChangeToOutsideWorld, "Outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        log.clear();
+        (Manager().*c.broadcast)();
+        EXPECT_EQ(log, (std::vector<std::string>{std::string("a.") + c.hook,
+                                                 std::string("b.") + c.hook}));
+    }
+    log.clear();
+    Manager().OnGameStateEnterPause();
+    Manager().OnGameStateEnterResume();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ActorManagerTest, ActorRegisteredDuringABroadcastIsReachedInTheSamePass) {
+    Actor* a = MakeProbed("a");
+    MakeProbed("b");
+    static_cast<StateProbe*>(a->GetAllAbilities()->front().get())->onStart = [this] {
+        if (!Manager().GetAllActors() || Manager().GetAllActors()->size() < 3) MakeProbed("late");
+    };
+    Manager().OnGameStateEnterStart();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "late.Start"}));
+}
+
+TEST_F(ActorManagerTest, RemoveNullActorsKeepsTheOrderOfLiveEntries) {
+    Actor* a = MakeActor("a");
+    MakeDead("d1");
+    Actor* b = MakeActor("b");
+    MakeDead("d2");
+    MakeDead("d3");
+    Actor* c = MakeActor("c");
+    ASSERT_EQ(Manager().GetAllActors()->size(), 6u);
+    Manager().RemoveNullActors();
+    EXPECT_EQ(AllActors(), (std::vector<Actor*>{a, b, c}));
+}
+
+TEST_F(ActorManagerTest, PerTypeListsAreMadeOnDemandAndAllowDuplicates) {
+    auto& list = Manager().GetAbilityActors(AbilityType::ELEVATOR);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(&Manager().GetAbilityActors(AbilityType::ELEVATOR), &list);
+
+    Actor* a = MakeActor("a");
+    Actor* b = MakeActor("b");
+    Manager().AddAbilityActor(a, AbilityType::ELEVATOR);
+    Manager().AddAbilityActor(b, AbilityType::ELEVATOR);
+    Manager().AddAbilityActor(a, AbilityType::ELEVATOR);
+    Manager().RemoveAbilityActor(a, AbilityType::ELEVATOR);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Get(), b);
+    EXPECT_EQ(list[1].Get(), a);
+    Manager().RemoveAbilityActor(a, AbilityType::BIRD);  // no list: nothing happens
+
+    // A ready-made ability with a type outside the slots is carried but never listed.
+    a->AddAbility(std::make_unique<StateProbe>(AbilityType::NULL_, &log, "bad"));
+    EXPECT_TRUE(Manager().GetAbilityActors(AbilityType::NULL_).empty());
+    a->RemoveAbility(AbilityType::NULL_);
+}
+
+TEST_F(ActorManagerTest, StartTurnsOffActorsThatNeedNoTicks) {
+    Actor* bare = MakeActor("bare");
+    Actor* emptyList = MakeActor("emptyList");
+    emptyList->AddAbility(AbilityType::HURTGROUND);  // list made, nothing added
+    Actor* ground = MakeProbed("ground");
+    ground->AddAbility(AbilityType::GROUND);
+    Actor* stone = MakeActor("stone");
+    stone->AddAbility(AbilityType::STONE);
+    Actor* wall = MakeActor("wall");
+    wall->AddAbility(AbilityType::VIRTUALWALL);
+    Actor* greyOnly = MakeActor("greyOnly");
+    greyOnly->AddAbility(AbilityType::GREYINSIDE);
+    Actor* greyAndMore = MakeProbed("greyAndMore");
+    greyAndMore->AddAbility(AbilityType::GREYINSIDE);
+    Actor* plain = MakeProbed("plain");
+
+    Manager().OnGameStateEnterStart();
+    const std::vector<std::pair<Actor*, bool>> expected = {
+        {bare, false}, {emptyList, false}, {ground, false},     {stone, false},
+        {wall, false}, {greyOnly, false},  {greyAndMore, true}, {plain, true},
+    };
+    for (const auto& [actor, enabled] : expected) {
+        SCOPED_TRACE(actor->GetGameObject()->GetName());
+        EXPECT_EQ(actor->GetEnabled(), enabled);
+    }
+    // Turned off, still reached by broadcasts.
+    log.clear();
+    Manager().OnGameStateEnterRestart();
+    EXPECT_EQ(log.front(), "ground.Restart");
+}
+
+TEST_F(ActorManagerTest, ClearActorsDestroysLiveActorsAndEmptiesEveryList) {
+    Ref<Actor> a = MakeProbed("a");
+    Ref<Actor> b = MakeProbed("b", AbilityType::TRIGGER);
+    auto& switches = Manager().GetAbilityActors(AbilityType::SWITCH);
+    Manager().ClearActors();
+    ASSERT_NE(Manager().GetAllActors(), nullptr);
+    EXPECT_TRUE(Manager().GetAllActors()->empty());
+    EXPECT_TRUE(switches.empty());
+    EXPECT_TRUE(Manager().GetAbilityActors(AbilityType::TRIGGER).empty());
+    EXPECT_TRUE(a);  // destroyed at the end of the frame
+    engine.RunFrames(1);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+}
+
+TEST_F(ActorManagerTest, OnDestroyedForgetsTheRegistry) {
+    Actor* a = MakeProbed("a");
+    ActorManager::OnDestroyed();
+    // An actor destroyed after the registry is gone does not bring it back.
+    engine::DestroyImmediate(a->GetGameObject());
+    EXPECT_TRUE(ActorManager::IsInstanceNull());
+    EXPECT_EQ(Manager().GetAllActors(), nullptr);
+    EXPECT_TRUE(Manager().GetAbilityActors(AbilityType::SWITCH).empty());
+
+    // The level flow's end forgets it too.
+    MakeProbed("b");
+    GameObject* flow = GameObject::Create("GameController");
+    flow->AddComponent<twofold::GameController>();
+    ASSERT_EQ(twofold::GameController::GetInstance(),
+              flow->GetComponent<twofold::GameController>());
+    engine::DestroyImmediate(flow);
+    EXPECT_EQ(twofold::GameController::GetInstance(), nullptr);
+    EXPECT_TRUE(ActorManager::IsInstanceNull());
+}
+
+}  // namespace
