@@ -37,6 +37,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             const std::string* v = value("--assets-dir");
             if (!v || v->empty()) return fail("--assets-dir needs a folder");
             o.assetsDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v || v->empty()) return fail("--screenshot needs a file name");
+            o.screenshot = *v;
         } else {
             return fail("unknown argument: " + a);
         }
@@ -46,10 +50,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
 
 std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
-           "  --headless      run without a window\n"
-           "  --frames N      quit after N frames\n"
-           "  --data-dir DIR  keep saved progress and settings in DIR\n"
-           "  --assets-dir DIR  read the game's assets from DIR\n";
+           "               [--screenshot FILE]\n"
+           "  --headless         run without a window (also when no display is reachable)\n"
+           "  --frames N         quit after N frames\n"
+           "  --data-dir DIR     keep saved progress and settings in DIR\n"
+           "  --assets-dir DIR   read the game's assets from DIR\n"
+           "  --screenshot FILE  write the last frame to FILE as PNG when the game ends\n";
 }
 
 }  // namespace twofold

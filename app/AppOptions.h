@@ -10,9 +10,10 @@ namespace twofold {
 // Command line of the twofold executable.
 struct AppOptions {
     bool headless = false;
-    long long frames = -1;            // quit after this many frames; -1 runs until asked to quit
-    std::filesystem::path dataDir;    // empty: the user's data folder
-    std::filesystem::path assetsDir;  // empty: the assets folder found beside the program
+    long long frames = -1;             // quit after this many frames; -1 runs until asked to quit
+    std::filesystem::path dataDir;     // empty: the user's data folder
+    std::filesystem::path assetsDir;   // empty: the assets folder found beside the program
+    std::filesystem::path screenshot;  // empty: none; else the last frame is written here as PNG
     bool help = false;
 };
 

@@ -6,12 +6,18 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlAudioBackend.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameScenes.h"
 
 namespace {
@@ -39,6 +45,13 @@ std::filesystem::path FindAssets(const twofold::AppOptions& options, const char*
     return "assets";
 }
 
+// Writes the renderer's last frame as PNG; false (and a message) when that fails.
+bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) {
+    if (engine.System<engine::Renderer>().WriteFramePng(file)) return true;
+    std::fprintf(stderr, "twofold: cannot write the last frame to %s\n", file.string().c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,9 +75,27 @@ int main(int argc, char** argv) {
     config.progressCodeword = codeword && *codeword ? codeword : DEFAULT_PROGRESS_CODEWORD;
     engine::Engine engine(std::move(config));
 
+    // Input first: systems run in the order they were made, and the rest read what it saw.
+    engine.System<engine::Input>();
+    engine.System<engine::Renderer>();
+    engine.System<engine::EventSystem>();
+
     engine::HeadlessPlatform headless;
-    engine::Platform& platform = headless;
-    if (!options->headless) engine::Log::Info("no window backend yet: running headless");
+    std::unique_ptr<engine::SdlPlatform> window;
+    if (!options->headless) {
+        if (engine::SdlPlatform::DisplayAvailable()) {
+            window = engine::SdlPlatform::Open(engine);
+        } else {
+            engine::Log::Warning("no display reachable: running headless");
+        }
+    }
+    engine::Platform& platform = window ? static_cast<engine::Platform&>(*window) : headless;
+    // Sound only with a window; headless runs keep the silent backend's state.
+    if (window) {
+        if (auto mixer = engine::SdlAudioBackend::Open()) {
+            engine.System<engine::AudioSystem>().SetBackend(std::move(mixer));
+        }
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -92,8 +123,10 @@ int main(int argc, char** argv) {
             }
         }
     }
+    const bool shotWritten =
+        options->screenshot.empty() || WriteScreenshot(engine, options->screenshot);
     engine.Shutdown();
     std::printf("twofold: %lld frames (%s), scene %d\n", frames, platform.Name().c_str(),
                 engine.Scenes().ActiveSceneIndex());
-    return 0;
+    return shotWritten ? 0 : 1;
 }

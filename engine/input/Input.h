@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 namespace engine {
 
 class Engine;
+class InputRecording;
+struct InputEvent;
 
 // Key codes as the game stores them: letters are their lower-case character codes.
 namespace KeyCode {
@@ -47,15 +51,21 @@ struct Touch {
 // The one place input reaches the game. Devices (the SDL backend), tests and recorded inputs
 // all feed it through the Inject calls; what is injected before a frame is seen in that frame
 // (applied in the frame's input phase). The mouse's left button acts as touch 0 on desktop.
+// A key pressed and released inside one frame reports both down and up that frame; a touch
+// that begins and ends inside one frame reports Began, then Ended on the next frame. Ups of
+// keys that are not held are ignored, as are repeated downs of held keys. Without a current
+// engine the queries answer "nothing pressed" and the Inject calls do nothing.
+// Mouse buttons: 0 left, 1 right, 2 middle, 3 back, 4 forward. Touches are listed in the order
+// they began; the SDL backend numbers fingers from 1 (0 is the mouse).
 class Input final : public EngineSystem {
-public:
+  public:
     explicit Input(Engine& engine);
 
     // Queries about the current frame (static: the current engine's input).
     static bool GetKey(int keyCode);
     static bool GetKeyDown(int keyCode);
     static bool GetKeyUp(int keyCode);
-    static bool AnyKeyDown();
+    static bool AnyKeyDown();  // a key or mouse button went down this frame
     static int TouchCount();
     static Touch GetTouch(int index);
     static bool GetMouseButton(int button);
@@ -63,7 +73,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
     static float MouseScrollDelta();  // wheel steps this frame, positive away from the user
-    // Text typed this frame (UTF-8), for text fields while text entry is on.
+    // Text typed this frame (UTF-8), for text fields while text entry is on (text injected
+    // while it is off is dropped). The SDL backend follows the switch with its text input.
     static const std::string& InputString();
     static void SetTextEntry(bool on);
     static bool IsTextEntryOn();
@@ -75,10 +86,22 @@ public:
     static void InjectMouseButton(int button, bool down, Vector2 position);
     static void InjectScroll(float steps);
     static void InjectText(const std::string& utf8);
+    // Releases every held key and mouse button and cancels every touch (focus lost).
+    static void InjectReleaseAll();
+    static void Inject(const InputEvent& event);
+
+    // Plays a recorded input from the next input phase on (see InputReplayer).
+    static void Replay(const InputRecording& recording);
+    static bool IsReplaying();
+
+    // Queues an event on this engine's input (the static calls use the current engine's).
+    void Queue(const InputEvent& event);
+    // The engine frame whose input phase comes next: this frame's until it has run.
+    int64_t NextInputFrame() const;
 
     void OnInput() override;
 
-private:
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };

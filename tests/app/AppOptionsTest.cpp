@@ -6,17 +6,25 @@ using twofold::ParseAppOptions;
 
 TEST(AppOptions, ParsesFlagsAndRejectsBadOnes) {
     std::string error;
-    auto o = ParseAppOptions({"--headless", "--frames", "120", "--data-dir", "d"}, &error);
+    auto o = ParseAppOptions(
+        {"--headless", "--frames", "120", "--data-dir", "d", "--screenshot", "out/last.png"},
+        &error);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
     EXPECT_EQ(o->dataDir, "d");
+    EXPECT_EQ(o->screenshot, "out/last.png");
     auto none = ParseAppOptions({}, &error);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->frames, -1);
     EXPECT_FALSE(none->headless);
-    for (const auto& bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-3"}, {"--frames", "x"}, {"--data-dir"}, {"--what"}}) {
+    EXPECT_TRUE(none->screenshot.empty());
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                                 {"--frames", "-3"},
+                                                                 {"--frames", "x"},
+                                                                 {"--data-dir"},
+                                                                 {"--screenshot"},
+                                                                 {"--what"}}) {
         error.clear();
         EXPECT_FALSE(ParseAppOptions(bad, &error));
         EXPECT_FALSE(error.empty());

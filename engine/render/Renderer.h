@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class GameObject;
+class Graphic;
+
+// The software renderer. Every frame (OnDraw) it clears the frame to the main camera's
+// background (black without a camera; always opaque) and draws the active canvases of the
+// active and persistent scenes into one RGBA frame of the screen size: camera-rendered
+// canvases by sorting order, the main camera's frame effects, overlay canvases by sorting
+// order (ties by canvas creation order), then this frame's immediate overlay drawing. Inside
+// a canvas, objects draw in hierarchy order, later siblings on top. Main thread only.
+class Renderer : public EngineSystem {
+  public:
+    explicit Renderer(Engine& engine);
+
+    static Renderer& Current();
+
+    void OnDraw() override;
+    // Draws the current state into the frame now (OnDraw does this once a frame).
+    void Render();
+
+    // The last drawn frame, row 0 at the top; screen-sized once something was drawn.
+    const Texture& Frame() const { return frame_; }
+    int FramesDrawn() const { return framesDrawn_; }
+
+    // Pixels of a window rectangle (pixels, origin bottom-left), clipped to the screen, drawn
+    // now so they show this frame's changes. Null when the rectangle misses the screen.
+    std::shared_ptr<Texture> ReadPixels(Rect screenRect);
+    // The same as PNG bytes, and as standard Base64 of those bytes ("" on failure).
+    std::optional<std::vector<uint8_t>> ReadPixelsPng(Rect screenRect);
+    std::string ReadPixelsBase64(Rect screenRect);
+    // Writes the last drawn frame as a PNG file; false when it cannot.
+    bool WriteFramePng(const std::filesystem::path& file) const;
+
+    // Immediate drawing on top of everything, in window pixels (origin bottom-left); kept until
+    // the next drawn frame ends. Labels use the default font when it works, a box otherwise.
+    void DrawOverlayLine(Vector2 from, Vector2 to, Color color, float width = 1.0f);
+    void DrawOverlayRect(Rect screenRect, Color color, bool filled = false);
+    void DrawOverlayLabel(Vector2 screenPos, std::string text, Color color, int size = 16);
+
+    // Root canvases and canvases that override sorting, bottom first, as the next frame draws
+    // them; pointer hit tests walk it from the back.
+    std::vector<Canvas*> CanvasesInDrawOrder() const;
+
+  private:
+    struct OverlayItem {
+        enum class Kind { Line, Rect, FilledRect, Label } kind;
+        Vector2 a, b;
+        Color color;
+        float width = 1.0f;
+        std::string text;
+        int size = 16;
+    };
+    struct Context;
+
+    void DrawCanvas(Canvas& canvas);
+    void DrawNode(const GameObject& object, const Affine2D& world, float alpha, Context& ctx);
+    void DrawGraphic(Graphic& graphic, const Rect& rect, const Affine2D& toFrame, float alpha,
+                     Context& ctx);
+    void ApplyFrameEffects();
+    void DrawOverlayItems();
+    std::shared_ptr<Texture> LabelTexture(const OverlayItem& item);
+
+    Engine& engine_;
+    Texture frame_{0, 0};
+    Texture scratch_{0, 0};
+    std::vector<OverlayItem> overlay_;
+    std::map<std::string, std::shared_ptr<Texture>> labels_;
+    std::map<std::string, std::shared_ptr<Texture>> labelsUsed_;
+    int framesDrawn_ = 0;
+};
+
+}  // namespace engine
