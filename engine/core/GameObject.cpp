@@ -127,8 +127,13 @@ void GameObject::UpdateActiveRecursive(bool parentActive) {
         }
         if (!self) return;
     }
-    for (size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->UpdateActiveRecursive(activeInHierarchy_);
+    // Children may be moved away or destroyed by the hooks above: walk a copy.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(children_.size());
+    for (const auto& c : children_)
+        children.emplace_back(c.get());
+    for (auto& c : children) {
+        if (c && c->parent_ == this) c->UpdateActiveRecursive(activeInHierarchy_);
         if (!self) return;
     }
 }

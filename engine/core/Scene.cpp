@@ -14,8 +14,14 @@ Scene::~Scene() {
 void Scene::SetLive() {
     if (live_) return;
     live_ = true;
-    for (size_t i = 0; i < roots_.size(); ++i)
-        roots_[i]->RefreshActive();
+    // A root may leave the list from its own hooks (kept across loads, destroyed): walk a copy.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(roots_.size());
+    for (const auto& r : roots_)
+        roots.emplace_back(r.get());
+    for (auto& r : roots) {
+        if (r && r->GetScene() == this) r->RefreshActive();
+    }
 }
 
 std::vector<GameObject*> Scene::Roots() const {

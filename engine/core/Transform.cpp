@@ -56,12 +56,12 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 float Transform::GetWorldRotationZ() const {
+    // World = mirrors x R(angle): a mirror below a turn reverses the turns above it.
     float angle = 0.0f;
+    float sign = 1.0f;
     for (const Transform* t = this; t; t = t->GetParent()) {
-        const Affine2D m = t->LocalMatrix();
-        // Under a mirror the rotations below turn the other way.
-        if (m.Determinant() < 0.0f) angle = -angle;
-        angle += t->localEuler_.z;
+        angle += sign * t->localEuler_.z;
+        if (t->LocalMatrix().Determinant() < 0.0f) sign = -sign;
     }
     return angle;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -70,6 +72,14 @@ TEST(Hierarchy, TransformsKeepWorldOrLocalAndMirror) {
     parent->GetTransform()->SetLocalEulerAngles({0, 0, 90});
     EXPECT_TRUE(Vector3::Approximately(other->GetTransform()->GetPosition(), {92, 56, 0}));
     EXPECT_FLOAT_EQ(other->GetTransform()->GetWorldRotationZ(), 90.0f);
+    // A mirrored child under a turned parent: drawn as mirror x turn(10 - 30).
+    parent->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+    other->GetTransform()->SetLocalEulerAngles({0, 180, 10});
+    EXPECT_FLOAT_EQ(other->GetTransform()->GetWorldRotationZ(), -20.0f);
+    const engine::Affine2D m = other->GetTransform()->WorldMatrix();
+    const float r = -20.0f * engine::Mathf::DEG2RAD;
+    EXPECT_NEAR(m.a, -2 * std::cos(r), 1e-5);  // mirror x R(r), parent scale 2
+    EXPECT_NEAR(m.b, 2 * std::sin(r), 1e-5);
 }
 
 TEST(Hierarchy, RectTransformAnchors) {

@@ -83,3 +83,20 @@ TEST(Scenes, BackgroundLoadHoldsActivation) {
     EXPECT_NE(scenes.ActiveScene()->FindRoot("inB"), nullptr);
     EXPECT_EQ(scenes.LoadSceneAsync(9), nullptr);
 }
+
+TEST(Scenes, RootsLeavingDuringCreationDoNotStopTheOthers) {
+    Journal j;
+    TestEngine t;
+    t.Get().Scenes().Register(0, "S", [&](engine::Scene&) {
+        Recorder* keep = GameObject::Create("keep")->AddComponent<Recorder>(&j, "keep");
+        keep->onCreate = [keep] { engine::DontDestroyOnLoad(keep->GetGameObject()); };
+        Recorder* gone = GameObject::Create("gone")->AddComponent<Recorder>(&j, "gone");
+        gone->onCreate = [gone] { engine::DestroyImmediate(gone->GetGameObject()); };
+        GameObject::Create("after")->AddComponent<Recorder>(&j, "after");
+    });
+    t.Get().Scenes().LoadScene(0);
+    t.RunFrames(1);
+    EXPECT_NE(j.IndexOf("keep.OnCreate"), -1);
+    EXPECT_NE(j.IndexOf("gone.OnDestroyed"), -1);
+    EXPECT_NE(j.IndexOf("after.OnCreate"), -1);
+}
