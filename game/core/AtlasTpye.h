@@ -4,7 +4,8 @@
 
 namespace twofold {
 
-// Which sprite atlas a lookup searches. Any value outside the list behaves like NONE.
+// Which sprite atlas a lookup searches: UIPHONE the phone interface atlas (then the scene atlas),
+// every other listed value the scene atlas. Any value outside the list behaves like NONE.
 enum class AtlasTpye : int32_t {
     NONE = -1,
     PLAYER = 0,

@@ -3,13 +3,28 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/GameMgr.h"
+#include "game/core/SceneHelper.h"
+#include "game/frontend/LoadingBlack.h"
 
 namespace twofold {
 
 void RegisterGameScenes(engine::Engine& engine) {
-    // The start-up scene; its loader arrives with the front end.
-    engine.Scenes().Register(0, "Loading",
-                             [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
+    engine::SceneManager& scenes = engine.Scenes();
+    // The start-up loader arrives with the front end. The persistent manager goes last: it
+    // leaves the scene's roots while the scene goes live.
+    scenes.Register(SceneHelper::SCENE_LOADING, "loading", [](engine::Scene&) {
+        engine::GameObject::Create("Main Camera");
+        engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
+    });
+    // Built by the subsystems that own them.
+    scenes.Register(SceneHelper::SCENE_RUN, "run", nullptr);
+    scenes.Register(SceneHelper::SCENE_START, "start", nullptr);
+    scenes.Register(SceneHelper::SCENE_GAME, "game", nullptr);
+    scenes.Register(SceneHelper::SCENE_LOADING_BLACK, "loadingBlack", [](engine::Scene&) {
+        engine::GameObject::Create("LoadingBlack")->AddComponent<LoadingBlack>();
+    });
+    scenes.Register(SceneHelper::SCENE_WORLD, "world", nullptr);
 }
 
 }  // namespace twofold

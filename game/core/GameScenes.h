@@ -6,7 +6,8 @@ class Engine;
 
 namespace twofold {
 
-// Registers the game's scenes and templates with the engine. Scene 0 opens first.
+// Registers the game's six scenes (build indices SceneHelper::SCENE_LOADING .. SCENE_WORLD)
+// with the engine. Scene 0 opens first.
 void RegisterGameScenes(engine::Engine& engine);
 
 }  // namespace twofold

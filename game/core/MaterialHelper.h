@@ -6,29 +6,55 @@
 
 namespace twofold {
 
-// The shared image materials. A plain singleton of the game scene; each material is made on
-// first request and handed out as the same object until OnDestroyed.
+// The shared materials of the game, by resource path. A plain singleton of the game scene. Each
+// getter hands out the engine's material of its path, loading it on the first request and again
+// once the engine has released it (a new engine); null while no engine runs or the resource is
+// missing, and the next call tries again. The materials are owned by the engine's library, so
+// one compares by identity. Main thread only.
 class MaterialHelper {
   public:
+    static constexpr const char* PATH_FRICTION = "Materials\\Friction";
+    static constexpr const char* PATH_GREY = "Materials\\Grey";
+    static constexpr const char* PATH_RESVERSAL_COLOR = "Materials\\ReversalColor";
+    static constexpr const char* PATH_MAIN = "Materials\\Main";
+    static constexpr const char* PATH_LIGHT = "Materials\\LightBlend";
+    static constexpr const char* PATH_OVERLAY = "Materials\\Overlay";
+    static constexpr const char* PATH_PIXEL_CORNER = "Materials\\PixelCorner";
+
     static MaterialHelper* GetInstance();
-    // Forgets the instance and its materials.
+    // Forgets the instance; the next GetInstance starts empty.
     static void OnDestroyed();
 
+    // Physics material (floats "friction", "bounciness") of the bodies of actors with gravity.
+    std::shared_ptr<engine::Material> GetFrictionMaterial();
     std::shared_ptr<engine::Material> GetGreyMaterial();
     std::shared_ptr<engine::Material> GetResversalMaterial();
     // The paused look of images.
     std::shared_ptr<engine::Material> GetMainMaterial();
     // Light blend; actors never replace it on an image.
     std::shared_ptr<engine::Material> GetLightMaterial();
+    std::shared_ptr<engine::Material> GetOverlayMaterial();
+    // Its shader feeds the pixel-corner screen effect.
+    std::shared_ptr<engine::Material> GetPixelCornerMaterial();
+
+    // Friction, Grey and PixelCorner, in this order.
+    void LoadAll();
 
   private:
     MaterialHelper() = default;
+    static std::shared_ptr<engine::Material> Ensure(std::weak_ptr<engine::Material>& slot,
+                                                    const char* path);
+
     static std::unique_ptr<MaterialHelper> instance;
 
-    std::shared_ptr<engine::Material> materialGrey;
-    std::shared_ptr<engine::Material> materialResversalColor;
-    std::shared_ptr<engine::Material> materialMain;
-    std::shared_ptr<engine::Material> materialLight;
+    // Weak, so a material the engine let go is loaded again rather than kept alive here.
+    std::weak_ptr<engine::Material> materialFriction;
+    std::weak_ptr<engine::Material> materialGrey;
+    std::weak_ptr<engine::Material> materialResversalColor;
+    std::weak_ptr<engine::Material> materialMain;
+    std::weak_ptr<engine::Material> materialLight;
+    std::weak_ptr<engine::Material> materialOverlay;
+    std::weak_ptr<engine::Material> materialPixelCorner;
 };
 
 }  // namespace twofold

@@ -2,6 +2,7 @@
 
 #include "game/core/ComponentHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
@@ -10,9 +11,19 @@ engine::Ref<UIRoot> UIRoot::instance;
 
 void UIRoot::OnCreate() {
     BaseBehaviour::OnCreate();
+    InitInternelData();
+    instance = this;
+}
+
+void UIRoot::InitInternelData() {
     uiPageEditorPhone = ComponentHelper::FastGetComponentInChildren<UIPageEditorPhone>(this);
     uiPageScene = ComponentHelper::FastGetComponentInChildren<UIPageScene>(this);
-    instance = this;
+    uiPagePhonePart = ComponentHelper::FastGetComponentInChildren<UIPagePhonePart>(this);
+}
+
+void UIRoot::OnDestroyed() {
+    // Only our own registration: a root that registered after us stays reachable.
+    if (instance.Get() == this) instance = nullptr;
 }
 
 UIPageScene* UIRoot::GetUIPageScene() const {
@@ -23,8 +34,10 @@ UIPageEditorPhone* UIRoot::GetUiPageEditorPhone() const {
     return uiPageEditorPhone.Get();
 }
 
-void UIRoot::OnDestroyed() {
-    if (instance.Get() == this) instance = nullptr;
+UIPagePhonePart* UIRoot::GetUiPagePhonePart() {
+    if (!uiPagePhonePart)
+        uiPagePhonePart = ComponentHelper::FastGetComponentInChildren<UIPagePhonePart>(this);
+    return uiPagePhonePart.Get();
 }
 
 }  // namespace twofold

@@ -6,11 +6,12 @@
 namespace twofold {
 
 class UIPageEditorPhone;
+class UIPagePhonePart;
 class UIPageScene;
 
-// The game scene's UI root. For now it finds the level page and the phone editor page among its
-// active descendants when created and registers itself; the other pages arrive with the page
-// framework.
+// The game scene's UI root: finds its pages among its active descendants when created and
+// registers itself; at most one root (this or UIRootMain) is registered at a time. The pages
+// of later subsystems join its table as they arrive.
 class UIRoot : public BaseBehaviour {
   public:
     UIRoot() = default;
@@ -22,13 +23,21 @@ class UIRoot : public BaseBehaviour {
 
     // The registered root, or null outside the game scene.
     static UIRoot* GetInstance() { return instance.Get(); }
+
     UIPageScene* GetUIPageScene() const;
     UIPageEditorPhone* GetUiPageEditorPhone() const;
+    // The touch-control page; when the cached one is gone, searches the active descendants
+    // again and keeps what it finds (possibly null).
+    UIPagePhonePart* GetUiPagePhonePart();
 
   private:
+    // Each page is the first of its class on the root's object or its active descendants.
+    void InitInternelData();
+
     static engine::Ref<UIRoot> instance;
     engine::Ref<UIPageEditorPhone> uiPageEditorPhone;
     engine::Ref<UIPageScene> uiPageScene;
+    engine::Ref<UIPagePhonePart> uiPagePhonePart;
 };
 
 }  // namespace twofold

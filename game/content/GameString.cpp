@@ -1,0 +1,130 @@
+#include "game/content/GameString.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/content/GameData.h"
+
+namespace twofold {
+
+const std::array<const char*, GameString::LANGUAGE_COUNT> GameString::LANGUAGE_RESOURCES = {
+    "Language\\Text_English", "Language\\Text_ChineseUGC", "Language\\Text_French",
+    "Language\\Text_German",  "Language\\Text_Japanese",   "Language\\Text_Portuguese",
+    "Language\\Text_Russian", "Language\\Text_Spanish",
+};
+
+std::optional<std::vector<std::string>> GameString::GameStrings_English;
+std::optional<std::vector<std::string>> GameString::GameStrings_Chinese;
+std::optional<std::vector<std::string>> GameString::GameStrings_French;
+std::optional<std::vector<std::string>> GameString::GameStrings_German;
+std::optional<std::vector<std::string>> GameString::GameStrings_Japanese;
+std::optional<std::vector<std::string>> GameString::GameStrings_Portuguese;
+std::optional<std::vector<std::string>> GameString::GameStrings_Russian;
+std::optional<std::vector<std::string>> GameString::GameStrings_Spanish;
+
+const std::string GameString::strNil = "nil";
+const std::string GameString::no_breaking_space1 = "\xE3\x80\x80";
+bool GameString::isLoaded = false;
+
+std::optional<std::vector<std::string>>* GameString::Table(int language) {
+    switch (static_cast<Language>(language)) {
+        case Language::English:
+            return &GameStrings_English;
+        case Language::Chinese:
+            return &GameStrings_Chinese;
+        case Language::French:
+            return &GameStrings_French;
+        case Language::German:
+            return &GameStrings_German;
+        case Language::Japanese:
+            return &GameStrings_Japanese;
+        case Language::Portuguese:
+            return &GameStrings_Portuguese;
+        case Language::Russian:
+            return &GameStrings_Russian;
+        case Language::Spanish:
+            return &GameStrings_Spanish;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> GameString::SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto end = text.find('\n', start);
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+void GameString::ApplyLineRules(std::vector<std::string>& lines, bool isChinese) {
+    for (std::string& line : lines) {
+        if (isChinese && line.find("  ") != std::string::npos) {
+            std::string spaced;
+            spaced.reserve(line.size() + 8);
+            for (std::string::size_type i = 0; i < line.size(); ++i) {
+                if (line[i] == ' ' && i + 1 < line.size() && line[i + 1] == ' ') {
+                    spaced += no_breaking_space1;
+                    ++i;
+                } else {
+                    spaced += line[i];
+                }
+            }
+            line = std::move(spaced);
+        }
+        if (line.find(strNil) != std::string::npos) line.clear();
+    }
+}
+
+void GameString::LoadLanguage() {
+    if (isLoaded) return;
+    GameData::Load();
+    isLoaded = true;
+    const engine::Resources& resources = engine::Engine::Current().GetResources();
+    for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+        auto* table = Table(language);
+        if (table->has_value()) continue;
+        const std::optional<std::string> text = resources.LoadText(LANGUAGE_RESOURCES[language]);
+        if (!text) {
+            engine::Log::Error(std::string("language file '") + LANGUAGE_RESOURCES[language] +
+                               "' is missing; its texts are empty");
+        }
+        std::vector<std::string> lines = SplitLines(text.value_or(std::string()));
+        ApplyLineRules(lines, language == static_cast<int>(Language::Chinese));
+        *table = std::move(lines);
+    }
+}
+
+std::string GameString::GetString(int index) {
+    LoadLanguage();  // loads GameData too, so the language read next is the saved one
+    return GetString(index, GameData::languageIndex);
+}
+
+std::string GameString::GetString(int index, int language) {
+    assert(index >= 0 && "text line numbers are never negative");
+    LoadLanguage();
+    const auto* table = Table(language);
+    if (!table || !table->has_value() || index < 0) return std::string();
+    const std::vector<std::string>& lines = **table;
+    const auto last = lines.size() - 1;  // never empty: a split gives at least one line
+    return lines[std::min(static_cast<std::vector<std::string>::size_type>(index), last)];
+}
+
+int GameString::GetIndex(const std::string& text) {
+    const auto* table = Table(GameData::languageIndex);
+    if (!table || !table->has_value()) return -1;
+    const std::vector<std::string>& lines = **table;
+    for (std::vector<std::string>::size_type i = 0; i < lines.size(); ++i) {
+        if (lines[i] == text) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace twofold

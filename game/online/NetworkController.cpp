@@ -1,0 +1,57 @@
+#include "game/online/NetworkController.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+
+namespace twofold {
+
+engine::Ref<NetworkController> NetworkController::instance;
+
+void NetworkController::OnCreate() {
+    BaseBehaviour::OnCreate();
+    if (instance && instance.Get() != this) {
+        engine::Destroy(GetGameObject());
+        return;
+    }
+    instance = this;
+    if (!GetGameObject()->GetParent()) engine::DontDestroyOnLoad(GetGameObject());
+}
+
+void NetworkController::OnDestroyed() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+NetworkController* NetworkController::GetInstance() {
+    if (!instance) {
+        engine::GameObject* object = engine::GameObject::Create("NetworkController");
+        object->AddComponent<NetworkController>();
+    }
+    return instance.Get();
+}
+
+void NetworkController::Common_UserProgress(const std::string& progress) {
+    if (token.empty()) return;
+    engine::OrderedJson body = engine::OrderedJson::object();
+    body["progress"] = progress;
+    Post("common_setUserProgress", "", std::move(body));
+}
+
+void NetworkController::Common_UploadTxt(const std::string& text, std::function<void()> callBack,
+                                         bool isCacheUpLoad) {
+    if (isCacheUpLoad) {
+        curUploadCacheTxt = text;
+    } else {
+        curUploadTxt = text;
+        curUploadTxtCallBack = std::move(callBack);
+    }
+    engine::OrderedJson body = engine::OrderedJson::object();
+    body["txt_str"] = text;
+    Post("common_uploadTxt", isCacheUpLoad ? "-1" : "", std::move(body));
+}
+
+void NetworkController::Post(std::string reqType, std::string other, engine::OrderedJson body) {
+    postedRequests.push_back({std::move(reqType), std::move(other), std::move(body)});
+}
+
+}  // namespace twofold

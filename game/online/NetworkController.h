@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/io/Json.h"
+#include "game/core/BaseBehaviour.h"
+
+namespace twofold {
+
+// The game-server client: one persistent component, made on first use. For now it keeps the
+// requests its operations would post (the request road to the server arrives with the online
+// services) and the state their reply handlers will need. Main thread only.
+class NetworkController : public BaseBehaviour {
+  public:
+    // One request as its operation filled it: the operation name, the tag that travels with
+    // it to its handlers ("" or "-1" for the backup-level chain) and the body fields.
+    struct PostedRequest {
+        std::string reqType;
+        std::string other;
+        engine::OrderedJson body;
+    };
+
+    NetworkController() = default;
+    NetworkController(const NetworkController& other) = default;
+    ENGINE_CLONEABLE(NetworkController)
+
+    // Registers the first client and keeps its object across scene loads; a later one destroys
+    // its own object.
+    void OnCreate() override;
+    void OnDestroyed() override;
+
+    // The client, created on first use as the persistent object "NetworkController"; never null.
+    static NetworkController* GetInstance();
+    static bool IsInstanceNull() { return !instance; }
+
+    // "common_setUserProgress" with the progress JSON text as "progress"; nothing without a
+    // login token. No reply is awaited.
+    void Common_UserProgress(const std::string& progress);
+    // "common_uploadTxt" with `text` as "txt_str". A backup upload (isCacheUpLoad) is tagged
+    // "-1" and has no callback; an ordinary one keeps text and callback for its retry.
+    void Common_UploadTxt(const std::string& text, std::function<void()> callBack,
+                          bool isCacheUpLoad);
+
+    // Oldest first.
+    const std::vector<PostedRequest>& GetPostedRequests() const { return postedRequests; }
+
+    // The login token; a secret, never logged.
+    std::string token;
+    std::string curUploadTxt;
+    std::function<void()> curUploadTxtCallBack;
+    std::string curUploadCacheTxt;
+
+  private:
+    void Post(std::string reqType, std::string other, engine::OrderedJson body);
+
+    static engine::Ref<NetworkController> instance;
+    std::vector<PostedRequest> postedRequests;
+};
+
+}  // namespace twofold

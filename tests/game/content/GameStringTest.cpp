@@ -1,0 +1,192 @@
+#include "game/content/GameString.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/store/ProgressStore.h"
+#include "game/content/GameData.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using twofold::GameData;
+using twofold::GameString;
+using twofold::Language;
+using twofold::test::TestEngine;
+
+constexpr const char* IDEOGRAPHIC_SPACE = "\xE3\x80\x80";
+
+const char* const FILE_NAMES[GameString::LANGUAGE_COUNT] = {
+    "Text_English.txt",  "Text_ChineseUGC.txt", "Text_French.txt",  "Text_German.txt",
+    "Text_Japanese.txt", "Text_Portuguese.txt", "Text_Russian.txt", "Text_Spanish.txt",
+};
+
+void ForgetTexts() {
+    GameString::isLoaded = false;
+    for (auto* table : {&GameString::GameStrings_English, &GameString::GameStrings_Chinese,
+                        &GameString::GameStrings_French, &GameString::GameStrings_German,
+                        &GameString::GameStrings_Japanese, &GameString::GameStrings_Portuguese,
+                        &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish})
+        table->reset();
+}
+
+class GameStringTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ForgetTexts();
+        GameData::isLoaded = true;  // the language is set by each test
+        GameData::languageIndex = 0;
+        for (int language = 0; language < GameString::LANGUAGE_COUNT; ++language)
+            WriteLanguage(language, "first\nsecond\n");
+    }
+    void TearDown() override {
+        ForgetTexts();
+        GameData::isLoaded = false;
+        GameData::languageIndex = 0;
+    }
+
+    void WriteLanguage(int language, const std::string& text) {
+        t_.WriteAsset(fs::path("Language") / FILE_NAMES[language], text);
+    }
+
+    TestEngine t_;
+};
+
+TEST_F(GameStringTest, LinesFollowTheSplitSpaceAndNilRules) {
+    WriteLanguage(0, "A\nnil\nB\nvanilla sky\nNile\nplain text\ntwo  spaces\ncr\r\n");
+    WriteLanguage(1, "a    b\na   b\nx  nil\nsingle space\n");
+    WriteLanguage(2, "un\ndeux");
+    const struct {
+        Language language;
+        int index;
+        std::string text;
+    } cases[] = {
+        {Language::English, 0, "A"},
+        {Language::English, 1, ""},  // exactly the marker
+        {Language::English, 2, "B"},
+        {Language::English, 3, ""},  // the marker inside a longer word
+        {Language::English, 4, "Nile"},
+        {Language::English, 5, "plain text"},
+        {Language::English, 6, "two  spaces"},  // the space rule is Chinese only
+        {Language::English, 7, "cr\r"},         // only a line feed ends a line
+        {Language::English, 8, ""},             // the empty line after the last line feed
+        {Language::English, 9, ""},             // past the end: the last line
+        {Language::Chinese, 0, std::string("a") + IDEOGRAPHIC_SPACE + IDEOGRAPHIC_SPACE + "b"},
+        {Language::Chinese, 1, std::string("a") + IDEOGRAPHIC_SPACE + " b"},
+        {Language::Chinese, 2, ""},  // spaces first, then the marker rule
+        {Language::Chinese, 3, "single space"},
+        {Language::French, 1, "deux"},
+        {Language::French, 50, "deux"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameString::GetString(c.index, static_cast<int>(c.language)), c.text)
+            << "language " << static_cast<int>(c.language) << " line " << c.index;
+    }
+    EXPECT_EQ(GameString::GameStrings_English->size(), 9u);
+}
+
+TEST_F(GameStringTest, CurrentLanguageAndOutOfRangeLanguages) {
+    WriteLanguage(6, "odin\ndva\n");
+    GameData::languageIndex = static_cast<int>(Language::Russian);
+    EXPECT_EQ(GameString::GetString(1), "dva");
+    for (int language : {8, -1, 100})
+        EXPECT_EQ(GameString::GetString(1, language), "") << language;
+    GameData::languageIndex = 8;
+    EXPECT_EQ(GameString::GetString(0), "");
+    EXPECT_EQ(GameString::GetIndex("first"), -1);
+}
+
+TEST_F(GameStringTest, GetIndexFindsTheFirstEqualLineWithoutLoading) {
+    WriteLanguage(0, "alpha\nbeta\nalpha\n");
+    EXPECT_EQ(GameString::GetIndex("alpha"), -1);  // nothing loaded yet
+    GameString::LoadLanguage();
+    EXPECT_EQ(GameString::GetIndex("alpha"), 0);
+    EXPECT_EQ(GameString::GetIndex("beta"), 1);
+    EXPECT_EQ(GameString::GetIndex("Beta"), -1);
+    EXPECT_EQ(GameString::GetIndex("bet"), -1);
+}
+
+TEST_F(GameStringTest, TextsAreLoadedOncePerProcess) {
+    GameString::LoadLanguage();
+    EXPECT_EQ(GameString::GetString(0), "first");
+    WriteLanguage(0, "changed\n");
+    GameData::languageIndex = static_cast<int>(Language::German);
+    GameString::LoadLanguage();
+    EXPECT_EQ(GameString::GetString(0, 0), "first");
+    EXPECT_EQ(GameString::GetString(1), "second");
+}
+
+TEST_F(GameStringTest, LoadingReadsTheSavedLanguageFirst) {
+    GameData::isLoaded = false;
+    t_.Get().Progress().SetInt("languageIndex", static_cast<int>(Language::Japanese));
+    WriteLanguage(4, "konnichiwa\n");
+    EXPECT_EQ(GameString::GetString(0), "konnichiwa");
+    EXPECT_EQ(GameData::languageIndex, static_cast<int>(Language::Japanese));
+}
+
+TEST_F(GameStringTest, MissingFileIsReportedAndReadsEmpty) {
+    fs::remove(t_.AssetsFolder() / "Language" / FILE_NAMES[7]);
+    std::vector<std::string> errors;
+    engine::Log::Subscribe([&errors](engine::LogKind kind, const std::string& text) {
+        if (kind == engine::LogKind::Error) errors.push_back(text);
+    });
+    EXPECT_EQ(GameString::GetString(0, 7), "");
+    EXPECT_EQ(GameString::GetString(0, 0), "first");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Text_Spanish"), std::string::npos);
+}
+
+// The shipped files: the same numbering in every language, and the lines the game shows so far
+// are present, and not emptied by the "nil" rule, in English and Chinese.
+TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
+    const fs::path assets = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets";
+    engine::EngineConfig config;
+    config.clock = std::make_unique<engine::ManualClock>();
+    config.assetsFolder = assets;
+    config.dataFolder = fs::temp_directory_path() / ("twofold-texts-" + std::to_string(::getpid()));
+    config.credentialsInMemory = true;
+    ForgetTexts();
+    {
+        engine::Engine device(std::move(config));
+        GameData::isLoaded = true;
+        std::vector<int> used = {30, 40, 41, 42, 46, 50, 51, 52, 53, 54, 55, 85, 110, 128, 252};
+        for (int line = 342; line <= 373; ++line)
+            used.push_back(line);  // one loading tip per story level
+        for (int line = 409; line <= 446; ++line)
+            used.push_back(line);  // help pads
+        for (int language : {0, 1}) {
+            for (int line : used) {
+                EXPECT_FALSE(GameString::GetString(line, language).empty())
+                    << "language " << language << " line " << line;
+            }
+        }
+        for (const auto* table :
+             {&GameString::GameStrings_English, &GameString::GameStrings_Chinese,
+              &GameString::GameStrings_French, &GameString::GameStrings_German,
+              &GameString::GameStrings_Japanese, &GameString::GameStrings_Portuguese,
+              &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish}) {
+            ASSERT_TRUE(table->has_value());
+            // Lines 0..911, each ended by a line feed, without carriage returns.
+            EXPECT_EQ((*table)->size(), 913u);
+            for (const std::string& line : **table)
+                EXPECT_EQ(line.find('\r'), std::string::npos);
+        }
+    }
+    std::filesystem::remove_all(fs::temp_directory_path() /
+                                ("twofold-texts-" + std::to_string(::getpid())));
+    ForgetTexts();
+    GameData::isLoaded = false;
+}
+
+}  // namespace
