@@ -13,14 +13,6 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 // Resistance of a pull past the end: grows without bound but never passes the view size.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
@@ -123,10 +115,10 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     Vector2 centre = (b.min + b.max) * 0.5f;
     const Vector2 pivot = content->GetPivot();
     for (int axis = 0; axis < 2; ++axis) {
-        const float excess = At(viewSize, axis) - At(size, axis);
+        const float excess = viewSize[axis] - size[axis];
         if (excess <= 0.0f) continue;
-        At(centre, axis) -= excess * (At(pivot, axis) - 0.5f);
-        At(size, axis) = At(viewSize, axis);
+        centre[axis] -= excess * (pivot[axis] - 0.5f);
+        size[axis] = viewSize[axis];
     }
     return {centre - size * 0.5f, centre + size * 0.5f};
 }
@@ -139,14 +131,14 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     const bool enabled[2] = {horizontal_, vertical_};
     for (int axis = 0; axis < 2; ++axis) {
         if (!enabled[axis]) continue;
-        const float lo = At(content.min, axis) + At(delta, axis);
-        const float hi = At(content.max, axis) + At(delta, axis);
-        const float minOffset = At(view.min, axis) - lo;
-        const float maxOffset = At(view.max, axis) - hi;
+        const float lo = content.min[axis] + delta[axis];
+        const float hi = content.max[axis] + delta[axis];
+        const float minOffset = view.min[axis] - lo;
+        const float maxOffset = view.max[axis] - hi;
         if (minOffset < -0.001f) {
-            At(offset, axis) = minOffset;
+            offset[axis] = minOffset;
         } else if (maxOffset > 0.001f) {
-            At(offset, axis) = maxOffset;
+            offset[axis] = maxOffset;
         }
     }
     return offset;
@@ -169,21 +161,21 @@ void ScrollRect::LateTick() {
     if (!dragging_ && (offset != Vector2::Zero() || velocity_ != Vector2::Zero())) {
         Vector2 position = content->GetAnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            float& v = At(velocity_, axis);
-            if (movementType_ == MovementType::Elastic && At(offset, axis) != 0.0f) {
-                float& p = At(position, axis);
-                if (std::fabs(At(offset, axis)) < 0.05f) {
+            float& v = velocity_[axis];
+            if (movementType_ == MovementType::Elastic && offset[axis] != 0.0f) {
+                float& p = position[axis];
+                if (std::fabs(offset[axis]) < 0.05f) {
                     // Close enough: land exactly on the end instead of creeping forever.
-                    p += At(offset, axis);
+                    p += offset[axis];
                     v = 0.0f;
                 } else {
-                    p = SmoothDamp(p, p + At(offset, axis), v, elasticity_, dt);
+                    p = SmoothDamp(p, p + offset[axis], v, elasticity_, dt);
                     if (std::fabs(v) < 1.0f) v = 0.0f;
                 }
             } else if (inertia_) {
                 v *= std::pow(decelerationRate_, dt);
                 if (std::fabs(v) < 1.0f) v = 0.0f;
-                At(position, axis) += v * dt;
+                position[axis] += v * dt;
             } else {
                 v = 0.0f;
             }
@@ -212,12 +204,12 @@ Vector2 ScrollRect::GetNormalizedPosition() const {
     const Bounds content = ContentBounds();
     Vector2 out;
     for (int axis = 0; axis < 2; ++axis) {
-        const float hidden = At(content.Size(), axis) - At(view.Size(), axis);
-        const float past = At(view.min, axis) - At(content.min, axis);
+        const float hidden = content.Size()[axis] - view.Size()[axis];
+        const float past = view.min[axis] - content.min[axis];
         if (hidden <= 0.001f) {
-            At(out, axis) = past > 0.001f ? 1.0f : 0.0f;
+            out[axis] = past > 0.001f ? 1.0f : 0.0f;
         } else {
-            At(out, axis) = past / hidden;
+            out[axis] = past / hidden;
         }
     }
     return out;
@@ -228,15 +220,15 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
     if (!content) return;
     const Bounds view = ViewBounds();
     const Bounds bounds = ContentBounds();
-    const float hidden = At(bounds.Size(), axis) - At(view.Size(), axis);
-    const float wantedMin = At(view.min, axis) - value * hidden;
+    const float hidden = bounds.Size()[axis] - view.Size()[axis];
+    const float wantedMin = view.min[axis] - value * hidden;
     Vector2 position = content->GetAnchoredPosition();
-    const float target = At(position, axis) + wantedMin - At(bounds.min, axis);
-    if (std::fabs(At(position, axis) - target) > 0.01f) {
-        At(position, axis) = target;
+    const float target = position[axis] + wantedMin - bounds.min[axis];
+    if (std::fabs(position[axis] - target) > 0.01f) {
+        position[axis] = target;
         content->SetAnchoredPosition(position);
     }
-    At(velocity_, axis) = 0.0f;
+    velocity_[axis] = 0.0f;
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
@@ -279,8 +271,8 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
     if (movementType_ == MovementType::Elastic) {
         const Vector2 viewSize = ViewBounds().Size();
         for (int axis = 0; axis < 2; ++axis) {
-            if (At(offset, axis) != 0.0f) {
-                At(position, axis) -= RubberDelta(At(offset, axis), At(viewSize, axis));
+            if (offset[axis] != 0.0f) {
+                position[axis] -= RubberDelta(offset[axis], viewSize[axis]);
             }
         }
     }

@@ -11,14 +11,6 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 // A point of `from`'s own space in `to`'s own space (both under the same canvas).
 Vector2 Between(const RectTransform& from, const RectTransform& to, Vector2 p) {
     return to.WorldMatrix().Inverse().Apply(from.WorldMatrix().Apply(p));
@@ -117,15 +109,15 @@ void Slider::UpdateVisuals() {
     if (RectTransform* fill = fillRect_.Get()) {
         Vector2 lo = fill->GetAnchorMin();
         Vector2 hi = fill->GetAnchorMax();
-        At(lo, axis) = Reversed() ? 1.0f - n : 0.0f;
-        At(hi, axis) = Reversed() ? 1.0f : n;
+        lo[axis] = Reversed() ? 1.0f - n : 0.0f;
+        hi[axis] = Reversed() ? 1.0f : n;
         fill->SetAnchorMin(lo);
         fill->SetAnchorMax(hi);
     }
     if (RectTransform* handle = handleRect_.Get()) {
         Vector2 lo = handle->GetAnchorMin();
         Vector2 hi = handle->GetAnchorMax();
-        At(lo, axis) = At(hi, axis) = Reversed() ? 1.0f - n : n;
+        lo[axis] = hi[axis] = Reversed() ? 1.0f - n : n;
         handle->SetAnchorMin(lo);
         handle->SetAnchorMax(hi);
     }
@@ -159,10 +151,9 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     if (!track || !UIRaycaster::ScreenToLocal(track->GetGameObject(), data.position, local)) return;
     const int axis = Axis();
     const Rect r = track->GetRect();
-    const float length = At(r.Size(), axis);
+    const float length = r.Size()[axis];
     if (length <= 0.0f) return;
-    float n =
-        Mathf::Clamp01((At(local, axis) - At(gripOffset_, axis) - At(r.Min(), axis)) / length);
+    float n = Mathf::Clamp01((local[axis] - gripOffset_[axis] - r.Min()[axis]) / length);
     if (Reversed()) n = 1.0f - n;
     SetNormalizedValue(n);
 }
