@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace twofold {
 
@@ -21,6 +24,16 @@ class ItemPackage {
     // In coins.
     int Price() const { return _price; }
     const Content& Countent() const { return _countent; }
+
+    // The packages of a shop-list reply's "item" object (package name -> {"price", "items":
+    // {prop name -> count}}), in its order. A package with a missing or malformed price or
+    // content is left out, with one warning naming its key; a non-object gives none.
+    static std::vector<ItemPackage> FromShopList(const nlohmann::ordered_json& item);
+    // Fills GameUtils::itemPackages from the reply's "item" object the first time one arrives; once
+    // the list exists later replies leave it unchanged.
+    static void FillItemPackages(const nlohmann::ordered_json& item);
+    // The package of that name in GameUtils::itemPackages; null when absent or not yet filled.
+    static const ItemPackage* Find(std::string_view packageName);
 
   private:
     std::string _packageName;

@@ -1,5 +1,7 @@
 #include "game/core/UIRoot.h"
 
+#include "game/content/MapData.h"
+
 #include "game/core/ComponentHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPagePhonePart.h"
@@ -38,6 +40,10 @@ UIPagePhonePart* UIRoot::GetUiPagePhonePart() {
     if (!uiPagePhonePart)
         uiPagePhonePart = ComponentHelper::FastGetComponentInChildren<UIPagePhonePart>(this);
     return uiPagePhonePart.Get();
+}
+
+void UIRoot::ShowUIPageScene(const MapData& mapData) {
+    if (UIPageScene* page = GetUIPageScene()) page->SetCurMapID(static_cast<int>(mapData.mapID));
 }
 
 }  // namespace twofold

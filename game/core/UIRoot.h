@@ -5,6 +5,8 @@
 
 namespace twofold {
 
+struct MapData;
+
 class UIPageEditorPhone;
 class UIPagePhonePart;
 class UIPageScene;
@@ -25,6 +27,9 @@ class UIRoot : public BaseBehaviour {
     static UIRoot* GetInstance() { return instance.Get(); }
 
     UIPageScene* GetUIPageScene() const;
+    // Shows the level page for a map. Until the level view builds levels from map records it
+    // records the map id only.
+    void ShowUIPageScene(const MapData& mapData);
     UIPageEditorPhone* GetUiPageEditorPhone() const;
     // The touch-control page; when the cached one is gone, searches the active descendants
     // again and keeps what it finds (possibly null).

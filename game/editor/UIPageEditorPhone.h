@@ -12,10 +12,15 @@ class UIPageEditorPhone : public BaseBehaviour {
     UIPageEditorPhone(const UIPageEditorPhone& other) = default;
     ENGINE_CLONEABLE(UIPageEditorPhone)
 
+    // An editor test play of the edited level is running.
+    inline static bool IsPlayingFromEditor = false;
+
     // Puts the attribute selection image back under the editor page.
     void ResetAttributeParent() {}
     // Hides the attribute panel and returns the selected actor to its own layer.
     void HideAttribute() {}
+    // Clears the editor before a built-in level is shown; the editor's own work fills it in.
+    void OnRead() {}
 };
 
 }  // namespace twofold

@@ -52,6 +52,8 @@ class NetworkController : public BaseBehaviour {
     std::string curUploadTxt;
     std::function<void()> curUploadTxtCallBack;
     std::string curUploadCacheTxt;
+    // A downloaded community level is being played.
+    bool isPlayNetworkMap = false;
 
   private:
     void Post(std::string reqType, std::string other, engine::OrderedJson body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/core/Ability.h"
 
 namespace twofold {
@@ -8,6 +9,10 @@ namespace twofold {
 class Portal : public Ability {
   public:
     Portal() { abilityType = AbilityType::PORTAL; }
+
+    // Anchored canvas position (px) of the player who last went through a shown portal of a hub
+    // map; (-1000, -1000) when none is kept. The next birth on a hub map uses it up.
+    inline static engine::Vector2 PlayerPos{-1000.0f, -1000.0f};
 };
 
 }  // namespace twofold

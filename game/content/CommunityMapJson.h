@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/content/MapData.h"
+
+namespace twofold {
+
+// The JSON text of a MapData that the level editor uploads and community play downloads:
+// {"mapID", "memoryCount", "topic", "spriteDatas": [{"spriteName", "spritePosX", "spritePosY",
+// "layer", "config", "angle"}, ...], "memoryGridPositionsX", "memoryGridPositionsY"} in that key
+// order, every number a JSON integer (positions and angle 64-bit), null texts and lists as null.
+class CommunityMapJson {
+  public:
+    CommunityMapJson() = delete;
+
+    static std::string Write(const MapData& mapData);
+
+    // A missing key (or null for a number) keeps the field's default, unknown keys are ignored;
+    // a fractional number is truncated toward zero. The memory-cell arrays are parallel: a
+    // longer one is cut to the other's length, and a lone null one counts as empty. nullopt,
+    // with `error` naming the key ("spriteDatas[2].layer: ..."), when a value has the wrong
+    // type or does not fit its field.
+    static std::optional<MapData> Read(std::string_view text, std::string* error = nullptr);
+
+    // A downloaded community level: Read, then map id 0 whatever the text says, so that the
+    // level is always treated as a community level.
+    static std::optional<MapData> ReadDownload(std::string_view text, std::string* error = nullptr);
+};
+
+}  // namespace twofold

@@ -1,0 +1,296 @@
+#include "game/content/ItemsData.h"
+
+#include <cassert>
+#include <initializer_list>
+
+#include "game/core/Actor.h"
+#include "game/core/FrameAnimation.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr std::string_view CLONE_SUFFIX = "(Clone)";
+
+// Rows sharing one ability and layer; the catalogue is written as these groups.
+struct ItemGroup {
+    AbilityType abilityType;
+    int32_t layer;
+    std::initializer_list<const char*> names;
+};
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// Every non-overlapping occurrence, scanned left to right, so "(Cl(Clone)one)" keeps "(Clone)".
+std::string RemoveClone(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    size_t from = 0;
+    for (size_t at = text.find(CLONE_SUFFIX); at != std::string_view::npos;
+         at = text.find(CLONE_SUFFIX, from)) {
+        result.append(text.substr(from, at - from));
+        from = at + CLONE_SUFFIX.size();
+    }
+    result.append(text.substr(from));
+    return result;
+}
+
+}  // namespace
+
+std::vector<Item> ItemsData::BuildItems() {
+    using enum AbilityType;
+    const ItemGroup groups[] = {
+        {NULL_, -58, {"home_top", "entrance_d", "entrance_u"}},
+        {HURT, -60, {"thorn"}},
+        {PUSHABLE, -57, {"box_a"}},
+        {PUSHABLEHIDEINSIDE, -57, {"box_b"}},
+        {WRENCHSWITCH, -59, {"switch_a_on_01"}},
+        {TVSWITCH, -56, {"tv_switch_on_01"}},
+        {TV, -56, {"tv_off_01"}},
+        {PRESSSWITCHBASE, -56, {"switch_b_cube", "switch_c_cube"}},
+        {THROUGH, -57, {"platform_c", "platform_g", "platform_d"}},
+        {SUCCESSPOINT, -58, {"entrance_r"}},
+        {GRASS, -59, {"vine_a"}},
+        {WATER, -1, {"water_a_01", "water_b"}},
+        {LASER, -57, {"laser_01"}},
+        {LASERUPDOWN, -57, {"laser_ud_01"}},
+        {LASERNOTRIGGER, -57, {"unlaser_01"}},
+        {LASERUPDOWNNOTRIGGER, -57, {"unlaser_ud_01"}},
+        {BUBBLEGUN, -56, {"gun_01"}},
+        {CONVEYOR, -59, {"conveyor_a_01"}},
+        {CONVEYORLEFT, -59, {"conveyor_a_a_01"}},
+        {DAMAGEABLEROCK, -59, {"clod_a"}},
+        {DAMAGEABLEROCKINSIDE, -59, {"clod_b"}},
+        {PORTAL, -58, {"space_cracks_01"}},
+        {CUBEINSIDE, -60, {"cube_inside_off"}},
+        {GREYINSIDE,
+         -60,
+         {"pole_b_a", "pole_b_b", "pole_b_c", "w3_column_a", "w3_column_b", "w3_tie_a", "w3_tie_b",
+          "w4_cube_a", "w4_cube_b", "w4_cube_c"}},
+        {GREYINSIDE,
+         -59,
+         {"shrub_l", "shrub_m", "shrub_n", "store_b", "store_c", "store_d", "store_e", "store_f",
+          "store_g", "store_h"}},
+        {GREYINSIDE, -58, {"stone_g"}},
+        {GREYINSIDE,
+         -56,
+         {"land_d_l", "land_d_m", "land_d_r", "land_dd_l", "land_dd_m", "land_dd_r"}},
+        {GREYINSIDE,
+         -55,
+         {"broken_wall_a",  "broken_wall_b",  "broken_wall_c",  "broken_wall_d",  "broken_wall_e",
+          "hole_a",         "hole_b",         "hole_c",         "w3_gear_a",      "w3_gear_b",
+          "w3_gear_c",      "w3_gear_d",      "w3_gear_down_a", "w3_gear_down_b", "w3_gear_down_c",
+          "w3_gear_down_d", "w3_gear_down_e", "w3_gear_down_5", "w3_gear_down_g", "w3_gear_up_a",
+          "w3_gear_up_b",   "w3_gear_up_c",   "w3_gear_up_d",   "w3_light_1",     "w3_light_2"}},
+        {GREYINSIDE,
+         -1,
+         {"w4_m_a", "w4_m_b", "w4_m_c", "w4_m_d", "w4_m_e", "w4_m_u_a", "w4_m_u_b", "w4_m_u_c",
+          "w4_m_u_d", "w4_m_u_e"}},
+        {GROUND,
+         -58,
+         {"cube_stand", "flower_bed_b_01", "flower_bed_b_02", "flower_bed_b_03", "flower_bed_b_04",
+          "flower_bed_b_05", "flower_bed_b_06", "flower_bed_b_07", "flower_bed_b_08"}},
+        {GROUND,
+         -56,
+         {"land_lu_ma",
+          "land_lu_mb",
+          "land_lu_mc",
+          "land_m_l",
+          "land_m_m",
+          "land_m_r",
+          "land_md_l",
+          "land_md_m",
+          "land_md_r",
+          "land_ru_ma",
+          "land_ru_mb",
+          "land_ru_mc",
+          "land_lu",
+          "land_ru",
+          "land_u_l",
+          "land_u_m",
+          "land_u_r",
+          "sewer",
+          "cl",
+          "cr",
+          "l",
+          "m",
+          "ml",
+          "mm",
+          "mr",
+          "r",
+          "ul",
+          "um",
+          "ur",
+          "w3_land_a_l",
+          "w3_land_a_m",
+          "w3_land_a_r",
+          "w3_land_b_ll",
+          "w3_land_b_ml",
+          "w3_land_b_mm",
+          "w3_land_b_mr",
+          "w3_land_b_rr",
+          "w3_land_b_ul",
+          "w3_land_b_um",
+          "w3_land_b_ur",
+          "w4_land_a_a",
+          "w4_land_a_b",
+          "w4_land_a_c",
+          "w4_land_a_d",
+          "w4_land_a_e",
+          "w4_land_a_f",
+          "w4_land_a_g",
+          "w4_land_b_l",
+          "w4_land_b_m",
+          "w4_land_b_n",
+          "cube_a_1"}},
+        {STONE,
+         -58,
+         {"w3_box", "w3_cube_a", "w4_box_a_d", "w4_box_a_m", "w4_box_a_u", "w4_box_a", "stone_a",
+          "clay_a"}},
+        {STONE, -56, {"cube_b_1"}},
+        {FLAG, -58, {"marsk_01"}},
+        {NOGRAVITY, -59, {"nog_01", "item_nog"}},
+        {ELEVATOR, -59, {"lifts_platform"}},
+        {ELEVATORRIGHT, -59, {"lifts_platform_l"}},
+        {OBJECTINSIDE, -59, {"chip_a_01"}},
+        {OBJECTSUCCESS, -59, {"chip_b_01"}},
+        {EAGLE, -58, {"traveler", "eg_01"}},
+        {HOME, -58, {"home_01"}},
+        {COLLECT, -57, {"nut_01"}},
+        {BIRD, -16, {"bird_stand_a_01"}},
+        {PLANT, -17, {"plant_a_01"}},
+        {PLANTSTONE, -56, {"w7_2", "w10_2"}},
+        {PLANTSTONE,
+         -17,
+         {"w3_components_a", "w3_components_b", "w3_components_c", "w3_components_d",
+          "w3_components_e", "w4_dust_a",       "w4_dust_b",       "w4_dust_c",
+          "w4_dust_d",       "w4_dust_e",       "w4_dust_f",       "w4_dust_g",
+          "w4_dust_h",       "scene2_stone_a",  "rd_01",           "rd_02",
+          "rd_03",           "rd_04",           "rd_05",           "rd_06",
+          "rd_07",           "rd_08",           "rd_09",           "rd_10",
+          "w6_rd_01",        "w6_rd_02",        "w6_rd_03",        "w6_rd_04",
+          "w6_rd_05",        "w6_rd_06",        "w6_rd_07",        "w7_rd_01",
+          "w7_rd_02",        "w7_rd_03",        "w7_rd_04",        "w7_rd_05",
+          "w7_rd_06",        "w8_rd_01",        "w8_rd_02",        "w8_rd_03",
+          "w8_rd_04",        "w8_rd_05",        "w8_rd_06",        "w8_rd_07",
+          "w9_rd_01",        "w9_rd_02",        "w9_rd_03",        "w9_rd_04",
+          "w9_rd_05",        "w9_rd_06",        "w9_rd_07",        "w9_rd_08"}},
+        {PLANTSTONE, -16, {"w6_2"}},
+        {VIRTUALWALL, -60, {"back_wall_1_1",   "back_wall_1_2",   "back_wall_1_3", "back_wall_2_1",
+                            "back_wall_2_2_1", "back_wall_2_2_2", "back_wall_2_3", "back_wall_3_1",
+                            "back_wall_3_2",   "back_wall_3_3",   "bw_cdl",        "bw_cdr",
+                            "bw_cul",          "bw_cur",          "bw_dl",         "bw_dm",
+                            "bw_dr",           "bw_ml",           "bw_mm_b",       "bw_mm",
+                            "bw_mr",           "bw_ul",           "bw_um",         "bw_ur"}},
+        {VIRTUALWALL, -59, {"back_wall_grass_a", "back_wall_grass_b"}},
+        {TOWNCOOK, -59, {"store_a_a"}},
+        {TOWNSHOP, -59, {"store_a"}},
+        {TOWNGOD, -59, {"god_shine_01"}},
+        {TOWNTHING,
+         -59,
+         {"p_1", "p_2", "p_3", "p_4", "p_5", "p_6", "p_7", "p_8", "p_9", "p_10", "p_11", "p_12",
+          "store_a_b", "store_b_a", "store_c_a", "store_d_a", "store_f_a", "store_g_a",
+          "store_h_a"}},
+        {HOMEFINDYOURSELF, -56, {"home_findyourself"}},
+        {TOWNBULIDING, -58, {"flower_bed"}},
+        {BIGGROUND, -56, {"w1", "w2", "w3", "w4", "w5", "w6", "w7_1", "w8", "w9", "w10"}},
+        {EXITCHOOSEDLC, -58, {"entrance_l"}},
+        {TIPTRIGGEROUTSIDE, -44, {"help_pad_a"}},
+        {TIPTRIGGERINSIDE, -44, {"help_pad_b"}},
+        {StoveOrFire, -45, {"stove_fire_01", "stovefire_01"}},
+        {FIREWORK, -59, {"fireworks_01"}},
+    };
+
+    std::vector<Item> items;
+    items.reserve(294);
+    for (const ItemGroup& group : groups) {
+        for (const char* name : group.names)
+            items.push_back(Item{name, group.abilityType, group.layer});
+    }
+    return items;
+}
+
+const std::vector<Item>& ItemsData::Items() {
+    static const std::vector<Item> items = BuildItems();
+    return items;
+}
+
+const std::vector<std::string>& ItemsData::RandomThingName() {
+    static const std::vector<std::string> names = {
+        "plant_a_01", "scene2_stone_a", "w3_components_a", "w4_dust_a", "rd_01",
+        "w6_rd_01",   "w7_rd_01",       "w8_rd_01",        "w9_rd_01",  "nullRamdom",
+    };
+    return names;
+}
+
+const std::vector<Item>& ItemsData::ItemsOnPhone() {
+    static const std::vector<Item> palette = [] {
+        const char* const names[] = {
+            "cube_a_1",      "cube_b_1",        "vine_a",        "clod_a",
+            "clod_b",        "cube_inside_off", "item_nog",      "box_a",
+            "box_b",         "gun_01",          "switch_b_cube", "laser_ud_01",
+            "switch_c_cube", "unlaser_ud_01",   "tv_off_01",     "tv_switch_on_01",
+            "marsk_01",      "switch_a_on_01",  "conveyor_a_01", "lifts_platform",
+            "eg_01",         "space_cracks_01", "nut_01",        "chip_a_01",
+            "chip_b_01",     "traveler",
+        };
+        // Copies of the catalogue rows, so the palette can never disagree with the catalogue.
+        std::vector<Item> rows;
+        for (const char* name : names) {
+            const int32_t index = GetIndexOfItem(name, Items());
+            assert(index >= 0 && "every palette name is a catalogue name");
+            rows.push_back(index >= 0 ? Items()[index] : Item{name, AbilityType::NULL_, 0});
+        }
+        return rows;
+    }();
+    return palette;
+}
+
+std::string ItemsData::NormaliseName(std::string_view itemName) {
+    std::string name(itemName);
+    if (Contains(name, "plant")) name = "plant_a_01";
+    if (Contains(name, "scene2_stone")) name = "scene2_stone_a";
+    if (Contains(name, "cube_a_")) name = "cube_a_1";
+    if (Contains(name, "cube_b_")) name = "cube_b_1";
+    return name;
+}
+
+int32_t ItemsData::GetIndexOfItem(std::string_view itemName, std::span<const Item> items) {
+    const std::string name = RemoveClone(NormaliseName(itemName));
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name == name) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+void ItemsData::AddItemScript(std::string_view itemName, Actor* actor,
+                              std::span<const Item> items) {
+    assert(actor && "AddItemScript needs an actor");
+    if (!actor) return;
+    const int32_t index = GetIndexOfItem(NormaliseName(itemName), items);
+    if (index < 0) return;
+    const AbilityType abilityType = items[index].abilityType;
+    if (abilityType == AbilityType::NULL_) return;
+    actor->AddAbility(abilityType);
+    if (IsFrameAnimation(abilityType))
+        PlayFrameAnimation(actor->GetAbility<FrameAnimation>(abilityType));
+}
+
+void ItemsData::SetItemLayer(std::string_view itemName, Actor* actor, std::span<const Item> items) {
+    assert(actor && "SetItemLayer needs an actor");
+    if (!actor) return;
+    const int32_t index = GetIndexOfItem(itemName, items);
+    if (index < 0) return;
+    actor->SetLayer(items[index].layer);
+    // Moving the actor into its layer's container needs the level page's band parents
+    // (UIPageScene::GetParentTransform), which the page does not offer yet.
+}
+
+void ItemsData::PlayFrameAnimation(FrameAnimation* frameAnimation) {
+    if (!frameAnimation) return;
+    // Looping playback arrives with the frame animation's player (PlayLoopAnimation).
+}
+
+}  // namespace twofold

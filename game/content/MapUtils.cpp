@@ -1,0 +1,280 @@
+#include "game/content/MapUtils.h"
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/crypto/Aes256Ecb.h"
+#include "engine/crypto/Base64.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Image.h"
+#include "game/core/Actor.h"
+#include "game/core/MathUtil.h"
+#include "game/core/PathHelper.h"
+#include "game/core/PlatformHelper.h"
+#include "game/core/ResourcesHelper.h"
+#include "game/core/StringHelper.h"
+#include "game/core/UIUtils.h"
+
+#ifndef TWOFOLD_LEVEL_KEY
+#error "TWOFOLD_LEVEL_KEY (32 ASCII digits) must be defined by the build"
+#endif
+
+namespace twofold {
+
+namespace {
+
+constexpr bool IsLevelKey(std::string_view key) {
+    if (key.size() != engine::Aes256Ecb::KEY_SIZE) return false;
+    for (char c : key) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// The one place the level key is read. Every use registers it as a log secret (again after a
+// log reset), so no message can carry it.
+std::span<const uint8_t> LevelKey() {
+    static constexpr std::string_view key = TWOFOLD_LEVEL_KEY;
+    static_assert(IsLevelKey(key), "TWOFOLD_LEVEL_KEY must be 32 ASCII digits");
+    engine::Log::AddSecret(std::string(key));
+    return {reinterpret_cast<const uint8_t*>(key.data()), key.size()};
+}
+
+// Any line end; a final line end does not start another line.
+std::vector<std::string> SplitAnyLineEnd(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start =
+            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
+}
+
+// Line feeds only; a final line feed leaves a last, empty line.
+std::vector<std::string> SplitLineFeeds(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            return lines;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::string RemoveAll(std::string text, std::string_view marker) {
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
+        text.erase(at, marker.size());
+    return text;
+}
+
+bool Contains(const std::string& text, std::string_view marker) {
+    return text.find(marker) != std::string::npos;
+}
+
+// A decimal number truncated toward zero ("12.9" -> 12, "-12.9" -> -12).
+bool ParseTruncated(std::string_view text, int64_t& out) {
+    if (engine::NumberFormat::ParseInt64(text, out)) return true;
+    double value = 0.0;
+    if (!engine::NumberFormat::ParseDouble(text, value)) return false;
+    value = std::trunc(value);
+    // 2^63 is exact as a double and one past the largest int64.
+    constexpr double limit = 9223372036854775808.0;
+    if (!(value >= -limit && value < limit)) return false;
+    out = static_cast<int64_t>(value);
+    return true;
+}
+
+int64_t TruncToInt64(double value) {
+    constexpr double limit = 9223372036854775808.0;
+    if (std::isnan(value)) return 0;
+    if (value <= -limit) return INT64_MIN;
+    if (value >= limit) return INT64_MAX;
+    return static_cast<int64_t>(value);
+}
+
+// Shown in errors; a damaged line can be long.
+std::string Quote(const std::string& text) {
+    constexpr size_t MAX_SHOWN = 40;
+    if (text.size() <= MAX_SHOWN) return "'" + text + "'";
+    return "'" + text.substr(0, MAX_SHOWN) + "...'";
+}
+
+}  // namespace
+
+std::string MapFileError::Message() const {
+    if (line <= 0) return file + ": " + reason;
+    return file + ":" + std::to_string(line) + ": " + reason;
+}
+
+std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, MapFileError* error) {
+    if (!PlatformHelper::IsAndroid()) return ReadMapFile(path, error);
+    const std::string resource = "Map\\" + engine::NumberFormat::FormatInt(mapID);
+    const auto text = ResourcesHelper::Load<std::string>(resource);
+    if (!text) {
+        if (error) *error = {resource, 0, "no such level resource"};
+        return std::nullopt;
+    }
+    return ReadMapLines(SplitLineFeeds(*text), resource, error);
+}
+
+std::optional<MapData> MapUtils::ReadMapFile(const std::string& path, MapFileError* error) {
+    const auto text = engine::Files::ReadText(path);
+    if (!text) {
+        if (error) *error = {path, 0, "missing or unreadable"};
+        return std::nullopt;
+    }
+    return ReadMapLines(SplitAnyLineEnd(*text), path, error);
+}
+
+std::optional<MapData> MapUtils::ReadMapLines(const std::vector<std::string>& lines,
+                                              const std::string& file, MapFileError* error) {
+    auto fail = [&](size_t index, std::string reason) -> std::optional<MapData> {
+        if (error) *error = {file, static_cast<int>(index + 1), std::move(reason)};
+        return std::nullopt;
+    };
+
+    std::vector<std::string> plain(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const auto cipher = engine::Base64::Decode(lines[i]);
+        if (!cipher) return fail(i, "not Base64");
+        const auto bytes = engine::Aes256Ecb::Decrypt(LevelKey(), *cipher);
+        if (!bytes) return fail(i, "does not decipher");
+        plain[i].assign(bytes->begin(), bytes->end());
+    }
+    if (plain.empty()) {
+        if (error) *error = {file, 0, "empty: no map id"};
+        return std::nullopt;
+    }
+
+    MapData mapData;
+    if (!engine::NumberFormat::ParseInt(plain[0], mapData.mapID))
+        return fail(0, "map id " + Quote(plain[0]) + " is not a 32-bit integer");
+    auto& sprites = mapData.spriteDatas.emplace();
+    const size_t count = plain.size();
+    for (size_t i = 1; i < count; ++i) {
+        const std::string& line = plain[i];
+        if (Contains(line, MARKER_SPRITE_NAME)) {
+            if (i + 5 >= count)
+                return fail(i, "object cut short: " + std::to_string(count - 1 - i) +
+                                   " of its 5 value lines follow");
+            SpriteData data;
+            data.spriteName = RemoveAll(line, MARKER_SPRITE_NAME);
+            if (!ParseTruncated(plain[i + 1], data.spritePosX))
+                return fail(i + 1, "x " + Quote(plain[i + 1]) + " is not a number");
+            if (!ParseTruncated(plain[i + 2], data.spritePosY))
+                return fail(i + 2, "y " + Quote(plain[i + 2]) + " is not a number");
+            if (!engine::NumberFormat::ParseInt(plain[i + 3], data.layer))
+                return fail(i + 3, "layer " + Quote(plain[i + 3]) + " is not a 32-bit integer");
+            data.config = plain[i + 4];
+            if (!ParseTruncated(plain[i + 5], data.angle))
+                return fail(i + 5, "angle " + Quote(plain[i + 5]) + " is not a number");
+            sprites.push_back(std::move(data));
+        } else if (Contains(line, MARKER_MEMORY_COUNT)) {
+            const std::string value = RemoveAll(line, MARKER_MEMORY_COUNT);
+            if (!engine::NumberFormat::ParseInt(value, mapData.memoryCount))
+                return fail(i, "memory count " + Quote(value) + " is not a 32-bit integer");
+        }
+    }
+    return mapData;
+}
+
+std::string MapUtils::ToFileText(const MapData& mapData) {
+    std::string text;
+    auto add = [&text](std::string_view plainLine) {
+        text += Encrypt(plainLine);
+        text += '\n';
+    };
+    add(engine::NumberFormat::FormatInt(mapData.mapID));
+    add(std::string(MARKER_MEMORY_COUNT) + engine::NumberFormat::FormatInt(mapData.memoryCount));
+    if (mapData.spriteDatas) {
+        for (const SpriteData& data : *mapData.spriteDatas) {
+            add(std::string(MARKER_SPRITE_NAME) + data.spriteName.value_or(""));
+            add(engine::NumberFormat::FormatInt(data.spritePosX));
+            add(engine::NumberFormat::FormatInt(data.spritePosY));
+            add(engine::NumberFormat::FormatInt(data.layer));
+            add(data.config.value_or(""));
+            add(engine::NumberFormat::FormatInt(data.angle));
+        }
+    }
+    return text;
+}
+
+bool MapUtils::SaveMap(const MapData& mapData, const std::string& path) {
+    return engine::Files::WriteAtomic(path, ToFileText(mapData));
+}
+
+std::string MapUtils::Encrypt(std::string_view text) {
+    return engine::Aes256Ecb::EncryptToBase64(LevelKey(), text);
+}
+
+std::optional<std::string> MapUtils::Decrypt(std::string_view text) {
+    return engine::Aes256Ecb::DecryptFromBase64(LevelKey(), text);
+}
+
+SpriteData MapUtils::GetSpriteData(engine::Image* image) {
+    engine::GameObject* object = image ? image->GetGameObject() : nullptr;
+    Actor* actor = object ? object->GetComponent<Actor>() : nullptr;
+    if (!actor) return {};
+    return GetSpriteData(actor);
+}
+
+SpriteData MapUtils::GetSpriteData(Actor* actor) {
+    SpriteData data;
+    if (!actor) return data;
+    if (actor->IsExistAbility(AbilityType::GROUND) || actor->IsExistAbility(AbilityType::STONE)) {
+        const engine::Image* image = actor->GetImage();
+        const auto& sprite = image ? image->GetSprite() : nullptr;
+        data.spriteName = RemoveAll(sprite ? sprite->name : std::string(), StringHelper::StrClone);
+    } else {
+        const engine::GameObject* object = actor->GetGameObject();
+        data.spriteName = object ? object->GetName() : std::string();
+    }
+    data.layer = actor->GetLayer();
+
+    const engine::Vector2 pos = UIUtils::GetPosition(actor->GetRectTransform());
+    const double x = pos.x;
+    const double y = pos.y;
+    data.spritePosX = TruncToInt64(x);
+    data.spritePosY = TruncToInt64(y);
+    constexpr double G = MathUtil::GIRD_LENGTH;
+    if (Actor::AbilityList* abilities = actor->GetAllAbilities()) {
+        for (const auto& ability : *abilities) {
+            const AbilityType type = ability->abilityType;
+            if (type == AbilityType::PORTAL || type == AbilityType::TV) {
+                data.spritePosX = TruncToInt64(x - G * 0.5);
+                data.spritePosY = TruncToInt64(y - G * 0.5);
+                break;
+            }
+            if (type == AbilityType::ELEVATOR) {
+                data.spritePosX = TruncToInt64(x - G * 0.5);
+                data.spritePosY = TruncToInt64(y - G * 0.25);
+                break;
+            }
+        }
+    }
+    data.config = actor->GetConfig();
+    data.angle = TruncToInt64(actor->GetAngle());
+    return data;
+}
+
+void MapUtils::OutTxt(std::string_view text) {
+    engine::Files::WriteText(PathHelper::GetMapPath() + "1000" + ".txt", text);
+}
+
+}  // namespace twofold

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/content/MapData.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace twofold {
+
+class Actor;
+
+// Why a level file could not be read: the file (or resource) and the 1-based line, 0 when the
+// fault is the file as a whole.
+struct MapFileError {
+    std::string file;
+    int line = 0;
+    std::string reason;
+
+    // "file:line: reason", or "file: reason" for line 0.
+    std::string Message() const;
+};
+
+// The built-in level file: one value per line, each line enciphered on its own (AES-256-ECB,
+// PKCS#7, standard Base64). Plain lines: the map id; "MemoryCount:" + count; then six per
+// object: "SpriteName:" + name, x, y, layer, config, angle. A line holding either marker is
+// read as that marker wherever it stands after the first line, so an object's value lines are
+// tested for markers too. No instances; main thread only.
+class MapUtils {
+  public:
+    MapUtils() = delete;
+
+    static constexpr std::string_view MARKER_SPRITE_NAME = "SpriteName:";
+    static constexpr std::string_view MARKER_MEMORY_COUNT = "MemoryCount:";
+
+    // The level file of `mapID`: on Android the text resource "Map\<mapID>" (path unused),
+    // elsewhere the file at `path`. nullopt with `error` filled when the file is missing, a
+    // line is not Base64 or does not decipher, a number line does not parse or an object has
+    // fewer than five lines after its name; no partial record is returned. Logs nothing.
+    static std::optional<MapData> ReadMap(const std::string& path, int mapID,
+                                          MapFileError* error = nullptr);
+    // The file at `path`, lines split at any line end. Needs no running engine.
+    static std::optional<MapData> ReadMapFile(const std::string& path,
+                                              MapFileError* error = nullptr);
+    // Stored lines as given; `file` names them in errors. Empty lines are skipped.
+    static std::optional<MapData> ReadMapLines(const std::vector<std::string>& lines,
+                                               const std::string& file,
+                                               MapFileError* error = nullptr);
+
+    // The stored text of `mapData`: every plain line enciphered, each followed by "\n". A null
+    // name or config is written as the empty text. topic and memory cells are not stored.
+    static std::string ToFileText(const MapData& mapData);
+    // Replaces the file at `path` (atomically: a reader sees the old file or the new one).
+    // False when it cannot be written. Needs no running engine.
+    static bool SaveMap(const MapData& mapData, const std::string& path);
+
+    // The stored form of one plain line (24 Base64 characters for the empty line).
+    static std::string Encrypt(std::string_view text);
+    // The plain line of one stored line (white space inside is skipped); nullopt when it is
+    // not Base64 or does not decipher under the level key.
+    static std::optional<std::string> Decrypt(std::string_view text);
+
+    // The record of the actor on the image's object; a default record without one.
+    static SpriteData GetSpriteData(engine::Image* image);
+    // Name (GROUND and STONE: the shown sprite's name without "(Clone)"; others: the object's
+    // name), layer, anchored position and angle truncated toward zero, config. The first of a
+    // PORTAL, TV or ELEVATOR ability moves the position from the image centre to the object's
+    // stored origin: half a cell left and down (ELEVATOR: a quarter cell down).
+    static SpriteData GetSpriteData(Actor* actor);
+
+    // Diagnostic: writes `text` unenciphered as the file "1000.txt" beside the level files.
+    static void OutTxt(std::string_view text);
+};
+
+}  // namespace twofold

@@ -1,0 +1,35 @@
+#include "game/content/ReadMapUtils.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapUtils.h"
+#include "game/core/PathHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageScene.h"
+
+namespace twofold {
+
+std::optional<MapData> ReadMapUtils::GetMapData(int mapID) {
+    const std::string path =
+        PathHelper::GetMapPath() + engine::NumberFormat::FormatInt(mapID) + ".json";
+    MapFileError error;
+    auto mapData = MapUtils::ReadMap(path, mapID, &error);
+    if (!mapData) engine::Log::Error("level " + std::to_string(mapID) + ": " + error.Message());
+    return mapData;
+}
+
+bool ReadMapUtils::ReadMap(int mapID) {
+    const auto mapData = GetMapData(mapID);
+    if (!mapData) return false;
+    UIRoot* root = UIRoot::GetInstance();
+    if (!root || !root->GetUIPageScene()) return false;
+    if (GameSetting::IS_OPEN_EDITOR) {
+        if (UIPageEditorPhone* editor = root->GetUiPageEditorPhone()) editor->OnRead();
+    }
+    root->ShowUIPageScene(*mapData);
+    return true;
+}
+
+}  // namespace twofold

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "game/content/MapData.h"
+
+namespace twofold {
+
+// Loading built-in levels by map id. No instances; main thread only, with a running engine.
+class ReadMapUtils {
+  public:
+    ReadMapUtils() = delete;
+
+    // The level file "<GetMapPath()><mapID>.json" (the resource "Map\<mapID>" on Android).
+    // A bad file gives nullopt and one error line in the log naming the file, line and cause.
+    static std::optional<MapData> GetMapData(int mapID);
+    // Loads the built-in level and shows it on the level page. False, with nothing shown, when
+    // the file is bad (logged by GetMapData) or there is no level page.
+    static bool ReadMap(int mapID);
+};
+
+}  // namespace twofold

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/device/Device.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/content/GameDataController.h"
+#include "game/content/MapUtils.h"
+#include "game/content/ReadMapUtils.h"
+#include "game/core/Ability.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageScene.h"
+#include "tests/support/TestEngine.h"
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using twofold::AbilityType;
+using twofold::Actor;
+using twofold::MapData;
+using twofold::MapFileError;
+using twofold::MapUtils;
+using twofold::ReadMapUtils;
+using twofold::SpriteData;
+using twofold::test::TestEngine;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The stored form of plain lines, each enciphered, joined by `lineEnd` (also after the last
+// line when `finalLineEnd`).
+std::string Stored(const Lines& plain, const std::string& lineEnd = "\n",
+                   bool finalLineEnd = true) {
+    std::string text;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        text += MapUtils::Encrypt(plain[i]);
+        if (i + 1 < plain.size() || finalLineEnd) text += lineEnd;
+    }
+    return text;
+}
+
+Lines Object(const std::string& name, const std::string& x, const std::string& y,
+             const std::string& config = "") {
+    return {"SpriteName:" + name, x, y, "-56", config, "0"};
+}
+
+Lines Join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+class MapFileTest : public ::testing::Test {
+  protected:
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = dir / name;
+        EXPECT_TRUE(engine::Files::WriteText(path, text));
+        return path.string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir = fs::temp_directory_path() /
+                   ("twofold-mapfile-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(MapFileTest, ReadsLinesByTheirMarkers) {
+    const struct {
+        const char* what;
+        std::string text;
+        int mapID;
+        int memoryCount;
+        std::vector<SpriteData> sprites;
+    } cases[] = {
+        {"two lines", Stored({"7", "MemoryCount:5"}), 7, 5, {}},
+        {"id from line 0, not the name", Stored({"8", "MemoryCount:-1"}), 8, -1, {}},
+        {"no memory line",
+         Stored(Join({{"3"}, Object("m", "10", "20")})),
+         3,
+         -1,
+         {{"m", 10, 20, -56, "", 0}}},
+        {"memory line after the objects",
+         Stored(Join({{"3"}, Object("m", "1", "2"), {"MemoryCount:4"}})),
+         3,
+         4,
+         {{"m", 1, 2, -56, "", 0}}},
+        {"fractions truncate toward zero",
+         Stored(Join({{"3"}, Object("m", "12.9", "-12.9")})),
+         3,
+         -1,
+         {{"m", 12, -12, -56, "", 0}}},
+        {"64-bit positions",
+         Stored(Join({{"3"}, Object("m", "9223372036854775807", "-9223372036854775808")})),
+         3,
+         -1,
+         {{"m", INT64_MAX, INT64_MIN, -56, "", 0}}},
+        {"marker inside a config is read as a marker",
+         Stored(Join({{"3", "MemoryCount:1"}, Object("trigger", "0", "0", "MemoryCount:2")})),
+         3,
+         2,
+         {{"trigger", 0, 0, -56, "MemoryCount:2", 0}}},
+        {"every marker is removed from the name",
+         Stored(Join({{"3"}, Object("aSpriteName:b", "0", "0")})),
+         3,
+         -1,
+         {{"ab", 0, 0, -56, "", 0}}},
+        {"empty and stray lines are skipped",
+         Stored({"3"}) + "\n" + Stored({"stray"}) + Stored(Object("m", "1", "1")),
+         3,
+         -1,
+         {{"m", 1, 1, -56, "", 0}}},
+        {"carriage returns and no final line end",
+         Stored(Join({{"4"}, Object("m", "5", "6", "1;1")}), "\r\n", false),
+         4,
+         -1,
+         {{"m", 5, 6, -56, "1;1", 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapFileError error;
+        const auto map = MapUtils::ReadMapFile(Write("7.json", c.text), &error);
+        ASSERT_TRUE(map) << error.Message();
+        EXPECT_EQ(map->mapID, c.mapID);
+        EXPECT_EQ(map->memoryCount, c.memoryCount);
+        EXPECT_EQ(map->topic, 0);
+        EXPECT_FALSE(map->memoryGridPositionsX || map->memoryGridPositionsY);
+        ASSERT_TRUE(map->spriteDatas);
+        EXPECT_EQ(*map->spriteDatas, c.sprites);
+    }
+}
+
+TEST_F(MapFileTest, BadFilesFailWithTheFileAndLine) {
+    const std::string notCipher = "AAAAAAAAAAAAAAAAAAAA";  // 15 bytes: not whole blocks
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"empty file", "", 0, "no map id"},
+        {"not Base64", Stored({"3"}) + "@@@@\n", 2, "not Base64"},
+        {"does not decipher", Stored({"3"}) + notCipher + "\n", 2, "does not decipher"},
+        {"map id", Stored({"three", "MemoryCount:1"}), 1, "map id"},
+        {"empty first line", "\n" + Stored({"3"}), 1, "map id"},
+        {"memory count", Stored({"3", "MemoryCount:x"}), 2, "memory count"},
+        {"position", Stored(Join({{"3"}, Object("m", "1", "abc")})), 4, "y 'abc'"},
+        {"layer", Stored(Join({{"3"}, {"SpriteName:m", "1", "2", "1.5", "", "0"}})), 5, "layer"},
+        {"angle", Stored(Join({{"3"}, {"SpriteName:m", "1", "2", "3", "", "x"}})), 7, "angle"},
+        {"object cut short", Stored({"3", "SpriteName:m", "1", "2", "3", ""}), 2, "cut short"},
+        {"marker in a last config", Stored(Join({{"3"}, Object("m", "1", "2", "SpriteName:n")})), 6,
+         "cut short"},
+    };
+    const std::string path = (dir / "9.json").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("9.json", c.text);
+        MapFileError error;
+        EXPECT_FALSE(MapUtils::ReadMapFile(path, &error));
+        EXPECT_EQ(error.file, path);
+        EXPECT_EQ(error.line, c.line);
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+    }
+    MapFileError error;
+    EXPECT_FALSE(MapUtils::ReadMapFile((dir / "missing.json").string(), &error));
+    EXPECT_EQ(error.Message(), (dir / "missing.json").string() + ": missing or unreadable");
+}
+
+TEST_F(MapFileTest, SaveThenReadGivesBackAllButThemeAndMemoryCells) {
+    MapData map;
+    map.mapID = 12;
+    map.memoryCount = 3;
+    map.topic = 4;
+    map.spriteDatas = std::vector<SpriteData>{
+        {"m", -906, -486, -56, "", 0},
+        {"switch_a_on_01", INT64_MAX, INT64_MIN, -59, "3;1", -270},
+        {"cube_a_1", 54, 54, -56, "a config with spaces and ünïcode", 90},
+    };
+    map.memoryGridPositionsX = std::vector<int32_t>{1};
+    map.memoryGridPositionsY = std::vector<int32_t>{2};
+    const std::string path = Write("12.json", "an older file");
+    ASSERT_TRUE(MapUtils::SaveMap(map, path));
+
+    const auto back = MapUtils::ReadMapFile(path);
+    ASSERT_TRUE(back);
+    MapData expected = map;
+    expected.topic = 0;
+    expected.memoryGridPositionsX.reset();
+    expected.memoryGridPositionsY.reset();
+    EXPECT_EQ(*back, expected);
+
+    // Each line on its own: the empty config is one padding block.
+    const auto text = engine::Files::ReadText(path);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(std::count(text->begin(), text->end(), '\n'), 2 + 6 * 3);
+    EXPECT_NE(text->find("\n" + MapUtils::Encrypt("") + "\n"), std::string::npos);
+    EXPECT_EQ(MapUtils::Encrypt("").size(), 24u);
+    EXPECT_EQ(MapUtils::Decrypt(MapUtils::Encrypt("SpriteName:m")), "SpriteName:m");
+
+    // Null texts are written as empty ones.
+    MapData nulls;
+    nulls.spriteDatas = std::vector<SpriteData>{{std::nullopt, 1, 2, 3, std::nullopt, 4}};
+    ASSERT_TRUE(MapUtils::SaveMap(nulls, path));
+    EXPECT_EQ(MapUtils::ReadMapFile(path)->spriteDatas->at(0), (SpriteData{"", 1, 2, 3, "", 4}));
+}
+
+TEST(ReadMapUtils, LoadsByMapIdAndLogsOneLineForABadFile) {
+    TestEngine t;
+    std::vector<std::string> logged;
+    engine::Log::Subscribe([&](engine::LogKind, const std::string& m) { logged.push_back(m); });
+    t.WriteAsset("Map/7.json", Stored({"8", "MemoryCount:2"}));
+    t.WriteAsset("Map/9.json", Stored({"9"}) + "@@@@\n");
+
+    const auto map = ReadMapUtils::GetMapData(7);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->mapID, 8);
+    EXPECT_EQ(map->memoryCount, 2);
+    EXPECT_TRUE(logged.empty());
+
+    EXPECT_FALSE(ReadMapUtils::GetMapData(9));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Map/9.json:2: not Base64"), std::string::npos) << logged[0];
+    EXPECT_FALSE(ReadMapUtils::GetMapData(10));
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[1].find("10.json: missing"), std::string::npos) << logged[1];
+
+    // Android reads the text resource, whose final line feed leaves an empty last line.
+    t.Get().GetDevice().SetPlatform(engine::Device::PlatformKind::Android);
+    t.WriteAsset("Map/11.json", Stored({"11", "MemoryCount:1"}, "\n", true));
+    EXPECT_EQ(MapUtils::ReadMap("unused", 11)->memoryCount, 1);
+    MapFileError error;
+    EXPECT_FALSE(MapUtils::ReadMap("unused", 12, &error));
+    EXPECT_EQ(error.Message(), "Map\\12: no such level resource");
+}
+
+TEST(ReadMapUtils, ReadMapShowsOnlyAGoodLevel) {
+    TestEngine t;
+    GameObject* rootObject = GameObject::CreateUI("UIRoot");
+    auto* page =
+        GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<twofold::UIPageScene>();
+    rootObject->AddComponent<twofold::UIRoot>();
+    t.WriteAsset("Map/5.json", Stored({"5", "MemoryCount:0"}));
+    t.WriteAsset("Map/6.json", Stored({"6", "SpriteName:m"}));
+
+    EXPECT_TRUE(ReadMapUtils::ReadMap(5));
+    EXPECT_EQ(page->GetCurMapID(), 5);
+    EXPECT_FALSE(ReadMapUtils::ReadMap(6));
+    EXPECT_EQ(page->GetCurMapID(), 5);
+    engine::DestroyImmediate(rootObject);
+    EXPECT_FALSE(ReadMapUtils::ReadMap(5));  // no level page
+}
+
+// An ability of any type, for the position rules.
+class TypedAbility : public twofold::Ability {
+  public:
+    explicit TypedAbility(AbilityType type) { abilityType = type; }
+};
+
+TEST(MapUtilsSpriteData, PositionFollowsTheFirstPlacedAbility) {
+    TestEngine t;
+    twofold::ActorManager::OnDestroyed();
+    twofold::GameDataController::OnDestroyed();
+    const struct {
+        std::vector<AbilityType> abilities;
+        int64_t x;
+        int64_t y;
+    } cases[] = {
+        {{}, 540, -270},
+        {{AbilityType::PUSHABLE, AbilityType::PORTAL}, 486, -324},
+        {{AbilityType::TV}, 486, -324},
+        {{AbilityType::ELEVATOR}, 486, -297},
+        {{AbilityType::ELEVATOR, AbilityType::PORTAL}, 486, -297},
+    };
+    for (const auto& c : cases) {
+        GameObject* object = GameObject::CreateUI("lifts_platform(Clone)");
+        auto* image = object->AddComponent<engine::Image>();
+        auto* actor = object->AddComponent<Actor>();
+        for (AbilityType type : c.abilities)
+            actor->AddAbility(std::make_unique<TypedAbility>(type));
+        twofold::UIUtils::SetPosition(actor->GetRectTransform(), 540.0f, -270.0f);
+        actor->SetLayer(-59);
+        actor->SetConfig("2");
+        actor->SetAngle(-89.9f);
+        const SpriteData data = MapUtils::GetSpriteData(image);
+        EXPECT_EQ(data, (SpriteData{"lifts_platform(Clone)", c.x, c.y, -59, "2", -89}))
+            << c.abilities.size();
+        engine::DestroyImmediate(object);
+    }
+
+    // Ground and stone take the shown sprite's name without the copy suffix, and positions
+    // truncate toward zero.
+    GameObject* object = GameObject::CreateUI("anything");
+    auto* image = object->AddComponent<engine::Image>();
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "land_u_m(Clone)";
+    image->SetSprite(sprite);
+    auto* actor = object->AddComponent<Actor>();
+    actor->AddAbility(std::make_unique<TypedAbility>(AbilityType::STONE));
+    twofold::UIUtils::SetPosition(actor->GetRectTransform(), -12.9f, 12.9f);
+    const SpriteData data = MapUtils::GetSpriteData(actor);
+    EXPECT_EQ(data.spriteName, "land_u_m");
+    EXPECT_EQ(data.spritePosX, -12);
+    EXPECT_EQ(data.spritePosY, 12);
+    EXPECT_EQ(MapUtils::GetSpriteData(static_cast<engine::Image*>(nullptr)), SpriteData{});
+    engine::DestroyImmediate(object);
+    twofold::ActorManager::OnDestroyed();
+    twofold::GameDataController::OnDestroyed();
+}
+
+}  // namespace

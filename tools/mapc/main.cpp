@@ -1,0 +1,121 @@
+// mapc: writes the game's enciphered level files from plain level sources and reads them back.
+//   mapc encode SRC OUT          one source into one level file
+//   mapc decode FILE             a level file back to its source, on standard output
+//   mapc build SRC_DIR OUT_DIR   every SRC_DIR/<id>.lvl into OUT_DIR/<id>.json; files whose
+//                                content would not change are left untouched
+// Exit status: 0 done, 1 a bad source or file, 2 wrong usage.
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/NumberFormat.h"
+#include "engine/io/Files.h"
+#include "game/content/LevelSource.h"
+#include "game/content/MapUtils.h"
+
+namespace fs = std::filesystem;
+using twofold::LevelSource;
+using twofold::MapData;
+using twofold::MapFileError;
+using twofold::MapUtils;
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: mapc encode SRC OUT\n"
+                 "       mapc decode FILE\n"
+                 "       mapc build SRC_DIR OUT_DIR\n";
+    return 2;
+}
+
+bool ParseSource(const fs::path& source, MapData& mapData) {
+    const auto text = engine::Files::ReadText(source);
+    if (!text) {
+        std::cerr << source.string() << ": cannot be read\n";
+        return false;
+    }
+    MapFileError error;
+    auto parsed = LevelSource::Parse(*text, source.string(), &error);
+    if (!parsed) {
+        std::cerr << error.Message() << "\n";
+        return false;
+    }
+    mapData = std::move(*parsed);
+    return true;
+}
+
+// Writes only when the content differs, so unchanged levels keep their time stamps.
+bool WriteLevel(const MapData& mapData, const fs::path& out) {
+    const std::string text = MapUtils::ToFileText(mapData);
+    if (const auto old = engine::Files::ReadText(out); old && *old == text) return true;
+    if (!MapUtils::SaveMap(mapData, out.string())) {
+        std::cerr << out.string() << ": cannot be written\n";
+        return false;
+    }
+    return true;
+}
+
+int Encode(const fs::path& source, const fs::path& out) {
+    MapData mapData;
+    if (!ParseSource(source, mapData)) return 1;
+    return WriteLevel(mapData, out) ? 0 : 1;
+}
+
+int Decode(const fs::path& file) {
+    MapFileError error;
+    const auto mapData = MapUtils::ReadMapFile(file.string(), &error);
+    if (!mapData) {
+        std::cerr << error.Message() << "\n";
+        return 1;
+    }
+    std::string why;
+    const auto source = LevelSource::Write(*mapData, &why);
+    if (!source) {
+        std::cerr << file.string() << ": " << why << "\n";
+        return 1;
+    }
+    std::cout << *source;
+    return 0;
+}
+
+int Build(const fs::path& sourceDir, const fs::path& outDir) {
+    std::error_code ec;
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(sourceDir, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".lvl")
+            sources.push_back(entry.path());
+    }
+    if (ec) {
+        std::cerr << sourceDir.string() << ": " << ec.message() << "\n";
+        return 1;
+    }
+    std::sort(sources.begin(), sources.end());
+    int failures = 0;
+    for (const fs::path& source : sources) {
+        int32_t id = 0;
+        if (!engine::NumberFormat::ParseInt(source.stem().string(), id)) {
+            std::cerr << source.string() << ": the file name must be the map id\n";
+            ++failures;
+            continue;
+        }
+        MapData mapData;
+        if (!ParseSource(source, mapData) ||
+            !WriteLevel(mapData, outDir / (source.stem().string() + ".json")))
+            ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 3 && args[0] == "encode") return Encode(args[1], args[2]);
+    if (args.size() == 2 && args[0] == "decode") return Decode(args[1]);
+    if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
+    return Usage();
+}
