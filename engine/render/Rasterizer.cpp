@@ -187,24 +187,12 @@ bool InRadialFill(Vector2 uv, float amount, int origin, bool clockwise) {
     return angle <= amount * 2.0f * Mathf::PI;
 }
 
-// One span of a textured quad in 16.16 fixed-point texel coordinates.
-struct RowJob {
-    Color32* out;
-    int n;
-    const Color32* texels;
-    size_t stride;
-    int32_t fx, fy, dfx, dfy;
-    TexelBox box;
-};
-
 struct RowTint {
     uint32_t r, g, b, a;
 };
 
 enum class RowMode { Opaque, Faded, Tinted };
 
-// The hot loop, specialised so each variant keeps everything in registers: texel rows fixed
-// along the span (axis-aligned quads) or not, coordinates known in range or clamped.
 #if defined(__SSE2__)
 // Four straight pixels `s` over four premultiplied pixels `d` with per-pixel opacity `a`
 // (0..255 in each 32-bit lane); the same arithmetic as OverPacked.
@@ -229,151 +217,229 @@ inline __m128i Over4(__m128i s, __m128i d, __m128i a) {
 }
 #endif
 
-template <RowMode MODE, bool ALIGNED, bool SAFE>
-void DrawRowAs(RowJob j, RowTint tint) {
-    const TexelBox b = j.box;
+// A span's walk over the texels in 16.16 fixed point.
+struct TexelWalk {
+    const Color32* texels;
+    size_t stride;
+    int32_t fx, fy, dfx, dfy;
+    TexelBox box;
+};
+
+// Whole-pixel loads and stores: byte-wise copies stall on partial writes.
+inline uint32_t Load(const void* p) {
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// `n` texels of the walk into `line`. ALIGNED: all on one texel row; SAFE: all inside the box.
+template <bool ALIGNED, bool SAFE>
+void GatherAs(const TexelWalk& w, int n, uint32_t* line) {
+    const TexelBox b = w.box;
     const Color32* row =
-        j.texels + static_cast<size_t>(std::clamp(j.fy >> 16, b.y0, b.y1)) * j.stride;
-    int32_t fx = j.fx, fy = j.fy;
-    // Whole-pixel loads and stores: byte-wise copies stall on partial writes.
-    const auto fetch = [&]() {
+        w.texels + static_cast<size_t>(std::clamp(w.fy >> 16, b.y0, b.y1)) * w.stride;
+    int32_t fx = w.fx, fy = w.fy;
+    int i = 0;
+#if defined(__SSE2__)
+    if (SAFE && n >= 4) {
+        // Texel indices four at a time; turned walks add y x stride by one multiply-add of
+        // 16-bit pairs, as the box keeps both below 32768. Lanes past the span may wrap unused.
+        const __m128i dx = _mm_set1_epi32(w.dfx), dy = _mm_set1_epi32(w.dfy);
+        const __m128i dx2 = _mm_add_epi32(dx, dx), dy2 = _mm_add_epi32(dy, dy);
+        __m128i x4 = _mm_unpacklo_epi64(_mm_unpacklo_epi32(_mm_setzero_si128(), dx),
+                                        _mm_unpacklo_epi32(dx2, _mm_add_epi32(dx2, dx)));
+        __m128i y4 = _mm_unpacklo_epi64(_mm_unpacklo_epi32(_mm_setzero_si128(), dy),
+                                        _mm_unpacklo_epi32(dy2, _mm_add_epi32(dy2, dy)));
+        x4 = _mm_add_epi32(x4, _mm_set1_epi32(fx)), y4 = _mm_add_epi32(y4, _mm_set1_epi32(fy));
+        const __m128i stepX = _mm_add_epi32(dx2, dx2), stepY = _mm_add_epi32(dy2, dy2);
+        const __m128i weights = _mm_set1_epi32(static_cast<int>(w.stride << 16 | 1));
+        const Color32* base = ALIGNED ? row : w.texels;
+        alignas(16) int32_t index[4];
+        for (; i + 4 <= n; i += 4) {
+            __m128i k = _mm_srli_epi32(x4, 16);
+            if (!ALIGNED) {
+                k = _mm_madd_epi16(_mm_or_si128(k, _mm_slli_epi32(_mm_srai_epi32(y4, 16), 16)),
+                                   weights);
+                y4 = _mm_add_epi32(y4, stepY);
+            }
+            _mm_store_si128(reinterpret_cast<__m128i*>(index), k);
+            line[i] = Load(base + index[0]);
+            line[i + 1] = Load(base + index[1]);
+            line[i + 2] = Load(base + index[2]);
+            line[i + 3] = Load(base + index[3]);
+            x4 = _mm_add_epi32(x4, stepX);
+        }
+        fx += i * w.dfx, fy += i * w.dfy;  // both inside the box, so no overflow
+    }
+#endif
+    for (; i < n; ++i) {
         int ix = fx >> 16;
         if (!SAFE) ix = std::clamp(ix, b.x0, b.x1);
-        const Color32* texel;
         if (ALIGNED) {
-            texel = row + ix;
+            line[i] = Load(row + ix);
         } else {
             int iy = fy >> 16;
             if (!SAFE) iy = std::clamp(iy, b.y0, b.y1);
-            texel = j.texels + static_cast<size_t>(iy) * j.stride + ix;
+            line[i] = Load(w.texels + static_cast<size_t>(iy) * w.stride + ix);
+            fy += w.dfy;
         }
-        uint32_t t;
-        std::memcpy(&t, texel, sizeof t);
-        fx += j.dfx, fy += j.dfy;
-        return t;
+        fx += w.dfx;
+    }
+}
+
+template <bool ALIGNED>
+void Gather(TexelWalk w, int n, uint32_t* line) {
+    // Coordinates are linear along the span, so in range at both ends means in range.
+    const auto inBox = [&](int32_t x, int32_t y) {
+        return (x >> 16) >= w.box.x0 && (x >> 16) <= w.box.x1 && (y >> 16) >= w.box.y0 &&
+               (y >> 16) <= w.box.y1;
     };
+    const int last = n - 1;
+    if (inBox(w.fx, w.fy) && inBox(w.fx + w.dfx * last, w.fy + w.dfy * last)) {
+        return GatherAs<ALIGNED, true>(w, n, line);
+    }
+    // Rounding at the quad's edges can put an end a hair outside: clamp just the ends.
+    if (n < 3 || !inBox(w.fx + w.dfx, w.fy + w.dfy) ||
+        !inBox(w.fx + w.dfx * (last - 1), w.fy + w.dfy * (last - 1))) {
+        return GatherAs<ALIGNED, false>(w, n, line);
+    }
+    GatherAs<ALIGNED, false>(w, 1, line);
+    TexelWalk end = w;
+    end.fx = w.fx + w.dfx * last, end.fy = w.fy + w.dfy * last;
+    GatherAs<ALIGNED, false>(end, 1, line + last);
+    w.fx += w.dfx, w.fy += w.dfy;
+    GatherAs<ALIGNED, true>(w, n - 2, line + 1);
+}
+
+// Whether walks of n steps of dx from x0 and from x1 cross the same texel columns (16.16).
+bool SameTexels(int32_t x0, int32_t x1, int32_t dx, int n) {
+    uint32_t a = static_cast<uint32_t>(x0), b = static_cast<uint32_t>(x1);
+    bool same = true;
+    for (int i = 0; i < n; ++i) {
+        same &= (static_cast<int32_t>(a) >> 16) == (static_cast<int32_t>(b) >> 16);
+        a += static_cast<uint32_t>(dx), b += static_cast<uint32_t>(dx);
+    }
+    return same;
+}
+
+// Applies the tint to gathered texels; the alpha byte becomes the opacity to draw with.
+void TintLine(uint32_t* line, int n, RowMode mode, RowTint tint) {
+    if (mode == RowMode::Opaque) return;
     int i = 0;
 #if defined(__SSE2__)
-    if (MODE != RowMode::Tinted) {
-        const __m128i faded = _mm_set1_epi32(static_cast<int>(tint.a));
-        const __m128i opaque = _mm_set1_epi32(255);
-        for (; i + 4 <= j.n; i += 4) {
-            const uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
-            const __m128i t = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2),
-                                            static_cast<int>(t1), static_cast<int>(t0));
-            __m128i a = _mm_srli_epi32(t, 24);
-            if (MODE == RowMode::Opaque) {
-                const int full = _mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque));
-                if (full == 0xFFFF) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(j.out + i), t);
-                    continue;
-                }
-            } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque)) == 0xFFFF) {
-                a = faded;
-            } else {
-                // Div255(a x tint) per lane; the high 16-bit halves stay 0.
-                const __m128i x = _mm_add_epi16(_mm_mullo_epi16(a, faded), _mm_set1_epi32(128));
-                a = _mm_mulhi_epu16(x, _mm_set1_epi32(257));
-            }
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) continue;
-            __m128i* out = reinterpret_cast<__m128i*>(j.out + i);
-            _mm_storeu_si128(out, Over4(t, _mm_loadu_si128(out), a));
+    const __m128i bias = _mm_set1_epi16(128), scale = _mm_set1_epi16(257);
+    if (mode == RowMode::Faded) {
+        const __m128i ta = _mm_set1_epi32(static_cast<int>(tint.a));
+        const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+        for (; i + 4 <= n; i += 4) {
+            __m128i* p = reinterpret_cast<__m128i*>(line + i);
+            const __m128i t = _mm_loadu_si128(p);
+            // Div255(a x tint) in the low half of each lane; the high halves stay 0.
+            const __m128i x =
+                _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi32(t, 24), ta), _mm_set1_epi32(128));
+            const __m128i a = _mm_mulhi_epu16(x, _mm_set1_epi32(257));
+            _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(t, rgb), _mm_slli_epi32(a, 24)));
+        }
+    } else {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i t16 = _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.b),
+                                          static_cast<short>(tint.g), static_cast<short>(tint.r),
+                                          static_cast<short>(tint.a), static_cast<short>(tint.b),
+                                          static_cast<short>(tint.g), static_cast<short>(tint.r));
+        const auto half = [&](__m128i c) {
+            return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c, t16), bias), scale);
+        };
+        for (; i + 4 <= n; i += 4) {
+            __m128i* p = reinterpret_cast<__m128i*>(line + i);
+            const __m128i t = _mm_loadu_si128(p);
+            _mm_storeu_si128(p, _mm_packus_epi16(half(_mm_unpacklo_epi8(t, zero)),
+                                                 half(_mm_unpackhi_epi8(t, zero))));
         }
     }
 #endif
-    for (; i < j.n; ++i) {
-        const uint32_t t = fetch();
-        const uint32_t a = t >> 24;
-        if (a == 0) continue;
-        if (MODE == RowMode::Opaque) {
-            if (a == 255) {
-                std::memcpy(static_cast<void*>(j.out + i), &t, sizeof t);
-            } else {
-                OverPacked(j.out[i], t, a);
-            }
-        } else if (MODE == RowMode::Faded) {
-            OverPacked(j.out[i], t, Div255(a * tint.a));
+    for (; i < n; ++i) {
+        const uint32_t t = line[i];
+        const uint32_t a = Div255((t >> 24) * tint.a);
+        if (mode == RowMode::Faded) {
+            line[i] = (t & 0x00FFFFFFu) | (a << 24);
         } else {
-            Over(j.out[i], Div255((t & 0xFF) * tint.r), Div255(((t >> 8) & 0xFF) * tint.g),
-                 Div255(((t >> 16) & 0xFF) * tint.b), Div255(a * tint.a));
+            line[i] = Div255((t & 0xFF) * tint.r) | Div255(((t >> 8) & 0xFF) * tint.g) << 8 |
+                      Div255(((t >> 16) & 0xFF) * tint.b) << 16 | a << 24;
         }
     }
 }
 
-template <RowMode MODE>
-void DrawRowIn(RowJob j, RowTint tint) {
-    // Coordinates are linear along the span, so in range at both ends means in range.
-    const auto inBox = [&](int32_t x, int32_t y) {
-        return (x >> 16) >= j.box.x0 && (x >> 16) <= j.box.x1 && (y >> 16) >= j.box.y0 &&
-               (y >> 16) <= j.box.y1;
-    };
-    const int last = j.n - 1;
-    const bool aligned = ((j.fy + j.dfy * last) >> 16) == (j.fy >> 16);
-    const auto run = [&](const RowJob& part, bool safe) {
-        if (aligned) {
-            safe ? DrawRowAs<MODE, true, true>(part, tint)
-                 : DrawRowAs<MODE, true, false>(part, tint);
-        } else {
-            safe ? DrawRowAs<MODE, false, true>(part, tint)
-                 : DrawRowAs<MODE, false, false>(part, tint);
-        }
-    };
-    if (inBox(j.fx, j.fy) && inBox(j.fx + j.dfx * last, j.fy + j.dfy * last)) return run(j, true);
-    // Rounding at the quad's edges can put an end a hair outside: clamp just the ends.
-    if (j.n < 3 || !inBox(j.fx + j.dfx, j.fy + j.dfy) ||
-        !inBox(j.fx + j.dfx * (last - 1), j.fy + j.dfy * (last - 1))) {
-        return run(j, false);
+// Pixels [i, end) of the line over the row, opacity from each alpha byte. Groups of four may run
+// past `end` (never past `n`); returns where drawing stopped.
+int BlendLine(Color32* out, const uint32_t* line, int i, int end, int n) {
+#if defined(__SSE2__)
+    for (; i < end && i + 4 <= n; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+        __m128i* o = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(o, Over4(t, _mm_loadu_si128(o), _mm_srli_epi32(t, 24)));
     }
-    RowJob end = j;
-    end.n = 1;
-    run(end, false);
-    end.out = j.out + last;
-    end.fx = j.fx + j.dfx * last, end.fy = j.fy + j.dfy * last;
-    run(end, false);
-    j.out += 1, j.n -= 2, j.fx += j.dfx, j.fy += j.dfy;
-    run(j, true);
+#else
+    static_cast<void>(n);
+#endif
+    for (; i < end; ++i) {
+        const uint32_t t = line[i];
+        if (t >> 24) OverPacked(out[i], t, t >> 24);
+    }
+    return i;
 }
 
-void DrawRow(const RowJob& j, RowMode mode, RowTint tint) {
-    if (j.n <= 0) return;
-    switch (mode) {
-        case RowMode::Opaque:
-            return DrawRowIn<RowMode::Opaque>(j, tint);
-        case RowMode::Faded:
-            return DrawRowIn<RowMode::Faded>(j, tint);
-        case RowMode::Tinted:
-            return DrawRowIn<RowMode::Tinted>(j, tint);
+// A line drawn once: every group of four is checked for fully opaque or fully clear.
+void DrawLineGroups(Color32* out, const uint32_t* line, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+        const __m128i a = _mm_srli_epi32(t, 24);
+        __m128i* o = reinterpret_cast<__m128i*>(out + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, opaque)) == 0xFFFF) {
+            _mm_storeu_si128(o, t);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) != 0xFFFF) {
+            _mm_storeu_si128(o, Over4(t, _mm_loadu_si128(o), a));
+        }
     }
+#endif
+    BlendLine(out, line, i, n, n);
 }
 
 }  // namespace
 
-template <class PixelFn>
-void Rasterizer::ForEachSpan(const QuadParams& quad, const Affine2D& unit, PixelFn&& fn) {
+bool Rasterizer::FrameBox(const QuadParams& quad, int& colLo, int& colHi, int& rowLo,
+                          int& rowHi) const {
     float x0, y0, x1, y1;
     ExtendBounds(quad.localToFrame, quad.local, x0, y0, x1, y1);
-    if (clips_) {
-        for (const ClipQuad& clip : *clips_) {
-            float cx0, cy0, cx1, cy1;
-            ExtendBounds(clip.frameToUnit.Inverse(), {0, 0, 1, 1}, cx0, cy0, cx1, cy1);
-            x0 = std::max(x0, cx0), y0 = std::max(y0, cy0);
-            x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
-        }
+    for (const ClipQuad& clip : activeClips_) {
+        float cx0, cy0, cx1, cy1;
+        ExtendBounds(clip.frameToUnit.Inverse(), {0, 0, 1, 1}, cx0, cy0, cx1, cy1);
+        x0 = std::max(x0, cx0), y0 = std::max(y0, cy0);
+        x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
     }
-    const int colLo = std::max(0, FloorSafe(x0));
-    const int colHi = std::min(target_.Width(), CeilSafe(x1) + 1);
-    const int rowLo = std::max(0, FloorSafe(y0));
-    const int rowHi = std::min(target_.Height(), CeilSafe(y1) + 1);
+    colLo = std::max(0, FloorSafe(x0));
+    colHi = std::min(target_.Width(), CeilSafe(x1) + 1);
+    rowLo = std::max(0, FloorSafe(y0));
+    rowHi = std::min(target_.Height(), CeilSafe(y1) + 1);
+    return colLo < colHi && rowLo < rowHi;
+}
+
+template <class PixelFn>
+void Rasterizer::ForEachSpan(const QuadParams& quad, const Affine2D& unit, PixelFn&& fn) {
+    int colLo, colHi, rowLo, rowHi;
+    if (!FrameBox(quad, colLo, colHi, rowLo, rowHi)) return;
+    rowLo = std::max(rowLo, bandLo_), rowHi = std::min(rowHi, bandHi_);
+    if (rowLo >= rowHi) return;
     // The quad's own bounds first, then those of every clip.
     bounds_.clear();
     bounds_.push_back(BoundOf(unit.a, unit.c, unit.tx));
     bounds_.push_back(BoundOf(unit.b, unit.d, unit.ty));
-    if (clips_) {
-        for (const ClipQuad& clip : *clips_) {
-            const Affine2D& m = clip.frameToUnit;
-            bounds_.push_back(BoundOf(m.a, m.c, m.tx));
-            bounds_.push_back(BoundOf(m.b, m.d, m.ty));
-        }
+    for (const ClipQuad& clip : activeClips_) {
+        const Affine2D& m = clip.frameToUnit;
+        bounds_.push_back(BoundOf(m.a, m.c, m.tx));
+        bounds_.push_back(BoundOf(m.b, m.d, m.ty));
     }
     // Bounds that do not change along y (unturned quads) narrow the columns once.
     int spanLo = colLo, spanHi = colHi;
@@ -405,6 +471,64 @@ void Rasterizer::ForEachSpan(const QuadParams& quad, const Affine2D& unit, Pixel
 }
 
 void Rasterizer::DrawQuad(const QuadParams& quad) {
+    if (batching_) return Record(quad);
+    lineSetCount_ = 0, nextLineSet_ = 0;  // textures may have changed since the last quad
+    if (clips_) {
+        activeClips_ = *clips_;
+    } else {
+        activeClips_ = {};
+    }
+    DrawNow(quad);
+}
+
+void Rasterizer::BeginBatch() {
+    EndBatch();
+    batching_ = true;
+}
+
+void Rasterizer::Record(const QuadParams& quad) {
+    const size_t clipCount = clips_ ? clips_->size() : 0;
+    size_t clipFirst = clipPool_.size();
+    // Clips change rarely between quads: share the last copy when it is the same.
+    if (!queue_.empty() && queue_.back().clipCount == clipCount &&
+        (clipCount == 0 || std::memcmp(clipPool_.data() + queue_.back().clipFirst, clips_->data(),
+                                       clipCount * sizeof(ClipQuad)) == 0)) {
+        clipFirst = queue_.back().clipFirst;
+    } else if (clipCount > 0) {
+        clipPool_.insert(clipPool_.end(), clips_->begin(), clips_->end());
+    }
+    activeClips_ = {clipPool_.data() + clipFirst, clipCount};
+    int colLo, colHi, rowLo, rowHi;
+    if (!FrameBox(quad, colLo, colHi, rowLo, rowHi)) return;
+    queue_.push_back({quad, clipFirst, clipCount, rowLo, rowHi});
+}
+
+void Rasterizer::EndBatch() {
+    if (!batching_) return;
+    batching_ = false;
+    lineSetCount_ = 0, nextLineSet_ = 0;
+    // Rows of about 256 KiB: a band and the textures drawn into it stay in the core's cache.
+    const int width = std::max(1, target_.Width());
+    const int bandRows = std::clamp(65536 / width, 8, 256);
+    int rowEnd = 0;
+    for (const Queued& q : queue_)
+        rowEnd = std::max(rowEnd, q.rowHi);
+    for (int band = 0; band < rowEnd; band += bandRows) {
+        bandLo_ = band, bandHi_ = band + bandRows;
+        for (const Queued& q : queue_) {
+            if (q.rowHi <= bandLo_ || q.rowLo >= bandHi_) continue;
+            activeClips_ = {clipPool_.data() + q.clipFirst, q.clipCount};
+            DrawNow(q.quad);
+        }
+    }
+    bandLo_ = 0, bandHi_ = 1 << 30;
+    lineSetCount_ = 0, nextLineSet_ = 0;
+    queue_.clear();
+    clipPool_.clear();
+    activeClips_ = {};
+}
+
+void Rasterizer::DrawNow(const QuadParams& quad) {
     if (quad.local.width == 0.0f || quad.local.height == 0.0f) return;
     if (quad.localToFrame.Determinant() == 0.0f || quad.tint.a <= 0.0f) return;
     if (quad.texture && (quad.texture->Width() <= 0 || quad.texture->Height() <= 0)) return;
@@ -452,10 +576,6 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit) {
         return;
     }
     const Texture& tex = *quad.texture;
-    const TexelBox box = BoxOf(tex, quad.source);
-    const Color32* texels = tex.Pixels();
-    const int texWidth = tex.Width();
-    const int height = target_.Height();
     const Rect s = quad.source;
     const bool white = tr == 255 && tg == 255 && tb == 255;
     const RowMode mode = !white ? RowMode::Tinted : ta == 255 ? RowMode::Opaque : RowMode::Faded;
@@ -472,28 +592,115 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit) {
     const int64_t fyX = fixed32(-s.height * vx), fyY = fixed32(-s.height * vy);
     const int64_t fyC = fixed32(s.y + s.height * (1.0 - v0 - 0.5 * (vx + vy)));
     const auto to16 = [](int64_t f) { return static_cast<int32_t>((f + 0x8000) >> 16); };
-    const int32_t dfx = to16(fxX), dfy = to16(fyX);
-    ForEachSpan(quad, unit, [&](int row, int lo, int hi, float, float, float, float) {
-        RowJob job;
-        job.out = frame + static_cast<size_t>(row) * width + lo;
-        job.n = hi - lo;
-        job.texels = texels;
-        job.stride = static_cast<size_t>(texWidth);
-        job.fx = to16(fxC + fxX * lo + fxY * row);
-        job.fy = to16(fyC + fyX * lo + fyY * row);
-        job.dfx = dfx;
-        job.dfy = dfy;
-        job.box = box;
-#if defined(__SSE2__)
-        // The frame is far larger than the caches: ask for the rows ahead early.
-        if (row + 2 < height) {
-            const Color32* ahead = frame + static_cast<size_t>(row + 2) * width;
-            for (int x = lo; x < hi; x += 16)
-                _mm_prefetch(reinterpret_cast<const char*>(ahead + x), _MM_HINT_T0);
+    TexelWalk walk{tex.Pixels(), static_cast<size_t>(tex.Width()), 0, 0, to16(fxX),
+                   to16(fyX),    BoxOf(tex, quad.source)};
+    if (line_.size() < static_cast<size_t>(width)) line_.resize(static_cast<size_t>(width));
+    uint32_t* line = line_.data();
+    const TexelBox& box = walk.box;
+    const int boxRows = box.y1 - box.y0 + 1;
+    // Unturned quads keep every row on one texel row: such lines are kept, tinted and cut into
+    // runs, for all rows and quads drawn alike. Sets stay small to fit the cache.
+    const bool shareLines = walk.dfy == 0 && boxRows <= 1024;
+    LineSet* set = nullptr;
+    const auto findSet = [&](int32_t fx, int n) -> LineSet* {
+        if (static_cast<int64_t>(n) * boxRows > 16384) return nullptr;
+        const std::array<int32_t, 9> key{static_cast<int32_t>(walk.stride),
+                                         box.x0,
+                                         box.x1,
+                                         box.y0,
+                                         box.y1,
+                                         walk.dfx,
+                                         static_cast<int32_t>(mode),
+                                         static_cast<int32_t>(tr | tg << 8 | tb << 16 | ta << 24),
+                                         n};
+        for (size_t k = 0; k < lineSetCount_; ++k) {
+            LineSet& known = lineSets_[k];
+            if (known.texels != walk.texels || known.key != key) continue;
+            const auto end = known.starts.begin() + known.startCount;
+            if (std::find(known.starts.begin(), end, fx) != end) return &known;
+            // Starts a rounding hair apart usually pick the very same texels.
+            if (SameTexels(known.starts[0], fx, walk.dfx, n)) {
+                if (known.startCount < known.starts.size()) known.starts[known.startCount++] = fx;
+                return &known;
+            }
         }
-#endif
-        DrawRow(job, mode, tint);
+        constexpr size_t MAX_SETS = 8;
+        if (lineSets_.size() < MAX_SETS) lineSets_.resize(MAX_SETS);
+        LineSet& fresh = lineSets_[nextLineSet_];
+        nextLineSet_ = (nextLineSet_ + 1) % MAX_SETS;
+        lineSetCount_ = std::max(lineSetCount_, nextLineSet_ == 0 ? MAX_SETS : nextLineSet_);
+        fresh.texels = walk.texels, fresh.key = key, fresh.n = n;
+        fresh.starts[0] = fx, fresh.startCount = 1;
+        fresh.pixels.resize(static_cast<size_t>(n) * boxRows);
+        fresh.runs.resize(static_cast<size_t>(boxRows));
+        fresh.ready.assign(static_cast<size_t>(boxRows), 0);
+        return &fresh;
+    };
+    int32_t setFx = 0;
+    ForEachSpan(quad, unit, [&](int row, int lo, int hi, float, float, float, float) {
+        const int n = hi - lo;
+        if (n <= 0) return;
+        Color32* out = frame + static_cast<size_t>(row) * width + lo;
+        walk.fx = to16(fxC + fxX * lo + fxY * row);
+        walk.fy = to16(fyC + fyX * lo + fyY * row);
+        if (!shareLines) {
+            Gather<false>(walk, n, line);
+            TintLine(line, n, mode, tint);
+            DrawLineGroups(out, line, n);
+            return;
+        }
+        if (!set || setFx != walk.fx || set->n != n) set = findSet(walk.fx, n), setFx = walk.fx;
+        if (!set) {
+            Gather<true>(walk, n, line);
+            TintLine(line, n, mode, tint);
+            DrawLineGroups(out, line, n);
+            return;
+        }
+        const size_t texRow =
+            static_cast<size_t>(std::clamp(walk.fy >> 16, box.y0, box.y1) - box.y0);
+        uint32_t* kept = set->pixels.data() + texRow * static_cast<size_t>(n);
+        std::vector<LineRun>& runs = set->runs[texRow];
+        if (!set->ready[texRow]) {
+            Gather<true>(walk, n, kept);
+            TintLine(kept, n, mode, tint);
+            runs.clear();
+            for (int i = 0; i < n;) {
+                const uint32_t a = kept[i] >> 24;
+                int j = i + 1;
+                if (a == 0) {
+                    while (j < n && (kept[j] >> 24) == 0)
+                        ++j;
+                } else if (a == 255) {
+                    while (j < n && (kept[j] >> 24) == 255)
+                        ++j;
+                    runs.push_back({i, j, true});
+                } else {
+                    while (j < n && (kept[j] >> 24) - 1 < 254)
+                        ++j;
+                    runs.push_back({i, j, false});
+                }
+                i = j;
+            }
+            set->ready[texRow] = 1;
+        }
+        DrawRuns(out, kept, runs, n);
     });
+}
+
+void Rasterizer::DrawRuns(Color32* out, const uint32_t* line, const std::vector<LineRun>& runs,
+                          int n) {
+    int done = 0;
+    for (const LineRun& run : runs) {
+        const int from = std::max(run.begin, done);
+        if (from >= run.end) continue;
+        if (run.copy) {
+            std::memcpy(static_cast<void*>(out + from), line + from,
+                        static_cast<size_t>(run.end - from) * sizeof(uint32_t));
+            done = run.end;
+        } else {
+            done = BlendLine(out, line, from, run.end, n);
+        }
+    }
 }
 
 void Rasterizer::DrawGeneric(const QuadParams& quad, const Affine2D& unit) {

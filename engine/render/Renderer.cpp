@@ -197,7 +197,9 @@ void Renderer::DrawCanvas(Canvas& canvas) {
         ctx.clips.push_back({clip});
     }
     raster.SetClips(&ctx.clips);
+    raster.BeginBatch();
     DrawNode(*object, object->GetTransform()->WorldMatrix(), alpha, ctx);
+    raster.EndBatch();
 }
 
 void Renderer::DrawNode(const GameObject& object, const Affine2D& world, float alpha,

@@ -474,3 +474,42 @@ TEST(Renderer, OverlayLinesRectsAndLabelsDrawOnTopInWindowPixels) {
     }
     EXPECT_GT(lit, 10);
 }
+
+TEST(Renderer, SpritesInOneCanvasDrawAsIfEachWereAlone) {
+    // One canvas draws its sprites band by band and shares texel lines between look-alikes;
+    // that must give the pixels of drawing each sprite on its own canvas, one after another.
+    auto picture = Texture::Create(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            const uint8_t a = x == 0 ? 0 : (x + y) % 3 == 0 ? 120 : 255;
+            picture->SetPixel(x, y,
+                              {static_cast<uint8_t>(x * 36), static_cast<uint8_t>(y * 50), 90, a});
+        }
+    }
+    std::vector<Color32> frames[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        RenderFixture f;
+        f.Engine().GetDevice().SetScreenSize(1920, 1080);  // many bands of rows
+        Canvas* shared = f.MakeCanvas();
+        f.MakeImage(shared, {0, 0}, {1920, 1080}, Color(0.2f, 0.3f, 0.4f));  // every row, once
+        for (int i = 0; i < 16; ++i) {
+            Canvas* canvas = pass == 0 ? shared : f.MakeCanvas(i + 1);
+            // Starts a fraction of a pixel apart, some mirrored, faded, tinted or clipped.
+            Image* image = f.MakeImage(
+                canvas, {-900.0f + i * 97.3f + (i % 3) * 0.01f, (i % 4) * 60.0f - 500}, {7, 5},
+                Color(1, i % 5 == 2 ? 0.5f : 1, 1, i % 3 == 1 ? 0.6f : 1), picture);
+            image->GetTransform()->SetLocalScale({40, 40, 1});
+            if (i % 4 == 1) image->GetTransform()->SetLocalEulerAngles({0, 180, 0});
+        }
+        const Texture& frame = f.Draw();
+        frames[pass].assign(frame.Pixels(), frame.Pixels() + frame.Width() * frame.Height());
+    }
+    ASSERT_EQ(frames[0].size(), frames[1].size());
+    size_t differing = 0, uncovered = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i) {
+        differing += frames[0][i] != frames[1][i];
+        uncovered += frames[0][i] == BLACK;
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(uncovered, 0u);
+}
