@@ -24,7 +24,7 @@ enum class FilterMode { Point, Bilinear };
 // A picture in memory: width x height RGBA pixels, row 0 at the TOP. Pixel art samples with
 // Point filtering.
 class Texture {
-public:
+  public:
     Texture(int width, int height);  // transparent black
     static std::shared_ptr<Texture> Create(int width, int height);
     // PNG or JPEG bytes; null (and nothing logged here) when they do not decode.
@@ -44,7 +44,7 @@ public:
     FilterMode filter = FilterMode::Point;
     std::string name;
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<Color32> pixels_;
@@ -52,7 +52,7 @@ private:
 
 // Decoding and encoding of picture files; served by the SDL_image backend.
 class ImageCodec {
-public:
+  public:
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
     static std::optional<std::vector<uint8_t>> EncodePng(const Texture& texture);
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/TestEngine.h"
 
