@@ -1,0 +1,131 @@
+// Physics step of a level-sized scene: the engine's step (transform sync, step, frozen axes,
+// transform write-back, pair diffing and hooks) against Box2D's bare step of the same bodies.
+// Target: the engine's step within 2x of the bare step.
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+
+constexpr float CELL = 108.0f;
+constexpr float STEP = 0.02f;
+constexpr int WARM_UP_STEPS = 100;
+
+struct Listener : engine::Component {
+    int events = 0;
+    void OnContactStay(const engine::Collision2D&) override { ++events; }
+    void OnOverlapStay(engine::Collider2D*) override { ++events; }
+};
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+    engine::EngineConfig config;
+    config.clock = std::make_unique<engine::ManualClock>();
+    config.credentialsInMemory = true;
+    config.dataFolder = std::filesystem::temp_directory_path() / "twofold-bench";
+    return std::make_unique<engine::Engine>(std::move(config));
+}
+
+engine::GameObject* Box(engine::GameObject* parent, float col, float row, float w, float h) {
+    engine::GameObject* o = engine::GameObject::Create("o", parent);
+    o->GetTransform()->SetLocalPosition({col * CELL, row * CELL, 0.0f});
+    o->AddComponent<engine::BoxCollider2D>(engine::Vector2{w, h});
+    return o;
+}
+
+// 600 static tiles on six floors, 40 boxes, 60 sensors (half static plates, half frozen bubbles).
+void BuildLevel() {
+    engine::GameObject* level = engine::GameObject::Create("level");
+    for (int floor = 0; floor < 6; ++floor) {
+        for (int col = 0; col < 100; ++col)
+            Box(level, static_cast<float>(col), floor * 5.0f, CELL, CELL);
+    }
+    for (int i = 0; i < 40; ++i) {
+        engine::GameObject* o =
+            Box(level, 2.0f + (i % 20) * 5.0f, (i / 20) * 5.0f + 1.5f, CELL, CELL);
+        auto* rb = o->AddComponent<engine::Rigidbody2D>();
+        rb->SetGravityScale(2.4f);
+        rb->SetConstraints(engine::RigidbodyConstraints2D::FREEZE_ROTATION);
+        o->AddComponent<Listener>();
+    }
+    for (int i = 0; i < 60; ++i) {
+        const bool plate = i % 2 == 0;
+        engine::GameObject* o =
+            Box(level, 1.0f + (i % 30) * 3.0f, (i / 30) * 5.0f + (plate ? 0.6f : 2.0f), 80.0f,
+                plate ? 40.0f : 80.0f);
+        o->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
+        if (!plate) {
+            auto* rb = o->AddComponent<engine::Rigidbody2D>();
+            rb->SetConstraints(engine::RigidbodyConstraints2D::FREEZE_ALL);
+        }
+        o->AddComponent<Listener>();
+    }
+}
+
+// A bare world holding copies of the engine world's bodies and fixtures.
+std::unique_ptr<b2World> CopyWorld(b2World& source) {
+    auto copy = std::make_unique<b2World>(source.GetGravity());
+    copy->SetAllowSleeping(false);
+    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.gravityScale = b->GetGravityScale();
+        def.fixedRotation = b->IsFixedRotation();
+        def.allowSleep = false;
+        b2Body* c = copy->CreateBody(&def);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.isSensor = f->IsSensor();
+            c->CreateFixture(&fd);
+        }
+        b2MassData md;
+        b->GetMassData(&md);
+        if (b->GetType() == b2_dynamicBody) c->SetMassData(&md);
+    }
+    return copy;
+}
+
+void BM_EngineStep(benchmark::State& state) {
+    auto e = MakeEngine();
+    BuildLevel();
+    engine::Physics2D& world = engine::Physics2D::Get();
+    for (int i = 0; i < WARM_UP_STEPS; ++i)
+        world.Step(STEP);
+    for (auto _ : state)
+        world.Step(STEP);
+    state.counters["bodies"] = world.BodyCount();
+}
+BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
+
+void BM_BareBox2DStep(benchmark::State& state) {
+    auto e = MakeEngine();
+    BuildLevel();
+    engine::Physics2D& world = engine::Physics2D::Get();
+    world.SyncTransforms();
+    std::unique_ptr<b2World> bare = CopyWorld(world.RawWorld());
+    for (int i = 0; i < WARM_UP_STEPS; ++i)
+        bare->Step(STEP, 8, 3);
+    for (auto _ : state)
+        bare->Step(STEP, 8, 3);
+    state.counters["bodies"] = bare->GetBodyCount();
+}
+BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,584 @@
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsUnits.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+constexpr float MIN_FIXTURE_AREA = 1e-6f;  // units^2; Box2D cannot hull less
+constexpr float SHAPE_EPSILON = 1e-6f;
+constexpr float WELD_DISTANCE = 0.5f * b2_linearSlop;
+
+}  // namespace
+
+class Physics2D::LayerFilter : public b2ContactFilter {
+  public:
+    explicit LayerFilter(const uint32_t* matrix) : matrix_(matrix) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const int la = ColliderOf(a)->GetGameObject()->GetLayer();
+        const int lb = ColliderOf(b)->GetGameObject()->GetLayer();
+        return (matrix_[la] >> lb) & 1u;
+    }
+
+  private:
+    const uint32_t* matrix_;
+};
+
+// Two touching colliders, a before b by id.
+struct Physics2D::Pair {
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+    bool sensor = false;
+    b2Contact* contact = nullptr;  // valid only while the pairs are diffed
+    bool flipped = false;          // the contact's fixture A belongs to b
+};
+
+struct Physics2D::Event {
+    enum Phase : uint8_t { ENTER, STAY, EXIT };
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+    Phase phase = ENTER;
+    bool sensor = false;
+    bool notifyA = true;
+    bool notifyB = true;
+    Vector2 normal;  // from a toward b
+    int count = 0;
+    ContactPoint2D points[Collision2D::MAX_POINTS];
+};
+
+Physics2D::Physics2D(Engine& /*engine*/) {
+    world_ = std::make_unique<b2World>(ToB2(gravity_));
+    world_->SetAllowSleeping(false);
+    std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
+    filter_ = std::make_unique<LayerFilter>(matrix_);
+    world_->SetContactFilter(filter_.get());
+}
+
+Physics2D::~Physics2D() {
+    // Components that outlive the world must not reach it.
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb) continue;
+        rb->world_ = nullptr;
+        rb->body_ = nullptr;
+    }
+    for (Collider2D* c : colliders_) {
+        if (!c) continue;
+        c->world_ = nullptr;
+        c->ownBody_ = nullptr;
+        c->fixtureBody_ = nullptr;
+        c->fixtures_.clear();
+    }
+}
+
+Physics2D& Physics2D::Get() {
+    return Engine::Current().System<Physics2D>();
+}
+
+void Physics2D::SetGravity(Vector2 gravity) {
+    gravity_ = gravity;
+    world_->SetGravity(ToB2(gravity));
+}
+
+void Physics2D::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+    const uint32_t a = 1u << layerA, b = 1u << layerB;
+    if (collide) {
+        matrix_[layerA] |= b;
+        matrix_[layerB] |= a;
+    } else {
+        matrix_[layerA] &= ~b;
+        matrix_[layerB] &= ~a;
+    }
+    // Box2D filters a pair only when it starts: every fixture is rebuilt at the next sync.
+    for (Collider2D* c : colliders_) {
+        if (c) c->builtLayer_ = -1;
+    }
+    pending_ = true;
+}
+
+bool Physics2D::GetLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return (matrix_[layerA] >> layerB) & 1u;
+}
+
+int Physics2D::BodyCount() const {
+    return world_->GetBodyCount();
+}
+
+// ---- registration -------------------------------------------------------------------------
+
+void Physics2D::Register(Rigidbody2D* rb) {
+    if (rb->world_) return;
+    rb->world_ = this;
+    bodies_.push_back(rb);
+    // Colliders already on the object move onto the new body.
+    for (Collider2D* c : rb->GetGameObject()->GetComponents<Collider2D>()) {
+        if (!c->attached_) {
+            c->attached_ = rb;
+            c->dirty_ = true;
+        }
+    }
+    pending_ = true;
+}
+
+void Physics2D::Unregister(Rigidbody2D* rb) {
+    if (rb->world_ != this) return;
+    DestroyBody(*rb);
+    for (Collider2D* c : colliders_) {
+        if (c && c->attached_ == rb) {
+            c->attached_ = nullptr;
+            c->dirty_ = true;
+        }
+    }
+    std::replace(bodies_.begin(), bodies_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
+    rb->world_ = nullptr;
+    listsDirty_ = true;
+    pending_ = true;
+}
+
+void Physics2D::Register(Collider2D* c) {
+    if (c->world_) return;
+    c->world_ = this;
+    c->id_ = nextId_++;
+    c->attached_ = nullptr;
+    if (Rigidbody2D* rb = c->GetGameObject()->GetComponent<Rigidbody2D>()) {
+        if (rb->world_ == this) c->attached_ = rb;
+    }
+    c->dirty_ = true;
+    colliders_.push_back(c);
+    pending_ = true;
+}
+
+void Physics2D::Unregister(Collider2D* c, bool notify) {
+    if (c->world_ != this) return;
+    // Exits for the pairs it leaves, delivered while the collider still exists.
+    for (auto it = touching_.begin(); it != touching_.end();) {
+        if (it->a != c && it->b != c) {
+            ++it;
+            continue;
+        }
+        if (notify && !shuttingDown_) {
+            Event e;
+            e.a = it->a;
+            e.b = it->b;
+            e.phase = Event::EXIT;
+            e.sensor = it->sensor;
+            e.notifyA = it->a != c;
+            e.notifyB = it->b != c;
+            exits_.push_back(e);
+        }
+        it = touching_.erase(it);
+    }
+    if (notify) DrainExits();
+    Scrub(c);
+    ReleaseFixtures(*c);
+    std::replace(colliders_.begin(), colliders_.end(), c, static_cast<Collider2D*>(nullptr));
+    c->world_ = nullptr;
+    c->attached_ = nullptr;
+    listsDirty_ = true;
+}
+
+void Physics2D::Scrub(const Collider2D* c) {
+    auto scrub = [c](std::vector<Event>& list) {
+        for (Event& e : list) {
+            if (e.a == c || e.b == c) e.a = e.b = nullptr;
+        }
+    };
+    scrub(events_);
+    scrub(exits_);
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
+                                   [c](const Pair& p) { return p.a == c || p.b == c; }),
+                    touching_.end());
+}
+
+void Physics2D::CompactLists() {
+    if (!listsDirty_ || dispatching_ || draining_) return;
+    listsDirty_ = false;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), nullptr), bodies_.end());
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), nullptr), colliders_.end());
+}
+
+// ---- bodies and fixtures ------------------------------------------------------------------
+
+void Physics2D::DestroyBody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    assert(CanChangeWorld());
+    for (Collider2D* c : colliders_) {
+        if (c && c->fixtureBody_ == rb.body_) {
+            c->fixtures_.clear();  // the body takes its fixtures along
+            c->fixtureBody_ = nullptr;
+            c->dirty_ = true;
+        }
+    }
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+}
+
+void Physics2D::ReleaseFixtures(Collider2D& c) {
+    assert(CanChangeWorld());
+    if (c.fixtureBody_) {
+        for (b2Fixture* f : c.fixtures_)
+            c.fixtureBody_->DestroyFixture(f);
+        if (c.attached_ && c.fixtureBody_ == c.attached_->body_) c.attached_->massDirty_ = true;
+    }
+    c.fixtures_.clear();
+    c.fixtureBody_ = nullptr;
+    if (c.ownBody_) {
+        world_->DestroyBody(c.ownBody_);
+        c.ownBody_ = nullptr;
+    }
+}
+
+void Physics2D::SyncBody(Rigidbody2D& rb) {
+    GameObject* o = rb.GetGameObject();
+    if (!rb.IsCreated() || !o->ActiveInHierarchy()) {
+        DestroyBody(rb);
+        return;
+    }
+    Transform* t = o->GetTransform();
+    const Vector2 px = t->GetPosition().XY();
+    const float angle = t->GetWorldRotationZ();
+    if (!rb.body_) {
+        b2BodyDef def;
+        def.position = ToB2(PixelsToUnits(px));
+        def.angle = angle * Mathf::DEG2RAD;
+        def.allowSleep = false;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+        rb.body_ = world_->CreateBody(&def);
+        rb.lastPosition_ = px;
+        rb.lastAngle_ = angle;
+        rb.Apply();
+        rb.massDirty_ = true;
+        return;
+    }
+    if (px != rb.lastPosition_ || angle != rb.lastAngle_) {
+        // Moved by code: a teleport that keeps the velocity.
+        rb.body_->SetTransform(ToB2(PixelsToUnits(px)), angle * Mathf::DEG2RAD);
+        if (rb.simulated_) rb.body_->SetAwake(true);
+        rb.lastPosition_ = px;
+        rb.lastAngle_ = angle;
+    }
+}
+
+void Physics2D::SyncCollider(Collider2D& c) {
+    GameObject* o = c.GetGameObject();
+    const bool wanted = c.IsCreated() && c.IsEnabled() && o->ActiveInHierarchy();
+    if (!wanted) {
+        if (c.fixtureBody_ || c.ownBody_) ReleaseFixtures(c);
+        return;
+    }
+    Transform* t = o->GetTransform();
+    const Affine2D m = t->WorldMatrix();
+    const Vector2 px{m.tx, m.ty};
+    b2Body* body = nullptr;
+    float bodyAngle = 0.0f;
+    if (c.attached_) {
+        if (c.ownBody_) ReleaseFixtures(c);
+        body = c.attached_->body_;
+        if (!body) return;
+        bodyAngle = body->GetAngle();
+    } else {
+        if (c.fixtureBody_ && c.fixtureBody_ != c.ownBody_) {
+            c.fixtures_.clear();
+            c.fixtureBody_ = nullptr;
+        }
+        if (!c.ownBody_) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = ToB2(PixelsToUnits(px));
+            c.ownBody_ = world_->CreateBody(&def);
+            c.lastPosition_ = px;
+        } else if (px != c.lastPosition_) {
+            c.ownBody_->SetTransform(ToB2(PixelsToUnits(px)), 0.0f);
+            c.lastPosition_ = px;
+        }
+        body = c.ownBody_;
+    }
+    // The object's linear map seen from the body frame: R(-angle) * L.
+    const float cs = std::cos(bodyAngle), sn = std::sin(bodyAngle);
+    const float shape[4] = {cs * m.a + sn * m.b, -sn * m.a + cs * m.b, cs * m.c + sn * m.d,
+                            -sn * m.c + cs * m.d};
+    bool same = !c.dirty_ && c.fixtureBody_ == body && c.builtTrigger_ == c.isTrigger_;
+    for (int i = 0; same && i < 4; ++i)
+        same = std::fabs(shape[i] - c.shape_[i]) <= SHAPE_EPSILON;
+    // A new layer rebuilds too: Box2D would find a refiltered pair only a step later.
+    if (!same || c.builtLayer_ != o->GetLayer()) BuildFixtures(c, body, shape);
+    c.builtLayer_ = o->GetLayer();
+}
+
+void Physics2D::BuildFixtures(Collider2D& c, b2Body* body, const float shape[4]) {
+    if (c.fixtureBody_) {
+        for (b2Fixture* f : c.fixtures_)
+            c.fixtureBody_->DestroyFixture(f);
+    }
+    c.fixtures_.clear();
+    c.fixtureBody_ = body;
+    c.dirty_ = false;
+    c.builtTrigger_ = c.isTrigger_;
+    std::copy(shape, shape + 4, c.shape_);
+    if (c.attached_) c.attached_->massDirty_ = true;
+
+    std::vector<std::vector<Vector2>> outlines;
+    c.BuildOutlines(outlines);
+    b2FixtureDef def;
+    def.density = 1.0f;
+    def.friction = c.material_ ? c.material_->friction : 0.4f;
+    def.restitution = c.material_ ? c.material_->bounciness : 0.0f;
+    def.isSensor = c.isTrigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    for (const auto& outline : outlines) {
+        b2Vec2 pts[b2_maxPolygonVertices];
+        int n = 0;
+        for (size_t i = 0; i < outline.size() && n < b2_maxPolygonVertices; ++i) {
+            const Vector2 p = outline[i];
+            const b2Vec2 v{PixelsToUnits(shape[0] * p.x + shape[2] * p.y),
+                           PixelsToUnits(shape[1] * p.x + shape[3] * p.y)};
+            // Box2D welds points this close and turns a degenerate hull into a unit box.
+            bool welded = false;
+            for (int k = 0; k < n && !welded; ++k)
+                welded = b2DistanceSquared(v, pts[k]) < WELD_DISTANCE * WELD_DISTANCE;
+            if (!welded) pts[n++] = v;
+        }
+        if (n < 3) continue;
+        float area = 0.0f;
+        for (int i = 0, j = n - 1; i < n; j = i++)
+            area += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
+        if (std::fabs(area) * 0.5f < MIN_FIXTURE_AREA) continue;
+        b2PolygonShape poly;
+        poly.Set(pts, n);
+        def.shape = &poly;
+        c.fixtures_.push_back(body->CreateFixture(&def));
+    }
+}
+
+void Physics2D::UpdateMass(Rigidbody2D& rb) {
+    rb.massDirty_ = false;
+    if (!rb.body_ || rb.body_->GetType() != b2_dynamicBody) return;
+    rb.body_->ResetMassData();
+    b2MassData md;
+    rb.body_->GetMassData(&md);
+    const float mass = std::max(rb.mass_, 1e-4f);
+    if (md.mass > 0.0f) {
+        md.I *= mass / md.mass;
+    } else {
+        md.center = b2Vec2_zero;
+        md.I = 0.0f;
+    }
+    md.mass = mass;
+    rb.body_->SetMassData(&md);
+}
+
+void Physics2D::SyncTransforms() {
+    if (stepping_) return;
+    CompactLists();
+    // Index loops: a registration made meanwhile is appended and synced too.
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        if (bodies_[i]) SyncBody(*bodies_[i]);
+    }
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (colliders_[i]) SyncCollider(*colliders_[i]);
+    }
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        if (bodies_[i] && bodies_[i]->massDirty_) UpdateMass(*bodies_[i]);
+    }
+    pending_ = false;
+}
+
+// ---- the step -----------------------------------------------------------------------------
+
+void Physics2D::Step(float seconds) {
+    if (stepping_ || seconds <= 0.0f) return;
+    SyncTransforms();
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb || !rb->body_) continue;
+        rb->frozenPosition_ = FromB2(rb->body_->GetPosition());
+        rb->frozenVelocity_ = FromB2(rb->body_->GetLinearVelocity());
+    }
+    stepping_ = true;
+    world_->Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    stepping_ = false;
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb || !rb->body_ || rb->type_ == RigidbodyType2D::Static || !rb->simulated_) continue;
+        b2Body* b = rb->body_;
+        const int freeze = rb->constraints_ & RigidbodyConstraints2D::FREEZE_POSITION;
+        if (freeze) {
+            b2Vec2 p = b->GetPosition();
+            b2Vec2 v = b->GetLinearVelocity();
+            for (int axis = 0; axis < 2; ++axis) {
+                if (!(freeze & (1 << axis))) continue;
+                (axis == 0 ? p.x : p.y) = rb->frozenPosition_[axis];
+                (axis == 0 ? v.x : v.y) = rb->frozenVelocity_[axis];
+            }
+            b->SetTransform(p, b->GetAngle());
+            b->SetLinearVelocity(v);
+        }
+        Transform* t = rb->GetTransform();
+        const Vector2 px = UnitsToPixels(FromB2(b->GetPosition()));
+        if (px != rb->lastPosition_) {
+            t->SetPosition({px.x, px.y, t->GetPosition().z});
+            rb->lastPosition_ = t->GetPosition().XY();
+        }
+        if (!(rb->constraints_ & RigidbodyConstraints2D::FREEZE_ROTATION)) {
+            const float deg = b->GetAngle() * Mathf::RAD2DEG;
+            const float delta = deg - rb->lastAngle_;
+            if (delta != 0.0f) {
+                Vector3 e = t->GetLocalEulerAngles();
+                Transform* parent = t->GetParent();
+                const bool mirrored = parent && parent->WorldMatrix().Determinant() < 0.0f;
+                e.z += mirrored ? -delta : delta;
+                t->SetLocalEulerAngles(e);
+                rb->lastAngle_ = t->GetWorldRotationZ();
+            }
+        }
+    }
+    DiffPairs();
+    DispatchEvents();
+    if (pending_) SyncTransforms();
+}
+
+void Physics2D::DiffPairs() {
+    scratch_.clear();
+    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching() || !k->IsEnabled()) continue;
+        Pair p;
+        p.a = ColliderOf(k->GetFixtureA());
+        p.b = ColliderOf(k->GetFixtureB());
+        p.sensor = k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor();
+        p.contact = k;
+        if (p.a->id_ > p.b->id_) {
+            std::swap(p.a, p.b);
+            p.flipped = true;
+        }
+        scratch_.push_back(p);
+    }
+    auto less = [](const Pair& x, const Pair& y) {
+        return x.a->id_ != y.a->id_ ? x.a->id_ < y.a->id_ : x.b->id_ < y.b->id_;
+    };
+    std::sort(scratch_.begin(), scratch_.end(), less);
+    // Several fixtures of one collider make one pair; the first contact describes it.
+    scratch_.erase(
+        std::unique(scratch_.begin(), scratch_.end(),
+                    [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }),
+        scratch_.end());
+
+    events_.clear();
+    auto record = [this](const Pair& p, Event::Phase phase) {
+        Event e;
+        e.a = p.a;
+        e.b = p.b;
+        e.phase = phase;
+        e.sensor = p.sensor;
+        if (!p.sensor && p.contact && phase != Event::EXIT) {
+            b2WorldManifold wm;
+            p.contact->GetWorldManifold(&wm);
+            const int count = std::min(p.contact->GetManifold()->pointCount,
+                                       static_cast<int>(Collision2D::MAX_POINTS));
+            e.normal = FromB2(p.flipped ? -wm.normal : wm.normal);
+            e.count = count;
+            for (int i = 0; i < count; ++i)
+                e.points[i] = {FromB2(wm.points[i]), wm.separations[i]};
+        }
+        events_.push_back(e);
+    };
+    size_t i = 0, j = 0;
+    while (i < touching_.size() || j < scratch_.size()) {
+        if (j == scratch_.size() || (i < touching_.size() && less(touching_[i], scratch_[j]))) {
+            record(touching_[i++], Event::EXIT);
+        } else if (i == touching_.size() || less(scratch_[j], touching_[i])) {
+            record(scratch_[j++], Event::ENTER);
+        } else {
+            if (touching_[i].sensor == scratch_[j].sensor) {
+                record(scratch_[j], Event::STAY);
+            } else {
+                // Trigger switched while touching: the old kind ends, the new one begins.
+                record(touching_[i], Event::EXIT);
+                record(scratch_[j], Event::ENTER);
+            }
+            ++i;
+            ++j;
+        }
+    }
+    touching_.swap(scratch_);
+    for (Pair& p : touching_)
+        p.contact = nullptr;
+}
+
+void Physics2D::DispatchEvents() {
+    dispatching_ = true;
+    for (size_t i = 0; i < events_.size(); ++i)
+        Deliver(events_, i);
+    events_.clear();
+    dispatching_ = false;
+    DrainExits();
+}
+
+void Physics2D::DrainExits() {
+    if (draining_) return;
+    draining_ = true;
+    for (size_t i = 0; i < exits_.size(); ++i)
+        Deliver(exits_, i);
+    exits_.clear();
+    draining_ = false;
+}
+
+void Physics2D::Deliver(std::vector<Event>& list, size_t index) {
+    for (int side = 0; side < 2; ++side) {
+        const Event& e = list[index];
+        if (!e.a || !e.b || !(side == 0 ? e.notifyA : e.notifyB)) continue;
+        Collider2D* self = side == 0 ? e.a : e.b;
+        Collider2D* other = side == 0 ? e.b : e.a;
+        GameObject* object = self->GetGameObject();
+        if (!object->ActiveInHierarchy()) continue;
+        Collision2D collision;
+        if (!e.sensor) {
+            collision.collider = other;
+            collision.ownCollider = self;
+            collision.gameObject = other->GetGameObject();
+            collision.rigidbody = other->attached_;
+            // Stored from a toward b; each side sees it pointing at itself.
+            collision.normal = side == 0 ? -e.normal : e.normal;
+            collision.contactCount = e.count;
+            for (int k = 0; k < e.count; ++k)
+                collision.contacts[k] = e.points[k];
+            const Vector2 vs = self->attached_ ? self->attached_->GetVelocity() : Vector2{};
+            const Vector2 vo = other->attached_ ? other->attached_->GetVelocity() : Vector2{};
+            collision.relativeVelocity = vo - vs;
+        }
+        std::vector<Ref<Component>> targets;
+        for (Component* c : object->GetComponents<Component>())
+            targets.emplace_back(c);
+        const Event::Phase phase = e.phase;
+        const bool sensor = e.sensor;
+        for (auto& ref : targets) {
+            // A hook may have destroyed either collider: the entry is scrubbed then.
+            if (!list[index].a || !ref) break;
+            Component* c = ref.Get();
+            if (sensor) {
+                if (phase == Event::ENTER) c->OnOverlapEnter(other);
+                if (phase == Event::STAY) c->OnOverlapStay(other);
+                if (phase == Event::EXIT) c->OnOverlapExit(other);
+            } else {
+                if (phase == Event::ENTER) c->OnContactEnter(collision);
+                if (phase == Event::STAY) c->OnContactStay(collision);
+                if (phase == Event::EXIT) c->OnContactExit(collision);
+            }
+        }
+    }
+}
+
+}  // namespace engine

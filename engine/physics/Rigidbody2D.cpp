@@ -1,0 +1,194 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsUnits.h"
+
+namespace engine {
+
+namespace {
+b2BodyType ToB2(RigidbodyType2D t) {
+    switch (t) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+}  // namespace
+
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
+    : Component(other),
+      type_(other.type_),
+      gravityScale_(other.gravityScale_),
+      velocity_(other.GetVelocity()),
+      angularVelocity_(other.GetAngularVelocity()),
+      linearDrag_(other.linearDrag_),
+      angularDrag_(other.angularDrag_),
+      simulated_(other.simulated_),
+      mass_(other.mass_),
+      constraints_(other.constraints_) {}
+
+Rigidbody2D::~Rigidbody2D() {
+    if (world_) world_->Unregister(this);
+}
+
+void Rigidbody2D::Apply() {
+    if (!body_) return;
+    body_->SetType(ToB2(type_));
+    body_->SetGravityScale(gravityScale_);
+    body_->SetLinearDamping(linearDrag_);
+    body_->SetAngularDamping(angularDrag_);
+    body_->SetFixedRotation((constraints_ & RigidbodyConstraints2D::FREEZE_ROTATION) != 0);
+    body_->SetLinearVelocity({velocity_.x, velocity_.y});
+    body_->SetAngularVelocity(angularVelocity_ * Mathf::DEG2RAD);
+    body_->SetEnabled(simulated_);
+    if (sleepRequested_) body_->SetAwake(false);
+    sleepRequested_ = false;
+    massDirty_ = true;
+}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+    if (type == type_) return;
+    type_ = type;
+    if (body_) {
+        body_->SetType(ToB2(type));
+        massDirty_ = true;
+        if (world_) world_->MarkPending();
+    }
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravityScale_ = scale;
+    if (body_) body_->SetGravityScale(scale);
+}
+
+Vector2 Rigidbody2D::GetVelocity() const {
+    if (!body_) return velocity_;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    velocity_ = velocity;
+    if (body_) body_->SetLinearVelocity({velocity.x, velocity.y});
+}
+
+void Rigidbody2D::SetVelocityX(float x) {
+    SetVelocity({x, GetVelocity().y});
+}
+
+void Rigidbody2D::SetVelocityY(float y) {
+    SetVelocity({GetVelocity().x, y});
+}
+
+float Rigidbody2D::GetAngularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * Mathf::RAD2DEG : angularVelocity_;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::DEG2RAD);
+}
+
+void Rigidbody2D::SetLinearDrag(float drag) {
+    linearDrag_ = drag;
+    if (body_) body_->SetLinearDamping(drag);
+}
+
+void Rigidbody2D::SetAngularDrag(float drag) {
+    angularDrag_ = drag;
+    if (body_) body_->SetAngularDamping(drag);
+}
+
+void Rigidbody2D::SetSimulated(bool simulated) {
+    if (simulated == simulated_) return;
+    simulated_ = simulated;
+    if (body_) body_->SetEnabled(simulated);
+}
+
+void Rigidbody2D::SetMass(float mass) {
+    if (mass == mass_) return;
+    mass_ = mass;
+    massDirty_ = true;
+    if (world_) world_->MarkPending();
+}
+
+void Rigidbody2D::SetConstraints(int flags) {
+    flags &= RigidbodyConstraints2D::FREEZE_ALL;
+    if (flags == constraints_) return;
+    constraints_ = flags;
+    if (body_) {
+        // Box2D recomputes the mass when rotation is fixed or freed.
+        body_->SetFixedRotation((flags & RigidbodyConstraints2D::FREEZE_ROTATION) != 0);
+        massDirty_ = true;
+        if (world_) world_->MarkPending();
+    }
+}
+
+void Rigidbody2D::Sleep() {
+    if (body_)
+        body_->SetAwake(false);
+    else
+        sleepRequested_ = true;
+}
+
+void Rigidbody2D::WakeUp() {
+    sleepRequested_ = false;
+    if (body_) body_->SetAwake(true);
+}
+
+bool Rigidbody2D::IsSleeping() const {
+    return body_ ? !body_->IsAwake() && body_->GetType() != b2_staticBody : sleepRequested_;
+}
+
+Vector2 Rigidbody2D::GetPosition() const {
+    if (body_) {
+        const b2Vec2 p = body_->GetPosition();
+        return {p.x, p.y};
+    }
+    return PixelsToUnits(GetTransform()->GetPosition().XY());
+}
+
+void Rigidbody2D::SetPosition(Vector2 units) {
+    Transform* t = GetTransform();
+    const Vector2 px = UnitsToPixels(units);
+    t->SetPosition({px.x, px.y, t->GetPosition().z});
+    if (body_ && world_ && world_->CanChangeWorld()) {
+        body_->SetTransform({units.x, units.y}, body_->GetAngle());
+        lastPosition_ = t->GetPosition().XY();
+    }
+}
+
+void Rigidbody2D::AddImpulse(Vector2 impulse) {
+    const float m = mass_ > 0.0f ? mass_ : 1.0f;
+    SetVelocity(GetVelocity() + impulse / m);
+}
+
+void Rigidbody2D::OnCreate() {
+    Physics2D::Get().Register(this);
+}
+
+void Rigidbody2D::OnShown() {
+    if (world_) world_->MarkPending();
+}
+
+void Rigidbody2D::OnHidden() {
+    if (!world_ || !world_->CanChangeWorld()) return;
+    // Keep the motion for when the object is shown again.
+    velocity_ = GetVelocity();
+    angularVelocity_ = GetAngularVelocity();
+    world_->DestroyBody(*this);
+}
+
+void Rigidbody2D::OnDestroyed() {
+    if (world_) world_->Unregister(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics2D.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/support/TestEngine.h"
+
+using engine::BoxCollider2D;
+using engine::GameObject;
+using engine::Physics2D;
+using engine::Rigidbody2D;
+using engine::RigidbodyConstraints2D;
+using engine::Vector2;
+using twofold::test::Count;
+using twofold::test::MakeBody;
+using twofold::test::MakeBox;
+using twofold::test::PhysicsProbe;
+using twofold::test::TestEngine;
+
+namespace {
+
+// A frozen dynamic sensor (a bubble, a plate) resting inside a static tile.
+struct SensorOnTile {
+    std::vector<std::string> log;
+    Rigidbody2D* sensor = nullptr;
+    GameObject* tile = nullptr;
+
+    SensorOnTile() {
+        tile = MakeBox("tile", 0, 0, 108, 108);
+        tile->AddComponent<PhysicsProbe>(&log, "tile");
+        sensor = MakeBody("sensor", 0, 40, 80, 40);
+        sensor->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+        sensor->GetComponent<BoxCollider2D>()->SetTrigger(true);
+        sensor->GetGameObject()->AddComponent<PhysicsProbe>(&log, "sensor");
+    }
+    BoxCollider2D* Box() const { return sensor->GetComponent<BoxCollider2D>(); }
+};
+
+}  // namespace
+
+TEST(ColliderEvents, ContactEntersOnceThenStaysEveryStepOnBothSides) {
+    TestEngine t;
+    std::vector<std::string> log;
+    Rigidbody2D* box = MakeBody("box", 0, 60, 100, 100);
+    auto* boxProbe = box->GetGameObject()->AddComponent<PhysicsProbe>(&log, "box");
+    GameObject* ground = MakeBox("ground", 0, -50, 500, 100);
+    ground->AddComponent<PhysicsProbe>(&log, "ground");
+    t.RunFrames(30);
+    EXPECT_EQ(Count(log, "box.ContactEnter:ground"), 1);
+    EXPECT_EQ(Count(log, "ground.ContactEnter:box"), 1);
+    // Normal from the other party toward the receiver: the ground pushes the box up.
+    EXPECT_NEAR(boxProbe->lastNormal.y, 1.0f, 1e-4f);
+    const int stays = Count(log, "box.ContactStay:ground");
+    t.RunFrames(5);
+    EXPECT_EQ(Count(log, "box.ContactStay:ground"), stays + 5);
+    EXPECT_EQ(Count(log, "ground.ContactStay:box"), stays + 5);
+    EXPECT_EQ(Count(log, "box.ContactExit:ground"), 0);
+}
+
+TEST(ColliderEvents, FrozenSensorSensesAStaticTileAndStaticPairsStaySilent) {
+    TestEngine t;
+    SensorOnTile s;
+    std::vector<std::string> quiet;
+    GameObject* a = MakeBox("a", 500, 0, 108, 108);
+    a->AddComponent<PhysicsProbe>(&quiet, "a");
+    GameObject* b = MakeBox("b", 550, 0, 108, 108);
+    b->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    t.RunFrames(3);
+    EXPECT_EQ(Count(s.log, "sensor.OverlapEnter:tile"), 1);
+    EXPECT_EQ(Count(s.log, "tile.OverlapEnter:sensor"), 1);
+    EXPECT_EQ(Count(s.log, "sensor.OverlapStay:tile"), 2);
+    EXPECT_TRUE(quiet.empty());
+    // Static sensor against the dynamic sensor: sensor pairs report too.
+    s.tile->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    s.log.clear();
+    t.RunFrames(1);
+    EXPECT_EQ(Count(s.log, "sensor.OverlapStay:tile"), 1);
+    EXPECT_EQ(Count(s.log, "sensor.OverlapExit:tile"), 0);
+}
+
+TEST(ColliderEvents, ResizingOrMovingATriggerWhileOverlappedRaisesNoExit) {
+    TestEngine t;
+    SensorOnTile s;
+    t.RunFrames(1);
+    for (int i = 0; i < 6; ++i) {
+        s.Box()->SetSize({80.0f + i, 40.0f - i});
+        s.Box()->SetOffset({0.0f, -static_cast<float>(i)});
+        t.RunFrames(1);
+    }
+    EXPECT_EQ(Count(s.log, "sensor.OverlapEnter:tile"), 1);
+    EXPECT_EQ(Count(s.log, "sensor.OverlapExit:tile"), 0);
+    EXPECT_EQ(Count(s.log, "sensor.OverlapStay:tile"), 6);
+}
+
+TEST(ColliderEvents, LeavingTheWorldSendsExitAndComingBackSendsEnter) {
+    enum class How { DisableCollider, DeactivateObject, DestroyObject };
+    for (How how : {How::DisableCollider, How::DeactivateObject, How::DestroyObject}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        TestEngine t;
+        SensorOnTile s;
+        t.RunFrames(1);
+        s.log.clear();
+        if (how == How::DisableCollider) s.Box()->SetEnabled(false);
+        if (how == How::DeactivateObject) s.sensor->GetGameObject()->SetActive(false);
+        if (how == How::DestroyObject) {
+            engine::DestroyImmediate(s.sensor->GetGameObject());
+            // The departing collider is gone: the other party hears of it at once.
+            EXPECT_EQ(s.log, std::vector<std::string>{"tile.OverlapExit:sensor"});
+            continue;
+        }
+        t.RunFrames(1);
+        EXPECT_EQ(Count(s.log, "tile.OverlapExit:sensor"), 1);
+        EXPECT_EQ(Count(s.log, "tile.OverlapStay:sensor"), 0);
+        s.log.clear();
+        if (how == How::DisableCollider) s.Box()->SetEnabled(true);
+        if (how == How::DeactivateObject) s.sensor->GetGameObject()->SetActive(true);
+        t.RunFrames(1);
+        EXPECT_EQ(Count(s.log, "tile.OverlapEnter:sensor"), 1);
+        EXPECT_EQ(Count(s.log, "sensor.OverlapEnter:tile"), 1);
+    }
+}
+
+TEST(ColliderEvents, TriggerSwitchedWhileTouchingChangesTheKindOfEvent) {
+    TestEngine t;
+    SensorOnTile s;
+    t.RunFrames(1);
+    s.log.clear();
+    s.Box()->SetTrigger(false);
+    t.RunFrames(1);
+    EXPECT_EQ(Count(s.log, "sensor.OverlapExit:tile"), 1);
+    EXPECT_EQ(Count(s.log, "sensor.ContactEnter:tile"), 1);
+}
+
+TEST(ColliderEvents, BodiesMadeInAContactHookJoinAfterTheStep) {
+    TestEngine t;
+    std::vector<std::string> log;
+    Rigidbody2D* box = MakeBody("box", 0, 55, 100, 100);
+    auto* probe = box->GetGameObject()->AddComponent<PhysicsProbe>(&log, "box");
+    MakeBox("ground", 0, -50, 500, 100);
+    Rigidbody2D* spawned = nullptr;
+    probe->onContactEnter = [&](const engine::Collision2D&) {
+        EXPECT_FALSE(Physics2D::Get().IsStepping());
+        spawned = MakeBody("spawned", 0, 300, 50, 50);
+        // Changes to the colliders in touch are taken in too.
+        box->GetComponent<BoxCollider2D>()->SetSize({90.0f, 100.0f});
+    };
+    t.RunFrames(8);
+    ASSERT_NE(spawned, nullptr);
+    const int bodies = Physics2D::Get().BodyCount();
+    t.RunFrames(1);
+    EXPECT_EQ(Physics2D::Get().BodyCount(), bodies);
+    EXPECT_LT(spawned->GetTransform()->GetPosition().y, 300.0f);
+    EXPECT_EQ(Count(log, "box.ContactExit:ground"), 0);
+}
+
+TEST(ColliderEvents, CollisionMatrixAndRuntimeLayerChanges) {
+    TestEngine t;
+    Physics2D& world = Physics2D::Get();
+    world.SetLayerCollision(9, 8, false);
+    std::vector<std::string> log;
+    Rigidbody2D* player = MakeBody("player", 0, 60, 70, 88);
+    player->GetGameObject()->SetLayer(9);
+    player->GetGameObject()->AddComponent<PhysicsProbe>(&log, "player");
+    player->SetGravityScale(0.0f);
+    player->SetVelocity({0.0f, -0.5f});
+    GameObject* ground = MakeBox("ground", 0, -50, 500, 100);
+    ground->SetLayer(8);
+    t.RunFrames(20);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(world.GetLayerCollision(8, 9));
+    // Moving the tile to a colliding layer while they overlap starts the pair.
+    ground->SetLayer(0);
+    t.RunFrames(1);
+    EXPECT_EQ(Count(log, "player.ContactEnter:ground"), 1);
+    world.SetLayerCollision(9, 0, false);
+    t.RunFrames(1);
+    EXPECT_EQ(Count(log, "player.ContactExit:ground"), 1);
+}

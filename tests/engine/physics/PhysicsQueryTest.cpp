@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/support/TestEngine.h"
+
+using engine::BoxCollider2D;
+using engine::Collider2D;
+using engine::GameObject;
+using engine::Physics2D;
+using engine::RaycastHit2D;
+using engine::Vector2;
+using twofold::test::MakeBody;
+using twofold::test::MakeBox;
+using twofold::test::TestEngine;
+
+TEST(PhysicsQuery, LinecastReportsTheFirstSurfaceMet) {
+    TestEngine t;
+    GameObject* near = MakeBox("near", 0, 0, 108, 108);
+    MakeBox("far", 0, -300, 108, 108);
+    const RaycastHit2D hit = Physics2D::Get().Linecast({0.2f, 2.0f}, {0.2f, -4.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.gameObject, near);
+    EXPECT_EQ(hit.collider, near->GetComponent<Collider2D>());
+    EXPECT_NEAR(hit.point.y, 0.54f, 1e-5f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(hit.distance, 1.46f, 1e-5f);
+    EXPECT_NEAR(hit.fraction, 1.46f / 6.0f, 1e-5f);
+    EXPECT_EQ(hit.centroid, hit.point);
+    const auto all = Physics2D::Get().LinecastAll({0.2f, 2.0f}, {0.2f, -4.0f});
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].gameObject->GetName(), "far");
+    // Nothing on the line: an empty hit.
+    const RaycastHit2D miss = Physics2D::Get().Raycast({3.0f, 2.0f}, {0.0f, -1.0f}, 5.0f);
+    EXPECT_FALSE(miss);
+    EXPECT_EQ(miss.fraction, 0.0f);
+    EXPECT_EQ(miss.gameObject, nullptr);
+}
+
+TEST(PhysicsQuery, CastFromInsideHitsAtTheStartUnlessThatObjectIsIgnored) {
+    TestEngine t;
+    GameObject* box = MakeBody("box", 0, 0, 108, 108)->GetGameObject();
+    GameObject* ground = MakeBox("ground", 0, -108, 108, 108);
+    const Vector2 start{0.0f, -0.3f};  // inside the box's lower half
+    const RaycastHit2D inside = Physics2D::Get().Linecast(start, {0.0f, -1.0f});
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside.gameObject, box);
+    EXPECT_EQ(inside.fraction, 0.0f);
+    EXPECT_EQ(inside.distance, 0.0f);
+    EXPECT_EQ(inside.point, start);
+    const RaycastHit2D past = Physics2D::Get().Linecast(start, {0.0f, -1.0f}, -1, box);
+    EXPECT_EQ(past.gameObject, ground);
+    EXPECT_NEAR(past.point.y, -0.54f, 1e-5f);
+}
+
+TEST(PhysicsQuery, CastsSkipSensorsUnlessAskedTo) {
+    TestEngine t;
+    GameObject* tv = MakeBox("tv", 0, 0, 216, 216);
+    tv->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    GameObject* wall = MakeBox("wall", 500, 0, 108, 108);
+    Physics2D& world = Physics2D::Get();
+    EXPECT_EQ(world.Linecast({-3.0f, 0.0f}, {6.0f, 0.0f}).gameObject, wall);
+    EXPECT_EQ(world.OverlapPoint({0.0f, 0.0f}), nullptr);
+    world.SetQueriesHitTriggers(true);
+    EXPECT_EQ(world.Linecast({-3.0f, 0.0f}, {6.0f, 0.0f}).gameObject, tv);
+    EXPECT_EQ(world.OverlapPoint({0.0f, 0.0f}), tv->GetComponent<Collider2D>());
+}
+
+TEST(PhysicsQuery, LayerMasksAsTheGameWritesThem) {
+    constexpr int ORDINARY = -1313;  // all but 5, 8, 10
+    constexpr int LASER = -3361;     // all but 5, 8, 10, 11
+    struct Case {
+        int layer;
+        bool ordinary;
+        bool laser;
+    };
+    for (const Case c : {Case{0, true, true}, Case{5, false, false}, Case{8, false, false},
+                         Case{9, true, true}, Case{10, false, false}, Case{11, true, false}}) {
+        SCOPED_TRACE(c.layer);
+        TestEngine t;
+        MakeBox("block", 0, 0, 108, 108)->SetLayer(c.layer);
+        Physics2D& world = Physics2D::Get();
+        EXPECT_EQ(static_cast<bool>(world.Linecast({-2.0f, 0.0f}, {2.0f, 0.0f}, ORDINARY)),
+                  c.ordinary);
+        EXPECT_EQ(static_cast<bool>(world.Linecast({-2.0f, 0.0f}, {2.0f, 0.0f}, LASER)), c.laser);
+    }
+}
+
+TEST(PhysicsQuery, QueriesSeeTransformsMovedSinceTheLastStep) {
+    TestEngine t;
+    GameObject* level = GameObject::Create("level");
+    GameObject* block = MakeBox("block", 0, 0, 108, 108, level);
+    t.RunFrames(1);
+    Physics2D& world = Physics2D::Get();
+    level->GetTransform()->SetPosition({300.0f, 0.0f, 0.0f});
+    EXPECT_EQ(world.OverlapPoint({0.0f, 0.0f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({3.0f, 0.0f}), block->GetComponent<Collider2D>());
+    // A layer change is read at once, so a cast can hide an object by moving it to layer 5.
+    block->SetLayer(5);
+    EXPECT_FALSE(world.Linecast({3.0f, 2.0f}, {3.0f, -2.0f}, -1313));
+}
+
+TEST(PhysicsQuery, ShapesFollowScaleMirrorAndOffset) {
+    TestEngine t;
+    GameObject* o = MakeBox("box", 100, 200, 50, 20);
+    auto* box = o->GetComponent<BoxCollider2D>();
+    box->SetOffset({10.0f, -5.0f});
+    o->GetTransform()->SetLocalScale({2.0f, 1.0f, 1.0f});
+    o->GetTransform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // mirrored in x
+    const engine::Bounds2D b = box->GetBounds();
+    EXPECT_NEAR(b.center.x, 0.8f, 1e-5f);  // (100 - 2 * 10) px
+    EXPECT_NEAR(b.center.y, 1.95f, 1e-5f);
+    EXPECT_NEAR(b.size.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(b.size.y, 0.2f, 1e-5f);
+    Physics2D& world = Physics2D::Get();
+    EXPECT_EQ(world.OverlapPoint({0.35f, 1.95f}), box);
+    EXPECT_EQ(world.OverlapPoint({1.35f, 1.95f}), nullptr);
+    EXPECT_EQ(world.OverlapBox({1.3f, 1.95f}, {0.2f, 0.1f}), box);
+    EXPECT_EQ(world.OverlapBox({1.45f, 1.95f}, {0.2f, 0.1f}), nullptr);
+}
+
+TEST(PhysicsQuery, ConcavePolygonKeepsItsNotch) {
+    TestEngine t;
+    GameObject* o = GameObject::Create("ell");
+    // An L of two 100 px squares with the top-right square cut out.
+    auto* poly = o->AddComponent<engine::PolygonCollider2D>(
+        std::vector<Vector2>{{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 200}, {0, 200}});
+    Physics2D& world = Physics2D::Get();
+    EXPECT_EQ(world.OverlapPoint({0.5f, 1.5f}), poly);
+    EXPECT_EQ(world.OverlapPoint({1.5f, 0.5f}), poly);
+    EXPECT_EQ(world.OverlapPoint({1.5f, 1.5f}), nullptr);
+    EXPECT_EQ(world.OverlapBoxAll({1.0f, 1.0f}, {3.0f, 3.0f}).size(), 1u);
+    const engine::Bounds2D b = poly->GetBounds();
+    EXPECT_NEAR(b.size.x, 2.0f, 1e-5f);
+    // A cast into the notch meets the inner corner's wall.
+    const RaycastHit2D hit = world.Linecast({1.5f, 1.5f}, {-1.0f, 1.5f});
+    EXPECT_NEAR(hit.point.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(hit.normal.x, 1.0f, 1e-5f);
+}
