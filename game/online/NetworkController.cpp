@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "game/core/PersistentInstance.h"
 
 namespace twofold {
 
@@ -10,12 +11,7 @@ engine::Ref<NetworkController> NetworkController::instance;
 
 void NetworkController::OnCreate() {
     BaseBehaviour::OnCreate();
-    if (instance && instance.Get() != this) {
-        engine::Destroy(GetGameObject());
-        return;
-    }
-    instance = this;
-    if (!GetGameObject()->GetParent()) engine::DontDestroyOnLoad(GetGameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 void NetworkController::OnDestroyed() {

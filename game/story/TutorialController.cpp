@@ -1,6 +1,7 @@
 #include "game/story/TutorialController.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/PersistentInstance.h"
 
 namespace twofold {
 
@@ -8,12 +9,7 @@ engine::Ref<TutorialController> TutorialController::instance;
 
 void TutorialController::OnCreate() {
     BaseBehaviour::OnCreate();
-    if (instance && instance.Get() != this) {
-        engine::Destroy(GetGameObject());
-        return;
-    }
-    instance = this;
-    if (!GetGameObject()->GetParent()) engine::DontDestroyOnLoad(GetGameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 void TutorialController::OnDestroyed() {
