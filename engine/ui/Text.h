@@ -7,24 +7,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
 class Font;
 class Texture;
-
-// Where a text block sits inside its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // Wrap: lines break at the rectangle's width. Overflow: lines run past it.
 enum class HorizontalWrapMode { Wrap, Overflow };
