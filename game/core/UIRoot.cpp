@@ -43,7 +43,10 @@ UIPagePhonePart* UIRoot::GetUiPagePhonePart() {
 }
 
 void UIRoot::ShowUIPageScene(const MapData& mapData) {
-    if (UIPageScene* page = GetUIPageScene()) page->SetCurMapID(static_cast<int>(mapData.mapID));
+    UIPageScene* page = GetUIPageScene();
+    if (!page) return;
+    page->Show();
+    page->ShowMap(mapData);
 }
 
 }  // namespace twofold

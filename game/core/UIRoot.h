@@ -9,6 +9,7 @@ struct MapData;
 
 class UIPageEditorPhone;
 class UIPagePhonePart;
+class UIPage;
 class UIPageScene;
 
 // The game scene's UI root: finds its pages among its active descendants when created and
@@ -27,9 +28,12 @@ class UIRoot : public BaseBehaviour {
     static UIRoot* GetInstance() { return instance.Get(); }
 
     UIPageScene* GetUIPageScene() const;
-    // Shows the level page for a map. Until the level view builds levels from map records it
-    // records the map id only.
+    // Shows the level page and builds the map on it.
     void ShowUIPageScene(const MapData& mapData);
+    // The home-interior page; null until the home hub's pages exist.
+    UIPage* GetUIHome() const { return nullptr; }
+    void ShowUIPageHome() {}
+    void CloseUIPageHome() {}
     UIPageEditorPhone* GetUiPageEditorPhone() const;
     // The touch-control page; when the cached one is gone, searches the active descendants
     // again and keeps what it finds (possibly null).

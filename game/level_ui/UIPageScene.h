@@ -1,29 +1,151 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/content/MapData.h"
 #include "game/core/UIPage.h"
+#include "game/level_ui/ButtonType.h"
+
+namespace engine {
+class BoxCollider2D;
+class Canvas;
+class Image;
+class Transform;
+}  // namespace engine
 
 namespace twofold {
 
-// The level page. For now the page base, the shown map id and the backdrop query; its level
-// view and HUD arrive with the in-level interface.
+class Actor;
+struct SpriteData;
+
+// The level page: builds the shown map's actors on its three drawing bands and answers what the
+// game asks about the shown map. Its HUD (buttons, tips, dialogs, data panel) arrives with the
+// in-level interface; until then the HUD operations the level flow calls keep only the values
+// other code reads back.
 class UIPageScene : public UIPage {
   public:
     UIPageScene() = default;
-    UIPageScene(const UIPageScene& other) = default;
+    UIPageScene(const UIPageScene& other);
     ENGINE_CLONEABLE(UIPageScene)
 
     // The player is born at the eagle's arrival point when the game scene starts.
     inline static bool IsBornEaglePos = false;
 
+    // Finds the drawing bands "LayerBackGround", "LayerEntity", "LayerPlayer" (sorting orders
+    // -100, -60, -20), the border colliders "ColliderLeft" / "ColliderRight" and the dialog image
+    // "UICommonPart/ImageDialog" among the page's children.
+    void InitPage() override;
+    // Shows the page and resets its overlays; UIRoot.ShowUIPageScene calls it before ShowMap.
+    void Show() override;
+
+    // ---- level view ----
+    // Builds the whole level from the map record (destroys the previous build first).
+    void ShowMap(const MapData& mapData);
+    // Builds one placed object; offsetGirdTest shifts it by whole cells. May change the record
+    // (angle, layer overrides), as stored maps expect.
+    Actor* ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTest);
+    // Destroys every object of the image list that still exists and empties the list.
+    void ClearImages();
+    // Ties a decoration to the ground pieces of the cell below it (editor builds only).
+    void ConectRandomAndFatherGird(engine::Image* image);
+    void SetImagesToEditor();
+    // Puts a restarted level's objects back at their map positions.
+    void RefreshMap();
+    void OnEditorClear() { mapData.reset(); }
+
+    std::vector<engine::Ref<engine::Image>>& GetImagesList() { return allImages; }
+    void AddImagesList(engine::Image* image);
+    void RemoveImagesList(engine::Image* image);
+    void ClearImagesList() { allImages.clear(); }
+
+    // The canvas transform of the band of a drawing layer (background < -60 <= entity < -20 <=
+    // player); null before InitPage found the bands.
+    engine::Transform* GetParentTransform(int layer) const;
+    void ShowHome();
+    void HideHome();
+    void SetStoneTrigger(bool isTrigger);
+    engine::BoxCollider2D* GetColliderRight() const;
+    void SetSideColliderTirgger(bool isTrigger);
+    // The backdrop of the shown map; drawn by the backdrop builder when it arrives.
+    void ShowBackGround() {}
+
+    const std::optional<MapData>& GetMapData() const { return mapData; }
+    bool IsExistMapData() const { return mapData.has_value(); }
     // Map id of the shown map; 1 while none is shown.
-    int GetCurMapID() const { return curMapID; }
-    // Records the shown map's id until the level view builds maps from map records.
-    void SetCurMapID(int mapID) { curMapID = mapID; }
-    // Backdrop scene index (0..9) of the shown map; 0 until the level view knows its map.
-    int GetSceneIndex() const { return 0; }
+    int GetCurMapID() const;
+    bool IsCurMapIsHome() const;
+    bool IsCurIsTownMap() const;
+    // Backdrop scene index (0..9) of the shown map.
+    int GetSceneIndex() const;
+    // Memory points the shown map allows (the editor's count in an editor test play).
+    int GetCurMapMemoryCount() const;
+    bool IsInHomeInside() const;
+
+    // ---- HUD operations the level flow calls ----
+    // Until the HUD exists these keep the state that is read back and do nothing else.
+    void OnGameStateEnterStart() {
+        playingTime = 0.0f;
+        deathCount = 0;
+        recallCount = 0;
+    }
+    void OnGameStateEnterRestart() {}
+    void SetButtonDisable(ButtonType type) { buttonDisabled[static_cast<int>(type)] = true; }
+    void SetButtonEnable(ButtonType type) { buttonDisabled[static_cast<int>(type)] = false; }
+    bool IsButtonDisabled(ButtonType type) const { return buttonDisabled[static_cast<int>(type)]; }
+    void ShowTextTip(int posIndex) { textTipIndex = posIndex; }
+    void HideTextTip(int) { textTipIndex = -1; }
+    // The text tip showing over the player, or -1.
+    int GetTextTipIndex() const { return textTipIndex; }
+    void OnPlayingTimeChange(float dt) { playingTime += dt; }
+    void OnIdleTimeChange(float dt) {
+        if (idleTime == -1.0f) return;
+        idleTime -= dt;
+        if (idleTime < 0.0f) idleTime = -1.0f;
+    }
+    float GetPlayingTime() const { return playingTime; }
+    void OnPause() {}
+    void OnResume() {}
+    void RefreshData() {}
+    void SetTimePassedReadScene(float seconds) { timePassedReadScene = seconds; }
+    float GetTimePassedReadScene() const { return timePassedReadScene; }
+    void HideEventBG() {}
+    void HideTip(bool) {}
+    void HideTutorialArrow() {}
+    void HideTutorialLock() {}
+    void HideMovieStyle(bool) {}
+    void HideStroyText() {}
+    void HideMask() {}
+    void HideAllMemoryNull() {}
+
+    // Idle countdown of the tips-button nudge in seconds; -1 = off.
+    float idleTime = 30.0f;
+    bool isShowDialogText = false;
+    bool isCheckAlpha = false;
+    bool isShowMask = false;
 
   private:
-    int curMapID = 1;
+    std::vector<engine::Ref<engine::Image>> allImages;
+    engine::Ref<engine::Canvas> canvasLayerBackGround;
+    engine::Ref<engine::Canvas> canvasLayerEntity;
+    engine::Ref<engine::Canvas> canvasPlayer;
+    std::optional<MapData> mapData;
+    engine::Ref<engine::BoxCollider2D> colliderLeft;
+    engine::Ref<engine::BoxCollider2D> collideRight;
+    engine::Ref<engine::Image> imageDialog;
+    std::vector<engine::Ref<engine::Image>> imageBackGrounds;
+    // Ground actors and their cells, filled during editor builds only.
+    std::vector<std::pair<engine::Ref<Actor>, engine::Vector2>> groundGrids;
+
+    float playingTime = 0.0f;
+    int deathCount = 0;
+    int recallCount = 0;
+    float timePassedReadScene = 4.0f;
+    int textTipIndex = -1;
+    bool buttonDisabled[8] = {};
 };
 
 }  // namespace twofold

@@ -37,6 +37,13 @@ using twofold::test::TestEngine;
 
 namespace {
 
+// Shows an empty map with this id on the level page.
+void ShowMapId(twofold::UIPageScene* page, int mapID) {
+    twofold::MapData mapData;
+    mapData.mapID = mapID;
+    page->ShowMap(mapData);
+}
+
 std::vector<Vector2> Cells(std::span<const Vector2> cells) {
     return {cells.begin(), cells.end()};
 }
@@ -72,7 +79,7 @@ class MapDataUtilsTest : public ::testing::Test {
     UIPageScene* OpenLevelPage(int mapID) {
         GameObject* root = GameObject::CreateUI("UIRoot");
         UIPageScene* page = GameObject::CreateUI("UIPageScene", root)->AddComponent<UIPageScene>();
-        page->SetCurMapID(mapID);
+        ShowMapId(page, mapID);
         root->AddComponent<twofold::UIRoot>();
         return page;
     }
@@ -406,13 +413,13 @@ TEST_F(MapDataUtilsTest, AbilityTutorialGates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetGlobals();
-        page->SetCurMapID(c.storyMap);
+        ShowMapId(page, c.storyMap);
         EXPECT_TRUE(MapDataUtils::IsCurMap(c.storyMap));
         EXPECT_TRUE(c.gate());
         // Another gate's story map does not open this one.
-        page->SetCurMapID(c.storyMap + 1);
+        ShowMapId(page, c.storyMap + 1);
         EXPECT_FALSE(c.gate());
-        page->SetCurMapID(c.storyMap);
+        ShowMapId(page, c.storyMap);
         GameSetting::IS_HIDE_ALL_TUTORIAL = true;
         EXPECT_FALSE(c.gate());
         GameSetting::IS_HIDE_ALL_TUTORIAL = false;
@@ -423,10 +430,10 @@ TEST_F(MapDataUtilsTest, AbilityTutorialGates) {
         GameData::isPlayFromTutorial = true;
         GameData::indexOfPlayFromTutorial = c.replayIndex;
         GameSetting::IS_HIDE_ALL_TUTORIAL = true;
-        page->SetCurMapID(41);
+        ShowMapId(page, 41);
         EXPECT_TRUE(c.gate());
         GameData::indexOfPlayFromTutorial = c.replayIndex == 9 ? 1 : c.replayIndex + 1;
-        page->SetCurMapID(c.storyMap);
+        ShowMapId(page, c.storyMap);
         *c.finished = false;
         GameSetting::IS_HIDE_ALL_TUTORIAL = false;
         EXPECT_FALSE(c.gate());

@@ -27,6 +27,13 @@ using twofold::test::TestEngine;
 
 namespace {
 
+// Shows an empty map with this id on the level page.
+void ShowMapId(twofold::UIPageScene* page, int mapID) {
+    twofold::MapData mapData;
+    mapData.mapID = mapID;
+    page->ShowMap(mapData);
+}
+
 // The registered scenes on a fresh engine, with the process-wide switch state reset.
 struct Scenes {
     Scenes() {
@@ -38,7 +45,7 @@ struct Scenes {
     // A stand-in game scene: a UI root with the level page showing `mapID`.
     void OpenLevelPage(int mapID) {
         GameObject* root = GameObject::CreateUI("UIRoot");
-        GameObject::CreateUI("UIPageScene", root)->AddComponent<UIPageScene>()->SetCurMapID(mapID);
+        ShowMapId(GameObject::CreateUI("UIPageScene", root)->AddComponent<UIPageScene>(), mapID);
         root->AddComponent<UIRoot>();
     }
     int Active() { return t.Get().Scenes().ActiveSceneIndex(); }
