@@ -41,6 +41,21 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             const std::string* v = value("--screenshot");
             if (!v || v->empty()) return fail("--screenshot needs a file name");
             o.screenshot = *v;
+        } else if (a == "--map") {
+            const std::string* v = value("--map");
+            int32_t id = 0;
+            if (!v || !engine::NumberFormat::ParseInt(*v, id) || id < 0) {
+                return fail("--map needs a map id (a whole number, 0 or more)");
+            }
+            o.mapID = id;
+        } else if (a == "--input") {
+            const std::string* v = value("--input");
+            if (!v || v->empty()) return fail("--input needs a recorded-input file");
+            o.inputFile = *v;
+        } else if (a == "--dump") {
+            const std::string* v = value("--dump");
+            if (!v || v->empty()) return fail("--dump needs a file name");
+            o.dumpFile = *v;
         } else {
             return fail("unknown argument: " + a);
         }
@@ -50,12 +65,18 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
 
 std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
-           "               [--screenshot FILE]\n"
+           "               [--screenshot FILE] [--map ID] [--input FILE] [--dump FILE]\n"
            "  --headless         run without a window (also when no display is reachable)\n"
            "  --frames N         quit after N frames\n"
            "  --data-dir DIR     keep saved progress and settings in DIR\n"
            "  --assets-dir DIR   read the game's assets from DIR\n"
-           "  --screenshot FILE  write the last frame to FILE as PNG when the game ends\n";
+           "  --screenshot FILE  write the last frame to FILE as PNG when the game ends\n"
+           "  --map ID           start straight into the level with map id ID\n"
+           "  --input FILE       replay the recorded input in FILE, one event a line:\n"
+           "                       FRAME down KEY | FRAME up KEY (KEY: lower-case SDL key name)\n"
+           "                       FRAME touch ID down|move|up X Y (canvas px, centre 0 0, y up)\n"
+           "                     FRAME counts from 0, the first frame of the run\n"
+           "  --dump FILE        write the state at exit to FILE as JSON\n";
 }
 
 }  // namespace twofold

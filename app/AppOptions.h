@@ -14,6 +14,9 @@ struct AppOptions {
     std::filesystem::path dataDir;     // empty: the user's data folder
     std::filesystem::path assetsDir;   // empty: the assets folder found beside the program
     std::filesystem::path screenshot;  // empty: none; else the last frame is written here as PNG
+    int mapID = -1;                    // -1: the start-up scene; else straight into this level
+    std::filesystem::path inputFile;   // empty: none; else a recorded input replayed from frame 0
+    std::filesystem::path dumpFile;    // empty: none; else the state at exit is written here
     bool help = false;
 };
 

@@ -3,22 +3,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/InputScript.h"
+#include "app/StateDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
 #include "engine/io/Files.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameScenes.h"
+#include "game/core/SceneHelper.h"
 
 namespace {
 
@@ -52,6 +60,40 @@ bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) 
     return false;
 }
 
+// The text of the --input file, checked line by line before anything starts; false (and a
+// message) when it cannot be read or a line is bad.
+bool ReadInputScript(const std::filesystem::path& file, std::string& text) {
+    const std::optional<std::string> read = engine::Files::ReadText(file);
+    std::string error;
+    if (!read) {
+        error = "cannot read the file";
+    } else {
+        const engine::Vector2 reference = engine::CanvasScaler::REFERENCE_RESOLUTION;
+        if (twofold::InputScript::Parse(*read, static_cast<int>(reference.x),
+                                        static_cast<int>(reference.y), &error)) {
+            text = *read;
+            return true;
+        }
+    }
+    std::fprintf(stderr, "twofold: --input %s: %s\n", file.string().c_str(), error.c_str());
+    return false;
+}
+
+// Opens the level straight away. The persistent manager that the start-up scene would have made
+// is made here the same way, so the game scene finds everything a normal start leaves behind.
+void OpenMap(engine::Engine& engine, int mapID) {
+    twofold::CreatePersistentObjects();
+    twofold::SceneHelper::SetNextMapID(mapID);
+    engine.Scenes().LoadScene(twofold::SceneHelper::SCENE_GAME);
+}
+
+bool WriteDump(const std::filesystem::path& file, long long frames) {
+    std::string error;
+    if (twofold::StateDump::Write(file, twofold::StateDump::Make(frames), &error)) return true;
+    std::fprintf(stderr, "twofold: --dump: %s\n", error.c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +107,10 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(twofold::AppUsage().c_str(), stdout);
         return 0;
+    }
+    std::string inputScript;
+    if (!options->inputFile.empty() && !ReadInputScript(options->inputFile, inputScript)) {
+        return 2;
     }
 
     engine::EngineConfig config;
@@ -101,7 +147,19 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     twofold::RegisterGameScenes(engine);
-    engine.Scenes().LoadScene(0);
+    if (options->mapID >= 0) {
+        OpenMap(engine, options->mapID);
+    } else {
+        engine.Scenes().LoadScene(0);
+    }
+    if (!options->inputFile.empty()) {
+        // Touches land where the canvas shows on this screen, so the size is read once open.
+        const engine::Device& device = engine.GetDevice();
+        if (auto recording = twofold::InputScript::Parse(inputScript, device.ScreenWidth(),
+                                                         device.ScreenHeight(), nullptr)) {
+            engine.System<engine::InputReplayer>().Play(std::move(*recording));
+        }
+    }
     engine::Time::SetTargetFrameRate(60);
 
     long long frames = 0;
@@ -125,8 +183,9 @@ int main(int argc, char** argv) {
     }
     const bool shotWritten =
         options->screenshot.empty() || WriteScreenshot(engine, options->screenshot);
+    const bool dumpWritten = options->dumpFile.empty() || WriteDump(options->dumpFile, frames);
     engine.Shutdown();
     std::printf("twofold: %lld frames (%s), scene %d\n", frames, platform.Name().c_str(),
                 engine.Scenes().ActiveSceneIndex());
-    return shotWritten ? 0 : 1;
+    return shotWritten && dumpWritten ? 0 : 1;
 }

@@ -1,6 +1,21 @@
 #include "game/content/GameDataController.h"
 
+#include "game/core/MathUtil.h"
+#include "game/core/TimeHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/story/TutorialController.h"
+
 namespace twofold {
+
+namespace {
+
+UIPageScene* LevelPage() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetUIPageScene() : nullptr;
+}
+
+}  // namespace
 
 std::unique_ptr<GameDataController> GameDataController::instance;
 
@@ -11,6 +26,64 @@ GameDataController* GameDataController::GetInstance() {
 
 void GameDataController::OnDestroyed() {
     instance.reset();
+}
+
+void GameDataController::OnGameStateEnterStart() {
+    ClearMemoryPointCount();
+    SetCollectCount(0);
+    isShowedDetail = {};
+    ClearSaveScene();
+}
+
+void GameDataController::OnGameStateEnterRestart() {
+    ClearMemoryPointCount();
+    SetCollectCount(0);
+    ClearSaveScene();
+    if (UIPageScene* page = LevelPage()) page->SetTimePassedReadScene(MathUtil::CD_READSCENE);
+}
+
+void GameDataController::ClearMemoryPointCount() {
+    countMemoryPoint = 0;
+    RefreshData();
+}
+
+void GameDataController::AddMemoryPointCount() {
+    ++countMemoryPoint;
+    timePutMemory = TimeHelper::GetCurTime();
+    RefreshData();
+}
+
+bool GameDataController::IsCanPutMemoryPoint() const {
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    if (tutorial && tutorial->IsForbidPutMemory()) return false;
+    const UIPageScene* page = LevelPage();
+    const int allowance = page ? page->GetCurMapMemoryCount() : 0;
+    if (countMemoryPoint >= allowance || isInside) return false;
+    return TimeHelper::GetCurTime() - timePutMemory >= MathUtil::CD_MEMORYPOINT;
+}
+
+void GameDataController::SetCollectCount(int count) {
+    colletCount = count;
+    RefreshData();
+}
+
+void GameDataController::SetShowedDetail(int detailType) {
+    if (detailType < 0 || detailType >= UIPageDetail::DetailCount) return;
+    isShowedDetail[static_cast<size_t>(detailType)] = true;
+}
+
+bool GameDataController::GetIsShowedDetail(int detailType) const {
+    if (detailType < 0 || detailType >= UIPageDetail::DetailCount) return false;
+    return isShowedDetail[static_cast<size_t>(detailType)];
+}
+
+int GameDataController::GetCurMapID() const {
+    const UIPageScene* page = LevelPage();
+    return page ? page->GetCurMapID() : 1;
+}
+
+void GameDataController::RefreshData() {
+    if (UIPageScene* page = LevelPage()) page->RefreshData();
 }
 
 }  // namespace twofold

@@ -1,26 +1,95 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <memory>
+#include <string>
+
+#include "game/level_ui/UIPageDetail.h"
 
 namespace twofold {
 
-// The in-level run state. A plain singleton of the game scene, made by the first GetInstance and
-// forgotten by OnDestroyed. For now only the inside-world flag; the rest of the run state and the
-// scene snapshots arrive with it.
+// The state of the level run in progress: next map, inside flag, memory points put down and when,
+// collectibles, story index and wait, played movie, shown mechanic pages, rewind flag. A plain
+// singleton of the game scene, made by the first GetInstance and forgotten by OnDestroyed, so it
+// lasts one visit of the game scene. Times are real seconds since start-up. Main thread only.
 class GameDataController {
   public:
     static GameDataController* GetInstance();
     static void OnDestroyed();
 
+    // Level start: memory and collect counts 0, fresh shown-detail flags, snapshots cleared.
+    void OnGameStateEnterStart();
+    // Level restart: as the start but the shown-detail flags stay; the rewind cooldown counts
+    // as elapsed.
+    void OnGameStateEnterRestart();
+
+    // Each refreshes the level page's data panel; the time of the last point stays.
+    void ClearMemoryPointCount();
+    void AddMemoryPointCount();
+    int GetMemoryPointCount() const { return countMemoryPoint; }
+    void SetTimePutMemory(double time) { timePutMemory = time; }
+    double GetPreTimePutMemory() const { return timePutMemory; }
+    // Not while the tutorial forbids it, the map's allowance is used up or the inside world is
+    // shown; then only CD_MEMORYPOINT after the last point.
+    bool IsCanPutMemoryPoint() const;
+
+    // Each refreshes the level page's data panel.
+    void SetCollectCount(int count);
+    void AddColletCount() { SetCollectCount(colletCount + 1); }
+    void ClearCollectCount() { SetCollectCount(0); }
+    int GetCollectCount() const { return colletCount; }
+
     // Written only by the level flow's world switch.
     bool GetIsInside() const { return isInside; }
     void SetIsInside(bool value) { isInside = value; }
+    bool GetIsReadScene() const { return isReadScene; }
+    void SetIsReadScene(bool value) { isReadScene = value; }
+    // detailType 0..DetailCount-1; others are ignored (and read as not shown).
+    void SetShowedDetail(int detailType);
+    bool GetIsShowedDetail(int detailType) const;
+    void SetNextMapID(int id) { nextMapID = id; }
+    int GetNextMapID() const { return nextMapID; }
+    void SetStroyIndex(int index) { stroyIndex = index; }
+    int GetStroyIndex() const { return stroyIndex; }
+    // Stores the frames still to wait before the story scene starts.
+    void SetIsEtneredStroy(int frames) { enterStroyFrameWait = frames; }
+    int GetEnterStroyFrameWait() const { return enterStroyFrameWait; }
+    void SetIsPlayedMovie(bool value) { isPlayedMovie = value; }
+    bool GetIsPlayedMovie() const { return isPlayedMovie; }
+    // The level page's map id; 1 without a level page.
+    int GetCurMapID() const;
+
+    // Scene snapshots. For now the stack keeps nothing: SaveScene records nothing, there is
+    // never a snapshot to restore; saving and restoring arrive with the scene snapshots.
+    void ClearSaveScene() {}
+    void SaveScene(const std::string&) {}
+    bool IsExisSaveScene() const { return false; }
+    void ReadAllAtBlackScreen(bool) {}
+    // Puts an editor or community level back to its level-start snapshot; nothing yet.
+    void RefreshMapInEditorWithoutLoadedMap() {}
+
+    // The next snapshot is the level-start entry of a community level.
+    bool isNetMapFirstSaveScene = false;
 
   private:
     GameDataController() = default;
+    static void RefreshData();
+
     static std::unique_ptr<GameDataController> instance;
 
+    int nextMapID = 0;
     bool isInside = false;
+    int countMemoryPoint = 0;
+    // Lowest float: the first point of a visit is never held back. Kept in double so a point
+    // exactly CD_MEMORYPOINT later is not refused by float rounding of the clock.
+    double timePutMemory = std::numeric_limits<float>::lowest();
+    int colletCount = 0;
+    int stroyIndex = 0;
+    bool isPlayedMovie = false;
+    std::array<bool, UIPageDetail::DetailCount> isShowedDetail{};
+    int enterStroyFrameWait = 0;
+    bool isReadScene = false;
 };
 
 }  // namespace twofold

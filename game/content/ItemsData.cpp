@@ -5,6 +5,9 @@
 
 #include "game/core/Actor.h"
 #include "game/core/FrameAnimation.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIRoot.h"
+#include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
 
@@ -283,9 +286,12 @@ void ItemsData::SetItemLayer(std::string_view itemName, Actor* actor, std::span<
     if (!actor) return;
     const int32_t index = GetIndexOfItem(itemName, items);
     if (index < 0) return;
-    actor->SetLayer(items[index].layer);
-    // Moving the actor into its layer's container needs the level page's band parents
-    // (UIPageScene::GetParentTransform), which the page does not offer yet.
+    const int32_t layer = items[index].layer;
+    actor->SetLayer(layer);
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    engine::Transform* parent = page ? page->GetParentTransform(layer) : nullptr;
+    if (parent) MathUtil::SetInParent(parent, actor->GetTransform(), layer, false);
 }
 
 void ItemsData::PlayFrameAnimation(FrameAnimation* frameAnimation) {

@@ -7,6 +7,10 @@
 #include "engine/core/Object.h"
 #include "game/core/AbilityType.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace twofold {
 
 class Actor;
@@ -59,6 +63,12 @@ class ActorManager {
     // Turns off the per-frame processing of actors that need none: those without abilities,
     // GROUND, STONE and VIRTUALWALL actors, and GREYINSIDE actors with no other ability.
     void RemoveInvalidActor();
+    // Brings the eagle of the level's first physics step; for now it creates nothing, the eagle
+    // arrives with the memory points.
+    void CreatEagle() {}
+    // Gives a level object the phone editor's attribute handle; for now it does nothing, the
+    // handle arrives with the editor.
+    static void EnsureMyAttribute(engine::GameObject*) {}
 
     // Cached extremes of the level queries; none at first, not reset by ClearActors.
     engine::Ref<Actor> actorRightest;

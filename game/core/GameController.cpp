@@ -1,13 +1,48 @@
 #include "game/core/GameController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/ReadMapUtils.h"
+#include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/AudioController.h"
+#include "game/core/GameControllerStateCG.h"
+#include "game/core/GameControllerStateGameOver.h"
+#include "game/core/GameControllerStateIdle.h"
+#include "game/core/GameControllerStatePause.h"
+#include "game/core/GameControllerStatePlaying.h"
+#include "game/core/GameControllerStateRestart.h"
+#include "game/core/GameControllerStateStart.h"
+#include "game/core/GameControllerStateStory.h"
+#include "game/core/GameControllerStateSuccess.h"
 #include "game/core/MaterialHelper.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIPage.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
+#include "game/online/NetworkController.h"
+#include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
+#include "game/player/Portal.h"
+#include "game/story/TutorialController.h"
 
 namespace twofold {
+
+namespace {
+
+TutorialType CurTutorialType() {
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    return tutorial ? tutorial->GetCurTutorialType() : TutorialType::Null;
+}
+
+}  // namespace
 
 engine::Ref<GameController> GameController::instance;
 
@@ -16,21 +51,218 @@ void GameController::OnCreate() {
     instance = this;
 }
 
+void GameController::OnBegin() {
+    EnsureStateMachine();
+    if (GameSetting::IS_OPEN_EDITOR)
+        TryGameIdle();
+    else
+        StartRoutine(StartGame());
+}
+
+engine::Routine GameController::StartGame() {
+    co_await engine::EndOfFrame();
+    TryGameStart();
+}
+
+void GameController::Tick() {
+    if (stateMachine) stateMachine->UpdateCurState();
+}
+
+void GameController::FixedTick() {
+    if (stateMachine) stateMachine->FixedTick();
+}
+
 void GameController::OnDestroyed() {
-    if (instance.Get() == this) instance = nullptr;
+    if (GameController* live = instance.Get()) {
+        // Another live controller would keep running on the singletons cleared below.
+        if (live != this) engine::Destroy(live);
+        instance = nullptr;
+    }
     GameDataController::OnDestroyed();
     ActorManager::OnDestroyed();
     MaterialHelper::OnDestroyed();
     EffectController::OnDestroyed();
     AtlasHelper::OnDestroyed();
+    ActionController::OnDestroyed();
+    if (!NetworkController::IsInstanceNull()) {
+        NetworkController* network = NetworkController::GetInstance();
+        if (network->GetIsPlayNetworkMap()) network->SetIsPlayNetworkMap(false);
+    }
+}
+
+UIPageScene* GameController::GetUIPageScene() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetUIPageScene() : nullptr;
+}
+
+StateMachine<GameController>* GameController::EnsureStateMachine() {
+    if (!stateMachine) stateMachine = std::make_unique<StateMachine<GameController>>(this);
+    return stateMachine.get();
+}
+
+void GameController::ChangeState(State<GameController>* state) {
+    EnsureStateMachine()->ChangeState(state);
+}
+
+void GameController::TryGameIdle() {
+    ChangeState(GameControllerStateIdle::GetInstance());
+}
+
+void GameController::TryGameStart() {
+    ChangeState(GameControllerStateStart::GetInstance());
+}
+
+void GameController::TryPlaying() {
+    ChangeState(GameControllerStatePlaying::GetInstance());
+}
+
+void GameController::TryGamePause() {
+    if (IsCanEnterPause()) ChangeState(GameControllerStatePause::GetInstance());
+}
+
+bool GameController::IsCanEnterPause() const {
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL)) {
+        Actor* actor = entry.Get();
+        if (!actor || actor->IsNullActor()) continue;
+        const Portal* portal = actor->GetAbility<Portal>(AbilityType::PORTAL);
+        return !portal || !portal->IsTransfering();
+    }
+    return true;
+}
+
+void GameController::TrySuccess(int nextMapID) {
+    GameDataController::GetInstance()->SetNextMapID(nextMapID);
+    ChangeState(GameControllerStateSuccess::GetInstance());
+}
+
+void GameController::TryGameOver() {
+    ChangeState(GameControllerStateGameOver::GetInstance());
+}
+
+void GameController::TryStory(int stroyIndex) {
+    GameDataController::GetInstance()->SetStroyIndex(stroyIndex);
+    ChangeState(GameControllerStateStory::GetInstance());
+}
+
+void GameController::TryCG() {
+    ChangeState(GameControllerStateCG::GetInstance());
+}
+
+void GameController::TryRestartGame() {
+    ChangeState(GameControllerStateRestart::GetInstance());
+}
+
+void GameController::TryStartNextGame() {
+    ReadMapUtils::ReadMap(GameDataController::GetInstance()->GetNextMapID());
+    TryGameStart();
+}
+
+void GameController::TryChangeToInsideWorld() {
+    GameDataController::GetInstance()->SetIsInside(true);
+    ActorManager::GetInstance()->OnGameChangeToInsideWorld();
+    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnChangeInside();
+    UIPageScene* page = GetUIPageScene();
+    const int mapID = page ? page->GetCurMapID() : 1;
+    if (GameData::isFinishAllTutorial || CurTutorialType() >= TutorialType::Stroy_2) {
+        const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
+        AudioController::GetInstance()->Play(isNewYear ? MusicType::newyearTopic
+                                                       : MusicType::inside);
+    }
+    if (page) page->SetButtonDisable(ButtonType::Button_PutMemory);
+}
+
+void GameController::TryChangeToOutsideWorld() {
+    GameDataController* data = GameDataController::GetInstance();
+    data->SetIsInside(false);
+    ActorManager::GetInstance()->OnGameChangeToOutsideWorld();
+    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnChangeOutside();
+    UIPageScene* page = GetUIPageScene();
+    const int mapID = page ? page->GetCurMapID() : 1;
+    if (GameData::isFinishAllTutorial || CurTutorialType() != TutorialType::Stroy_1) {
+        switch (MapDataUtils::GetSceneIndex(mapID)) {
+            case 0:
+                AudioController::GetInstance()->Play(MusicType::outside_scene0);
+                break;
+            case 1:
+                AudioController::GetInstance()->Play(MusicType::outside_scene1);
+                break;
+            case 2:
+                AudioController::GetInstance()->Play(MusicType::outside_scene2);
+                break;
+            case 3:
+                AudioController::GetInstance()->Play(MusicType::outside_scene3);
+                break;
+            default:
+                break;
+        }
+    }
+    if (!page) return;
+    if (GameData::isFinishAllTutorial || GameData::isPlayFromTutorial ||
+        NetworkController::GetInstance()->GetIsPlayNetworkMap() || GameSetting::IS_OPEN_EDITOR) {
+        if (data->IsCanPutMemoryPoint())
+            page->SetButtonEnable(ButtonType::Button_PutMemory);
+        else
+            page->SetButtonDisable(ButtonType::Button_PutMemory);
+    }
+    if (MapDataUtils::IsDLC(mapID) && data->IsCanPutMemoryPoint())
+        page->SetButtonEnable(ButtonType::Button_PutMemory);
+}
+
+void GameController::TryTransfer() {
+    if (IsInside())
+        TryChangeToOutsideWorld();
+    else
+        TryChangeToInsideWorld();
 }
 
 bool GameController::IsInside() {
     return GameDataController::GetInstance()->GetIsInside();
 }
 
+bool GameController::IsInState(const State<GameController>* state) {
+    return EnsureStateMachine()->IsInState(state);
+}
+
+float GameController::GetTimeInCurState() const {
+    return stateMachine ? stateMachine->GetTimeInCurState() : 0.0f;
+}
+
+bool GameController::IsPlaying() {
+    return IsInState(GameControllerStatePlaying::GetInstance()) ||
+           IsInState(GameControllerStateStart::GetInstance());
+}
+
 Player* GameController::GetPlayer() const {
     return player.Get();
+}
+
+void GameController::CreatPlayer() {
+    if (player) return;
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    player = object->AddComponent<Player>();
+    object->SetName("player");
+    UIRoot* root = UIRoot::GetInstance();
+    UIPage* home = root ? root->GetUIHome() : nullptr;
+    if (home && home->IsShowing()) {
+        UIUtils::SetParent(object->GetTransform(), home->GetTransform(), false);
+    } else if (UIPageScene* page = GetUIPageScene()) {
+        MathUtil::SetInParent(page->GetParentTransform(MathUtil::LAYER_PLAYER),
+                              object->GetTransform(), MathUtil::LAYER_PLAYER, false);
+    }
+    object->SetLayer(MathUtil::EngineLayer_Player);
+}
+
+void GameController::DestroyPlayer() {
+    if (!player) return;
+    engine::Destroy(player->GetGameObject());
+    player = nullptr;
+}
+
+void GameController::OnEditorClear() {
+    DestroyPlayer();
+    TryGameIdle();
 }
 
 }  // namespace twofold

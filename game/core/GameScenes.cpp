@@ -4,10 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameSceneBuilder.h"
 #include "game/core/SceneHelper.h"
 #include "game/frontend/LoadingBlack.h"
 
 namespace twofold {
+
+void CreatePersistentObjects() {
+    engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
+}
 
 void RegisterGameScenes(engine::Engine& engine) {
     engine::SceneManager& scenes = engine.Scenes();
@@ -15,12 +20,12 @@ void RegisterGameScenes(engine::Engine& engine) {
     // leaves the scene's roots while the scene goes live.
     scenes.Register(SceneHelper::SCENE_LOADING, "loading", [](engine::Scene&) {
         engine::GameObject::Create("Main Camera");
-        engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
+        CreatePersistentObjects();
     });
     // Built by the subsystems that own them.
     scenes.Register(SceneHelper::SCENE_RUN, "run", nullptr);
     scenes.Register(SceneHelper::SCENE_START, "start", nullptr);
-    scenes.Register(SceneHelper::SCENE_GAME, "game", nullptr);
+    scenes.Register(SceneHelper::SCENE_GAME, "game", BuildGameScene);
     scenes.Register(SceneHelper::SCENE_LOADING_BLACK, "loadingBlack", [](engine::Scene&) {
         engine::GameObject::Create("LoadingBlack")->AddComponent<LoadingBlack>();
     });

@@ -4,6 +4,8 @@
 
 #include "game/core/ComponentHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 
@@ -40,6 +42,25 @@ UIPagePhonePart* UIRoot::GetUiPagePhonePart() {
     if (!uiPagePhonePart)
         uiPagePhonePart = ComponentHelper::FastGetComponentInChildren<UIPagePhonePart>(this);
     return uiPagePhonePart.Get();
+}
+
+UIPagePauseGame* UIRoot::GetUIPagePauseGame() {
+    if (!uiPagePauseGame)
+        uiPagePauseGame = GetGameObject()->GetComponentInChildren<UIPagePauseGame>(true);
+    return uiPagePauseGame.Get();
+}
+
+UIPageDetail* UIRoot::GetUIPageDetail() {
+    if (!uiPageDetail) uiPageDetail = GetGameObject()->GetComponentInChildren<UIPageDetail>(true);
+    return uiPageDetail.Get();
+}
+
+void UIRoot::ShowUIPagePause() {
+    if (UIPagePauseGame* page = GetUIPagePauseGame()) page->Show();
+}
+
+void UIRoot::ShowUIPageDetail() {
+    if (UIPageDetail* page = GetUIPageDetail()) page->Show();
 }
 
 void UIRoot::ShowUIPageScene(const MapData& mapData) {

@@ -7,7 +7,9 @@ namespace twofold {
 
 struct MapData;
 
+class UIPageDetail;
 class UIPageEditorPhone;
+class UIPagePauseGame;
 class UIPagePhonePart;
 class UIPage;
 class UIPageScene;
@@ -39,6 +41,16 @@ class UIRoot : public BaseBehaviour {
     // again and keeps what it finds (possibly null).
     UIPagePhonePart* GetUiPagePhonePart();
 
+    // The pause and mechanic-detail pages, found among all descendants (active or not) on first
+    // request and kept; null when the scene has none.
+    UIPagePauseGame* GetUIPagePauseGame();
+    UIPageDetail* GetUIPageDetail();
+    // Each shows its page when the scene has it.
+    void ShowUIPagePause();
+    void ShowUIPageDetail();
+    // The rating prompt; for now it shows nothing, the page arrives with the in-level interface.
+    void ShowUIRate() {}
+
   private:
     // Each page is the first of its class on the root's object or its active descendants.
     void InitInternelData();
@@ -47,6 +59,8 @@ class UIRoot : public BaseBehaviour {
     engine::Ref<UIPageEditorPhone> uiPageEditorPhone;
     engine::Ref<UIPageScene> uiPageScene;
     engine::Ref<UIPagePhonePart> uiPagePhonePart;
+    engine::Ref<UIPagePauseGame> uiPagePauseGame;
+    engine::Ref<UIPageDetail> uiPageDetail;
 };
 
 }  // namespace twofold

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/core/BaseBehaviour.h"
 
 namespace twofold {
+
+class Actor;
 
 // The phone level editor page. For now only the attribute-panel resets the level clearing
 // calls; the editor arrives with its own subsystem.
@@ -21,6 +25,15 @@ class UIPageEditorPhone : public BaseBehaviour {
     void HideAttribute() {}
     // Clears the editor before a built-in level is shown; the editor's own work fills it in.
     void OnRead() {}
+    // For now the count lives in a plain field; the count text field arrives with the editor.
+    int32_t GetMemoryCount() const { return memoryCount; }
+    void SetMemoryCount(int32_t count) { memoryCount = count; }
+    // Puts the id badge on a switch or trigger in phone-editor mode; for now it shows nothing,
+    // the badges arrive with the editor.
+    void ShowSwitchTriggerID(Actor*) {}
+
+  private:
+    int32_t memoryCount = 0;
 };
 
 }  // namespace twofold

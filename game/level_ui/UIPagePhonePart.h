@@ -11,6 +11,9 @@ class UIPagePhonePart : public UIPage {
     UIPagePhonePart() = default;
     UIPagePhonePart(const UIPagePhonePart& other) = default;
     ENGINE_CLONEABLE(UIPagePhonePart)
+
+    // Direction-pad and button sprites for the stored joystick mode; for now it changes nothing.
+    void CheckButtonMode() {}
 };
 
 }  // namespace twofold

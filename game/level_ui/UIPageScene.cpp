@@ -1,60 +1,468 @@
 #include "game/level_ui/UIPageScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/ItemsData.h"
+#include "game/content/MapDataUtils.h"
 #include "game/content/SpriteData.h"
 #include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/MyButton.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditor.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/objects/Collision.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/Player.h"
 
 namespace twofold {
 
-// Placeholder bodies; the level view replaces them.
-UIPageScene::UIPageScene(const UIPageScene& other) : UIPage(other) {}
+namespace {
+
+constexpr int SORT_BACKGROUND = -100;
+constexpr int SORT_ENTITY = -60;
+constexpr int SORT_PLAYER = -20;
+constexpr int MIRRORED_LASER_MAP = 20;
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool IsLive(const engine::Ref<Actor>& actor) {
+    return actor && !actor->IsNullActor();
+}
+
+// Cells compare by their truncated components.
+bool SameCell(engine::Vector3 a, engine::Vector3 b) {
+    return std::trunc(a.x) == std::trunc(b.x) && std::trunc(a.y) == std::trunc(b.y);
+}
+
+engine::Vector3 CellOf(Actor* actor) {
+    return MathUtil::GetGirdByImage(actor ? actor->GetImage() : nullptr);
+}
+
+engine::Canvas* FindBand(engine::GameObject* page, const char* name, int sortingOrder) {
+    engine::GameObject* child = page->FindChild(name);
+    engine::Canvas* band = child ? child->GetComponent<engine::Canvas>() : nullptr;
+    if (band) band->SetSortingOrder(sortingOrder);
+    return band;
+}
+
+engine::BoxCollider2D* FindCollider(engine::GameObject* page, const char* name) {
+    engine::GameObject* child = page->FindChild(name);
+    return child ? child->GetComponent<engine::BoxCollider2D>() : nullptr;
+}
+
+UIPageEditorPhone* EditorPhone() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetUiPageEditorPhone() : nullptr;
+}
+
+}  // namespace
+
+UIPageScene::UIPageScene(const UIPageScene& other)
+    : UIPage(other),
+      idleTime(other.idleTime),
+      isShowDialogText(other.isShowDialogText),
+      isCheckAlpha(other.isCheckAlpha),
+      isShowMask(other.isShowMask),
+      playingTime(other.playingTime),
+      deathCount(other.deathCount),
+      recallCount(other.recallCount),
+      timePassedReadScene(other.timePassedReadScene),
+      textTipIndex(other.textTipIndex) {
+    std::copy(std::begin(other.buttonDisabled), std::end(other.buttonDisabled), buttonDisabled);
+}
+
 void UIPageScene::InitPage() {
     UIPage::InitPage();
+    FindParts();
 }
+
+void UIPageScene::FindParts() {
+    engine::GameObject* page = GetGameObject();
+    if (!page) return;
+    canvasLayerBackGround = FindBand(page, "LayerBackGround", SORT_BACKGROUND);
+    canvasLayerEntity = FindBand(page, "LayerEntity", SORT_ENTITY);
+    canvasPlayer = FindBand(page, "LayerPlayer", SORT_PLAYER);
+    colliderLeft = FindCollider(page, "ColliderLeft");
+    collideRight = FindCollider(page, "ColliderRight");
+    engine::GameObject* dialog = page->Find("UICommonPart/ImageDialog");
+    imageDialog = dialog ? dialog->GetComponent<engine::Image>() : nullptr;
+}
+
 void UIPageScene::Show() {
     UIPage::Show();
+    HideEventBG();
+    if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
+    isShowDialogText = false;
+    HideTip(true);
+    HideTutorialArrow();
+    HideTutorialLock();
+    HideMovieStyle(true);
+    HideStroyText();
+    HideMask();
 }
+
 void UIPageScene::ShowMap(const MapData& data) {
-    mapData = data;
+    // The argument may be our own record; take it before the old build goes.
+    MapData incoming = data;
+    // ShowMap can run before the page's first frame (a level read straight after the scene
+    // opened), so the bands are looked up here too.
+    if (!canvasLayerBackGround || !canvasLayerEntity || !canvasPlayer) FindParts();
+
+    ClearImages();
+    mapData = std::move(incoming);
+
+    if (mapData->memoryGridPositionsX) {
+        const std::vector<int32_t>& xs = *mapData->memoryGridPositionsX;
+        const std::vector<int32_t> noYs;
+        const std::vector<int32_t>& ys =
+            mapData->memoryGridPositionsY ? *mapData->memoryGridPositionsY : noYs;
+        std::vector<engine::Vector2> cells;
+        cells.reserve(xs.size());
+        // A record with fewer Y than X values is outside input: missing rows read as 0.
+        for (size_t i = 0; i < xs.size(); ++i)
+            cells.push_back(
+                {static_cast<float>(xs[i]), static_cast<float>(i < ys.size() ? ys[i] : 0)});
+        MapDataUtils::netMapMemoryGridPoss = std::move(cells);
+    }
+
+    groundGrids.clear();
+    if (mapData->spriteDatas) {
+        std::vector<SpriteData>& records = *mapData->spriteDatas;
+        for (size_t i = 0; i < records.size(); ++i)
+            RefuseDuplicate(ShowImageBySpriteData(records[i], 0));
+    }
+    for (size_t i = 0; i < allImages.size(); ++i)
+        ConectRandomAndFatherGird(allImages[i].Get());
+    groundGrids.clear();
+
+    ShowBackGround();
+    SetImagesToEditor();
+
+    HideEventBG();
+    if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
+    isShowDialogText = false;
+    HideTip(true);
+    HideTutorialArrow();
+    HideTutorialLock();
+    HideMovieStyle(true);
+    HideStroyText();
+    HideMask();
+    HideAllMemoryNull();
+    isCheckAlpha = false;
+    isShowMask = false;
+
+    const int mapID = GetCurMapID();
+    if (IsCurMapIsHome() && !IsBornEaglePos && !GameSetting::IS_OPEN_EDITOR) {
+        ShowHome();
+    } else {
+        HideHome();
+    }
+    RefreshData();
+
+    if (mapID == MapDataUtils::GetHomeMapID()) {
+        SetPauseButtonSprite("btn_menu");
+    } else if (MapDataUtils::IsToDLCMap(mapID)) {
+        SetPauseButtonSprite("btn_back");
+    }
+    if (UIPageEditorPhone* editor = EditorPhone()) editor->SetMemoryCount(mapData->memoryCount);
 }
-Actor* UIPageScene::ShowImageBySpriteData(SpriteData&, int) {
-    return nullptr;
+
+bool UIPageScene::RefuseDuplicate(Actor* actor) {
+    static constexpr AbilityType UNIQUE_PER_CELL[] = {
+        AbilityType::PUSHABLE, AbilityType::OBJECTINSIDE, AbilityType::OBJECTSUCCESS,
+        AbilityType::PORTAL,   AbilityType::SWITCH,       AbilityType::TRIGGER,
+    };
+    if (!actor) return false;
+    const engine::Vector3 cell = CellOf(actor);
+    for (AbilityType type : UNIQUE_PER_CELL) {
+        if (!actor->IsExistAbility(type)) continue;
+        const ActorManager::ActorList& others = ActorManager::GetInstance()->GetAbilityActors(type);
+        for (size_t i = 0; i < others.size(); ++i) {
+            if (!IsLive(others[i]) || others[i].Get() == actor) continue;
+            // The previous build's objects stay listed until the end of the frame; they must not
+            // refuse the new build's objects on their cells.
+            if (others[i]->GetGameObject()->IsDestroyPending()) continue;
+            if (!SameCell(CellOf(others[i].Get()), cell)) continue;
+            // Once refused, the later types have nothing left to refuse.
+            engine::Destroy(actor->GetGameObject());
+            return true;
+        }
+    }
+    return false;
 }
-void UIPageScene::ClearImages() {}
-void UIPageScene::ConectRandomAndFatherGird(engine::Image*) {}
-void UIPageScene::SetImagesToEditor() {}
-void UIPageScene::RefreshMap() {}
-void UIPageScene::AddImagesList(engine::Image*) {}
-void UIPageScene::RemoveImagesList(engine::Image*) {}
-engine::Transform* UIPageScene::GetParentTransform(int) const {
-    return nullptr;
+
+Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTest) {
+    const std::string name = spriteData.spriteName.value_or(std::string());
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    object->SetName(name);
+
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, name));
+    UIUtils::SetNativeSize(image);
+
+    Actor* actor = object->AddComponent<Actor>();
+    engine::RectTransform* rect = object->GetRectTransform();
+    auto placeOnLayer = [&](int32_t layer) {
+        actor->SetLayer(layer);
+        MathUtil::SetInParent(GetParentTransform(layer), object->GetTransform(), layer, false);
+    };
+    placeOnLayer(spriteData.layer);
+
+    const int64_t x =
+        spriteData.spritePosX + static_cast<int64_t>(MathUtil::GIRD_LENGTH) * offsetGirdTest;
+    UIUtils::SetPosition(rect, static_cast<float>(x) * MathUtil::GetScreenRatio(),
+                         static_cast<float>(spriteData.spritePosY));
+    if (Contains(name, "lifts_platform"))
+        UIUtils::SetPosition(rect, UIUtils::GetPosition(rect) - engine::Vector2{0.0f, 0.5f});
+
+    if (std::llabs(spriteData.angle) == 18 || std::llabs(spriteData.angle) == 19)
+        spriteData.angle = 0;
+    const float angle = static_cast<float>(spriteData.angle);
+    UIUtils::SetAngle(object->GetTransform(), angle);
+    actor->SetAngle(angle);
+    actor->SetConfig(spriteData.config.value_or(std::string()));
+
+    AddImagesList(image);
+    ItemsData::AddItemScript(name, actor, ItemsData::Items());
+    if (!GameSetting::IS_OPEN_EDITOR) image->SetRaycastTarget(false);
+
+    auto overrideLayer = [&](int32_t layer) {
+        spriteData.layer = layer;
+        placeOnLayer(layer);
+    };
+    if (actor->IsExistAbility(AbilityType::BIRD)) overrideLayer(-16);
+    if (actor->IsExistAbility(AbilityType::PUSHABLE)) overrideLayer(-45);
+    if (actor->IsExistAbility(AbilityType::CUBEINSIDE) ||
+        actor->IsExistAbility(AbilityType::GRASS) || actor->IsExistAbility(AbilityType::TV) ||
+        actor->IsExistAbility(AbilityType::SWITCH)) {
+        overrideLayer(-50);
+    }
+
+    const bool isThemeW3OrW4 = Contains(name, "w3_") || Contains(name, "w4_");
+    if (!actor->IsExistAbility(AbilityType::WATER) &&
+        !actor->IsExistAbility(AbilityType::BIGGROUND) && !isThemeW3OrW4) {
+        ActorManager::EnsureMyAttribute(object);
+    }
+    if (isThemeW3OrW4) image->SetRaycastTarget(false);
+
+    const bool hasSwitchOrTrigger = actor->IsExistAbility(AbilityType::SWITCH) ||
+                                    actor->IsExistAbility(AbilityType::TRIGGER) ||
+                                    actor->IsExistAbility(AbilityType::PRESSSWITCHBASE);
+    if (hasSwitchOrTrigger && !actor->IsExistAbility(AbilityType::PRESSSWITCH)) {
+        if (UIPageEditorPhone* editor = EditorPhone()) editor->ShowSwitchTriggerID(actor);
+    }
+
+    if (GameSetting::IS_OPEN_EDITOR && actor->IsExistAbility(AbilityType::GROUND)) {
+        const engine::Vector3 cell = CellOf(actor);
+        groundGrids.emplace_back(actor, engine::Vector2{cell.x, cell.y});
+    }
+
+    if (mapData && mapData->mapID == MIRRORED_LASER_MAP &&
+        actor->IsExistAbility(AbilityType::LASER) &&
+        SameCell(CellOf(actor), engine::Vector3{20.0f, 5.0f, 0.0f})) {
+        UIUtils::SetMirror(rect, true);
+    }
+    return actor;
 }
-void UIPageScene::ShowHome() {}
-void UIPageScene::HideHome() {}
-void UIPageScene::SetStoneTrigger(bool) {}
+
+void UIPageScene::ClearImages() {
+    UIPageEditorPhone* editor = EditorPhone();
+    if (editor && editor->IsActiveAndEnabled()) {
+        editor->ResetAttributeParent();
+        editor->HideAttribute();
+        ActorManager::GetInstance()->ClearActors();
+    }
+    if (allImages.empty()) return;
+    for (const engine::Ref<engine::Image>& image : allImages) {
+        if (image && image->GetGameObject()) engine::Destroy(image->GetGameObject());
+    }
+    allImages.clear();
+}
+
+void UIPageScene::ConectRandomAndFatherGird(engine::Image* image) {
+    engine::GameObject* object = image ? image->GetGameObject() : nullptr;
+    Actor* actor = object ? object->GetComponent<Actor>() : nullptr;
+    if (!actor || !actor->IsExistAbility(AbilityType::RandomThing)) return;
+    const engine::Vector3 cell = MathUtil::GetGirdByImage(image);
+    const engine::Vector3 below{cell.x, cell.y - 1.0f, 0.0f};
+    for (const auto& [ground, groundCell] : groundGrids) {
+        if (!IsLive(ground)) continue;
+        if (!SameCell({groundCell.x, groundCell.y, 0.0f}, below)) continue;
+        actor->SetParentActor(ground.Get());
+        ground->GetListChildren().push_back(actor);
+    }
+}
+
+void UIPageScene::SetImagesToEditor() {
+    // Only the level editor keeps a scene model; the search below walks the whole UI tree.
+    if (!GameSetting::IS_OPEN_EDITOR) return;
+    // UIRoot has no getter for the editor's scene-model page yet, so look for it directly.
+    UIRoot* root = UIRoot::GetInstance();
+    engine::GameObject* rootObject = root ? root->GetGameObject() : nullptr;
+    UIPageEditor* editor =
+        rootObject ? rootObject->GetComponentInChildren<UIPageEditor>(true) : nullptr;
+    if (editor) editor->SetImages(allImages);
+}
+
+void UIPageScene::RefreshMap() {
+    if (allImages.empty()) return;
+    const bool isEditorTestPlay =
+        GameSetting::IS_OPEN_EDITOR && UIPageEditorPhone::IsPlayingFromEditor;
+    if (isEditorTestPlay || MapDataUtils::IsNetworkMap(GetCurMapID())) {
+        GameDataController::GetInstance()->RefreshMapInEditorWithoutLoadedMap();
+        return;
+    }
+    if (!mapData || !mapData->spriteDatas) return;
+    const std::vector<SpriteData>& records = *mapData->spriteDatas;
+    const size_t count = std::min(records.size(), allImages.size());
+    for (size_t i = 0; i < count; ++i) {
+        engine::Image* image = allImages[i].Get();
+        // A refused duplicate leaves a dead slot; the slots after it still match their records.
+        if (!image || !image->GetGameObject() || image->GetGameObject()->IsDestroyPending())
+            continue;
+        if (Actor* actor = image->GetGameObject()->GetComponent<Actor>()) actor->ShowGameObject();
+        UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(),
+                             static_cast<float>(records[i].spritePosX) * MathUtil::GetScreenRatio(),
+                             static_cast<float>(records[i].spritePosY));
+    }
+}
+
+void UIPageScene::AddImagesList(engine::Image* image) {
+    if (!image) return;
+    const bool listed = std::any_of(allImages.begin(), allImages.end(),
+                                    [image](const auto& entry) { return entry.Get() == image; });
+    if (!listed) allImages.emplace_back(image);
+}
+
+void UIPageScene::RemoveImagesList(engine::Image* image) {
+    if (!image) return;
+    auto it = std::find_if(allImages.begin(), allImages.end(),
+                           [image](const auto& entry) { return entry.Get() == image; });
+    if (it != allImages.end()) allImages.erase(it);
+}
+
+engine::Transform* UIPageScene::GetParentTransform(int layer) const {
+    engine::Canvas* band = nullptr;
+    switch (MathUtil::GetLayerType(layer)) {
+        case LayerType::BACKGROUND:
+            band = canvasLayerBackGround.Get();
+            break;
+        case LayerType::ENTITY:
+            band = canvasLayerEntity.Get();
+            break;
+        case LayerType::PLAYER:
+            band = canvasPlayer.Get();
+            break;
+    }
+    return band ? band->GetTransform() : nullptr;
+}
+
+void UIPageScene::ShowHome() {
+    UIRoot* root = UIRoot::GetInstance();
+    if (root) root->ShowUIPageHome();
+    if (CameraConreoller* camera = CameraConreoller::GetInstance()) {
+        camera->SetIsFreeze(true);
+        camera->SetZeroY();
+    }
+    UIPage* home = root ? root->GetUIHome() : nullptr;
+    GameController* controller = GameController::GetInstance();
+    Player* player = controller ? controller->GetPlayer() : nullptr;
+    if (player && home) UIUtils::SetParent(player->GetTransform(), home->GetTransform());
+    SetStoneTrigger(true);
+}
+
+void UIPageScene::HideHome() {
+    if (UIRoot* root = UIRoot::GetInstance()) root->CloseUIPageHome();
+    CameraConreoller* camera = CameraConreoller::GetInstance();
+    if (camera) camera->SetIsFreeze(false);
+    GameController* controller = GameController::GetInstance();
+    if (Player* player = controller ? controller->GetPlayer() : nullptr) {
+        MathUtil::SetInParent(GetParentTransform(MathUtil::LAYER_PLAYER), player->GetTransform(),
+                              MathUtil::LAYER_PLAYER, false);
+    }
+    SetStoneTrigger(false);
+    if (camera) camera->ResumeCameraPosOutHome();
+}
+
+void UIPageScene::SetStoneTrigger(bool isTrigger) {
+    ActorManager* manager = ActorManager::GetInstance();
+    for (const auto& entry : manager->GetAbilityActors(AbilityType::STONE)) {
+        if (Actor* actor = entry.Get(); actor && !actor->IsNullActor()) {
+            if (auto* collision = actor->GetAbility<Collision>(AbilityType::COLLISION))
+                collision->SetTrigger(isTrigger);
+        }
+    }
+    for (const auto& entry : manager->GetAbilityActors(AbilityType::GROUND)) {
+        Actor* actor = entry.Get();
+        if (!actor || actor->IsNullActor() || !actor->GetImage()) continue;
+        if (static_cast<int>(MathUtil::GetGirdByImage(actor->GetImage()).y) != 6) continue;
+        if (auto* collision = actor->GetAbility<Collision>(AbilityType::COLLISION))
+            collision->SetTrigger(isTrigger);
+    }
+}
+
 engine::BoxCollider2D* UIPageScene::GetColliderRight() const {
     return collideRight.Get();
 }
-void UIPageScene::SetSideColliderTirgger(bool) {}
+
+void UIPageScene::SetSideColliderTirgger(bool isTrigger) {
+    if (collideRight) collideRight->SetTrigger(isTrigger);
+    if (colliderLeft) colliderLeft->SetTrigger(isTrigger);
+}
+
+void UIPageScene::SetPauseButtonSprite(const char* spriteName) {
+    MyButton* button = GetMyButton("ButtonPause");
+    engine::Image* image =
+        button ? button->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+    if (image)
+        image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, spriteName));
+}
+
 int UIPageScene::GetCurMapID() const {
     return mapData ? static_cast<int>(mapData->mapID) : 1;
 }
+
 bool UIPageScene::IsCurMapIsHome() const {
-    return false;
+    return GetCurMapID() == MapDataUtils::GetHomeMapID();
 }
+
 bool UIPageScene::IsCurIsTownMap() const {
-    return false;
+    return GetCurMapID() == MapDataUtils::GetTownMapID();
 }
+
 int UIPageScene::GetSceneIndex() const {
-    return 0;
+    return MapDataUtils::GetSceneIndex(GetCurMapID());
 }
+
 int UIPageScene::GetCurMapMemoryCount() const {
-    return 0;
+    if (UIPageEditorPhone::IsPlayingFromEditor) {
+        if (UIPageEditorPhone* editor = EditorPhone()) return editor->GetMemoryCount();
+    }
+    if (!mapData) return 0;
+    return mapData->memoryCount == -1 ? 0 : mapData->memoryCount;
 }
+
 bool UIPageScene::IsInHomeInside() const {
-    return false;
+    UIRoot* root = UIRoot::GetInstance();
+    UIPage* home = root ? root->GetUIHome() : nullptr;
+    return home && home->IsShowing();
 }
 
 }  // namespace twofold

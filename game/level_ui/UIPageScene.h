@@ -29,6 +29,7 @@ struct SpriteData;
 class UIPageScene : public UIPage {
   public:
     UIPageScene() = default;
+    // A copy is unbuilt (no map, no images) and finds its own bands when it begins.
     UIPageScene(const UIPageScene& other);
     ENGINE_CLONEABLE(UIPageScene)
 
@@ -43,17 +44,21 @@ class UIPageScene : public UIPage {
     void Show() override;
 
     // ---- level view ----
-    // Builds the whole level from the map record (destroys the previous build first).
+    // Builds the whole level from the map record (destroys the previous build first). The page
+    // keeps its own copy of the record, which the build changes (angles, layer overrides). A
+    // page without band children (no "LayerBackGround" / "LayerEntity" / "LayerPlayer") still
+    // builds every object, but leaves it a root of the scene at its anchored position.
     void ShowMap(const MapData& mapData);
     // Builds one placed object; offsetGirdTest shifts it by whole cells. May change the record
-    // (angle, layer overrides), as stored maps expect.
+    // (angle, layer overrides), as stored maps expect. Never null.
     Actor* ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTest);
     // Destroys every object of the image list that still exists and empties the list.
     void ClearImages();
     // Ties a decoration to the ground pieces of the cell below it (editor builds only).
     void ConectRandomAndFatherGird(engine::Image* image);
     void SetImagesToEditor();
-    // Puts a restarted level's objects back at their map positions.
+    // Puts a restarted level's objects back at their map positions: image i belongs to record
+    // i; slots whose image was destroyed (refused duplicates) are skipped.
     void RefreshMap();
     void OnEditorClear() { mapData.reset(); }
 
@@ -63,10 +68,13 @@ class UIPageScene : public UIPage {
     void ClearImagesList() { allImages.clear(); }
 
     // The canvas transform of the band of a drawing layer (background < -60 <= entity < -20 <=
-    // player); null before InitPage found the bands.
+    // player); null while the page has no such band (before InitPage or ShowMap found them).
     engine::Transform* GetParentTransform(int layer) const;
+    // Inside the home: camera frozen at y 0, stones and row-6 ground pass-through. The interior
+    // page itself arrives with the home hub.
     void ShowHome();
     void HideHome();
+    // For now it changes nothing: the Collision ability cannot switch its trigger flag yet.
     void SetStoneTrigger(bool isTrigger);
     engine::BoxCollider2D* GetColliderRight() const;
     void SetSideColliderTirgger(bool isTrigger);
@@ -84,6 +92,10 @@ class UIPageScene : public UIPage {
     // Memory points the shown map allows (the editor's count in an editor test play).
     int GetCurMapMemoryCount() const;
     bool IsInHomeInside() const;
+    // Changes the shown map's memory-point allowance; nothing without a map.
+    void SetCurMapMemoryCount(int count) {
+        if (mapData) mapData->memoryCount = count;
+    }
 
     // ---- HUD operations the level flow calls ----
     // Until the HUD exists these keep the state that is read back and do nothing else.
@@ -128,6 +140,12 @@ class UIPageScene : public UIPage {
     bool isShowMask = false;
 
   private:
+    // Finds the bands, border colliders and dialog image among the page's children.
+    void FindParts();
+    // The duplicate rule of a map build: true when the actor was refused (its object destroyed).
+    bool RefuseDuplicate(Actor* actor);
+    void SetPauseButtonSprite(const char* spriteName);
+
     std::vector<engine::Ref<engine::Image>> allImages;
     engine::Ref<engine::Canvas> canvasLayerBackGround;
     engine::Ref<engine::Canvas> canvasLayerEntity;

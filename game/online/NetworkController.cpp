@@ -46,6 +46,13 @@ void NetworkController::Common_UploadTxt(const std::string& text, std::function<
     Post("common_uploadTxt", isCacheUpLoad ? "-1" : "", std::move(body));
 }
 
+void NetworkController::Stage_Start(int sid, int author_id) {
+    engine::OrderedJson body = engine::OrderedJson::object();
+    body["sid"] = sid;
+    body["author_id"] = author_id;
+    Post("stage_start", "", std::move(body));
+}
+
 void NetworkController::Post(std::string reqType, std::string other, engine::OrderedJson body) {
     postedRequests.push_back({std::move(reqType), std::move(other), std::move(body)});
 }

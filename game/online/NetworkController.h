@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/Json.h"
+#include "game/content/MapInfo.h"
 #include "game/core/BaseBehaviour.h"
 
 namespace twofold {
@@ -44,6 +45,16 @@ class NetworkController : public BaseBehaviour {
     void Common_UploadTxt(const std::string& text, std::function<void()> callBack,
                           bool isCacheUpLoad);
 
+    // "stage_start" with the level's sid and author id: a community level was started.
+    void Stage_Start(int sid, int author_id);
+
+    // The community level being played: a copy whose lists are its own and whose mapData is
+    // shared with the original.
+    void SetCurMapInfo(const MapInfo& mapInfo) { curMapInfo = mapInfo; }
+    const MapInfo& GetCurMapInfo() const { return curMapInfo; }
+    bool GetIsPlayNetworkMap() const { return isPlayNetworkMap; }
+    void SetIsPlayNetworkMap(bool value) { isPlayNetworkMap = value; }
+
     // Oldest first.
     const std::vector<PostedRequest>& GetPostedRequests() const { return postedRequests; }
 
@@ -56,6 +67,8 @@ class NetworkController : public BaseBehaviour {
     bool isPlayNetworkMap = false;
 
   private:
+    MapInfo curMapInfo;
+
     void Post(std::string reqType, std::string other, engine::OrderedJson body);
 
     static engine::Ref<NetworkController> instance;

@@ -13,6 +13,12 @@ class Portal : public Ability {
     // Anchored canvas position (px) of the player who last went through a shown portal of a hub
     // map; (-1000, -1000) when none is kept. The next birth on a hub map uses it up.
     inline static engine::Vector2 PlayerPos{-1000.0f, -1000.0f};
+
+    // True while this portal carries the player between the worlds.
+    bool IsTransfering() const { return isTransfering; }
+
+    // Set by the transfer, which arrives with the player mechanisms.
+    bool isTransfering = false;
 };
 
 }  // namespace twofold

@@ -8,6 +8,9 @@ namespace twofold {
 class SuccessPoint : public Ability {
   public:
     SuccessPoint() { abilityType = AbilityType::SUCCESSPOINT; }
+
+    // The current level has been completed; cleared by the level start.
+    inline static bool isSuccessed = false;
 };
 
 }  // namespace twofold

@@ -2,12 +2,15 @@
 
 #include "engine/core/Object.h"
 #include "game/core/BaseBehaviour.h"
+#include "game/story/TutorialType.h"
 
 namespace twofold {
 
 // The tutorial controller: a component that registers itself when created and survives scene
-// loads (a later duplicate destroys itself). For now it only knows the first-home flag and how
-// to return to the state of no tutorial; the tutorial chains arrive with the story subsystem.
+// loads (a later duplicate destroys itself). For now it knows the current step of the home
+// chain, the ability tutorials' step index, the first-home flag, the put-memory ban and how to
+// return to the state of no tutorial; the steps' bans, dialogs, tips and hands arrive with the
+// story subsystem.
 class TutorialController : public BaseBehaviour {
   public:
     TutorialController() = default;
@@ -20,16 +23,45 @@ class TutorialController : public BaseBehaviour {
     // The registered controller, or null; never creates one.
     static TutorialController* GetInstance() { return instance.Get(); }
 
-    // No tutorial current, first-home tutorial not finished.
+    // No tutorial current, first-home tutorial not finished, no ban.
     void ResetCurTutorialType();
     void SetIsFinishedFirstHomeTutorial(bool isFinished) {
         isFinishedFirstHomeTutorial = isFinished;
     }
     bool GetIsFinishedFirstHomeTutorial() const { return isFinishedFirstHomeTutorial; }
 
+    TutorialType GetCurTutorialType() const { return curTutorialType; }
+    // False while the build hides all tutorials.
+    bool IsInTutorialType(TutorialType type) const;
+    // Unless a tutorial is replayed: nothing in an editor test play, with tutorials hidden or
+    // all finished, or when the type is current; otherwise the type becomes current, and a
+    // story type (Stroy_1..Stroy_7) starts its story scene through the level flow at once.
+    void TryTutorial(TutorialType type);
+    // Level start: on the home map Stroy_3 follows Stroy_2 and Home_Move follows no tutorial;
+    // the step index goes back to 0 everywhere.
+    void OnGameStateEnterStart();
+
+    // Step index of the running ability tutorial; 0 = not started.
+    int GetIndexOfTutorial() const { return indexOfTutorial; }
+    void SetIndexOfTutorial(int index) { indexOfTutorial = index; }
+    // Run the current step of one ability tutorial; for now they change nothing.
+    void TryBoomTutorial() {}
+    void TryTVTutorial() {}
+    void TryBubbleTutorial() {}
+    void TryDamageableInsideTutorial() {}
+    void TryDamageableOutsideTutorial() {}
+    void TryNogravityTutorial() {}
+
+    // The running tutorial forbids putting down memory points.
+    bool IsForbidPutMemory() const { return isForbidPutMomory; }
+
+    bool isForbidPutMomory = false;
+
   private:
     static engine::Ref<TutorialController> instance;
     bool isFinishedFirstHomeTutorial = false;
+    TutorialType curTutorialType = TutorialType::Null;
+    int indexOfTutorial = 0;
 };
 
 }  // namespace twofold

@@ -1,0 +1,225 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+#include "engine/ui/CanvasScaler.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int64_t MAX_FRAME = 1'000'000'000'000;
+
+struct NamedKey {
+    const char* name;
+    int code;
+};
+
+// Names as SDL gives them, lower case; single printable characters are handled apart.
+constexpr NamedKey NAMED_KEYS[] = {
+    {"backspace", engine::KeyCode::Backspace},
+    {"tab", engine::KeyCode::Tab},
+    {"return", engine::KeyCode::Return},
+    {"keypad enter", engine::KeyCode::Return},
+    {"escape", engine::KeyCode::Escape},
+    {"ac back", engine::KeyCode::Escape},
+    {"space", engine::KeyCode::Space},
+    {"delete", engine::KeyCode::Delete},
+    {"up", engine::KeyCode::UpArrow},
+    {"down", engine::KeyCode::DownArrow},
+    {"right", engine::KeyCode::RightArrow},
+    {"left", engine::KeyCode::LeftArrow},
+    {"right shift", engine::KeyCode::RightShift},
+    {"left shift", engine::KeyCode::LeftShift},
+    {"right ctrl", engine::KeyCode::RightControl},
+    {"left ctrl", engine::KeyCode::LeftControl},
+    {"right alt", engine::KeyCode::RightAlt},
+    {"modeswitch", engine::KeyCode::RightAlt},
+    {"left alt", engine::KeyCode::LeftAlt},
+};
+constexpr int FUNCTION_KEY_COUNT = 12;
+
+std::string_view NextWord(std::string_view& rest) {
+    const size_t start = rest.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        rest = {};
+        return {};
+    }
+    rest.remove_prefix(start);
+    const size_t end = rest.find_first_of(" \t");
+    const std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+    return word;
+}
+
+template <class T>
+bool ParseNumber(std::string_view word, T& out) {
+    if (word.empty()) return false;
+    const auto r = std::from_chars(word.data(), word.data() + word.size(), out);
+    if (r.ec != std::errc() || r.ptr != word.data() + word.size()) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
+}
+
+// Lower case, outer blanks dropped, inner runs of blanks made one space.
+std::string NormaliseKeyName(std::string_view name) {
+    std::string out;
+    std::string_view rest = name;
+    for (std::string_view word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
+        if (!out.empty()) out += ' ';
+        for (const char c : word)
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// Reads the lines into `rec`; "" on success, else the reason for line `lineNo`.
+class ScriptReader {
+  public:
+    ScriptReader(int screenWidth, int screenHeight)
+        : screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+
+    std::string Line(std::string_view line, engine::InputRecording& rec) {
+        int64_t frame = 0;
+        if (!ParseNumber(NextWord(line), frame) || frame < 0 || frame > MAX_FRAME) {
+            return "a line starts with its frame number (0 to " + std::to_string(MAX_FRAME) + ")";
+        }
+        if (frame < lastFrame_) {
+            return "frame " + std::to_string(frame) + " comes after frame " +
+                   std::to_string(lastFrame_) + "; lines go in frame order";
+        }
+        const std::string_view kind = NextWord(line);
+        std::string why;
+        if (kind == "down" || kind == "up") {
+            why = Key(frame, kind == "down", line, rec);
+        } else if (kind == "touch") {
+            why = Touch(frame, line, rec);
+        } else if (kind.empty()) {
+            why = "the frame number is not followed by down, up or touch";
+        } else {
+            why = "unknown event '" + std::string(kind) + "' (down, up or touch)";
+        }
+        if (why.empty()) lastFrame_ = frame;
+        return why;
+    }
+
+  private:
+    std::string Key(int64_t frame, bool down, std::string_view rest, engine::InputRecording& rec) {
+        const std::string name = NormaliseKeyName(rest);
+        if (name.empty()) return "a key name follows down or up";
+        const std::optional<int> code = InputScript::KeyCodeFromName(name);
+        if (!code) return "unknown key name '" + name + "'";
+        const bool held = heldKeys_.count(*code) > 0;
+        if (down && held) return "key '" + name + "' goes down while already down";
+        if (!down && !held) return "key '" + name + "' goes up while not down";
+        if (down) {
+            heldKeys_.insert(*code);
+        } else {
+            heldKeys_.erase(*code);
+        }
+        rec.Add(frame, engine::InputEvent::Key(*code, down));
+        return {};
+    }
+
+    std::string Touch(int64_t frame, std::string_view rest, engine::InputRecording& rec) {
+        int id = 0;
+        if (!ParseNumber(NextWord(rest), id) || id < 0) {
+            return "touch is followed by its id (a whole number, 0 or more)";
+        }
+        const std::string_view phaseWord = NextWord(rest);
+        engine::TouchPhase phase = engine::TouchPhase::Began;
+        if (phaseWord == "down") {
+            phase = engine::TouchPhase::Began;
+        } else if (phaseWord == "move") {
+            phase = engine::TouchPhase::Moved;
+        } else if (phaseWord == "up") {
+            phase = engine::TouchPhase::Ended;
+        } else {
+            return "touch " + std::to_string(id) + " is followed by down, move or up";
+        }
+        engine::Vector2 canvas;
+        if (!ParseNumber(NextWord(rest), canvas.x) || !ParseNumber(NextWord(rest), canvas.y)) {
+            return "touch needs its canvas position X Y (numbers, px)";
+        }
+        if (!NextWord(rest).empty()) return "unexpected text after the touch position";
+        const bool active = activeTouches_.count(id) > 0;
+        const std::string touch = "touch " + std::to_string(id);
+        if (phase == engine::TouchPhase::Began && active) return touch + " goes down while down";
+        if (phase != engine::TouchPhase::Began && !active) {
+            return touch + (phase == engine::TouchPhase::Moved ? " moves" : " goes up") +
+                   " while not down";
+        }
+        if (phase == engine::TouchPhase::Began) activeTouches_.insert(id);
+        if (phase == engine::TouchPhase::Ended) activeTouches_.erase(id);
+        rec.Add(frame,
+                engine::InputEvent::TouchAt(
+                    id, phase, InputScript::CanvasToWindow(canvas, screenWidth_, screenHeight_)));
+        return {};
+    }
+
+    int screenWidth_;
+    int screenHeight_;
+    int64_t lastFrame_ = 0;
+    std::set<int> heldKeys_;
+    std::set<int> activeTouches_;
+};
+
+}  // namespace
+
+std::optional<int> InputScript::KeyCodeFromName(std::string_view name) {
+    const std::string key = NormaliseKeyName(name);
+    if (key.size() == 1) {
+        const unsigned char c = static_cast<unsigned char>(key[0]);
+        // Printable characters are their own codes (letters lower case), as the SDL backend maps.
+        if (c > ' ' && c < 127) return static_cast<int>(c);
+        return std::nullopt;
+    }
+    for (const NamedKey& k : NAMED_KEYS) {
+        if (key == k.name) return k.code;
+    }
+    int n = 0;
+    if (key.size() >= 2 && key[0] == 'f' && ParseNumber(std::string_view(key).substr(1), n) &&
+        n >= 1 && n <= FUNCTION_KEY_COUNT && key[1] != '0') {
+        return engine::KeyCode::F1 + n - 1;
+    }
+    return std::nullopt;
+}
+
+engine::Vector2 InputScript::CanvasToWindow(engine::Vector2 canvas, int screenWidth,
+                                            int screenHeight) {
+    // The factor a default CanvasScaler gives: window rows per reference row.
+    const float factor = screenHeight > 0 ? static_cast<float>(screenHeight) /
+                                                engine::CanvasScaler::REFERENCE_RESOLUTION.y
+                                          : 1.0f;
+    return {canvas.x * factor + static_cast<float>(screenWidth) * 0.5f,
+            canvas.y * factor + static_cast<float>(screenHeight) * 0.5f};
+}
+
+std::optional<engine::InputRecording> InputScript::Parse(std::string_view text, int screenWidth,
+                                                         int screenHeight, std::string* error) {
+    engine::InputRecording rec;
+    ScriptReader reader(screenWidth, screenHeight);
+    int lineNo = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+        const std::string why = reader.Line(line, rec);
+        if (!why.empty()) {
+            if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        }
+    }
+    return rec;
+}
+
+}  // namespace twofold

@@ -1,0 +1,110 @@
+#include "app/StateDump.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Files.h"
+#include "game/core/AbilityTypeName.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/player/Player.h"
+
+namespace twofold {
+
+namespace {
+
+template <class T>
+engine::OrderedJson StateName(const StateMachine<T>* machine) {
+    const State<T>* state = machine ? machine->GetCurState() : nullptr;
+    if (!state) return nullptr;
+    return StateDump::ClassNameOf(typeid(*state));
+}
+
+engine::OrderedJson MapID() {
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    if (!page) return nullptr;
+    return page->GetCurMapID();
+}
+
+engine::OrderedJson PlayerJson(const GameController* controller) {
+    Player* player = controller ? controller->GetPlayer() : nullptr;
+    if (!player) return nullptr;
+    const engine::Vector2 pos = UIUtils::GetPosition(player->GetRectTransform());
+    engine::OrderedJson out;
+    out["x"] = pos.x;
+    out["y"] = pos.y;
+    out["state"] = StateName(player->GetStateMachine());
+    out["facingRight"] = player->IsFacingRight();
+    out["health"] = player->GetHealth();
+    return out;
+}
+
+engine::OrderedJson ActorCounts() {
+    engine::OrderedJson out = engine::OrderedJson::object();
+    // Asking an absent registry would make one.
+    if (ActorManager::IsInstanceNull()) return out;
+    ActorManager& registry = *ActorManager::GetInstance();
+    for (int32_t i = 0; i <= ABILITY_TYPE_MAX; ++i) {
+        const auto type = static_cast<AbilityType>(i);
+        const char* name = AbilityTypeName(type);
+        if (!name) continue;
+        int count = 0;
+        for (const engine::Ref<Actor>& ref : registry.GetAbilityActors(type)) {
+            Actor* actor = ref.Get();
+            if (actor && !actor->IsNullActor()) ++count;
+        }
+        if (count > 0) out[name] = count;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string StateDump::ClassNameOf(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    // Drop the qualifiers before the class itself, leaving those inside template arguments.
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '<' || c == '(') ++depth;
+        if (c == '>' || c == ')') --depth;
+        if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
+    }
+    return name.substr(start);
+}
+
+engine::OrderedJson StateDump::Make(int64_t frames) {
+    const GameController* controller = GameController::GetInstance();
+    engine::OrderedJson dump;
+    dump["frame"] = frames;
+    dump["scene"] = engine::Engine::Current().Scenes().ActiveSceneIndex();
+    dump["mapID"] = MapID();
+    dump["state"] = controller ? StateName(controller->GetStateMachine()) : nullptr;
+    dump["inside"] = GameController::IsInside();
+    dump["player"] = PlayerJson(controller);
+    dump["actors"] = ActorCounts();
+    return dump;
+}
+
+bool StateDump::Write(const std::filesystem::path& file, const engine::OrderedJson& dump,
+                      std::string* error) {
+    if (engine::Files::WriteAtomic(file, engine::DumpOrderedJson(dump, 2) + "\n")) return true;
+    if (error) *error = "cannot write " + file.string();
+    return false;
+}
+
+}  // namespace twofold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <typeinfo>
+
+#include "engine/io/Json.h"
+
+namespace twofold {
+
+// The state a --dump run writes when it ends, as one JSON object in this field order:
+//   "frame"   frames run
+//   "scene"   build index of the active scene (-1 before the first load)
+//   "mapID"   the level page's current map id, or null without a level page
+//   "state"   class name of the level flow's current state, or null
+//   "inside"  the inside world is shown
+//   "player"  {"x", "y" (anchored canvas px), "state" (class name or null), "facingRight",
+//             "health"}, or null without a player
+//   "actors"  AbilityType name -> live registered actors holding it; types with none are left out
+// Reads the current engine and the game's singletons (creating none but the run state). Main
+// thread, before the engine shuts down.
+class StateDump {
+  public:
+    StateDump() = delete;
+
+    static engine::OrderedJson Make(int64_t frames);
+    // Pretty-printed, written atomically; false with the reason in `error`.
+    static bool Write(const std::filesystem::path& file, const engine::OrderedJson& dump,
+                      std::string* error);
+
+    // The demangled class name without its namespaces ("GameControllerStatePlaying").
+    static std::string ClassNameOf(const std::type_info& type);
+};
+
+}  // namespace twofold

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/core/StateMachine.h"
+
+namespace twofold {
+
+class GameController;
+
+// A level-flow state of GameController. For now entering and leaving it does nothing; its
+// steps arrive with the story states.
+class GameControllerStateCG : public SingletonState<GameControllerStateCG, GameController> {
+  public:
+    void OnEnter(GameController*) override {}
+    void Tick(GameController*) override {}
+    void FixedTick(GameController*) override {}
+    void OnExit(GameController*) override {}
+};
+
+}  // namespace twofold

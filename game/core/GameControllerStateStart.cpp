@@ -1,0 +1,183 @@
+#include "game/core/GameControllerStateStart.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/ReadMapUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/PhysicsHelper.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/AndroidHelper.h"
+#include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/Player.h"
+#include "game/player/SuccessPoint.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int EGG_LAYER = -45;
+constexpr int SKIN_NEW_YEAR = 7;
+constexpr int SKIN_NO_EGG = 2;
+
+int CurMapID() {
+    const UIPageScene* page = GameController::GetUIPageScene();
+    return page ? page->GetCurMapID() : 1;
+}
+
+// The community level comes from the server's record, every other level from its file.
+void ShowMap() {
+    NetworkController* network = NetworkController::GetInstance();
+    if (!network->GetIsPlayNetworkMap()) {
+        ReadMapUtils::ReadMap(SceneHelper::GetNextMapID());
+        return;
+    }
+    const MapInfo& info = network->GetCurMapInfo();
+    UIRoot* root = UIRoot::GetInstance();
+    if (!info.mapData)
+        engine::Log::Error("community level " + std::to_string(info.sid) + ": no map data");
+    else if (root)
+        root->ShowUIPageScene(*info.mapData);
+    network->Stage_Start(info.sid, info.author_id);
+    GAHelper::SendEvent("Startgametotalcount");
+    GAHelper::SendEvent("StartLevel" + std::to_string(info.sid));
+}
+
+void RestoreRealSkin() {
+    GameData::indexOfPlayer = GameData::indexOfRealPlayer;
+    GameData::isTempPlayer = false;
+}
+
+void CheckSkin(int mapID) {
+    if (GameData::isTempPlayer && !MapDataUtils::IsDLC3(mapID) &&
+        !MapDataUtils::IsToDLCMap3(mapID) && !MapDataUtils::IsDLC6(mapID))
+        RestoreRealSkin();
+    if (MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID)) {
+        GameData::indexOfRealPlayer = GameData::indexOfPlayer;
+        GameData::indexOfPlayer = SKIN_NEW_YEAR;
+        GameData::isTempPlayer = true;
+    }
+}
+
+void ReportStartToBridge(int mapID) {
+    if (!GameSetting::IS_ANDROID_VESSIMORA_VERSION) return;
+    if (MapDataUtils::IsMainLevel(mapID)) {
+        AndroidHelper::GetInstance()->AnalyticsStartLevel("level_" + std::to_string(mapID));
+    } else if (mapID >= 201 && mapID <= 399) {
+        const int pack = (mapID - 201) / 10 + 1;
+        const int level = (mapID - 201) % 10 + 1;
+        AndroidHelper::GetInstance()->AnalyticsStartLevel("level_" + std::to_string(pack) + "_" +
+                                                          std::to_string(level));
+    }
+}
+
+void CreatEgg(UIPageScene* page) {
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    object->SetName("egg_1");
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, "egg_1"));
+    UIUtils::SetNativeSize(image);
+    Actor* egg = object->AddComponent<Actor>();
+    egg->SetLayer(EGG_LAYER);
+    if (page)
+        MathUtil::SetInParent(page->GetParentTransform(EGG_LAYER), object->GetTransform(),
+                              EGG_LAYER, false);
+    // The looping animation plays once the frame animation can play by name.
+    egg->EnsureAbility<Ability>(AbilityType::FRAMEANIMATION);
+    UIUtils::SetPosition(object->GetRectTransform(), -40.0f, -58.0f);
+    egg->EnsureAbility<Ability>(AbilityType::EGG);
+}
+
+// Element 1 of isShowedRate belongs to map 20, element 0 to map 7.
+void CheckRate(UIRoot* root, int mapID) {
+    if (!GameData::isFinishAllTutorial) return;
+    if (mapID == 20) {
+        if (GameData::isShowedRate[1]) return;
+        GameData::isShowedRate[1] = true;
+        root->ShowUIRate();
+    } else if (mapID == 7) {
+        if (GameData::isShowedRate[0]) return;
+        GameData::isShowedRate[0] = true;
+        root->ShowUIRate();
+    }
+}
+
+}  // namespace
+
+void GameControllerStateStart::OnEnter(GameController* owner) {
+    SuccessPoint::isSuccessed = false;
+    if (!GameSetting::IS_OPEN_EDITOR) ShowMap();
+    const int mapID = CurMapID();
+    UIPageScene* page = GameController::GetUIPageScene();
+
+    owner->CreatPlayer();
+    if (Player* player = owner->GetPlayer()) player->TryIdle();
+    ActorManager::GetInstance()->OnGameStateEnterStart();
+    PhysicsHelper::SetNormalGravity();
+    owner->TryChangeToOutsideWorld();
+    GameDataController* data = GameDataController::GetInstance();
+    data->OnGameStateEnterStart();
+    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnGameStateEnterStart();
+    if (TutorialController* tutorial = TutorialController::GetInstance())
+        tutorial->OnGameStateEnterStart();
+    if (page) page->OnGameStateEnterStart();
+    UIPageDLCSuccess::OnGameStateEnterStart();
+    if (MapDataUtils::IsNetworkMap(mapID) && !UIPageEditorPhone::IsPlayingFromEditor) {
+        data->isNetMapFirstSaveScene = true;
+        data->SaveScene("light_inside_box_01");
+    }
+    UIRoot* root = UIRoot::GetInstance();
+    if (root) {
+        if (UIPagePhonePart* phonePart = root->GetUiPagePhonePart()) phonePart->CheckButtonMode();
+    }
+    CheckSkin(mapID);
+    if (mapID == 1 && page) page->idleTime = 0.0f;
+    ReportStartToBridge(mapID);
+    if (root) {
+        if (MapDataUtils::IsToDLCMap3(mapID) && GameData::indexOfPlayer != SKIN_NO_EGG)
+            CreatEgg(page);
+        CheckRate(root, mapID);
+    }
+    const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
+    AudioController::GetInstance()->Play(isNewYear ? MusicType::newyearTopic
+                                                   : MusicType::outside_scene3);
+}
+
+void GameControllerStateStart::Tick(GameController*) {}
+
+void GameControllerStateStart::FixedTick(GameController* owner) {
+    if (MapDataUtils::IsShowEagle(CurMapID())) ActorManager::GetInstance()->CreatEagle();
+    owner->TryPlaying();
+}
+
+void GameControllerStateStart::OnExit(GameController*) {
+    UIPageScene* page = GameController::GetUIPageScene();
+    if (!page || page->GetCurMapID() != 2 || !page->IsExistMapData()) return;
+    GameDataController* data = GameDataController::GetInstance();
+    if (page->GetCurMapMemoryCount() != data->GetMemoryPointCount()) return;
+    // The level page's record is the shown map itself; map 2 always leaves one point to put.
+    page->SetCurMapMemoryCount(1);
+    data->ClearMemoryPointCount();
+}
+
+}  // namespace twofold

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/core/UIPage.h"
+
+namespace twofold {
+
+// The pause page. For now only showing and closing; its sliders, skins, detail pager and text
+// printers arrive with the in-level interface.
+class UIPagePauseGame : public UIPage {
+  public:
+    UIPagePauseGame() = default;
+    UIPagePauseGame(const UIPagePauseGame& other) = default;
+    ENGINE_CLONEABLE(UIPagePauseGame)
+
+    // Restarts the typing of the page's active text printers; none exist yet.
+    void RefreshPrinters() {}
+};
+
+}  // namespace twofold

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/StateDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameDataController.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/StateMachine.h"
+#include "game/player/Player.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using engine::OrderedJson;
+using twofold::AbilityType;
+using twofold::Actor;
+using twofold::StateDump;
+using twofold::test::TestEngine;
+
+namespace {
+
+// An ability of any type that does nothing of its own, so counts see exactly what a test adds.
+class PlainAbility : public twofold::Ability {
+  public:
+    explicit PlainAbility(AbilityType type) { abilityType = type; }
+};
+
+struct SomeLocalState {};
+
+class StateDumpTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ForgetSingletons(); }
+    void TearDown() override { ForgetSingletons(); }
+    static void ForgetSingletons() {
+        twofold::ActorManager::OnDestroyed();
+        twofold::GameDataController::OnDestroyed();
+    }
+
+    static Actor* MakeActor(const std::string& name, std::vector<AbilityType> types) {
+        GameObject* o = GameObject::CreateUI(name);
+        o->AddComponent<engine::Image>();
+        Actor* actor = o->AddComponent<Actor>();
+        for (const AbilityType type : types)
+            actor->AddAbility(std::make_unique<PlainAbility>(type));
+        return actor;
+    }
+
+    TestEngine t;
+};
+
+TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
+    t.RunFrames(2);
+    const OrderedJson dump = StateDump::Make(2);
+    std::vector<std::string> keys;
+    for (const auto& item : dump.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "mapID", "state", "inside",
+                                              "player", "actors"}));
+    EXPECT_EQ(dump["frame"], 2);
+    EXPECT_EQ(dump["scene"], -1);
+    EXPECT_TRUE(dump["mapID"].is_null());
+    EXPECT_TRUE(dump["state"].is_null());
+    EXPECT_EQ(dump["inside"], false);
+    EXPECT_TRUE(dump["player"].is_null());
+    EXPECT_EQ(dump["actors"], OrderedJson::object());
+}
+
+TEST_F(StateDumpTest, ActorsCountsLiveRegisteredActorsPerAbilityName) {
+    MakeActor("box a", {AbilityType::SWITCH, AbilityType::TV});
+    MakeActor("box b", {AbilityType::SWITCH});
+    MakeActor("odd", {AbilityType::RandomThing});
+    // Still listed, but its image is gone: not a live actor.
+    Actor* husk = MakeActor("husk", {AbilityType::SWITCH, AbilityType::GROUND});
+    engine::DestroyImmediate(husk->GetGameObject()->GetComponent<engine::Image>());
+    // Made outside the registry.
+    GameObject* loose = GameObject::CreateUI("loose");
+    loose->AddComponent<engine::Image>();
+    loose->AddComponent<Actor>()->isNotGameActor = true;
+    const OrderedJson dump = StateDump::Make(0);
+    EXPECT_EQ(dump["actors"], (OrderedJson{{"SWITCH", 2}, {"TV", 1}, {"RandomThing", 1}}));
+    EXPECT_EQ(dump["inside"], false);
+}
+
+TEST_F(StateDumpTest, ClassNamesLoseTheirNamespaces) {
+    EXPECT_EQ(StateDump::ClassNameOf(typeid(twofold::GameController)), "GameController");
+    EXPECT_EQ(StateDump::ClassNameOf(typeid(SomeLocalState)), "SomeLocalState");
+    EXPECT_EQ(StateDump::ClassNameOf(typeid(twofold::StateMachine<twofold::Player>)),
+              "StateMachine<twofold::Player>");
+    EXPECT_EQ(StateDump::ClassNameOf(typeid(int)), "int");
+}
+
+TEST_F(StateDumpTest, WritesReadableJsonAndReportsAFileItCannotWrite) {
+    const std::filesystem::path file = t.DataFolder() / "out" / "dump.json";
+    std::string error;
+    const OrderedJson dump = StateDump::Make(5);
+    ASSERT_TRUE(StateDump::Write(file, dump, &error)) << error;
+    const auto text = engine::Files::ReadText(file);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(engine::ParseOrderedJson(*text), dump);
+    // A folder where the file should be.
+    EXPECT_FALSE(StateDump::Write(t.DataFolder() / "out", dump, &error));
+    EXPECT_NE(error.find("out"), std::string::npos);
+}
+
+}  // namespace

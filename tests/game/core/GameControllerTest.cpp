@@ -1,0 +1,584 @@
+#include "game/core/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapData.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/MapUtils.h"
+#include "game/core/Ability.h"
+#include "game/core/ActionController.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AudioController.h"
+#include "game/core/GameControllerStateIdle.h"
+#include "game/core/GameControllerStatePause.h"
+#include "game/core/GameControllerStatePlaying.h"
+#include "game/core/GameControllerStateStart.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/TimeHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/NetworkController.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerStateIdle.h"
+#include "game/player/Portal.h"
+#include "game/player/SuccessPoint.h"
+#include "game/story/TutorialController.h"
+#include "tests/support/TestEngine.h"
+
+using engine::Color;
+using engine::GameObject;
+using twofold::AbilityType;
+using twofold::Actor;
+using twofold::ActorManager;
+using twofold::AudioController;
+using twofold::ButtonType;
+using twofold::CameraConreoller;
+using twofold::GameController;
+using twofold::GameData;
+using twofold::GameDataController;
+using twofold::GameSetting;
+using twofold::MapDataUtils;
+using twofold::MusicType;
+using twofold::NetworkController;
+using twofold::TutorialController;
+using twofold::TutorialType;
+using twofold::UIPageScene;
+using twofold::test::TestEngine;
+
+namespace {
+
+// What an actor's ability saw when the level flow reached it.
+struct Seen {
+    std::vector<std::string> hooks;
+    bool insideAtInsideSwitch = false;
+    std::optional<Color> backgroundAtSwitch;
+};
+
+class ProbeAbility : public twofold::Ability {
+  public:
+    explicit ProbeAbility(Seen* seen) : seen(seen) { abilityType = AbilityType::FLAG; }
+    void OnGameStateEnterIdle() override { seen->hooks.push_back("Idle"); }
+    void OnGameStateEnterStart() override { seen->hooks.push_back("Start"); }
+    void OnGameStateEnterPlaying() override { seen->hooks.push_back("Playing"); }
+    void OnChangeToInsideWorld() override {
+        seen->hooks.push_back("Inside");
+        seen->insideAtInsideSwitch = GameController::IsInside();
+        seen->backgroundAtSwitch = CameraConreoller::GetInstance()->GetBackgroundColor();
+    }
+    void OnChangeToOutsideWorld() override {
+        seen->hooks.push_back("Outside");
+        seen->insideAtInsideSwitch = GameController::IsInside();
+        seen->backgroundAtSwitch = CameraConreoller::GetInstance()->GetBackgroundColor();
+    }
+
+  private:
+    Seen* seen;
+};
+
+// Runs `fn` in its Tick.
+class TickProbe : public engine::Component {
+  public:
+    TickProbe() = default;
+    TickProbe(const TickProbe&) = default;
+    ENGINE_CLONEABLE(TickProbe)
+    void Tick() override {
+        if (fn) fn();
+    }
+    std::function<void()> fn;
+};
+
+bool SameColor(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The first map id from 1 up whose backdrop is scene `index`.
+int MapOfScene(int index) {
+    for (int id = 1; id < 500; ++id) {
+        if (MapDataUtils::GetSceneIndex(id) == index) return id;
+    }
+    ADD_FAILURE() << "no map with scene index " << index;
+    return 1;
+}
+
+void ResetProcessState() {
+    GameSetting::IS_OPEN_EDITOR = false;
+    GameSetting::IS_HIDE_ALL_TUTORIAL = false;
+    GameData::isFinishAllTutorial = false;
+    GameData::isPlayFromTutorial = false;
+    GameData::curLevel = 0;
+    GameData::isTempPlayer = false;
+    GameData::isShowedRate = {};
+    twofold::SuccessPoint::isSuccessed = false;
+    twofold::UIPageDetail::isWillShowDetail = false;
+    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
+    twofold::SceneHelper::SetNextMapID(0);
+    GameDataController::OnDestroyed();
+    ActorManager::OnDestroyed();
+    twofold::ActionController::OnDestroyed();
+}
+
+// A stand-in game scene: a UI root with the level page and a pause page, the level camera,
+// and (on request) the level-flow controller.
+class GameControllerTest : public ::testing::Test {
+  protected:
+    GameControllerTest() {
+        ResetProcessState();
+        GameObject* rootObject = GameObject::CreateUI("UIRoot");
+        page = GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<UIPageScene>();
+        pausePage = GameObject::CreateUI("UIPagePauseGame", rootObject)
+                        ->AddComponent<twofold::UIPagePauseGame>();
+        detailPage =
+            GameObject::CreateUI("UIPageDetail", rootObject)->AddComponent<twofold::UIPageDetail>();
+        root = rootObject->AddComponent<twofold::UIRoot>();
+        pausePage->Close();
+        detailPage->Close();
+        camera = GameObject::Create("Camera")->AddComponent<CameraConreoller>();
+    }
+    ~GameControllerTest() override { ResetProcessState(); }
+
+    GameController* AddController() {
+        return GameObject::Create("GameController")->AddComponent<GameController>();
+    }
+    void ShowMap(int mapID, int memoryCount = -1) {
+        twofold::MapData mapData;
+        mapData.mapID = mapID;
+        mapData.memoryCount = memoryCount;
+        page->ShowMap(mapData);
+    }
+    Actor* AddActor(std::unique_ptr<twofold::Ability> ability) {
+        Actor* actor = twofold::UIUtils::CreatImage()->GetGameObject()->AddComponent<Actor>();
+        actor->AddAbility(std::move(ability));
+        return actor;
+    }
+    Seen* AddProbe() {
+        AddActor(std::make_unique<ProbeAbility>(&seen));
+        return &seen;
+    }
+    TutorialController* AddTutorial() {
+        return GameObject::Create("TutorialController")->AddComponent<TutorialController>();
+    }
+    std::optional<MusicType> Music() { return AudioController::GetInstance()->GetCurMusic(); }
+
+    TestEngine t;
+    UIPageScene* page = nullptr;
+    twofold::UIPagePauseGame* pausePage = nullptr;
+    twofold::UIPageDetail* detailPage = nullptr;
+    twofold::UIRoot* root = nullptr;
+    CameraConreoller* camera = nullptr;
+    Seen seen;
+};
+
+TEST_F(GameControllerTest, StartsAtTheEndOfTheFirstFrameAndPlaysOneStepLater) {
+    ShowMap(5);
+    twofold::SceneHelper::SetNextMapID(5);
+    Seen* probe = AddProbe();
+    GameController* controller = AddController();
+    int hooksDuringTick = -1;
+    GameObject::Create("tick")->AddComponent<TickProbe>()->fn = [&] {
+        if (hooksDuringTick < 0) hooksDuringTick = static_cast<int>(probe->hooks.size());
+    };
+
+    t.RunFrames(1);
+    EXPECT_EQ(hooksDuringTick, 0) << "Start waits for the end of the first frame";
+    EXPECT_TRUE(controller->IsInState(twofold::GameControllerStateStart::GetInstance()));
+    EXPECT_EQ(probe->hooks, (std::vector<std::string>{"Start", "Outside"}));
+    EXPECT_TRUE(controller->IsPlaying());
+    EXPECT_EQ(engine::Physics2D::Get().GetGravity().y, -9.8f);
+    ASSERT_NE(controller->GetPlayer(), nullptr);
+
+    t.RunFrames(1);
+    EXPECT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
+    EXPECT_EQ(probe->hooks, (std::vector<std::string>{"Start", "Outside", "Playing"}));
+    EXPECT_EQ(controller->GetPlayer()->GetStateMachine()->GetCurState(),
+              twofold::PlayerStateIdle::GetInstance());
+}
+
+TEST_F(GameControllerTest, EditorModeGoesToIdleWithoutGravity) {
+    GameSetting::IS_OPEN_EDITOR = true;
+    Seen* probe = AddProbe();
+    GameController* controller = AddController();
+    t.RunFrames(3);
+    EXPECT_TRUE(controller->IsInState(twofold::GameControllerStateIdle::GetInstance()));
+    EXPECT_EQ(probe->hooks, (std::vector<std::string>{"Idle"}));
+    EXPECT_EQ(engine::Physics2D::Get().GetGravity().y, 0.0f);
+    EXPECT_EQ(controller->GetPlayer(), nullptr);
+}
+
+TEST_F(GameControllerTest, WorldSwitchSetsTheFlagBeforeActorsAndTheCameraAfterThem) {
+    GameData::isFinishAllTutorial = true;
+    ShowMap(MapOfScene(1), 3);
+    GameController* controller = AddController();
+    Seen* probe = AddProbe();
+
+    controller->TryChangeToInsideWorld();
+    EXPECT_TRUE(probe->insideAtInsideSwitch) << "the run state's flag is set first";
+    ASSERT_TRUE(probe->backgroundAtSwitch.has_value());
+    EXPECT_TRUE(SameColor(*probe->backgroundAtSwitch, CameraConreoller::colorBlueBG))
+        << "actors hear of the switch before the camera";
+    EXPECT_TRUE(SameColor(camera->GetBackgroundColor(), Color::Black()));
+    EXPECT_EQ(Music(), MusicType::inside);
+    EXPECT_TRUE(page->IsButtonDisabled(ButtonType::Button_PutMemory));
+
+    controller->TryChangeToOutsideWorld();
+    EXPECT_FALSE(probe->insideAtInsideSwitch);
+    EXPECT_TRUE(SameColor(*probe->backgroundAtSwitch, Color::Black()));
+    EXPECT_TRUE(SameColor(camera->GetBackgroundColor(), CameraConreoller::colorBlueBG));
+    EXPECT_EQ(Music(), MusicType::outside_scene1);
+    EXPECT_FALSE(page->IsButtonDisabled(ButtonType::Button_PutMemory))
+        << "a memory point may be put outside";
+
+    controller->TryTransfer();
+    EXPECT_TRUE(GameController::IsInside());
+    controller->TryTransfer();
+    EXPECT_FALSE(GameController::IsInside());
+}
+
+TEST_F(GameControllerTest, WorldSwitchMusicRules) {
+    const struct {
+        const char* what;
+        bool inside;
+        int mapID;
+        bool finishedAll;
+        std::optional<TutorialType> tutorial;  // none: no tutorial controller
+        std::optional<MusicType> expected;     // none: the earlier track goes on
+    } cases[] = {
+        {"outside scene 0", false, MapOfScene(0), true, {}, MusicType::outside_scene0},
+        {"outside scene 1", false, MapOfScene(1), true, {}, MusicType::outside_scene1},
+        {"outside scene 2", false, MapOfScene(2), true, {}, MusicType::outside_scene2},
+        {"outside scene 3", false, MapOfScene(3), true, {}, MusicType::outside_scene3},
+        {"outside scene 5 keeps the music", false, MapOfScene(5), true, {}, std::nullopt},
+        {"outside during Stroy_1", false, 1, false, TutorialType::Stroy_1, std::nullopt},
+        {"outside during Stroy_1, all finished", false, MapOfScene(0), true, TutorialType::Stroy_1,
+         MusicType::outside_scene0},
+        {"outside, no tutorial", false, MapOfScene(0), false, TutorialType::Null,
+         MusicType::outside_scene0},
+        {"inside, all finished", true, 1, true, {}, MusicType::inside},
+        {"inside pack 8", true, MapDataUtils::MapIDForDLC8, true, {}, MusicType::newyearTopic},
+        {"inside hub of pack 8",
+         true,
+         MapDataUtils::MapIDForDLC1Portal + 7,
+         true,
+         {},
+         MusicType::newyearTopic},
+        {"inside before story 1 passed", true, 1, false, TutorialType::Stroy_1, std::nullopt},
+        {"inside with no tutorial yet", true, 1, false, TutorialType::Null, std::nullopt},
+        {"inside from Stroy_2 on", true, 1, false, TutorialType::Stroy_2, MusicType::inside},
+    };
+    GameController* controller = AddController();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Tutorials refuse to start once all are finished, so the flag comes afterwards.
+        GameData::isFinishAllTutorial = false;
+        ShowMap(c.mapID);
+        if (TutorialController* tutorial = TutorialController::GetInstance())
+            tutorial->ResetCurTutorialType();
+        if (c.tutorial && *c.tutorial != TutorialType::Null) {
+            TutorialController* tutorial = TutorialController::GetInstance()
+                                               ? TutorialController::GetInstance()
+                                               : AddTutorial();
+            tutorial->TryTutorial(*c.tutorial);
+            ASSERT_EQ(tutorial->GetCurTutorialType(), *c.tutorial);
+        }
+        GameData::isFinishAllTutorial = c.finishedAll;
+        AudioController::GetInstance()->Play(MusicType::stroy_1);
+        if (c.inside)
+            controller->TryChangeToInsideWorld();
+        else
+            controller->TryChangeToOutsideWorld();
+        EXPECT_EQ(Music(), c.expected.value_or(MusicType::stroy_1));
+    }
+}
+
+TEST_F(GameControllerTest, PutMemoryButtonOnReturningOutside) {
+    const struct {
+        const char* what;
+        int mapID;
+        int memoryCount;
+        bool finishedAll;
+        bool fromTutorial;
+        bool network;
+        bool editor;
+        bool disabledBefore;
+        bool disabledAfter;
+    } cases[] = {
+        {"unfinished story run keeps a disabled button", 3, 3, false, false, false, false, true,
+         true},
+        {"unfinished story run keeps an enabled button", 3, 0, false, false, false, false, false,
+         false},
+        {"finished: enabled when a point may be put", 3, 3, true, false, false, false, true, false},
+        {"finished: disabled when none is allowed", 3, 0, true, false, false, false, false, true},
+        {"tutorial replay", 3, 3, false, true, false, false, true, false},
+        {"community map", 0, 3, false, false, true, false, true, false},
+        {"editor", 0, 3, false, false, false, true, true, false},
+        {"chapter pack with unfinished tutorials", MapDataUtils::MapIDForDLC2, 3, false, false,
+         false, false, true, false},
+        {"chapter pack with no allowance keeps it", MapDataUtils::MapIDForDLC2, 0, false, false,
+         false, false, false, false},
+    };
+    GameController* controller = AddController();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::isFinishAllTutorial = c.finishedAll;
+        GameData::isPlayFromTutorial = c.fromTutorial;
+        NetworkController::GetInstance()->SetIsPlayNetworkMap(c.network);
+        GameSetting::IS_OPEN_EDITOR = c.editor;
+        ShowMap(c.mapID, c.memoryCount);
+        if (c.disabledBefore)
+            page->SetButtonDisable(ButtonType::Button_PutMemory);
+        else
+            page->SetButtonEnable(ButtonType::Button_PutMemory);
+        controller->TryChangeToOutsideWorld();
+        EXPECT_EQ(page->IsButtonDisabled(ButtonType::Button_PutMemory), c.disabledAfter);
+    }
+    NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
+}
+
+TEST_F(GameControllerTest, PlayingEntryRunsAgainOnlyAfterLeavingIt) {
+    GameController* controller = AddController();
+    Seen* probe = AddProbe();
+    auto playingEntries = [&] {
+        int n = 0;
+        for (const std::string& hook : probe->hooks)
+            n += hook == "Playing";
+        return n;
+    };
+    controller->TryPlaying();
+    controller->TryPlaying();
+    EXPECT_EQ(playingEntries(), 1);
+    controller->TryGamePause();
+    EXPECT_TRUE(controller->IsInState(twofold::GameControllerStatePause::GetInstance()));
+    controller->TryPlaying();
+    EXPECT_EQ(playingEntries(), 2);
+}
+
+TEST_F(GameControllerTest, PauseIsRefusedWhileTheFirstPortalTransfers) {
+    GameController* controller = AddController();
+    controller->TryPlaying();
+    Actor* portalActor = AddActor(std::make_unique<twofold::Portal>());
+    auto* portal = portalActor->GetAbility<twofold::Portal>(AbilityType::PORTAL);
+    ASSERT_NE(portal, nullptr);
+    portal->isTransfering = true;
+    EXPECT_FALSE(controller->IsCanEnterPause());
+    controller->TryGamePause();
+    EXPECT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
+
+    // A destroyed first portal no longer holds the pause back.
+    engine::DestroyImmediate(portalActor->GetGameObject());
+    EXPECT_TRUE(controller->IsCanEnterPause());
+    Actor* second = AddActor(std::make_unique<twofold::Portal>());
+    EXPECT_FALSE(second->GetAbility<twofold::Portal>(AbilityType::PORTAL)->IsTransfering());
+    controller->TryGamePause();
+    EXPECT_TRUE(controller->IsInState(twofold::GameControllerStatePause::GetInstance()));
+}
+
+TEST_F(GameControllerTest, PauseHoldsTimeAndSoundsAndResumeUndoesThem) {
+    const struct {
+        const char* what;
+        bool detailPending;
+    } cases[] = {{"pause page", false}, {"detail page pending", true}};
+    GameController* controller = AddController();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        twofold::UIPageDetail::isWillShowDetail = c.detailPending;
+        controller->TryPlaying();
+        controller->TryGamePause();
+        EXPECT_EQ(twofold::TimeHelper::GetTimeScale(), 0.0f);
+        EXPECT_EQ(pausePage->IsShowing(), !c.detailPending);
+        EXPECT_EQ(detailPage->IsShowing(), c.detailPending);
+        EXPECT_EQ(AudioController::GetInstance()->GetIsPauseSound(), !c.detailPending);
+        EXPECT_TRUE(SameColor(camera->GetBackgroundColor(), CameraConreoller::colorPause));
+
+        controller->TryPlaying();
+        EXPECT_EQ(twofold::TimeHelper::GetTimeScale(), 1.0f);
+        EXPECT_FALSE(pausePage->IsShowing());
+        EXPECT_FALSE(AudioController::GetInstance()->GetIsPauseSound());
+        EXPECT_TRUE(SameColor(camera->GetBackgroundColor(), CameraConreoller::colorBlueBG));
+        detailPage->Close();
+    }
+}
+
+TEST_F(GameControllerTest, FirstLevelTipsFollowThePlayersCellInside) {
+    const struct {
+        float x, y;
+        bool inside;
+        int tip;  // -1: hidden
+    } cases[] = {
+        {12, 3, true, 4},   {14, 10, true, 3}, {17, 11, true, 3}, {16, 7, true, 2},
+        {17, 8, true, 2},   {18, 6, true, 1},  {21, 5, true, 1},  {30, 9, true, -1},
+        {16, 7, false, -1}, {21, 6, true, -1},
+    };
+    ShowMap(1);
+    GameController* controller = AddController();
+    controller->CreatPlayer();
+    controller->TryPlaying();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ") inside " << c.inside);
+        page->ShowTextTip(9);
+        GameDataController::GetInstance()->SetIsInside(c.inside);
+        controller->GetPlayer()->gridPos = {c.x, c.y};
+        controller->Tick();
+        EXPECT_EQ(page->GetTextTipIndex(), c.tip);
+    }
+    // Past the first level nothing is touched.
+    GameData::curLevel = 1;
+    page->ShowTextTip(9);
+    controller->Tick();
+    EXPECT_EQ(page->GetTextTipIndex(), 9);
+}
+
+TEST_F(GameControllerTest, CreatPlayerTwiceKeepsTheFirst) {
+    GameController* controller = AddController();
+    controller->CreatPlayer();
+    twofold::Player* first = controller->GetPlayer();
+    ASSERT_NE(first, nullptr);
+    controller->CreatPlayer();
+    EXPECT_EQ(controller->GetPlayer(), first);
+    EXPECT_EQ(first->GetGameObject()->GetName(), "player");
+    EXPECT_EQ(first->GetGameObject()->GetLayer(), 9);
+
+    controller->OnEditorClear();
+    EXPECT_EQ(controller->GetPlayer(), nullptr);
+    EXPECT_TRUE(controller->IsInState(twofold::GameControllerStateIdle::GetInstance()));
+}
+
+TEST_F(GameControllerTest, SceneEndForgetsTheGameSceneSingletons) {
+    GameController* controller = AddController();
+    GameDataController* data = GameDataController::GetInstance();
+    data->SetIsInside(true);
+    data->SetNextMapID(12);
+    data->AddMemoryPointCount();
+    twofold::ActionController::GetInstance();
+    ActorManager::GetInstance();
+    NetworkController::GetInstance()->SetIsPlayNetworkMap(true);
+
+    engine::Destroy(controller->GetGameObject());
+    t.RunFrames(1);
+    EXPECT_EQ(GameController::GetInstance(), nullptr);
+    EXPECT_TRUE(ActorManager::IsInstanceNull());
+    EXPECT_TRUE(twofold::ActionController::IsInstanceNull());
+    EXPECT_FALSE(NetworkController::GetInstance()->GetIsPlayNetworkMap());
+    GameDataController* fresh = GameDataController::GetInstance();
+    EXPECT_FALSE(fresh->GetIsInside());
+    EXPECT_EQ(fresh->GetNextMapID(), 0);
+    EXPECT_EQ(fresh->GetMemoryPointCount(), 0);
+    EXPECT_EQ(fresh->GetPreTimePutMemory(), std::numeric_limits<float>::lowest());
+}
+
+class GameControllerStartTest : public GameControllerTest {
+  protected:
+    int Errors() const { return errors; }
+    void SetUp() override {
+        listener = engine::Log::Subscribe([this](engine::LogKind kind, const std::string&) {
+            if (kind == engine::LogKind::Error) ++errors;
+        });
+    }
+    void TearDown() override { engine::Log::Unsubscribe(listener); }
+    void WriteLevel(int mapID, int memoryCount) {
+        const std::string lines[] = {std::to_string(mapID),
+                                     "MemoryCount:" + std::to_string(memoryCount)};
+        std::string text;
+        for (const std::string& line : lines)
+            text += twofold::MapUtils::Encrypt(line) + "\n";
+        t.WriteAsset("Map/" + std::to_string(mapID) + ".json", text);
+    }
+    bool PostedStageStart() const {
+        for (const auto& request : NetworkController::GetInstance()->GetPostedRequests()) {
+            if (request.reqType == "stage_start") return true;
+        }
+        return false;
+    }
+
+    int errors = 0;
+    int listener = 0;
+};
+
+TEST_F(GameControllerStartTest, StoryLevelReadsItsFileAndNeverReportsAStageStart) {
+    WriteLevel(7, 2);
+    twofold::SceneHelper::SetNextMapID(7);
+    twofold::SuccessPoint::isSuccessed = true;
+    GameController* controller = AddController();
+    controller->TryGameStart();
+    EXPECT_FALSE(twofold::SuccessPoint::isSuccessed);
+    EXPECT_EQ(page->GetCurMapID(), 7);
+    EXPECT_EQ(page->GetCurMapMemoryCount(), 2);
+    EXPECT_FALSE(PostedStageStart());
+    EXPECT_FALSE(GameDataController::GetInstance()->isNetMapFirstSaveScene);
+    EXPECT_EQ(Music(), MusicType::outside_scene3);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(GameControllerStartTest, CommunityLevelComesFromTheRecordAndReportsItsStart) {
+    twofold::SceneHelper::SetNextMapID(7);  // no file: reading it would log an error
+    NetworkController* network = NetworkController::GetInstance();
+    twofold::MapInfo info;
+    info.sid = 42;
+    info.author_id = 9;
+    info.mapData = std::make_shared<twofold::MapData>();
+    info.mapData->mapID = 0;
+    info.mapData->memoryCount = 2;
+    network->SetCurMapInfo(info);
+    network->SetIsPlayNetworkMap(true);
+    GameController* controller = AddController();
+    controller->TryGameStart();
+    EXPECT_EQ(Errors(), 0) << "no map file is read";
+    EXPECT_EQ(page->GetCurMapID(), 0);
+    EXPECT_EQ(page->GetCurMapMemoryCount(), 2);
+    ASSERT_TRUE(PostedStageStart());
+    const auto& request = network->GetPostedRequests().back();
+    EXPECT_EQ(request.body["sid"], 42);
+    EXPECT_EQ(request.body["author_id"], 9);
+    EXPECT_TRUE(GameDataController::GetInstance()->isNetMapFirstSaveScene);
+    network->SetIsPlayNetworkMap(false);
+}
+
+TEST_F(GameControllerStartTest, MapTwoAlwaysLeavesOneMemoryPoint) {
+    WriteLevel(2, 0);
+    twofold::SceneHelper::SetNextMapID(2);
+    GameController* controller = AddController();
+    controller->TryGameStart();
+    EXPECT_EQ(page->GetCurMapMemoryCount(), 0);
+    controller->TryPlaying();
+    EXPECT_EQ(page->GetCurMapMemoryCount(), 1);
+    EXPECT_EQ(GameDataController::GetInstance()->GetMemoryPointCount(), 0);
+}
+
+TEST_F(GameControllerStartTest, RatingFlagOfMapsTwentyAndSevenIsSetAtStart) {
+    GameData::isFinishAllTutorial = true;
+    const struct {
+        int mapID;
+        int flag;
+    } cases[] = {{20, 1}, {7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mapID);
+        WriteLevel(c.mapID, 0);
+        twofold::SceneHelper::SetNextMapID(c.mapID);
+        GameController* controller = AddController();
+        controller->TryGameStart();
+        EXPECT_TRUE(GameData::isShowedRate[static_cast<size_t>(c.flag)]);
+        EXPECT_FALSE(GameData::isShowedRate[static_cast<size_t>(1 - c.flag)]);
+        GameData::isShowedRate = {};
+        engine::DestroyImmediate(controller->GetGameObject());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "game/core/GameSceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/content/MapUtils.h"
+#include "game/content/ReadMapUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/GameScenes.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/player/CameraConreoller.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using twofold::MapData;
+using twofold::SpriteData;
+using twofold::UIPageScene;
+using twofold::test::TestEngine;
+
+namespace {
+
+constexpr int FIXTURE_MAP = 71;
+
+SpriteData Record(const char* name, int64_t x, int64_t y, int32_t layer) {
+    SpriteData d;
+    d.spriteName = name;
+    d.spritePosX = x;
+    d.spritePosY = y;
+    d.layer = layer;
+    d.config = "";
+    return d;
+}
+
+// A small level: a floor, a box on it, the exit.
+MapData FixtureMap(int id) {
+    MapData m;
+    m.mapID = id;
+    m.memoryCount = 1;
+    m.spriteDatas = std::vector<SpriteData>{
+        Record("l", -906, -216, -56), Record("m", -798, -216, -56), Record("r", -690, -216, -56),
+        Record("box_a", -798, -108, -57), Record("entrance_r", -690, -102, -58)};
+    return m;
+}
+
+// The registered game scene opened on a headless engine.
+struct GameScene {
+    explicit GameScene(int mapID) {
+        twofold::ActorManager::OnDestroyed();
+        UIPageScene::IsBornEaglePos = false;
+        twofold::SceneHelper::SetNextMapID(mapID);
+        twofold::RegisterGameScenes(t.Get());
+    }
+    ~GameScene() { twofold::ActorManager::OnDestroyed(); }
+    void Open() {
+        ASSERT_TRUE(t.Get().Scenes().LoadScene(twofold::SceneHelper::SCENE_GAME));
+        t.RunFrames(1);
+        ASSERT_EQ(t.Get().Scenes().ActiveSceneIndex(), twofold::SceneHelper::SCENE_GAME);
+    }
+    engine::Scene* Scene() { return t.Get().Scenes().ActiveScene(); }
+    UIPageScene* Page() {
+        twofold::UIRoot* root = twofold::UIRoot::GetInstance();
+        return root ? root->GetUIPageScene() : nullptr;
+    }
+
+    TestEngine t;
+};
+
+TEST(GameScene, BuildsTheCameraTheFlowAndTheLevelPage) {
+    GameScene s(FIXTURE_MAP);
+    s.t.WriteAsset("Map/71.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
+    s.Open();
+    engine::Scene* scene = s.Scene();
+    std::vector<std::string> roots;
+    for (GameObject* o : scene->Roots())
+        roots.push_back(o->GetName());
+    for (const char* name : {"Main Camera", "GameController", "CameraConreoller", "UIRoot"})
+        EXPECT_NE(std::find(roots.begin(), roots.end(), name), roots.end()) << name;
+    EXPECT_NE(scene->FindRoot("Main Camera")->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(twofold::GameController::GetInstance(), nullptr);
+    EXPECT_NE(twofold::CameraConreoller::GetInstance(), nullptr);
+
+    GameObject* uiRoot = scene->FindRoot("UIRoot");
+    auto* root = uiRoot->GetComponent<twofold::UIRoot>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(twofold::UIRoot::GetInstance(), root);
+    ASSERT_NE(root->GetUIPageScene(), nullptr);
+    EXPECT_NE(root->GetUiPagePhonePart(), nullptr);
+
+    const struct {
+        const char* band;
+        int order;
+    } bands[] = {{"LayerBackGround", -100}, {"LayerEntity", -60}, {"LayerPlayer", -20}};
+    for (const auto& b : bands) {
+        GameObject* o = uiRoot->Find(std::string("UIPageScene/") + b.band);
+        ASSERT_NE(o, nullptr) << b.band;
+        EXPECT_EQ(o->GetComponent<engine::Canvas>()->EffectiveSortingOrder(), b.order);
+    }
+    auto wallX = [&](const char* name) {
+        GameObject* o = uiRoot->Find(std::string("UIPageScene/") + name);
+        EXPECT_NE(o->GetComponent<engine::BoxCollider2D>(), nullptr);
+        return o->GetRectTransform()->GetAnchoredPosition().x;
+    };
+    EXPECT_LE(wallX("ColliderLeft"), -960.0f);
+    EXPECT_GE(wallX("ColliderRight"), 960.0f);
+    GameObject* dialog = uiRoot->Find("UIPageScene/UICommonPart/ImageDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->ActiveSelf());
+}
+
+TEST(GameScene, ReadsAMapFileIntoActorsOnThePageBands) {
+    GameScene s(FIXTURE_MAP);
+    s.t.WriteAsset("Map/71.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
+    s.t.WriteAsset("Map/72.json", twofold::MapUtils::ToFileText(FixtureMap(72)));
+    s.Open();
+    s.t.RunFrames(2);  // the level flow has shown its own map
+    UIPageScene* page = s.Page();
+    ASSERT_NE(page, nullptr);
+
+    ASSERT_TRUE(twofold::ReadMapUtils::ReadMap(72));
+    EXPECT_EQ(page->GetCurMapID(), 72);
+    EXPECT_EQ(page->GetCurMapMemoryCount(), 1);
+    s.t.RunFrames(1);
+    const auto& images = page->GetImagesList();
+    ASSERT_EQ(images.size(), 5u);
+    GameObject* entity = s.Scene()->FindRoot("UIRoot")->Find("UIPageScene/LayerEntity");
+    for (const auto& image : images) {
+        ASSERT_TRUE(image);
+        GameObject* o = image->GetGameObject();
+        EXPECT_TRUE(o->IsChildOf(entity)) << o->GetName();
+        EXPECT_TRUE(o->ActiveInHierarchy()) << o->GetName();
+    }
+    EXPECT_EQ(twofold::UIUtils::GetPosition(images[3]->GetGameObject()->GetRectTransform()),
+              (engine::Vector2{-798, -108}));
+    EXPECT_TRUE(images[3]->GetGameObject()->GetComponent<twofold::Actor>()->IsExistAbility(
+        twofold::AbilityType::PUSHABLE));
+    // A missing level shows nothing and keeps the shown one.
+    EXPECT_FALSE(twofold::ReadMapUtils::ReadMap(73));
+    EXPECT_EQ(page->GetCurMapID(), 72);
+}
+
+TEST(GameScene, TheLevelFlowShowsTheNextMapWhenTheSceneOpens) {
+    GameScene s(FIXTURE_MAP);
+    s.t.WriteAsset("Map/71.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
+    s.Open();
+    s.t.RunFrames(2);
+    ASSERT_NE(s.Page(), nullptr);
+    EXPECT_EQ(s.Page()->GetCurMapID(), FIXTURE_MAP);
+    EXPECT_EQ(s.Page()->GetImagesList().size(), 5u);
+}
+
+}  // namespace

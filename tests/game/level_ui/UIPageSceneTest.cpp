@@ -1,0 +1,376 @@
+#include "game/level_ui/UIPageScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameSceneBuilder.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/player/CameraConreoller.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using twofold::AbilityType;
+using twofold::Actor;
+using twofold::ActorManager;
+using twofold::MapData;
+using twofold::SpriteData;
+using twofold::UIPageScene;
+using twofold::UIUtils;
+using twofold::test::TestEngine;
+
+namespace {
+
+SpriteData Record(const char* name, int64_t x, int64_t y, int32_t layer, int64_t angle = 0,
+                  const char* config = "") {
+    SpriteData d;
+    d.spriteName = name;
+    d.spritePosX = x;
+    d.spritePosY = y;
+    d.layer = layer;
+    d.config = config;
+    d.angle = angle;
+    return d;
+}
+
+MapData Map(int id, std::vector<SpriteData> records, int memoryCount = -1) {
+    MapData m;
+    m.mapID = id;
+    m.memoryCount = memoryCount;
+    m.spriteDatas = std::move(records);
+    return m;
+}
+
+Actor* ActorOf(const engine::Ref<engine::Image>& image) {
+    return image ? image->GetGameObject()->GetComponent<Actor>() : nullptr;
+}
+
+// The game scene's UI tree and level camera on a headless engine, with the global modes reset.
+class UIPageSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetGlobals();
+        GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
+        root = twofold::BuildGameUIRoot();
+        page = root->GetComponent<twofold::UIRoot>()->GetUIPageScene();
+        t.RunFrames(1);  // the page begins and finds its bands
+    }
+    void TearDown() override { ResetGlobals(); }
+    static void ResetGlobals() {
+        ActorManager::OnDestroyed();
+        UIPageScene::IsBornEaglePos = false;
+        twofold::GameSetting::IS_OPEN_EDITOR = false;
+        twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
+        twofold::MapDataUtils::netMapMemoryGridPoss.clear();
+    }
+
+    // Names of the band and the numbered container holding the object.
+    static std::pair<std::string, std::string> Place(const GameObject* o) {
+        const GameObject* container = o->GetParent();
+        if (!container || !container->GetParent()) return {"", ""};
+        return {container->GetParent()->GetName(), container->GetName()};
+    }
+    std::vector<Actor*> LiveActors() {
+        std::vector<Actor*> out;
+        for (const auto& image : page->GetImagesList()) {
+            if (Actor* a = ActorOf(image)) out.push_back(a);
+        }
+        return out;
+    }
+
+    TestEngine t;
+    GameObject* root = nullptr;
+    UIPageScene* page = nullptr;
+};
+
+TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
+    const struct {
+        SpriteData record;
+        const char* band;
+        const char* container;
+        int32_t layer;  // after the overrides
+        AbilityType ability;
+        Vector2 position;
+    } cases[] = {
+        {Record("m", -906, -216, -56), "LayerEntity", "4", -56, AbilityType::GROUND, {-906, -216}},
+        {Record("bg_far", 0, 300, -100),
+         "LayerBackGround",
+         "0",
+         -100,
+         AbilityType::NULL_,
+         {0, 300}},
+        {Record("cube_b_1", 18, -108, -58),
+         "LayerEntity",
+         "2",
+         -58,
+         AbilityType::STONE,
+         {18, -108}},
+        // PUSHABLE, BIRD and TV take their fixed layers whatever the map says.
+        {Record("box_a", 126, 54, -57), "LayerEntity", "15", -45, AbilityType::PUSHABLE, {126, 54}},
+        {Record("bird_stand_a_01", 234, 54, -58),
+         "LayerPlayer",
+         "4",
+         -16,
+         AbilityType::BIRD,
+         {234, 54}},
+        {Record("tv_off_01", 342, 54, -56), "LayerEntity", "10", -50, AbilityType::TV, {342, 54}},
+        // The platform stands half a unit below its record.
+        {Record("lifts_platform", 450, 0, -59),
+         "LayerEntity",
+         "1",
+         -59,
+         AbilityType::ELEVATOR,
+         {450, -0.5f}},
+        {Record("laser_01", -500, 400, -57),
+         "LayerEntity",
+         "3",
+         -57,
+         AbilityType::LASER,
+         {-500, 400}},
+    };
+    std::vector<SpriteData> records;
+    for (const auto& c : cases)
+        records.push_back(c.record);
+    records[0].config = "7;left";
+    page->ShowMap(Map(5, records));
+
+    ASSERT_EQ(page->GetImagesList().size(), std::size(cases));
+    ASSERT_NE(ActorManager::GetInstance()->GetAllActors(), nullptr);
+    EXPECT_EQ(ActorManager::GetInstance()->GetAllActors()->size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(*c.record.spriteName);
+        Actor* actor = ActorOf(page->GetImagesList()[i]);
+        ASSERT_NE(actor, nullptr);
+        GameObject* o = actor->GetGameObject();
+        EXPECT_EQ(o->GetName(), *c.record.spriteName);
+        EXPECT_EQ(Place(o), std::make_pair(std::string(c.band), std::string(c.container)));
+        EXPECT_EQ(actor->GetLayer(), c.layer);
+        EXPECT_EQ((*page->GetMapData()->spriteDatas)[i].layer, c.layer) << "the record follows";
+        EXPECT_EQ(UIUtils::GetPosition(o->GetRectTransform()), c.position);
+        const auto* abilities = actor->GetAllAbilities();
+        if (c.ability == AbilityType::NULL_) {
+            EXPECT_TRUE(!abilities || abilities->empty());
+        } else {
+            EXPECT_TRUE(actor->IsExistAbility(c.ability));
+        }
+        EXPECT_FALSE(actor->GetImage()->IsRaycastTarget()) << "outside the editor";
+    }
+    EXPECT_EQ(ActorOf(page->GetImagesList()[0])->GetConfig(), "7;left");
+    // Higher containers draw later inside a band.
+    GameObject* entity = root->Find("UIPageScene/LayerEntity");
+    std::vector<std::string> order;
+    for (int i = 0; i < entity->ChildCount(); ++i)
+        order.push_back(entity->GetChild(i)->GetName());
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3", "4", "10", "15"}));
+}
+
+TEST_F(UIPageSceneTest, AnglesOf18And19AreDroppedFromTheRecord) {
+    const struct {
+        int64_t angle;
+        int64_t kept;
+    } cases[] = {{18, 0}, {-19, 0}, {19, 0}, {17, 17}, {20, 20}, {-90, -90}};
+    std::vector<SpriteData> records;
+    for (const auto& c : cases)
+        records.push_back(Record("laser_01", 0, 0, -57, c.angle));
+    page->ShowMap(Map(5, records));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].angle);
+        Actor* actor = ActorOf(page->GetImagesList()[i]);
+        EXPECT_EQ((*page->GetMapData()->spriteDatas)[i].angle, cases[i].kept);
+        EXPECT_FLOAT_EQ(actor->GetAngle(), static_cast<float>(cases[i].kept));
+        // Read back in (-360, 0]: 17 reads as -343.
+        const float expected = -std::fmod(360.0f - static_cast<float>(cases[i].kept), 360.0f);
+        EXPECT_NEAR(UIUtils::GetAngle(actor->GetTransform()), expected, 1e-3f);
+    }
+}
+
+TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {
+    const struct {
+        const char* what;
+        std::vector<SpriteData> records;
+        std::vector<std::string> survivors;  // configs
+    } cases[] = {
+        {"two boxes, one cell (different pixels)",
+         {Record("box_a", -950, 10, -57, 0, "first"), Record("box_a", -870, 40, -57, 0, "second")},
+         {"first"}},
+        {"three boxes, one cell",
+         {Record("box_a", 10, 10, -57, 0, "a"), Record("box_a", 10, 10, -57, 0, "b"),
+          Record("box_a", 10, 10, -57, 0, "c")},
+         {"a"}},
+        {"box and laser share a cell",
+         {Record("box_a", 10, 10, -57, 0, "box"), Record("laser_01", 10, 10, -57, 0, "laser")},
+         {"box", "laser"}},
+        {"portal and box share a cell",
+         {Record("space_cracks_01", 10, 10, -58, 0, "portal"),
+          Record("box_a", 10, 10, -57, 0, "box")},
+         {"portal", "box"}},
+        {"boxes on neighbouring cells",
+         {Record("box_a", -950, 10, -57, 0, "left"), Record("box_a", -842, 10, -57, 0, "right")},
+         {"left", "right"}},
+        {"two chips, one cell",
+         {Record("chip_a_01", 10, 10, -59, 0, "x"), Record("chip_a_01", 10, 10, -59, 0, "y")},
+         {"x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActorManager::OnDestroyed();
+        page->ShowMap(Map(5, c.records));
+        EXPECT_EQ(page->GetImagesList().size(), c.records.size()) << "dead slots stay listed";
+        t.RunFrames(1);
+        std::vector<std::string> configs;
+        for (Actor* a : LiveActors())
+            configs.push_back(a->GetConfig());
+        EXPECT_EQ(configs, c.survivors);
+    }
+}
+
+TEST_F(UIPageSceneTest, RefreshMapPutsObjectsBackAndSkipsDeadSlots) {
+    page->ShowMap(Map(5, {Record("box_a", 10, 10, -57, 0, "a"), Record("box_a", -20, 30, -57),
+                          Record("box_a", 300, 10, -57, 0, "b"), Record("m", -600, -432, -56),
+                          Record("lifts_platform", 500, 100, -59)}));
+    t.RunFrames(1);  // the refused duplicate is gone: slot 1 is dead
+    auto& images = page->GetImagesList();
+    ASSERT_EQ(images.size(), 5u);
+    ASSERT_FALSE(images[1]);
+
+    // A later image (the eagle's, say) beyond the records is left alone.
+    engine::Image* extra = UIUtils::CreatImage();
+    UIUtils::SetPosition(extra->GetGameObject()->GetRectTransform(), 7.0f, 7.0f);
+    page->AddImagesList(extra);
+    page->AddImagesList(extra);
+    EXPECT_EQ(images.size(), 6u) << "an image is listed once";
+
+    for (size_t i : {0u, 2u, 4u})
+        UIUtils::SetPosition(images[i]->GetGameObject()->GetRectTransform(), 999.0f, 999.0f);
+    ActorOf(images[3])->HideGameObject();
+
+    page->RefreshMap();
+    auto pos = [&](size_t i) {
+        return UIUtils::GetPosition(images[i]->GetGameObject()->GetRectTransform());
+    };
+    EXPECT_EQ(pos(0), (Vector2{10, 10}));
+    EXPECT_EQ(pos(2), (Vector2{300, 10})) << "the slot after the dead one keeps its record";
+    EXPECT_EQ(pos(3), (Vector2{-600, -432}));
+    EXPECT_TRUE(images[3]->GetGameObject()->ActiveSelf()) << "hidden objects show again";
+    EXPECT_EQ(pos(4), (Vector2{500, 100})) << "no half-unit shift on a restart";
+    EXPECT_EQ(pos(5), (Vector2{7, 7}));
+
+    page->RemoveImagesList(extra);
+    EXPECT_EQ(images.size(), 5u);
+}
+
+TEST_F(UIPageSceneTest, ANewMapReplacesTheOldBuild) {
+    page->ShowMap(Map(5, {Record("m", 0, 0, -56), Record("r", 108, 0, -56)}));
+    std::vector<engine::Ref<engine::Image>> old = page->GetImagesList();
+    page->ShowMap(Map(6, {Record("l", 0, 0, -56), Record("box_a", 0, 108, -57)}));
+    t.RunFrames(1);
+    EXPECT_FALSE(old[0]);
+    EXPECT_FALSE(old[1]);
+    ASSERT_EQ(LiveActors().size(), 2u);
+    EXPECT_EQ(page->GetCurMapID(), 6);
+
+    // Rebuilt from the page's own record in one frame: the old box, still listed until the end
+    // of the frame, does not refuse the new one on its cell.
+    page->ShowMap(*page->GetMapData());
+    t.RunFrames(1);
+    EXPECT_EQ(LiveActors().size(), 2u);
+    EXPECT_EQ(page->GetCurMapID(), 6);
+}
+
+TEST_F(UIPageSceneTest, AnswersQuestionsAboutTheShownMap) {
+    EXPECT_FALSE(page->IsExistMapData());
+    EXPECT_EQ(page->GetCurMapID(), 1);
+    EXPECT_EQ(page->GetCurMapMemoryCount(), 0);
+    EXPECT_EQ(page->GetSceneIndex(), twofold::MapDataUtils::GetSceneIndex(1));
+
+    const struct {
+        int id;
+        int memoryCount;
+        int shownCount;
+        bool home;
+        bool town;
+    } cases[] = {{12, -1, 0, false, false},
+                 {12, 3, 3, false, false},
+                 {33, 2, 2, true, false},
+                 {34, 0, 0, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        page->ShowMap(Map(c.id, {}, c.memoryCount));
+        EXPECT_EQ(page->GetCurMapID(), c.id);
+        EXPECT_EQ(page->GetCurMapMemoryCount(), c.shownCount);
+        EXPECT_EQ(page->IsCurMapIsHome(), c.home);
+        EXPECT_EQ(page->IsCurIsTownMap(), c.town);
+        EXPECT_EQ(page->GetSceneIndex(), twofold::MapDataUtils::GetSceneIndex(c.id));
+    }
+    page->OnEditorClear();
+    EXPECT_EQ(page->GetCurMapID(), 1);
+}
+
+TEST_F(UIPageSceneTest, TheHomeMapOpensInsideTheHomeUnlessThePlayerComesByEagle) {
+    auto* camera = twofold::CameraConreoller::GetInstance();
+    ASSERT_NE(camera, nullptr);
+    page->ShowMap(Map(33, {}));
+    EXPECT_TRUE(camera->GetIsFreeze());
+    page->ShowMap(Map(12, {}));
+    EXPECT_FALSE(camera->GetIsFreeze());
+
+    UIPageScene::IsBornEaglePos = true;
+    page->ShowMap(Map(33, {}));
+    EXPECT_FALSE(camera->GetIsFreeze());
+}
+
+TEST_F(UIPageSceneTest, AUserLevelSetsTheMemoryCells) {
+    MapData map = Map(0, {});
+    map.memoryGridPositionsX = std::vector<int32_t>{3, 7};
+    map.memoryGridPositionsY = std::vector<int32_t>{4, 2};
+    page->ShowMap(map);
+    EXPECT_EQ(twofold::MapDataUtils::netMapMemoryGridPoss,
+              (std::vector<Vector2>{{3.0f, 4.0f}, {7.0f, 2.0f}}));
+    // A built-in level leaves them as they are.
+    page->ShowMap(Map(5, {}));
+    EXPECT_EQ(twofold::MapDataUtils::netMapMemoryGridPoss.size(), 2u);
+}
+
+TEST_F(UIPageSceneTest, SideCollidersSwitchTogether) {
+    ASSERT_NE(page->GetColliderRight(), nullptr);
+    auto* left = root->Find("UIPageScene/ColliderLeft")->GetComponent<engine::BoxCollider2D>();
+    page->SetSideColliderTirgger(true);
+    EXPECT_TRUE(page->GetColliderRight()->IsTrigger());
+    EXPECT_TRUE(left->IsTrigger());
+    page->SetSideColliderTirgger(false);
+    EXPECT_FALSE(page->GetColliderRight()->IsTrigger());
+    EXPECT_FALSE(left->IsTrigger());
+}
+
+TEST(UIPageSceneWithoutBands, BuildsObjectsAsSceneRoots) {
+    TestEngine t;
+    ActorManager::OnDestroyed();
+    auto* page = GameObject::CreateUI("UIPageScene")->AddComponent<UIPageScene>();
+    EXPECT_EQ(page->GetParentTransform(-56), nullptr);
+    page->ShowMap(Map(5, {Record("box_a", 40, 50, -57)}));
+    ASSERT_EQ(page->GetImagesList().size(), 1u);
+    GameObject* o = page->GetImagesList()[0]->GetGameObject();
+    EXPECT_EQ(o->GetParent(), nullptr);
+    EXPECT_EQ(UIUtils::GetPosition(o->GetRectTransform()), (Vector2{40, 50}));
+    EXPECT_EQ(o->GetComponent<Actor>()->GetLayer(), -45);
+    ActorManager::OnDestroyed();
+}
+
+}  // namespace
