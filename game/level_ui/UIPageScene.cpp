@@ -418,6 +418,12 @@ void UIPageScene::SetStoneTrigger(bool isTrigger) {
     }
 }
 
+void UIPageScene::ShowDialog(const std::string& text) {
+    if (UIPageEditorPhone::IsPlayingFromEditor) return;
+    dialogText = text;
+    isShowDialogText = true;
+}
+
 engine::BoxCollider2D* UIPageScene::GetColliderRight() const {
     return collideRight.Get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,30 @@ class UIPageScene : public UIPage {
     void HideStroyText() {}
     void HideMask() {}
     void HideAllMemoryNull() {}
+    void HideAllButton() {}
+    void ShowMovieStyle() {}
+    // The end-picture board of the current map.
+    void ShowCG(bool isShowFindYourSelf) {
+        (void)isShowFindYourSelf;
+        isShowingCG = true;
+    }
+    bool IsShowingCG() const { return isShowingCG; }
+    // Starts the masked text of lines start .. start + length - 1 unless that one already runs.
+    void ShowMaskText(int start, int length) {
+        if (maskTextStart == start && maskTextLength == length) return;
+        maskTextStart = start;
+        maskTextLength = length;
+        ++maskTextStarts;
+    }
+    int GetMaskTextStarts() const { return maskTextStarts; }
+    // The dialog box shows `text`; ignored during an editor test play.
+    void ShowDialog(const std::string& text);
+    void HideDialog(bool isFade) {
+        (void)isFade;
+        isShowDialogText = false;
+    }
+    bool GetIsShowDialogText() const { return isShowDialogText; }
+    const std::string& GetDialogText() const { return dialogText; }
 
     // Idle countdown of the tips-button nudge in seconds; -1 = off.
     float idleTime = 30.0f;
@@ -163,6 +188,11 @@ class UIPageScene : public UIPage {
     int recallCount = 0;
     float timePassedReadScene = 4.0f;
     int textTipIndex = -1;
+    bool isShowingCG = false;
+    int maskTextStart = -1;
+    int maskTextLength = -1;
+    int maskTextStarts = 0;
+    std::string dialogText;
     bool buttonDisabled[8] = {};
 };
 
