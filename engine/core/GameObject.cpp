@@ -217,8 +217,11 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     parent_ = nullptr;
     scene_ = nullptr;
     if (!list) return nullptr;
-    auto it =
-        std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
+    // A just-attached object is last: level builds move each new object once more at once.
+    auto it = !list->empty() && list->back().get() == this
+                  ? list->end() - 1
+                  : std::find_if(list->begin(), list->end(),
+                                 [this](const auto& p) { return p.get() == this; });
     if (it == list->end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     list->erase(it);
@@ -245,9 +248,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     Scene* scene = RootScene();
     if (!scene && !parent) scene = &Engine::Current().Scenes().CreationScene();
-    const Vector3 worldPos = transform_->GetPosition();
-    const float worldRot = transform_->GetWorldRotationZ();
-    const Vector3 lossy = transform_->GetLossyScale();
+    // The world pose walks every ancestor; only a move that keeps it needs it.
+    const Vector3 worldPos = worldPositionStays ? transform_->GetPosition() : Vector3{};
+    const float worldRot = worldPositionStays ? transform_->GetWorldRotationZ() : 0.0f;
+    const Vector3 lossy = worldPositionStays ? transform_->GetLossyScale() : Vector3{};
     std::unique_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
     AttachTo(parent, scene, std::move(self), -1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <memory>
 
 #include "engine/crypto/Base64.h"
@@ -19,7 +20,8 @@ struct ContextDeleter {
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
 // Level files decipher thousands of short lines: keep one context per thread with its key
-// schedule and the fetched cipher, and only reset its state between calls.
+// schedule and the fetched cipher. ECB chains nothing and padding is done here, so the context
+// holds no state between calls and is initialised only when the key or direction changes.
 struct CachedContext {
     Context ctx;
     std::array<uint8_t, Aes256Ecb::KEY_SIZE> key{};
@@ -35,21 +37,20 @@ const EVP_CIPHER* Cipher() {
     return fetched.cipher ? fetched.cipher : EVP_aes_256_ecb();
 }
 
+thread_local CachedContext cached;
+
 EVP_CIPHER_CTX* Prepare(bool encrypt, std::span<const uint8_t> key) {
-    thread_local CachedContext cached;
     const int direction = encrypt ? 1 : 0;
     if (cached.ctx && cached.direction == direction &&
         std::equal(key.begin(), key.end(), cached.key.begin())) {
-        if (EVP_CipherInit_ex(cached.ctx.get(), nullptr, nullptr, nullptr, nullptr, direction) ==
-            1) {
-            return cached.ctx.get();
-        }
+        return cached.ctx.get();
     }
     cached.direction = -1;
     if (!cached.ctx) cached.ctx.reset(EVP_CIPHER_CTX_new());
     if (!cached.ctx) return nullptr;
     if (EVP_CipherInit_ex(cached.ctx.get(), Cipher(), nullptr, key.data(), nullptr, direction) !=
-        1) {
+            1 ||
+        EVP_CIPHER_CTX_set_padding(cached.ctx.get(), 0) != 1) {
         cached.ctx.reset();
         return nullptr;
     }
@@ -58,38 +59,52 @@ EVP_CIPHER_CTX* Prepare(bool encrypt, std::span<const uint8_t> key) {
     return cached.ctx.get();
 }
 
+// Whole blocks through the cached context; false (and the context forgotten) on failure.
+bool RunBlocks(EVP_CIPHER_CTX* ctx, const uint8_t* in, std::size_t size, uint8_t* out) {
+    int written = 0;
+    if (EVP_CipherUpdate(ctx, out, &written, in, static_cast<int>(size)) != 1 ||
+        static_cast<std::size_t>(written) != size) {
+        cached.ctx.reset();
+        cached.direction = -1;
+        return false;
+    }
+    return true;
+}
+
+// The plain length of `size` deciphered bytes that end in PKCS#7 padding; nullopt when the
+// padding is bad.
+std::optional<std::size_t> UnpaddedSize(const uint8_t* data, std::size_t size) {
+    const uint8_t pad = data[size - 1];
+    if (pad == 0 || pad > Aes256Ecb::BLOCK_SIZE) return std::nullopt;
+    for (std::size_t i = size - pad; i < size; ++i) {
+        if (data[i] != pad) return std::nullopt;
+    }
+    return size - pad;
+}
+
+bool AcceptedLength(bool encrypt, std::span<const uint8_t> key, std::size_t size) {
+    if (key.size() != Aes256Ecb::KEY_SIZE) return false;
+    if (size > static_cast<std::size_t>(INT_MAX) - Aes256Ecb::BLOCK_SIZE) return false;
+    return encrypt || (size != 0 && size % Aes256Ecb::BLOCK_SIZE == 0);
+}
+
 std::optional<std::vector<uint8_t>> Run(bool encrypt, std::span<const uint8_t> key,
                                         std::span<const uint8_t> input) {
-    if (key.size() != Aes256Ecb::KEY_SIZE) return std::nullopt;
-    if (input.size() > static_cast<std::size_t>(INT_MAX) - Aes256Ecb::BLOCK_SIZE) {
-        return std::nullopt;
+    if (!AcceptedLength(encrypt, key, input.size())) return std::nullopt;
+    EVP_CIPHER_CTX* ctx = Prepare(encrypt, key);
+    if (!ctx) return std::nullopt;
+    if (encrypt) {
+        const std::size_t pad = Aes256Ecb::BLOCK_SIZE - input.size() % Aes256Ecb::BLOCK_SIZE;
+        std::vector<uint8_t> out(input.begin(), input.end());
+        out.insert(out.end(), pad, static_cast<uint8_t>(pad));
+        if (!RunBlocks(ctx, out.data(), out.size(), out.data())) return std::nullopt;
+        return out;
     }
-    if (!encrypt && (input.empty() || input.size() % Aes256Ecb::BLOCK_SIZE != 0)) {
-        return std::nullopt;
-    }
-    EVP_CIPHER_CTX* raw = Prepare(encrypt, key);
-    if (!raw) return std::nullopt;
-    // A failed call leaves the context mid-operation: forget it so the next call starts clean.
-    struct Guard {
-        EVP_CIPHER_CTX* ctx;
-        bool ok = false;
-        ~Guard() {
-            if (!ok) EVP_CIPHER_CTX_reset(ctx);
-        }
-    } guard{raw};
-    EVP_CIPHER_CTX_set_padding(raw, 1);
-    std::vector<uint8_t> out(input.size() + Aes256Ecb::BLOCK_SIZE);
-    int written = 0;
-    if (EVP_CipherUpdate(raw, out.data(), &written, input.data(), static_cast<int>(input.size())) !=
-        1) {
-        return std::nullopt;
-    }
-    int finalWritten = 0;
-    if (EVP_CipherFinal_ex(raw, out.data() + written, &finalWritten) != 1) {
-        return std::nullopt;
-    }
-    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
-    guard.ok = true;
+    std::vector<uint8_t> out(input.size());
+    if (!RunBlocks(ctx, input.data(), input.size(), out.data())) return std::nullopt;
+    const auto size = UnpaddedSize(out.data(), out.size());
+    if (!size) return std::nullopt;
+    out.resize(*size);
     return out;
 }
 
@@ -114,11 +129,15 @@ std::string Aes256Ecb::EncryptToBase64(std::span<const uint8_t> key, std::string
 
 std::optional<std::string> Aes256Ecb::DecryptFromBase64(std::span<const uint8_t> key,
                                                         std::string_view base64) {
-    const auto cipher = Base64::Decode(base64);
-    if (!cipher) return std::nullopt;
-    const auto plain = Decrypt(key, *cipher);
-    if (!plain) return std::nullopt;
-    return std::string(plain->begin(), plain->end());
+    auto cipher = Base64::Decode(base64);
+    if (!cipher || !AcceptedLength(false, key, cipher->size())) return std::nullopt;
+    EVP_CIPHER_CTX* ctx = Prepare(false, key);
+    if (!ctx) return std::nullopt;
+    // In place: the plain text is only copied out once, into the result.
+    if (!RunBlocks(ctx, cipher->data(), cipher->size(), cipher->data())) return std::nullopt;
+    const auto size = UnpaddedSize(cipher->data(), cipher->size());
+    if (!size) return std::nullopt;
+    return std::string(cipher->begin(), cipher->begin() + static_cast<std::ptrdiff_t>(*size));
 }
 
 }  // namespace engine

@@ -31,30 +31,33 @@ constexpr std::array<int8_t, 256> TABLE = MakeTable();
 
 template <typename Out>
 std::optional<Out> DecodeInto(std::string_view text) {
-    Out out;
-    out.reserve(text.size() / 4 * 3 + 3);
+    using Value = typename Out::value_type;
+    // Written through a pointer into a buffer of the largest size, then cut to what was written.
+    Out out(text.size() / 4 * 3 + 3, Value{});
+    Value* next = out.data();
     uint32_t bits = 0;
     int sextets = 0;  // data characters in the current quantum
     std::size_t dataCount = 0;
     std::size_t padCount = 0;
     for (const char c : text) {
         const int8_t v = TABLE[static_cast<unsigned char>(c)];
-        if (v == SPACE) continue;
-        if (v == INVALID) return std::nullopt;
-        if (v == PAD) {
-            ++padCount;
+        if (v >= 0) {
+            if (padCount > 0) return std::nullopt;  // data after padding
+            ++dataCount;
+            bits = (bits << 6) | static_cast<uint32_t>(v);
+            if (++sextets == 4) {
+                next[0] = static_cast<Value>((bits >> 16) & 0xFF);
+                next[1] = static_cast<Value>((bits >> 8) & 0xFF);
+                next[2] = static_cast<Value>(bits & 0xFF);
+                next += 3;
+                bits = 0;
+                sextets = 0;
+            }
             continue;
         }
-        if (padCount > 0) return std::nullopt;  // data after padding
-        ++dataCount;
-        bits = (bits << 6) | static_cast<uint32_t>(v);
-        if (++sextets == 4) {
-            out.push_back(static_cast<typename Out::value_type>((bits >> 16) & 0xFF));
-            out.push_back(static_cast<typename Out::value_type>((bits >> 8) & 0xFF));
-            out.push_back(static_cast<typename Out::value_type>(bits & 0xFF));
-            bits = 0;
-            sextets = 0;
-        }
+        if (v == SPACE) continue;
+        if (v == INVALID) return std::nullopt;
+        ++padCount;
     }
     if (sextets == 1) return std::nullopt;
     // Padding, when present, must complete the last quantum exactly.
@@ -62,11 +65,12 @@ std::optional<Out> DecodeInto(std::string_view text) {
         return std::nullopt;
     }
     if (sextets == 2) {
-        out.push_back(static_cast<typename Out::value_type>((bits >> 4) & 0xFF));
+        *next++ = static_cast<Value>((bits >> 4) & 0xFF);
     } else if (sextets == 3) {
-        out.push_back(static_cast<typename Out::value_type>((bits >> 10) & 0xFF));
-        out.push_back(static_cast<typename Out::value_type>((bits >> 2) & 0xFF));
+        *next++ = static_cast<Value>((bits >> 10) & 0xFF);
+        *next++ = static_cast<Value>((bits >> 2) & 0xFF);
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 

@@ -57,6 +57,10 @@ class GameDataController {
     int GetEnterStroyFrameWait() const { return enterStroyFrameWait; }
     void SetIsPlayedMovie(bool value) { isPlayedMovie = value; }
     bool GetIsPlayedMovie() const { return isPlayedMovie; }
+    // The CG state has sent the success points to the world map; its entry clears it, so one
+    // visit acts once however long the touch is held.
+    void SetIsCGShowWorldDone(bool value) { isCGShowWorldDone = value; }
+    bool GetIsCGShowWorldDone() const { return isCGShowWorldDone; }
     // The level page's map id; 1 without a level page.
     int GetCurMapID() const;
 
@@ -87,6 +91,7 @@ class GameDataController {
     int colletCount = 0;
     int stroyIndex = 0;
     bool isPlayedMovie = false;
+    bool isCGShowWorldDone = false;
     std::array<bool, UIPageDetail::DetailCount> isShowedDetail{};
     int enterStroyFrameWait = 0;
     bool isReadScene = false;

@@ -1,7 +1,9 @@
 #include "game/content/ItemsData.h"
 
 #include <cassert>
+#include <functional>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "game/core/Actor.h"
 #include "game/core/FrameAnimation.h"
@@ -38,6 +40,28 @@ std::string RemoveClone(std::string_view text) {
     }
     result.append(text.substr(from));
     return result;
+}
+
+// The name a variant sprite shares with its kind; the text itself when it is no variant.
+std::string_view NormalisedView(std::string_view name) {
+    if (Contains(name, "plant")) return "plant_a_01";
+    if (Contains(name, "scene2_stone")) return "scene2_stone_a";
+    if (Contains(name, "cube_a_")) return "cube_a_1";
+    if (Contains(name, "cube_b_")) return "cube_b_1";
+    return name;
+}
+
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameIndex = std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>>;
+
+int32_t ScanForName(std::string_view name, std::span<const Item> items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name == name) return static_cast<int32_t>(i);
+    }
+    return -1;
 }
 
 }  // namespace
@@ -252,27 +276,40 @@ const std::vector<Item>& ItemsData::ItemsOnPhone() {
 }
 
 std::string ItemsData::NormaliseName(std::string_view itemName) {
-    std::string name(itemName);
-    if (Contains(name, "plant")) name = "plant_a_01";
-    if (Contains(name, "scene2_stone")) name = "scene2_stone_a";
-    if (Contains(name, "cube_a_")) name = "cube_a_1";
-    if (Contains(name, "cube_b_")) name = "cube_b_1";
-    return name;
+    // Each rule's result names no other rule's variant, so the first rule that matches decides.
+    return std::string(NormalisedView(itemName));
 }
 
 int32_t ItemsData::GetIndexOfItem(std::string_view itemName, std::span<const Item> items) {
-    const std::string name = RemoveClone(NormaliseName(itemName));
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].name == name) return static_cast<int32_t>(i);
+    const std::string_view normalised = NormalisedView(itemName);
+    std::string stripped;
+    std::string_view name = normalised;
+    if (Contains(normalised, CLONE_SUFFIX)) {
+        stripped = RemoveClone(normalised);
+        name = stripped;
     }
-    return -1;
+    const std::vector<Item>& catalogue = Items();
+    if (items.data() != catalogue.data() || items.size() != catalogue.size())
+        return ScanForName(name, items);
+    // Level builds ask the catalogue once per object; the first row of a name keeps it, as in
+    // the scan.
+    static const NameIndex index = [&catalogue] {
+        NameIndex built;
+        built.reserve(catalogue.size());
+        for (size_t i = 0; i < catalogue.size(); ++i)
+            built.emplace(catalogue[i].name, static_cast<int32_t>(i));
+        return built;
+    }();
+    const auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
 }
 
 void ItemsData::AddItemScript(std::string_view itemName, Actor* actor,
                               std::span<const Item> items) {
     assert(actor && "AddItemScript needs an actor");
     if (!actor) return;
-    const int32_t index = GetIndexOfItem(NormaliseName(itemName), items);
+    // GetIndexOfItem normalises; normalising twice gives the same name.
+    const int32_t index = GetIndexOfItem(itemName, items);
     if (index < 0) return;
     const AbilityType abilityType = items[index].abilityType;
     if (abilityType == AbilityType::NULL_) return;
@@ -295,8 +332,7 @@ void ItemsData::SetItemLayer(std::string_view itemName, Actor* actor, std::span<
 }
 
 void ItemsData::PlayFrameAnimation(FrameAnimation* frameAnimation) {
-    if (!frameAnimation) return;
-    // Looping playback arrives with the frame animation's player (PlayLoopAnimation).
+    if (frameAnimation) frameAnimation->PlayLoopAnimation();
 }
 
 }  // namespace twofold

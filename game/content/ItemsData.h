@@ -16,8 +16,8 @@ class FrameAnimation;
 // The sprite catalogue: turns the sprite name of a placed level object into the ability it
 // receives and the layer the level editor gives it, plus the level editor's palette and its
 // decoration name per theme. The tables are built on first use and never change afterwards;
-// callers get the shared tables and must not change them. Lookups scan linearly (at most a few
-// hundred string comparisons) and never log. Main thread only.
+// callers get the shared tables and must not change them. Lookups in Items() use a name index
+// built on first use, lookups in any other list scan it; none logs. Main thread only.
 class ItemsData {
   public:
     ItemsData() = delete;
@@ -44,7 +44,7 @@ class ItemsData {
     static bool IsFrameAnimation(AbilityType abilityType) {
         return abilityType == AbilityType::FRAMEANIMATION;
     }
-    // Starts the animation looping once FrameAnimation can play; null does nothing.
+    // Starts the animation looping; null does nothing.
     static void PlayFrameAnimation(FrameAnimation* frameAnimation);
 
   private:

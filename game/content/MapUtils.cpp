@@ -44,34 +44,33 @@ std::span<const uint8_t> LevelKey() {
     return {reinterpret_cast<const uint8_t*>(key.data()), key.size()};
 }
 
-// Any line end; a final line end does not start another line.
-std::vector<std::string> SplitAnyLineEnd(std::string_view text) {
-    std::vector<std::string> lines;
+// Any line end; a final line end does not start another line. The views point into `text`.
+std::vector<std::string_view> SplitAnyLineEnd(std::string_view text) {
+    std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
+        size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        lines.push_back(text.substr(start, end - start));
+        if (end == text.size()) break;
         start =
             end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
     return lines;
 }
 
-// Line feeds only; a final line feed leaves a last, empty line.
-std::vector<std::string> SplitLineFeeds(std::string_view text) {
-    std::vector<std::string> lines;
+// Line feeds only; a final line feed leaves a last, empty line. The views point into `text`.
+std::vector<std::string_view> SplitLineFeeds(std::string_view text) {
+    std::vector<std::string_view> lines;
     size_t start = 0;
     for (;;) {
         const size_t end = text.find('\n', start);
         if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
+            lines.push_back(text.substr(start));
             return lines;
         }
-        lines.emplace_back(text.substr(start, end - start));
+        lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
 }
@@ -121,41 +120,26 @@ std::string MapFileError::Message() const {
     return file + ":" + std::to_string(line) + ": " + reason;
 }
 
-std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, MapFileError* error) {
-    if (!PlatformHelper::IsAndroid()) return ReadMapFile(path, error);
-    const std::string resource = "Map\\" + engine::NumberFormat::FormatInt(mapID);
-    const auto text = ResourcesHelper::Load<std::string>(resource);
-    if (!text) {
-        if (error) *error = {resource, 0, "no such level resource"};
-        return std::nullopt;
-    }
-    return ReadMapLines(SplitLineFeeds(*text), resource, error);
-}
+namespace {
 
-std::optional<MapData> MapUtils::ReadMapFile(const std::string& path, MapFileError* error) {
-    const auto text = engine::Files::ReadText(path);
-    if (!text) {
-        if (error) *error = {path, 0, "missing or unreadable"};
-        return std::nullopt;
-    }
-    return ReadMapLines(SplitAnyLineEnd(*text), path, error);
-}
-
-std::optional<MapData> MapUtils::ReadMapLines(const std::vector<std::string>& lines,
-                                              const std::string& file, MapFileError* error) {
+std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
+                                       const std::string& file, MapFileError* error) {
     auto fail = [&](size_t index, std::string reason) -> std::optional<MapData> {
         if (error) *error = {file, static_cast<int>(index + 1), std::move(reason)};
         return std::nullopt;
     };
 
+    const std::span<const uint8_t> key = LevelKey();
     std::vector<std::string> plain(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        const auto cipher = engine::Base64::Decode(lines[i]);
-        if (!cipher) return fail(i, "not Base64");
-        const auto bytes = engine::Aes256Ecb::Decrypt(LevelKey(), *cipher);
-        if (!bytes) return fail(i, "does not decipher");
-        plain[i].assign(bytes->begin(), bytes->end());
+        auto text = engine::Aes256Ecb::DecryptFromBase64(key, lines[i]);
+        if (!text) {
+            // Only a failed line pays for telling the two faults apart.
+            if (!engine::Base64::Decode(lines[i])) return fail(i, "not Base64");
+            return fail(i, "does not decipher");
+        }
+        plain[i] = std::move(*text);
     }
     if (plain.empty()) {
         if (error) *error = {file, 0, "empty: no map id"};
@@ -167,14 +151,15 @@ std::optional<MapData> MapUtils::ReadMapLines(const std::vector<std::string>& li
         return fail(0, "map id " + Quote(plain[0]) + " is not a 32-bit integer");
     auto& sprites = mapData.spriteDatas.emplace();
     const size_t count = plain.size();
+    sprites.reserve(count / 6);
     for (size_t i = 1; i < count; ++i) {
         const std::string& line = plain[i];
-        if (Contains(line, MARKER_SPRITE_NAME)) {
+        if (Contains(line, MapUtils::MARKER_SPRITE_NAME)) {
             if (i + 5 >= count)
                 return fail(i, "object cut short: " + std::to_string(count - 1 - i) +
                                    " of its 5 value lines follow");
             SpriteData data;
-            data.spriteName = RemoveAll(line, MARKER_SPRITE_NAME);
+            data.spriteName = RemoveAll(line, MapUtils::MARKER_SPRITE_NAME);
             if (!ParseTruncated(plain[i + 1], data.spritePosX))
                 return fail(i + 1, "x " + Quote(plain[i + 1]) + " is not a number");
             if (!ParseTruncated(plain[i + 2], data.spritePosY))
@@ -185,13 +170,41 @@ std::optional<MapData> MapUtils::ReadMapLines(const std::vector<std::string>& li
             if (!ParseTruncated(plain[i + 5], data.angle))
                 return fail(i + 5, "angle " + Quote(plain[i + 5]) + " is not a number");
             sprites.push_back(std::move(data));
-        } else if (Contains(line, MARKER_MEMORY_COUNT)) {
-            const std::string value = RemoveAll(line, MARKER_MEMORY_COUNT);
+        } else if (Contains(line, MapUtils::MARKER_MEMORY_COUNT)) {
+            const std::string value = RemoveAll(line, MapUtils::MARKER_MEMORY_COUNT);
             if (!engine::NumberFormat::ParseInt(value, mapData.memoryCount))
                 return fail(i, "memory count " + Quote(value) + " is not a 32-bit integer");
         }
     }
     return mapData;
+}
+
+}  // namespace
+
+std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, MapFileError* error) {
+    if (!PlatformHelper::IsAndroid()) return ReadMapFile(path, error);
+    const std::string resource = "Map\\" + engine::NumberFormat::FormatInt(mapID);
+    const auto text = ResourcesHelper::Load<std::string>(resource);
+    if (!text) {
+        if (error) *error = {resource, 0, "no such level resource"};
+        return std::nullopt;
+    }
+    return ReadStoredLines(SplitLineFeeds(*text), resource, error);
+}
+
+std::optional<MapData> MapUtils::ReadMapFile(const std::string& path, MapFileError* error) {
+    const auto text = engine::Files::ReadText(path);
+    if (!text) {
+        if (error) *error = {path, 0, "missing or unreadable"};
+        return std::nullopt;
+    }
+    return ReadStoredLines(SplitAnyLineEnd(*text), path, error);
+}
+
+std::optional<MapData> MapUtils::ReadMapLines(const std::vector<std::string>& lines,
+                                              const std::string& file, MapFileError* error) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return ReadStoredLines(views, file, error);
 }
 
 std::string MapUtils::ToFileText(const MapData& mapData) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/content/GameDataController.h"
+#include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/UIRoot.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -14,10 +16,6 @@ std::unique_ptr<ActorManager> ActorManager::instance;
 
 namespace {
 
-bool IsLive(const engine::Ref<Actor>& entry) {
-    return entry && !entry->IsNullActor();
-}
-
 int SlotOf(AbilityType abilityType) {
     const auto slot = static_cast<uint32_t>(abilityType);
     return slot < static_cast<uint32_t>(ActorManager::ABILITY_SLOT_COUNT) ? static_cast<int>(slot)
@@ -25,6 +23,10 @@ int SlotOf(AbilityType abilityType) {
 }
 
 }  // namespace
+
+bool ActorManager::IsLive(const engine::Ref<Actor>& entry) {
+    return entry && !entry->IsNullActor();
+}
 
 ActorManager* ActorManager::GetInstance() {
     if (!instance) instance.reset(new ActorManager());
@@ -95,6 +97,18 @@ void ActorManager::ClearActors() {
     for (auto& list : abilityActors) {
         if (list) list->clear();
     }
+}
+
+bool ActorManager::IsRemainInsideObject() {
+    if (!allActors) return false;
+    if (MapDataUtils::IsToDLCMap(GameDataController::GetInstance()->GetCurMapID())) return false;
+    const ActorList& inside = GetAbilityActors(AbilityType::OBJECTINSIDE);
+    // A level without inside objects counts as one still to be reached.
+    if (inside.empty()) return true;
+    for (size_t i = 0; i < inside.size(); ++i) {
+        if (IsLive(inside[i]) && inside[i]->IsShowingGameObject()) return true;
+    }
+    return false;
 }
 
 template <class Fn>

@@ -30,6 +30,9 @@ class ActorManager {
     // Forgets the registry; called when the game scene's level flow ends.
     static void OnDestroyed();
 
+    // The entry is not null and its actor not IsNullActor.
+    static bool IsLive(const engine::Ref<Actor>& entry);
+
     // Appends, creating the list on first use; no duplicate check.
     void AddActor(Actor* actor);
     // Appends to the type's list, creating it on first use; no duplicate check. Types outside
@@ -63,9 +66,44 @@ class ActorManager {
     // Turns off the per-frame processing of actors that need none: those without abilities,
     // GROUND, STONE and VIRTUALWALL actors, and GREYINSIDE actors with no other ability.
     void RemoveInvalidActor();
-    // Brings the eagle of the level's first physics step; for now it creates nothing, the eagle
-    // arrives with the memory points.
-    void CreatEagle() {}
+
+    // ---- level queries ----
+    // An object of the inside world still has to be reached: false before any actor and on a
+    // map that leads to a chapter pack; true while some OBJECTINSIDE actor is live and shown,
+    // and also when the level has none at all.
+    bool IsRemainInsideObject();
+
+    // ---- memory points, the eagle and bare actors ----
+    // A memory point may be put now on the player's cell (its anchored position 10 px down).
+    // Refuses without a player, when the run state allows no more, during an ability tutorial
+    // before its memory step (which shows dialog text 110), on the 2 x 2 cells a portal bars,
+    // on the cell of a shown memory point, and, during the second put-memory step, anywhere
+    // but cell (18, 6).
+    bool IsCanPutMemory();
+    // When IsCanPutMemory: reuses a hidden memory point or creates one, puts it on the player's
+    // cell (one column aside when a vertical laser beam would cross it), counts it, and drives
+    // the put-memory tutorial steps.
+    void CreatMemoryPoint();
+    // The level's eagle "Eagle" (sprite "eg_01", layer -57) at the map's eagle position raised by
+    // 242 px. Nothing before any actor, while an eagle is registered, or in an editor test play.
+    void CreatEagle();
+    // A bare actor on a new unnamed canvas object under actorPara, at its origin with scale 1;
+    // registered only when actorPara is shown (isNotGameActor is set afterwards). The caller
+    // gives it an ability. Null for a null actorPara or one without a canvas rectangle.
+    Actor* CreatEmptyActor(Actor* actorPara);
+
+    // ---- elevator riding and jump colliders ----
+    // Rebuilds which gravity bodies ride which elevator, stacks included. Once per frame, not
+    // while paused.
+    void CheckGravityOnElevator();
+    // Adds the bodies resting on riders, one at a time, until none is added.
+    void CalcOtherGravity();
+    // Ground and stone tiles within one column of the player with nothing solid below swap
+    // their box collider for their polygon collider. On entering a jump, second jump or fall.
+    void ChangeCollisonToPolygon();
+    // Every ground and stone tile gets its box collider back (polygon off). On leaving them.
+    void ResumeCollison();
+
     // Gives a level object the phone editor's attribute handle; for now it does nothing, the
     // handle arrives with the editor.
     static void EnsureMyAttribute(engine::GameObject*) {}
@@ -82,6 +120,8 @@ class ActorManager {
     template <class Fn>
     void Broadcast(Fn&& fn);
     void DisableLive(const ActorList* list, int onlyWithAbilityCount);
+    // Marks the first body resting on a rider as riding its elevator; false when none was.
+    bool AddOneRestingRider();
 
     static std::unique_ptr<ActorManager> instance;
 

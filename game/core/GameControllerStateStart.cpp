@@ -14,6 +14,7 @@
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/AudioController.h"
+#include "game/core/FrameAnimation.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
@@ -102,8 +103,8 @@ void CreatEgg(UIPageScene* page) {
     if (page)
         MathUtil::SetInParent(page->GetParentTransform(EGG_LAYER), object->GetTransform(),
                               EGG_LAYER, false);
-    // The looping animation plays once the frame animation can play by name.
-    egg->EnsureAbility<Ability>(AbilityType::FRAMEANIMATION);
+    if (auto* animation = egg->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+        animation->PlayLoopAnimation();
     UIUtils::SetPosition(object->GetRectTransform(), -40.0f, -58.0f);
     egg->EnsureAbility<Ability>(AbilityType::EGG);
 }

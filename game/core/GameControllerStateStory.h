@@ -6,14 +6,17 @@ namespace twofold {
 
 class GameController;
 
-// A level-flow state of GameController. For now entering and leaving it does nothing; its
-// steps arrive with the story states.
+// Runs the story scene of the run state's story index (0..6 -> scenes 1..7) frame by frame. The
+// first tick only counts down; the second shows the letterbox, ignores game input, idles the
+// player and enters the scene, and from then on the scene steps every frame. An index outside
+// 0..6 runs no scene. Left when the scene calls TryPlaying.
 class GameControllerStateStory : public SingletonState<GameControllerStateStory, GameController> {
   public:
-    void OnEnter(GameController*) override {}
-    void Tick(GameController*) override {}
-    void FixedTick(GameController*) override {}
-    void OnExit(GameController*) override {}
+    void OnEnter(GameController* owner) override;
+    void Tick(GameController* owner) override;
+    void FixedTick(GameController* owner) override;
+    // Game input is accepted again and the letterbox slides out.
+    void OnExit(GameController* owner) override;
 };
 
 }  // namespace twofold

@@ -2,9 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/AudioController.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameSceneBuilder.h"
+#include "game/core/LoadingImg.h"
 #include "game/core/SceneHelper.h"
 #include "game/frontend/LoadingBlack.h"
 
@@ -30,6 +33,11 @@ void RegisterGameScenes(engine::Engine& engine) {
         engine::GameObject::Create("LoadingBlack")->AddComponent<LoadingBlack>();
     });
     scenes.Register(SceneHelper::SCENE_WORLD, "world", nullptr);
+
+    // Templates the game instantiates by path.
+    engine::Resources& resources = engine.GetResources();
+    resources.RegisterTemplate(AudioController::TEMPLATE_PATH, AudioController::BuildTemplate);
+    resources.RegisterTemplate(LoadingImg::PREFAB_PATH, LoadingImg::BuildTemplate);
 }
 
 }  // namespace twofold

@@ -7,7 +7,7 @@ class Engine;
 namespace twofold {
 
 // Registers the game's six scenes (build indices SceneHelper::SCENE_LOADING .. SCENE_WORLD)
-// with the engine. Scene 0 opens first.
+// and its templates with the engine. Scene 0 opens first.
 void RegisterGameScenes(engine::Engine& engine);
 // Makes the objects that live across scene loads (the persistent manager) in the scene being
 // built; the start-up scene does it, and so does a start straight into a level.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace twofold {
 
 // The sound effects; the value indexes the audio controller's sound sources.
@@ -51,6 +54,57 @@ enum class SoundType {
     eagle_home_tutorial = 44,
     door_inside_call_name = 45,
     fireworkboom = 46,
+};
+
+// The values' names in value order; asset files are named after them.
+inline constexpr std::array<std::string_view, 47> SOUND_TYPE_NAMES = {
+    "boom_disappear",
+    "boom_fly",
+    "boom_land",
+    "box_down",
+    "box_pushing",
+    "cg_on_bg",
+    "cg_show",
+    "stroy_star_move",
+    "eagle_enter",
+    "eagle_fly_animation",
+    "eagle_hide",
+    "eagle_show",
+    "elevator_move",
+    "elevator_stop",
+    "event_question",
+    "event_suprise",
+    "home_door_open",
+    "laser",
+    "laser_switch",
+    "pickable_collect",
+    "pickable_objectinside",
+    "pickable_objectsuccess",
+    "player_dead",
+    "player_jump",
+    "player_land",
+    "player_reborn",
+    "player_run",
+    "player_second_jump",
+    "portal_open",
+    "put_memory",
+    "stroy_2_broken",
+    "switch_open_close",
+    "tip",
+    "tv_hide",
+    "tv_show",
+    "button",
+    "enter_nongravity",
+    "leave_nongravity",
+    "loop_nonravity",
+    "damageable_inside",
+    "damageable_outside",
+    "bubble_inside",
+    "bubble_outside",
+    "bubble_brust",
+    "eagle_home_tutorial",
+    "door_inside_call_name",
+    "fireworkboom",
 };
 
 }  // namespace twofold

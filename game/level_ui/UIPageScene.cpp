@@ -1,6 +1,7 @@
 #include "game/level_ui/UIPageScene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -42,6 +43,12 @@ bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
+// At most one of each of these types per cell in a map build.
+constexpr AbilityType UNIQUE_PER_CELL[] = {
+    AbilityType::PUSHABLE, AbilityType::OBJECTINSIDE, AbilityType::OBJECTSUCCESS,
+    AbilityType::PORTAL,   AbilityType::SWITCH,       AbilityType::TRIGGER,
+};
+
 bool IsLive(const engine::Ref<Actor>& actor) {
     return actor && !actor->IsNullActor();
 }
@@ -49,6 +56,15 @@ bool IsLive(const engine::Ref<Actor>& actor) {
 // Cells compare by their truncated components.
 bool SameCell(engine::Vector3 a, engine::Vector3 b) {
     return std::trunc(a.x) == std::trunc(b.x) && std::trunc(a.y) == std::trunc(b.y);
+}
+
+// The cell packed so that equal keys mean SameCell; none for a NaN cell, which equals no cell.
+std::optional<uint64_t> CellKey(engine::Vector3 cell) {
+    const float x = std::trunc(cell.x);
+    const float y = std::trunc(cell.y);
+    if (std::isnan(x) || std::isnan(y)) return std::nullopt;
+    // Adding +0 turns -0 into +0, which compare equal.
+    return (uint64_t{std::bit_cast<uint32_t>(x + 0.0f)} << 32) | std::bit_cast<uint32_t>(y + 0.0f);
 }
 
 engine::Vector3 CellOf(Actor* actor) {
@@ -145,11 +161,17 @@ void UIPageScene::ShowMap(const MapData& data) {
     groundGrids.clear();
     if (mapData->spriteDatas) {
         std::vector<SpriteData>& records = *mapData->spriteDatas;
+        IndexTakenCells();
         for (size_t i = 0; i < records.size(); ++i)
             RefuseDuplicate(ShowImageBySpriteData(records[i], 0));
+        for (auto& cells : takenCells)
+            cells = {};
     }
-    for (size_t i = 0; i < allImages.size(); ++i)
-        ConectRandomAndFatherGird(allImages[i].Get());
+    // Decorations attach to ground cells only, which editor builds alone collect.
+    if (!groundGrids.empty()) {
+        for (size_t i = 0; i < allImages.size(); ++i)
+            ConectRandomAndFatherGird(allImages[i].Get());
+    }
     groundGrids.clear();
 
     ShowBackGround();
@@ -184,26 +206,32 @@ void UIPageScene::ShowMap(const MapData& data) {
     if (UIPageEditorPhone* editor = EditorPhone()) editor->SetMemoryCount(mapData->memoryCount);
 }
 
-bool UIPageScene::RefuseDuplicate(Actor* actor) {
-    static constexpr AbilityType UNIQUE_PER_CELL[] = {
-        AbilityType::PUSHABLE, AbilityType::OBJECTINSIDE, AbilityType::OBJECTSUCCESS,
-        AbilityType::PORTAL,   AbilityType::SWITCH,       AbilityType::TRIGGER,
-    };
-    if (!actor) return false;
-    const engine::Vector3 cell = CellOf(actor);
-    for (AbilityType type : UNIQUE_PER_CELL) {
-        if (!actor->IsExistAbility(type)) continue;
-        const ActorManager::ActorList& others = ActorManager::GetInstance()->GetAbilityActors(type);
-        for (size_t i = 0; i < others.size(); ++i) {
-            if (!IsLive(others[i]) || others[i].Get() == actor) continue;
+void UIPageScene::IndexTakenCells() {
+    static_assert(std::size(UNIQUE_PER_CELL) == UNIQUE_TYPE_COUNT);
+    ActorManager* manager = ActorManager::GetInstance();
+    for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
+        takenCells[t].clear();
+        for (const engine::Ref<Actor>& other : manager->GetAbilityActors(UNIQUE_PER_CELL[t])) {
             // The previous build's objects stay listed until the end of the frame; they must not
             // refuse the new build's objects on their cells.
-            if (others[i]->GetGameObject()->IsDestroyPending()) continue;
-            if (!SameCell(CellOf(others[i].Get()), cell)) continue;
-            // Once refused, the later types have nothing left to refuse.
-            engine::Destroy(actor->GetGameObject());
-            return true;
+            if (!IsLive(other) || other->GetGameObject()->IsDestroyPending()) continue;
+            if (const auto key = CellKey(CellOf(other.Get()))) takenCells[t].insert(*key);
         }
+    }
+}
+
+bool UIPageScene::RefuseDuplicate(Actor* actor) {
+    if (!actor) return false;
+    const auto key = CellKey(CellOf(actor));
+    if (!key) return false;
+    for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
+        if (!actor->IsExistAbility(UNIQUE_PER_CELL[t]) || !takenCells[t].contains(*key)) continue;
+        // Once refused, the later types have nothing left to refuse.
+        engine::Destroy(actor->GetGameObject());
+        return true;
+    }
+    for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
+        if (actor->IsExistAbility(UNIQUE_PER_CELL[t])) takenCells[t].insert(*key);
     }
     return false;
 }
@@ -294,6 +322,8 @@ void UIPageScene::ClearImages() {
         if (image && image->GetGameObject()) engine::Destroy(image->GetGameObject());
     }
     allImages.clear();
+    listedImages.clear();
+    listedImagesCount = 0;
 }
 
 void UIPageScene::ConectRandomAndFatherGird(engine::Image* image) {
@@ -344,18 +374,41 @@ void UIPageScene::RefreshMap() {
     }
 }
 
+void UIPageScene::SyncListedImages() {
+    if (listedImagesCount == allImages.size()) return;
+    listedImages.clear();
+    for (const engine::Ref<engine::Image>& entry : allImages) {
+        if (engine::Image* listed = entry.Get()) listedImages.insert(listed->Handle().get());
+    }
+    listedImagesCount = allImages.size();
+}
+
 void UIPageScene::AddImagesList(engine::Image* image) {
     if (!image) return;
-    const bool listed = std::any_of(allImages.begin(), allImages.end(),
+    SyncListedImages();
+    // A hit is confirmed by the scan: an entry replaced through GetImagesList can leave a stale
+    // handle behind.
+    const bool listed = listedImages.contains(image->Handle().get()) &&
+                        std::any_of(allImages.begin(), allImages.end(),
                                     [image](const auto& entry) { return entry.Get() == image; });
-    if (!listed) allImages.emplace_back(image);
+    if (listed) return;
+    allImages.emplace_back(image);
+    listedImages.insert(image->Handle().get());
+    listedImagesCount = allImages.size();
 }
 
 void UIPageScene::RemoveImagesList(engine::Image* image) {
     if (!image) return;
+    SyncListedImages();
     auto it = std::find_if(allImages.begin(), allImages.end(),
                            [image](const auto& entry) { return entry.Get() == image; });
-    if (it != allImages.end()) allImages.erase(it);
+    if (it == allImages.end()) return;
+    allImages.erase(it);
+    // A list edited through GetImagesList may hold the image twice.
+    if (std::none_of(allImages.begin(), allImages.end(),
+                     [image](const auto& entry) { return entry.Get() == image; }))
+        listedImages.erase(image->Handle().get());
+    listedImagesCount = allImages.size();
 }
 
 engine::Transform* UIPageScene::GetParentTransform(int layer) const {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -168,10 +172,23 @@ class UIPageScene : public UIPage {
     // Finds the bands, border colliders and dialog image among the page's children.
     void FindParts();
     // The duplicate rule of a map build: true when the actor was refused (its object destroyed).
+    // Needs the cells indexed by IndexTakenCells for this build.
     bool RefuseDuplicate(Actor* actor);
+    // Indexes the cells that live registered actors of the unique-per-cell types already hold.
+    void IndexTakenCells();
+    // Brings listedImages in line with allImages after a change made through GetImagesList.
+    void SyncListedImages();
     void SetPauseButtonSprite(const char* spriteName);
 
     std::vector<engine::Ref<engine::Image>> allImages;
+    // Handles of the live listed images, so that listing an image needs no scan; in line with
+    // allImages while listedImagesCount equals its size.
+    std::unordered_set<const engine::ObjectHandle*> listedImages;
+    size_t listedImagesCount = 0;
+    // During ShowMap: per unique-per-cell type, the cells (packed truncated coordinates) that
+    // an accepted actor holds.
+    static constexpr size_t UNIQUE_TYPE_COUNT = 6;
+    std::array<std::unordered_set<uint64_t>, UNIQUE_TYPE_COUNT> takenCells;
     engine::Ref<engine::Canvas> canvasLayerBackGround;
     engine::Ref<engine::Canvas> canvasLayerEntity;
     engine::Ref<engine::Canvas> canvasPlayer;

@@ -10,7 +10,8 @@ namespace twofold {
 
 // The level-object ability of type COLLISION; made by the ability factory. For now it reads
 // the actor's box collider back in canvas px (collider units x IMAGE_SCALE; a 108 x 108 box at
-// offset 0 without one); making and sizing the collider arrive with the level objects.
+// offset 0 without one) and switches it; making and sizing the collider arrive with the level
+// objects.
 class Collision : public Ability {
   public:
     Collision() { abilityType = AbilityType::COLLISION; }
@@ -27,6 +28,24 @@ class Collision : public Ability {
     // Pass-through (true) or solid; nothing without a box collider.
     void SetTrigger(bool isTrigger) {
         if (engine::BoxCollider2D* box = GetMutableBox()) box->SetTrigger(isTrigger);
+    }
+
+    // The box collider exists and is enabled.
+    bool IsEnable() const {
+        const engine::BoxCollider2D* box = GetBox();
+        return box && box->IsEnabled();
+    }
+    // Callers only ask actors that hold a box collider; false without one.
+    bool IsTrigger() const {
+        const engine::BoxCollider2D* box = GetBox();
+        return box && box->IsTrigger();
+    }
+    // On or off when the box collider exists.
+    void EnableCollider() {
+        if (engine::BoxCollider2D* box = GetMutableBox()) box->SetEnabled(true);
+    }
+    void DisableCollider() {
+        if (engine::BoxCollider2D* box = GetMutableBox()) box->SetEnabled(false);
     }
 
   private:

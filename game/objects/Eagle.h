@@ -8,6 +8,10 @@ namespace twofold {
 class Eagle : public Ability {
   public:
     Eagle() { abilityType = AbilityType::EAGLE; }
+
+    // The action button's press while the player is in its region. For now it does nothing;
+    // the action arrives with the level objects.
+    virtual void DoAction() {}
 };
 
 }  // namespace twofold

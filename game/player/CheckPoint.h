@@ -8,6 +8,10 @@ namespace twofold {
 class CheckPoint : public Ability {
   public:
     CheckPoint() { abilityType = AbilityType::CHECKPOINT; }
+
+    // The action button's press while the player is in its region. For now it does nothing;
+    // the action arrives with the player mechanisms.
+    virtual void DoAction() {}
 };
 
 }  // namespace twofold

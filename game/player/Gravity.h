@@ -12,7 +12,13 @@ class Gravity : public Ability {
   public:
     Gravity() { abilityType = AbilityType::GRAVITY; }
 
-    bool GetIsOnElevator() const { return isOnElevator; }
+    // Always false on a bubble or a memory point, which never ride.
+    bool GetIsOnElevator() const {
+        if (selfActor && (selfActor->IsExistAbility(AbilityType::BUBBLE) ||
+                          selfActor->IsExistAbility(AbilityType::MEMORYPOINT)))
+            return false;
+        return isOnElevator;
+    }
     // Stores the flag and the elevator ridden (null when none); no other effect.
     void SetIsOnElevator(bool isOn, Actor* elevator) {
         isOnElevator = isOn;

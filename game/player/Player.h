@@ -30,11 +30,28 @@ class Player : public Actor {
     // Null until a Try... made it.
     StateMachine<Player>* GetStateMachine() const { return stateMachine.get(); }
 
+    // Asks the player to walk to targetPos (canvas px) and work a switch there: a TV switch when
+    // isTv, turning it on when isOpen. For now it only records the latest request; the walk and
+    // the switching state arrive with the player mechanisms.
+    void TrySwitch(bool isTv, bool isOpen, engine::Vector2 targetPos, bool isSwitchAtLeft) {
+        switchIsTv = isTv;
+        switchIsOpen = isOpen;
+        switchTargetPos = targetPos;
+        switchIsAtLeft = isSwitchAtLeft;
+        ++switchRequestCount;
+    }
+    int GetSwitchRequestCount() const { return switchRequestCount; }
+
     bool IsFacingRight() const { return isFacingRight; }
     int GetHealth() const { return health; }
 
     // The player's grid cell, updated every frame.
     engine::Vector2 gridPos;
+    // The last switch request.
+    bool switchIsTv = false;
+    bool switchIsOpen = false;
+    engine::Vector2 switchTargetPos;
+    bool switchIsAtLeft = false;
 
   private:
     StateMachine<Player>* EnsureStateMachine();
@@ -42,6 +59,7 @@ class Player : public Actor {
     std::unique_ptr<StateMachine<Player>> stateMachine;
     bool isFacingRight = true;
     int health = 1;
+    int switchRequestCount = 0;
 };
 
 }  // namespace twofold

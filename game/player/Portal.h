@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/Ability.h"
+#include "game/core/ActorManager.h"
 
 namespace twofold {
 
@@ -16,6 +17,16 @@ class Portal : public Ability {
 
     // True while this portal carries the player between the worlds.
     bool IsTransfering() const { return isTransfering; }
+    // Not while an inside-world object remains or a transfer is under way. For now the hub-map
+    // rule (only a shown portal transfers there) waits for the portal's states.
+    bool IsCanTransfer() const {
+        return !isTransfering && !ActorManager::GetInstance()->IsRemainInsideObject();
+    }
+    // When IsCanTransfer, marks the transfer under way; nothing otherwise. For now the journey
+    // between the worlds arrives with the player mechanisms.
+    virtual void Transfer() {
+        if (IsCanTransfer()) isTransfering = true;
+    }
 
     // Set by the transfer, which arrives with the player mechanisms.
     bool isTransfering = false;

@@ -4,10 +4,14 @@
 
 namespace twofold {
 
-// The player mechanism ability of type PUSHABLE; made by the ability factory.
+// The player mechanism ability of type PUSHABLE; made by the ability factory. For now only the
+// TV lock as a plain field; pushing arrives with the player mechanisms.
 class Pushable : public Ability {
   public:
     Pushable() { abilityType = AbilityType::PUSHABLE; }
+
+    // The box is held by a TV block.
+    bool isLockedByTV = false;
 };
 
 }  // namespace twofold

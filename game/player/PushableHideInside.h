@@ -4,10 +4,20 @@
 
 namespace twofold {
 
-// The player mechanism ability of type PUSHABLEHIDEINSIDE; made by the ability factory.
+// The player mechanism ability of type PUSHABLEHIDEINSIDE; made by the ability factory. For now
+// only its broken flag: nothing covers it and it never rebuilds; both arrive with the player
+// mechanisms.
 class PushableHideInside : public Ability {
   public:
     PushableHideInside() { abilityType = AbilityType::PUSHABLEHIDEINSIDE; }
+
+    bool IsBroken() const { return isBroken; }
+    // Another solid object stands in its cell; for now never.
+    bool CheckCover() const { return false; }
+    // Rebuilds a broken, uncovered box outside; for now it does nothing.
+    void CheckIsBoomFly() {}
+
+    bool isBroken = false;
 };
 
 }  // namespace twofold

@@ -9,8 +9,16 @@ class SuccessPoint : public Ability {
   public:
     SuccessPoint() { abilityType = AbilityType::SUCCESSPOINT; }
 
+    // For now only counts its calls; recording the progress and opening the world map arrive
+    // with the success point.
+    void ShowWorld() { ++showWorldCount; }
+    int GetShowWorldCount() const { return showWorldCount; }
+
     // The current level has been completed; cleared by the level start.
     inline static bool isSuccessed = false;
+
+  private:
+    int showWorldCount = 0;
 };
 
 }  // namespace twofold

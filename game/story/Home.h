@@ -8,6 +8,10 @@ namespace twofold {
 class Home : public Ability {
   public:
     Home() { abilityType = AbilityType::HOME; }
+
+    // The action button's press while the player is in its region. For now it does nothing;
+    // the action arrives with the home hub.
+    virtual void DoAction() {}
 };
 
 }  // namespace twofold

@@ -8,6 +8,10 @@ namespace twofold {
 class HomeDoor : public Ability {
   public:
     HomeDoor() { abilityType = AbilityType::HOMEDOOR; }
+
+    // The action button's press while the player is in its region. For now it does nothing;
+    // the action arrives with the home hub.
+    virtual void DoAction() {}
 };
 
 }  // namespace twofold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/content/MapDataUtils.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/story/TutorialType.h"
 
@@ -51,6 +52,18 @@ class TutorialController : public BaseBehaviour {
     void TryDamageableInsideTutorial() {}
     void TryDamageableOutsideTutorial() {}
     void TryNogravityTutorial() {}
+
+    // An ability tutorial (bubble, damageable rock outside or inside, no-gravity, bomb, TV) runs
+    // on this map and has not reached its memory-point step yet.
+    bool IsInAblilityTutorialBeforeMemory() const {
+        if (MapDataUtils::IsCanDoBubbleTutorial()) return indexOfTutorial <= 5;
+        if (MapDataUtils::IsCanDoDamageableOutsideTutorial()) return indexOfTutorial <= 2;
+        if (MapDataUtils::IsCanDoDamageableInsideTutorial()) return indexOfTutorial <= 1;
+        if (MapDataUtils::IsCanDoNogravityTutorial()) return indexOfTutorial <= 7;
+        if (MapDataUtils::IsCanDoBoomTutorial()) return indexOfTutorial <= 10;
+        if (MapDataUtils::IsCanDoTVTutorial()) return indexOfTutorial < 3;
+        return false;
+    }
 
     // The running tutorial forbids putting down memory points.
     bool IsForbidPutMemory() const { return isForbidPutMomory; }

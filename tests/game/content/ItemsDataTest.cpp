@@ -102,6 +102,25 @@ TEST(ItemsData, LookupScansTheGivenListFromItsStart) {
     EXPECT_EQ(ItemsData::GetIndexOfItem("box_a", {}), -1);
 }
 
+TEST(ItemsData, CatalogueIndexAgreesWithScanningACopy) {
+    // A copy of the catalogue is looked up by scanning it; the catalogue itself by its index.
+    const std::vector<Item> copy = ItemsData::Items();
+    std::vector<std::string> names;
+    for (const Item& item : copy) {
+        names.push_back(item.name);
+        names.push_back(item.name + "(Clone)");
+        names.push_back("(Clone)" + item.name + "(Clone)");
+        names.push_back(item.name + "(Cl(Clone)one)");
+        names.push_back(item.name.substr(0, item.name.size() - 1));
+        names.push_back(item.name + "_x");
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ItemsData::GetIndexOfItem(name, ItemsData::Items()),
+                  ItemsData::GetIndexOfItem(name, copy));
+    }
+}
+
 TEST(ItemsData, PhonePaletteRepeatsCatalogueRowsInButtonOrder) {
     const std::vector<std::string> expected = {
         "cube_a_1",        "cube_b_1",        "vine_a",         "clod_a",        "clod_b",

@@ -1,0 +1,218 @@
+// Elevator riding and the jump colliders: level-wide passes over the gravity bodies, the
+// elevators and the ground and stone tiles.
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/PhysicsHelper.h"
+#include "game/core/UIUtils.h"
+#include "game/objects/Boom.h"
+#include "game/objects/Collision.h"
+#include "game/objects/Elevator.h"
+#include "game/objects/PolygonCollision.h"
+#include "game/objects/Switch.h"
+#include "game/player/Gravity.h"
+#include "game/player/Player.h"
+#include "game/player/Pushable.h"
+#include "game/player/PushableHideInside.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr float PROBE_NEAR_X = 5.0f;          // px, strict
+constexpr float PROBE_NEAR_Y = 10.0f;         // px, strict
+constexpr float RESTING_ABOVE_EXTRA = 10.0f;  // px beyond one cell above a rider
+
+engine::Vector2 PosOf(Actor* actor) {
+    return UIUtils::GetPosition(actor->GetRectTransform());
+}
+
+int ColumnOf(engine::Vector2 pos) {
+    return static_cast<int>(MathUtil::GetGirdByUIPos(pos).x);
+}
+
+bool IsNeverRider(Actor* body) {
+    return body->IsPlayer() || body->IsExistAbility(AbilityType::BUBBLE) ||
+           body->IsExistAbility(AbilityType::MEMORYPOINT);
+}
+
+// A hidden pushable takes part only outside and while nothing covers its broken box; a box
+// that takes part checks whether it is flying.
+bool IsHideInsideOut(Actor* body) {
+    PushableHideInside* hide =
+        body->GetAbility<PushableHideInside>(AbilityType::PUSHABLEHIDEINSIDE);
+    if (!hide) return false;
+    if (GameController::IsInside()) return true;
+    if (hide->IsBroken() && hide->CheckCover()) return true;
+    hide->CheckIsBoomFly();
+    return false;
+}
+
+bool IsLockedByTV(Actor* body) {
+    const Pushable* pushable = body->GetAbility<Pushable>(AbilityType::PUSHABLE);
+    if (pushable && pushable->isLockedByTV) return true;
+    const Boom* boom = body->GetAbility<Boom>(AbilityType::BOOM);
+    return boom && boom->isBoomLockedByTV;
+}
+
+void Ride(Actor* body, Gravity* gravity, Actor* elevatorActor) {
+    gravity->SetIsOnElevator(true, elevatorActor);
+    if (Elevator* elevator = elevatorActor->GetAbility<Elevator>(AbilityType::ELEVATOR))
+        elevator->AddGravityActorsOnElevator(body);
+}
+
+bool IsGroundOrStone(Actor* actor) {
+    return actor->IsExistAbility(AbilityType::GROUND) || actor->IsExistAbility(AbilityType::STONE);
+}
+
+engine::Vector3 CellOf(Actor* actor) {
+    return MathUtil::GetGirdByImage(actor->GetImage());
+}
+
+}  // namespace
+
+void ActorManager::CheckGravityOnElevator() {
+    const ActorList& elevators = GetAbilityActors(AbilityType::ELEVATOR);
+    for (size_t i = 0; i < elevators.size(); ++i) {
+        if (!IsLive(elevators[i])) continue;
+        if (Elevator* e = elevators[i]->GetAbility<Elevator>(AbilityType::ELEVATOR))
+            e->RemoveAllGravityActorsOnElevator();
+    }
+    const ActorList& bodies = GetAbilityActors(AbilityType::GRAVITY);
+    for (size_t b = 0; b < bodies.size(); ++b) {
+        if (!IsLive(bodies[b])) continue;
+        Actor* body = bodies[b].Get();
+        Gravity* gravity = body->GetAbility<Gravity>(AbilityType::GRAVITY);
+        if (!gravity || IsNeverRider(body)) continue;
+        gravity->SetIsOnElevator(false, nullptr);
+        if (IsHideInsideOut(body) || IsLockedByTV(body) ||
+            !body->GetGameObject()->ActiveInHierarchy())
+            continue;
+
+        const engine::Vector2 bodyPos = PosOf(body);
+        for (size_t e = 0; e < elevators.size() && !gravity->GetIsOnElevator(); ++e) {
+            if (!IsLive(elevators[e])) continue;
+            Actor* elevatorActor = elevators[e].Get();
+            const float top = PhysicsHelper::GetColliderY(elevatorActor);
+            const float side =
+                elevatorActor->IsExistAbility(AbilityType::ELEVATORRIGHT) ? 1.0f : -1.0f;
+            const engine::Vector2 probe =
+                PosOf(elevatorActor) +
+                engine::Vector2{side * MathUtil::GIRD_LENGTH * 0.5f * MathUtil::GetScreenRatio(),
+                                0.0f};
+            if (ColumnOf(bodyPos) != ColumnOf(probe) ||
+                std::fabs(bodyPos.x - probe.x) >= PROBE_NEAR_X)
+                continue;
+            const bool nearProbe = std::fabs(bodyPos.y - probe.y) < PROBE_NEAR_Y;
+            const bool inBand = top < bodyPos.y && bodyPos.y < top + MathUtil::GIRD_LENGTH;
+            if (nearProbe || inBand) Ride(body, gravity, elevatorActor);
+        }
+    }
+    CalcOtherGravity();
+}
+
+void ActorManager::CalcOtherGravity() {
+    // Each round marks one more body riding, so the rounds end.
+    while (AddOneRestingRider()) {
+    }
+}
+
+bool ActorManager::AddOneRestingRider() {
+    const ActorList& bodies = GetAbilityActors(AbilityType::GRAVITY);
+    for (size_t a = 0; a < bodies.size(); ++a) {
+        if (!IsLive(bodies[a])) continue;
+        Actor* rider = bodies[a].Get();
+        const Gravity* riderGravity = rider->GetAbility<Gravity>(AbilityType::GRAVITY);
+        if (!riderGravity || IsNeverRider(rider) || !riderGravity->GetIsOnElevator()) continue;
+        Actor* elevatorActor = riderGravity->GetActorElevator();
+        if (!elevatorActor) continue;
+        const float riderY = PosOf(rider).y;
+
+        for (size_t b = 0; b < bodies.size(); ++b) {
+            if (!IsLive(bodies[b])) continue;
+            Actor* body = bodies[b].Get();
+            Gravity* gravity = body->GetAbility<Gravity>(AbilityType::GRAVITY);
+            // A bubble never reads as riding, so marking it would add it again on every round.
+            if (!gravity || body == rider || IsNeverRider(body) || gravity->GetIsOnElevator() ||
+                !MathUtil::IsSameGirdX(rider, body))
+                continue;
+            const float y = PosOf(body).y;
+            if (!(riderY < y && y < riderY + MathUtil::GIRD_LENGTH + RESTING_ABOVE_EXTRA)) continue;
+            if (IsHideInsideOut(body)) continue;
+            if (body->IsExistAbility(AbilityType::BOOM) && !body->GetGameObject()->ActiveSelf())
+                continue;
+            Ride(body, gravity, elevatorActor);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ActorManager::ChangeCollisonToPolygon() {
+    const GameController* controller = GameController::GetInstance();
+    Player* player = controller ? controller->GetPlayer() : nullptr;
+    if (!player || !player->GetImage()) return;
+    const int px = static_cast<int>(CellOf(player).x);
+
+    const ActorList& tiles = GetAbilityActors(AbilityType::COLLISION);
+    const ActorList& switches = GetAbilityActors(AbilityType::SWITCH);
+    for (size_t t = 0; t < tiles.size(); ++t) {
+        if (!IsLive(tiles[t])) continue;
+        Actor* tile = tiles[t].Get();
+        if (!IsGroundOrStone(tile)) continue;
+        const engine::Vector3 cell = CellOf(tile);
+        if (std::abs(static_cast<int>(cell.x) - px) > 1) continue;
+
+        bool isSolidBelow = false;
+        for (size_t u = 0; u < tiles.size() && !isSolidBelow; ++u) {
+            if (!IsLive(tiles[u])) continue;
+            Actor* below = tiles[u].Get();
+            const engine::Vector3 belowCell = CellOf(below);
+            if (belowCell.x != cell.x || belowCell.y != cell.y - 1.0f) continue;
+            const PolygonCollision* polygon =
+                below->GetAbility<PolygonCollision>(AbilityType::POLYGONCOLLISION);
+            const Collision* box = below->GetAbility<Collision>(AbilityType::COLLISION);
+            isSolidBelow =
+                (polygon && polygon->IsEnable()) || (box && box->IsEnable() && !box->IsTrigger());
+        }
+        bool isOnSwitchTrigger = false;
+        for (size_t s = 0; s < switches.size() && !isOnSwitchTrigger; ++s) {
+            if (!IsLive(switches[s])) continue;
+            const Switch* sw = switches[s]->GetAbility<Switch>(AbilityType::SWITCH);
+            if (!sw) continue;
+            for (const auto& object : sw->GetGameObjectsOnTrigger()) {
+                if (object.Get() == tile->GetGameObject()) isOnSwitchTrigger = true;
+            }
+        }
+        if (isSolidBelow || isOnSwitchTrigger) continue;
+
+        PolygonCollision* polygon =
+            tile->EnsureAbility<PolygonCollision>(AbilityType::POLYGONCOLLISION);
+        if (polygon) polygon->EnableCollider();
+        // A tile with no polygon collider to take over keeps its box rather than none.
+        if (!polygon || !polygon->IsEnable()) continue;
+        if (Collision* box = tile->GetAbility<Collision>(AbilityType::COLLISION))
+            box->DisableCollider();
+    }
+}
+
+void ActorManager::ResumeCollison() {
+    const ActorList& tiles = GetAbilityActors(AbilityType::COLLISION);
+    for (size_t t = 0; t < tiles.size(); ++t) {
+        if (!IsLive(tiles[t])) continue;
+        Actor* tile = tiles[t].Get();
+        if (!IsGroundOrStone(tile)) continue;
+        if (Collision* box = tile->GetAbility<Collision>(AbilityType::COLLISION))
+            box->EnableCollider();
+        if (PolygonCollision* polygon =
+                tile->GetAbility<PolygonCollision>(AbilityType::POLYGONCOLLISION))
+            polygon->DisableCollider();
+    }
+}
+
+}  // namespace twofold

@@ -1,0 +1,223 @@
+// Memory points, the eagle and bare actors: the actors the registry builds in code.
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameString.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Laser.h"
+#include "game/online/GAHelper.h"
+#include "game/player/MemoryPoint.h"
+#include "game/player/Player.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr float MEMORY_PROBE_DOWN = 10.0f;  // px below the player's anchored position
+constexpr int TUTORIAL_MEMORY_X = 18;
+constexpr int TUTORIAL_MEMORY_Y = 6;
+constexpr int LAYER_MEMORYPOINT = -20;
+constexpr int LAYER_EAGLE = -57;
+constexpr float EAGLE_RAISE = 242.0f;  // px above the map's eagle position
+
+struct Cell {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+Cell CellOfPos(engine::Vector2 pos) {
+    const engine::Vector3 c = MathUtil::GetGirdByUIPos(pos);
+    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+}
+
+Cell CellOfActor(Actor* actor) {
+    const engine::Vector3 c = MathUtil::GetGirdByImage(actor->GetImage());
+    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+}
+
+engine::Vector2 PosOf(Actor* actor) {
+    return UIUtils::GetPosition(actor->GetRectTransform());
+}
+
+Player* CurPlayer() {
+    const GameController* controller = GameController::GetInstance();
+    return controller ? controller->GetPlayer() : nullptr;
+}
+
+bool IsInTutorial(TutorialType type) {
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    return tutorial && tutorial->IsInTutorialType(type);
+}
+
+void PlaceOnCell(Actor* actor, Cell cell) {
+    const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(cell.x, cell.y);
+    UIUtils::SetPosition(actor->GetRectTransform(), centre.x, centre.y);
+}
+
+}  // namespace
+
+bool ActorManager::IsCanPutMemory() {
+    if (!GameDataController::GetInstance()->IsCanPutMemoryPoint()) return false;
+    if (const TutorialController* tutorial = TutorialController::GetInstance();
+        tutorial && tutorial->IsInAblilityTutorialBeforeMemory()) {
+        if (UIPageScene* page = GameController::GetUIPageScene())
+            page->ShowDialog(GameString::GetString(110));
+        return false;
+    }
+    Player* player = CurPlayer();
+    if (!player || !player->GetRectTransform()) return false;
+    const Cell cell = CellOfPos(PosOf(player) - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
+
+    // A portal bars the 2 x 2 block whose top-right cell is its own.
+    const ActorList& portals = GetAbilityActors(AbilityType::PORTAL);
+    for (size_t i = 0; i < portals.size(); ++i) {
+        if (!IsLive(portals[i])) continue;
+        const Cell p = CellOfActor(portals[i].Get());
+        if ((p.x == cell.x || p.x == cell.x + 1) && (p.y == cell.y || p.y == cell.y + 1))
+            return false;
+    }
+    if (allActors) {
+        const ActorList& points = GetAbilityActors(AbilityType::MEMORYPOINT);
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (IsLive(points[i]) && points[i]->IsShowingGameObject() &&
+                CellOfActor(points[i].Get()) == cell)
+                return false;
+        }
+    }
+    if (IsInTutorial(TutorialType::PutMemory_2))
+        return cell == Cell{TUTORIAL_MEMORY_X, TUTORIAL_MEMORY_Y};
+    return true;
+}
+
+void ActorManager::CreatMemoryPoint() {
+    if (!IsCanPutMemory()) return;
+    Player* player = CurPlayer();
+    const engine::Vector2 playerPos = PosOf(player);
+    Cell cell = CellOfPos(playerPos - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
+    UIPageScene* page = GameController::GetUIPageScene();
+
+    if (IsInTutorial(TutorialType::PutMemory_2)) {
+        // The step's tips (texts 128, 40, 41) and hiding the story's memory images join when the
+        // level page and the story scenes offer them.
+        if (page) {
+            page->HideDialog(true);
+            page->ShowDialog(GameString::GetString(42));
+        }
+        for (const char* event : {"Tutorial38", "Tutorial39", "Tutorial40", "Tutorial41"})
+            GAHelper::SendEvent(event);
+    }
+
+    Actor* point = nullptr;
+    if (allActors) {
+        const ActorList& points = GetAbilityActors(AbilityType::MEMORYPOINT);
+        for (size_t i = 0; i < points.size() && !point; ++i) {
+            if (!IsLive(points[i])) continue;
+            const MemoryPoint* memory =
+                points[i]->GetAbility<MemoryPoint>(AbilityType::MEMORYPOINT);
+            if (memory && memory->IsAvailable()) point = points[i].Get();
+        }
+    }
+    if (!point) {
+        engine::GameObject* object = UIUtils::CreatImage()->GetGameObject();
+        point = object->AddComponent<Actor>();
+        point->AddAbility(AbilityType::MEMORYPOINT);
+        object->SetName("MemoryPoint");
+        point->SetLayer(LAYER_MEMORYPOINT);
+    }
+    UIUtils::SetParent(point->GetGameObject()->GetTransform(),
+                       UIUtils::GetParent(player->GetGameObject()->GetTransform()), false);
+    PlaceOnCell(point, cell);
+    GameDataController::GetInstance()->AddMemoryPointCount();
+    point->ShowGameObject();
+    if (MemoryPoint* memory = point->GetAbility<MemoryPoint>(AbilityType::MEMORYPOINT))
+        memory->PlayCreatAnimation();
+
+    // A vertical beam through the cell would hit the point: move it one column away from the
+    // laser's side.
+    const ActorList& lasers = GetAbilityActors(AbilityType::LASER);
+    for (size_t i = 0; i < lasers.size(); ++i) {
+        if (!IsLive(lasers[i])) continue;
+        Actor* laserActor = lasers[i].Get();
+        if (CellOfActor(laserActor).x != cell.x) continue;
+        const Laser* laser = laserActor->GetAbility<Laser>(AbilityType::LASER);
+        if (!laser) continue;
+        const engine::Vector2 dir = laser->GetFireDir();
+        const bool firesDown = dir.x == 0.0f && dir.y == -1.0f;
+        const bool firesUp = dir.x == 0.0f && dir.y == 1.0f;
+        if (!(firesDown && MathUtil::IsDown(point, laserActor)) &&
+            !(firesUp && MathUtil::IsDown(laserActor, point)))
+            continue;
+        const engine::RaycastHit2D& hit = laser->GetRaycastHit2D();
+        if (!hit.collider || !laser->GetIsOn()) continue;
+        // A beam stopped by something that is no level object tells nothing about the cell.
+        engine::GameObject* hitObject = hit.collider->GetGameObject();
+        Actor* hitActor = hitObject ? hitObject->GetComponent<Actor>() : nullptr;
+        if (!hitActor || !hitActor->GetRectTransform()) continue;
+        const float pointY = PosOf(point).y;
+        const float hitY = PosOf(hitActor).y;
+        if ((firesUp && pointY < hitY) || (firesDown && hitY < pointY)) {
+            cell.x += PosOf(laserActor).x > playerPos.x ? -1 : 1;
+            PlaceOnCell(point, cell);
+            break;
+        }
+    }
+
+    if (IsInTutorial(TutorialType::PutMemory) && !GameData::isPlayFromTutorial) {
+        if (page) page->SetButtonDisable(ButtonType::Button_PutMemory);
+        TutorialController::GetInstance()->TryTutorial(TutorialType::PutMemory_2);
+        GAHelper::SendEvent("Tutorial33");
+    }
+    AudioController::GetInstance()->Play(SoundType::put_memory, false, 1.0f);
+    // Hiding the memory-star marker of the final cell joins when the level page offers it.
+}
+
+void ActorManager::CreatEagle() {
+    if (!allActors || UIPageEditorPhone::IsPlayingFromEditor) return;
+    const ActorList& eagles = GetAbilityActors(AbilityType::EAGLE);
+    for (size_t i = 0; i < eagles.size(); ++i) {
+        if (IsLive(eagles[i])) return;
+    }
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    Actor* eagle = object->AddComponent<Actor>();
+    eagle->AddAbility(AbilityType::EAGLE);
+    object->SetName("Eagle");
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, "eg_01"));
+    eagle->SetLayer(LAYER_EAGLE);
+    const UIPageScene* page = GameController::GetUIPageScene();
+    MathUtil::SetInParent(page ? page->GetParentTransform(LAYER_EAGLE) : nullptr,
+                          object->GetTransform(), LAYER_EAGLE, false);
+    const engine::Vector2 pos = MapDataUtils::GetEaglePos();
+    UIUtils::SetPosition(object->GetRectTransform(), pos.x, pos.y + EAGLE_RAISE);
+    UIUtils::SetNativeSize(image);
+}
+
+Actor* ActorManager::CreatEmptyActor(Actor* actorPara) {
+    engine::RectTransform* parentRect = actorPara ? actorPara->GetRectTransform() : nullptr;
+    if (!parentRect) return nullptr;
+    engine::GameObject* object = engine::GameObject::CreateUI("GameObject");
+    engine::Transform* transform = object->GetTransform();
+    UIUtils::SetParent(transform, parentRect, true);
+    transform->SetLocalScale({1.0f, 1.0f, 1.0f});
+    UIUtils::SetLocalPosition(transform, 0.0f, 0.0f, 0.0f);
+    Actor* actor = object->AddComponent<Actor>();
+    // Set after the creation step, so it keeps out only an actor whose creation is pending.
+    actor->isNotGameActor = true;
+    return actor;
+}
+
+}  // namespace twofold

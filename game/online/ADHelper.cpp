@@ -1,0 +1,158 @@
+#include "game/online/ADHelper.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/AudioController.h"
+#include "game/core/UIRoot.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
+
+namespace twofold {
+
+namespace {
+
+enum class Answer { Rewarded, Closed, PlayGPAD, LoadGPAD };
+
+class DesktopRewardVideoService final : public ADHelper::RewardVideoService {
+  public:
+    void Load() override {}
+    bool IsReady() const override { return false; }
+    void Play() override {
+        engine::Log::Info("no rewarded videos on this platform");
+        // The game muted itself for the video; the close gives the sound back.
+        ADHelper::HandleRewardBasedVideoClosed();
+    }
+};
+
+std::mutex answersMutex;
+std::vector<Answer> answers;
+std::unique_ptr<ADHelper::RewardVideoService> service;
+
+ADHelper::RewardVideoService& Service() {
+    if (!service) service = std::make_unique<DesktopRewardVideoService>();
+    return *service;
+}
+
+void Queue(Answer answer) {
+    const std::lock_guard<std::mutex> lock(answersMutex);
+    answers.push_back(answer);
+}
+
+UIPageScene* LevelPage() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetUIPageScene() : nullptr;
+}
+
+void ApplyReward() {
+    AudioController::GetInstance()->SetMute(false);
+    engine::Time::SetTimeScale(1.0f);
+    GAHelper::SendEvent("FinishGuideAD" + ADHelper::GetRewardLabel());
+    // The gift page's free gift arrives with the community pages.
+    UIRoot* root = UIRoot::GetInstance();
+    UIPagePauseGame* pausePage = root ? root->GetUIPagePauseGame() : nullptr;
+    // The pause page's skin try-on arrives with its suggested skins; the level hint is not for it.
+    if (pausePage && pausePage->IsShowing()) return;
+    // The level page's memory-point hint arrives with the in-level interface.
+    if (UIPageScene* page = LevelPage()) {
+        const int mapID = page->GetCurMapID();
+        GAHelper::SendEvent("Level0" + std::to_string(MapDataUtils::GetBigLevelFromMapID(mapID)) +
+                            "0" + std::to_string(MapDataUtils::GetSmallLevelFromMapID(mapID)) +
+                            "RFinish");
+    }
+}
+
+void Apply(Answer answer) {
+    switch (answer) {
+        case Answer::Rewarded:
+            ApplyReward();
+            break;
+        case Answer::Closed:
+            // The touch controls' advert button refresh arrives with the in-level interface.
+            AudioController::GetInstance()->SetMute(false);
+            break;
+        case Answer::PlayGPAD:
+            if (GameSetting::IS_ANDROID_GP_VERSION) Service().Play();
+            break;
+        case Answer::LoadGPAD:
+            if (GameSetting::IS_ANDROID_GP_VERSION) Service().Load();
+            break;
+    }
+}
+
+}  // namespace
+
+void ADHelper::SetService(std::unique_ptr<RewardVideoService> next) {
+    service = std::move(next);
+}
+
+void ADHelper::OnBegin() {
+    if (GameSetting::IS_ANDROID_VESSIMORA_VERSION || GameSetting::IS_ANDROID_RIVPOD_VERSION)
+        RequestRewardAD();
+}
+
+void ADHelper::Tick() {
+    std::vector<Answer> taken;
+    {
+        const std::lock_guard<std::mutex> lock(answersMutex);
+        taken.swap(answers);
+    }
+    // Answers queued while these are applied (a desktop close) wait for the next Tick.
+    for (Answer answer : taken)
+        Apply(answer);
+}
+
+void ADHelper::RequestRewardAD() {
+    Service().Load();
+}
+
+bool ADHelper::IsExistRewardAD() {
+    return Service().IsReady();
+}
+
+void ADHelper::PlayRewardVideoAD() {
+    AudioController::GetInstance()->SetMute(true);
+    GAHelper::SendEvent("ClickGuideAD" + GetRewardLabel());
+    if (GameSetting::IS_ANDROID_GP_VERSION && !GameSetting::IS_SKIP_AD)
+        Queue(Answer::PlayGPAD);
+    else
+        Service().Play();
+}
+
+void ADHelper::HandleRewardBasedVideoRewarded() {
+    Queue(Answer::Rewarded);
+}
+
+void ADHelper::HandleRewardBasedVideoClosed() {
+    Queue(Answer::Closed);
+}
+
+void ADHelper::PlayGPAD_INMainUIthread() {
+    Queue(Answer::PlayGPAD);
+}
+
+void ADHelper::LoadGPAD_INMainUIthread() {
+    Queue(Answer::LoadGPAD);
+}
+
+int ADHelper::PendingCount() {
+    const std::lock_guard<std::mutex> lock(answersMutex);
+    return static_cast<int>(answers.size());
+}
+
+std::string ADHelper::GetRewardLabel() {
+    if (!NetworkController::IsInstanceNull() &&
+        NetworkController::GetInstance()->GetIsPlayNetworkMap())
+        return std::to_string(NetworkController::GetInstance()->GetCurMapInfo().sid);
+    const UIPageScene* page = LevelPage();
+    return MapDataUtils::GetMainAndDLCStage(page ? page->GetCurMapID() : 0);
+}
+
+}  // namespace twofold

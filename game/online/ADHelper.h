@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace twofold {
+
+// Rewarded videos. The video service answers on threads of its own through the Handle* and *_
+// INMainUIthread calls, which only queue the answer; Tick, once per frame on the main thread,
+// applies the queued answers in arrival order. For now a reward unmutes, restores the time scale
+// and sends its analytics events; the rewards of the gift, pause and hint pages arrive with
+// those pages. Everything else is main thread only.
+class ADHelper {
+  public:
+    ADHelper() = delete;
+
+    // The device's rewarded-video service. Called on the main thread; it reports back through
+    // ADHelper's answer calls, from any thread, at any later time.
+    class RewardVideoService {
+      public:
+        virtual ~RewardVideoService() = default;
+        // Starts loading a video (also asks whether one exists).
+        virtual void Load() = 0;
+        virtual bool IsReady() const = 0;
+        // Shows the video; answers with a reward and/or a close.
+        virtual void Play() = 0;
+    };
+
+    // Replaces the service; null restores the desktop one, which never has a video and answers
+    // a Play with a close at once.
+    static void SetService(std::unique_ptr<RewardVideoService> service);
+
+    // At the audio controller's start: asks for the first video (not on the Google Play build,
+    // which loads from its per-frame work).
+    static void OnBegin();
+    // Applies the answers queued since the last Tick.
+    static void Tick();
+
+    static void RequestRewardAD();
+    static bool IsExistRewardAD();
+    // Mutes the game and shows a video; on the Google Play build (without IS_SKIP_AD) the show is
+    // left to the next Tick, as that service needs its own thread to ask.
+    static void PlayRewardVideoAD();
+
+    // Answers of the service; any thread.
+    static void HandleRewardBasedVideoRewarded();
+    static void HandleRewardBasedVideoClosed();
+    static void PlayGPAD_INMainUIthread();
+    static void LoadGPAD_INMainUIthread();
+
+    // Answers queued and not yet applied; any thread.
+    static int PendingCount();
+    // What the analytics labels a rewarded video with: the community level's sid while one is
+    // played, else "chapter-level" of the level page's map ("0-0" without a level page).
+    static std::string GetRewardLabel();
+};
+
+}  // namespace twofold

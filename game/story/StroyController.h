@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace twofold {
+
+// The seven scripted story scenes of the first-home tutorial chain, made on first GetInstance.
+// For now every scene step is empty and only noted in a short record of the latest calls; the
+// scenes themselves (and their TryPlaying at the end) arrive with the story subsystem.
+// Main thread only.
+class StroyController {
+  public:
+    static StroyController* GetInstance();
+    // Forgets the controller; the next GetInstance makes a fresh one.
+    static void OnDestroyed();
+
+    // Entry of story scene 1..7.
+    void OnEnterStroy1() { Record("OnEnterStroy1"); }
+    void OnEnterStroy2() { Record("OnEnterStroy2"); }
+    void OnEnterStroy3() { Record("OnEnterStroy3"); }
+    void OnEnterStroy4() { Record("OnEnterStroy4"); }
+    void OnEnterStroy5() { Record("OnEnterStroy5"); }
+    void OnEnterStroy6() { Record("OnEnterStroy6"); }
+    void OnEnterStroy7() { Record("OnEnterStroy7"); }
+    // Per-frame step of story scene 1..7.
+    void OnUpdateStroy1() { Record("OnUpdateStroy1"); }
+    void OnUpdateStroy2() { Record("OnUpdateStroy2"); }
+    void OnUpdateStroy3() { Record("OnUpdateStroy3"); }
+    void OnUpdateStroy4() { Record("OnUpdateStroy4"); }
+    void OnUpdateStroy5() { Record("OnUpdateStroy5"); }
+    void OnUpdateStroy6() { Record("OnUpdateStroy6"); }
+    void OnUpdateStroy7() { Record("OnUpdateStroy7"); }
+
+    // Names of the latest scene steps run, oldest first; at most RECENT_CALL_COUNT.
+    std::vector<std::string> GetRecentCalls() const;
+    static constexpr std::size_t RECENT_CALL_COUNT = 16;
+
+  private:
+    StroyController() = default;
+    void Record(const char* name);
+
+    static std::unique_ptr<StroyController> instance;
+    std::deque<std::string> recentCalls;
+};
+
+}  // namespace twofold

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace twofold {
+
+// The chapter-end videos, made on first GetInstance. For now PlayVideo only records the index
+// asked for; playback, the video page, its music and what follows the video arrive with the
+// chapter-end videos. Main thread only.
+class VideoController {
+  public:
+    static constexpr int VIDEO_COUNT = 5;
+
+    static VideoController* GetInstance();
+    // Forgets the controller; the next GetInstance makes a fresh one.
+    static void OnDestroyed();
+
+    // Video of a chapter-end map: 6 -> 0, 12 -> 1, 19 -> 2, 25 -> 3, 32 -> 4; -1 for any other.
+    static int GetVideoIndex(int mapID);
+    // An index outside 0..VIDEO_COUNT-1 names no video and is ignored.
+    void PlayVideo(int index);
+    // Indices played so far, in order.
+    const std::vector<int>& GetPlayedVideos() const { return playedVideos; }
+
+  private:
+    VideoController() = default;
+
+    static std::unique_ptr<VideoController> instance;
+    std::vector<int> playedVideos;
+};
+
+}  // namespace twofold

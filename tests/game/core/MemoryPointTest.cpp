@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
+#include "game/content/MapData.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSceneBuilder.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Laser.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/Player.h"
+#include "game/story/TutorialController.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using twofold::AbilityType;
+using twofold::Actor;
+using twofold::ActorManager;
+using twofold::GameDataController;
+using twofold::MathUtil;
+using twofold::TutorialType;
+using twofold::UIUtils;
+
+namespace {
+
+void ResetProcessState() {
+    twofold::GameSetting::IS_OPEN_EDITOR = false;
+    twofold::GameSetting::IS_HIDE_ALL_TUTORIAL = false;
+    twofold::GameData::isFinishAllTutorial = false;
+    twofold::GameData::isPlayFromTutorial = false;
+    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
+    ActorManager::OnDestroyed();
+    GameDataController::OnDestroyed();
+}
+
+Vector2 CentreOf(int x, int y) {
+    const engine::Vector3 c = MathUtil::GetScreenPosByGirdPos(x, y);
+    return {c.x, c.y};
+}
+
+// The level page showing map `mapID` with three memory points allowed, the level flow with its
+// player and the tutorial controller; no frame runs once the level flow exists.
+class MemoryPointTest : public ::testing::Test {
+  protected:
+    MemoryPointTest() {
+        ResetProcessState();
+        GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
+        page = twofold::BuildGameUIRoot()->GetComponent<twofold::UIRoot>()->GetUIPageScene();
+        t.RunFrames(1);
+        ShowMap(3);
+        auto* controller =
+            GameObject::Create("GameController")->AddComponent<twofold::GameController>();
+        controller->CreatPlayer();
+        player = controller->GetPlayer();
+        tutorial =
+            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
+    }
+    ~MemoryPointTest() override { ResetProcessState(); }
+
+    void ShowMap(int mapID) {
+        twofold::MapData map;
+        map.mapID = mapID;
+        map.memoryCount = 3;
+        page->ShowMap(map);
+    }
+    // Back to no memory point put and no tutorial.
+    void ClearPoints() {
+        for (Actor* a : Points())
+            engine::DestroyImmediate(a->GetGameObject());
+        GameDataController::OnDestroyed();
+        tutorial->ResetCurTutorialType();
+    }
+
+    Actor* AddActor(AbilityType type, Vector2 pos) {
+        engine::Image* image = UIUtils::CreatImage();
+        UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(), pos);
+        Actor* actor = image->GetGameObject()->AddComponent<Actor>();
+        actor->AddAbility(type);
+        return actor;
+    }
+    // The player stands `above` px over the bottom of cell (x, y).
+    void StandOn(int x, int y, float above = 10.0f, float dx = 0.0f) {
+        const Vector2 c = CentreOf(x, y);
+        UIUtils::SetPosition(player->GetRectTransform(),
+                             {c.x + dx, c.y - MathUtil::GIRD_LENGTH * 0.5f + above});
+    }
+    // Puts a point on the player's cell; the cooldown between points is waived.
+    void Put() {
+        GameDataController::GetInstance()->SetTimePutMemory(-100.0);
+        Manager().CreatMemoryPoint();
+    }
+    std::vector<Actor*> Points() {
+        std::vector<Actor*> out;
+        for (const auto& r : Manager().GetAbilityActors(AbilityType::MEMORYPOINT))
+            out.push_back(r.Get());
+        return out;
+    }
+    static Vector2 PosOf(Actor* a) { return UIUtils::GetPosition(a->GetRectTransform()); }
+    static ActorManager& Manager() { return *ActorManager::GetInstance(); }
+
+    twofold::test::TestEngine t;
+    twofold::UIPageScene* page = nullptr;
+    twofold::Player* player = nullptr;
+    twofold::TutorialController* tutorial = nullptr;
+};
+
+TEST_F(MemoryPointTest, CellsAllowedAndRefused) {
+    AddActor(AbilityType::PORTAL, CentreOf(10, 4));
+    Actor* shown = AddActor(AbilityType::MEMORYPOINT, CentreOf(3, 3));
+    AddActor(AbilityType::MEMORYPOINT, CentreOf(4, 3))->HideGameObject();
+    (void)shown;
+    const struct {
+        int x, y;
+        float above;
+        bool allowed;
+    } cases[] = {
+        // The portal's 2 x 2 block, top-right cell its own.
+        {9, 3, 10, false},
+        {10, 3, 10, false},
+        {9, 4, 10, false},
+        {10, 4, 10, false},
+        {11, 4, 10, true},
+        {10, 5, 10, true},
+        // 9 px above the boundary the probe falls into the cell below: (10, 5) -> (10, 4).
+        {10, 5, 9, false},
+        {3, 3, 10, false},  // a shown point
+        {4, 3, 10, true},   // a hidden one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ") +" << c.above);
+        StandOn(c.x, c.y, c.above);
+        EXPECT_EQ(Manager().IsCanPutMemory(), c.allowed);
+    }
+
+    StandOn(11, 4);
+    tutorial->TryTutorial(TutorialType::PutMemory_2);
+    EXPECT_FALSE(Manager().IsCanPutMemory());
+    StandOn(18, 6);
+    EXPECT_TRUE(Manager().IsCanPutMemory());
+
+    page->SetCurMapMemoryCount(0);  // allowance used up
+    EXPECT_FALSE(Manager().IsCanPutMemory());
+}
+
+TEST_F(MemoryPointTest, AbilityTutorialBeforeItsMemoryStepRefusesWithTheDialog) {
+    ShowMap(5);  // the bubble tutorial's map
+    StandOn(2, 2);
+    tutorial->SetIndexOfTutorial(5);
+    page->HideDialog(false);
+    EXPECT_FALSE(Manager().IsCanPutMemory());
+    EXPECT_TRUE(page->GetIsShowDialogText());
+    EXPECT_EQ(page->GetDialogText(), twofold::GameString::GetString(110));
+    tutorial->SetIndexOfTutorial(6);
+    EXPECT_TRUE(Manager().IsCanPutMemory());
+}
+
+TEST_F(MemoryPointTest, PutCreatesOnceAndReusesAHiddenPoint) {
+    StandOn(5, 2);
+    Put();
+    ASSERT_EQ(Points().size(), 1u);
+    Actor* first = Points()[0];
+    EXPECT_EQ(first->GetGameObject()->GetName(), "MemoryPoint");
+    EXPECT_EQ(first->GetLayer(), -20);
+    EXPECT_EQ(first->GetGameObject()->GetParent(), player->GetGameObject()->GetParent());
+    EXPECT_EQ(PosOf(first), CentreOf(5, 2));
+    EXPECT_EQ(GameDataController::GetInstance()->GetMemoryPointCount(), 1);
+
+    Put();  // the same cell again: refused
+    EXPECT_EQ(GameDataController::GetInstance()->GetMemoryPointCount(), 1);
+
+    first->HideGameObject();
+    StandOn(7, 3);
+    Put();
+    ASSERT_EQ(Points().size(), 1u);
+    EXPECT_TRUE(first->IsShowingGameObject());
+    EXPECT_EQ(PosOf(first), CentreOf(7, 3));
+    StandOn(8, 3);
+    Put();
+    EXPECT_EQ(Points().size(), 2u);
+    EXPECT_EQ(GameDataController::GetInstance()->GetMemoryPointCount(), 3);
+}
+
+TEST_F(MemoryPointTest, PointStepsAsideFromAVerticalBeamThroughItsCell) {
+    struct Case {
+        const char* name;
+        float angle;   // 90 fires up, 270 down
+        int laserRow;  // the point goes to row 4
+        int hitRow;
+        float playerDx;  // player x against the cell centre, where the laser stands
+        bool isOn;
+        int column;  // where the point ends
+    };
+    const Case cases[] = {
+        {"up, beam passes, laser right of player", 90, 2, 7, -20, true, 5},
+        {"up, beam passes, laser left of player", 90, 2, 7, 20, true, 7},
+        {"up, beam stops below the point", 90, 2, 3, -20, true, 6},
+        {"down, beam passes", 270, 7, 2, -20, true, 5},
+        {"laser off", 90, 2, 7, -20, false, 6},
+        {"up from above: wrong side", 90, 7, 9, -20, true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPoints();
+        Actor* laserActor = AddActor(AbilityType::LASER, CentreOf(6, c.laserRow));
+        laserActor->SetAngle(c.angle);
+        Actor* hitActor = AddActor(AbilityType::COLLISION, CentreOf(6, c.hitRow));
+        auto* laser = laserActor->GetAbility<twofold::Laser>(AbilityType::LASER);
+        laser->isOn = c.isOn;
+        laser->raycastHit.collider =
+            hitActor->GetGameObject()->AddComponent<engine::BoxCollider2D>();
+        StandOn(6, 4, 10.0f, c.playerDx);
+        Put();
+        ASSERT_EQ(Points().size(), 1u);
+        EXPECT_EQ(PosOf(Points()[0]), CentreOf(c.column, 4));
+        engine::DestroyImmediate(laserActor->GetGameObject());
+        engine::DestroyImmediate(hitActor->GetGameObject());
+    }
+}
+
+TEST_F(MemoryPointTest, FirstPutMemoryStepMovesToTheSecond) {
+    tutorial->TryTutorial(TutorialType::PutMemory);
+    StandOn(5, 2);
+    Put();
+    EXPECT_TRUE(tutorial->IsInTutorialType(TutorialType::PutMemory_2));
+    EXPECT_TRUE(page->IsButtonDisabled(twofold::ButtonType::Button_PutMemory));
+
+    // In a tutorial replay the step stays.
+    ClearPoints();
+    twofold::GameData::isPlayFromTutorial = true;
+    tutorial->TryTutorial(TutorialType::PutMemory);
+    StandOn(5, 2);
+    Put();
+    EXPECT_TRUE(tutorial->IsInTutorialType(TutorialType::PutMemory));
+}
+
+TEST_F(MemoryPointTest, EagleIsCreatedOnceAtItsPlace) {
+    Manager().CreatEagle();
+    Manager().CreatEagle();
+    const auto& eagles = Manager().GetAbilityActors(AbilityType::EAGLE);
+    ASSERT_EQ(eagles.size(), 1u);
+    Actor* eagle = eagles[0].Get();
+    EXPECT_EQ(eagle->GetGameObject()->GetName(), "Eagle");
+    EXPECT_EQ(eagle->GetLayer(), -57);
+    const Vector2 pos = twofold::MapDataUtils::GetEaglePos();
+    EXPECT_EQ(PosOf(eagle), (Vector2{pos.x, pos.y + 242.0f}));
+    const GameObject* container = eagle->GetGameObject()->GetParent();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->GetName(), "3");
+    ASSERT_NE(container->GetParent(), nullptr);
+    EXPECT_EQ(container->GetParent()->GetName(), "LayerEntity");
+
+    engine::DestroyImmediate(eagle->GetGameObject());
+    twofold::UIPageEditorPhone::IsPlayingFromEditor = true;
+    Manager().CreatEagle();
+    EXPECT_TRUE(Manager().GetAbilityActors(AbilityType::EAGLE).empty());
+}
+
+TEST_F(MemoryPointTest, EmptyActorRegistersOnlyUnderAShownParent) {
+    Actor* shownParent = AddActor(AbilityType::GROUND, CentreOf(2, 2));
+    Actor* hiddenParent = AddActor(AbilityType::GROUND, CentreOf(3, 2));
+    hiddenParent->HideGameObject();
+    auto registered = [](Actor* a) {
+        for (const auto& r : *Manager().GetAllActors())
+            if (r.Get() == a) return true;
+        return false;
+    };
+
+    Actor* a = Manager().CreatEmptyActor(shownParent);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isNotGameActor);
+    EXPECT_TRUE(registered(a));
+    EXPECT_EQ(a->GetGameObject()->GetParent(), shownParent->GetGameObject());
+    const engine::Transform* tr = a->GetGameObject()->GetTransform();
+    EXPECT_EQ(tr->GetLocalPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(tr->GetLocalScale(), (engine::Vector3{1, 1, 1}));
+
+    Actor* b = Manager().CreatEmptyActor(hiddenParent);
+    hiddenParent->ShowGameObject();
+    EXPECT_FALSE(registered(b));
+
+    EXPECT_EQ(Manager().CreatEmptyActor(nullptr), nullptr);
+}
+
+}  // namespace

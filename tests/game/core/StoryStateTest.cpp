@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
+#include "game/content/MapUtils.h"
+#include "game/core/ActionController.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/GameControllerStateCG.h"
+#include "game/core/GameControllerStatePlaying.h"
+#include "game/core/GameControllerStateStory.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
+#include "game/player/SuccessPoint.h"
+#include "game/story/StroyController.h"
+#include "game/story/TutorialController.h"
+#include "game/story/VideoController.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using twofold::AbilityType;
+using twofold::GameController;
+using twofold::GameData;
+using twofold::GameDataController;
+using twofold::GameSetting;
+using twofold::GameString;
+using twofold::StroyController;
+using twofold::SuccessPoint;
+using twofold::TutorialType;
+using twofold::UIPageScene;
+using twofold::VideoController;
+using twofold::test::TestEngine;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+constexpr const char* TEXT_85 = "touch to continue";
+
+void ResetProcessState() {
+    GameSetting::IS_OPEN_EDITOR = false;
+    GameSetting::IS_HIDE_ALL_TUTORIAL = false;
+    GameData::isFinishAllTutorial = false;
+    GameData::isPlayFromTutorial = false;
+    GameData::curLevel = 0;
+    SuccessPoint::isSuccessed = false;
+    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
+    twofold::SceneHelper::SetNextMapID(0);
+    GameDataController::OnDestroyed();
+    twofold::ActorManager::OnDestroyed();
+    twofold::ActionController::OnDestroyed();
+    StroyController::OnDestroyed();
+    VideoController::OnDestroyed();
+}
+
+// A small game scene (UI root with the level page, camera, input and tutorial controllers)
+// whose level flow has reached Playing on a written level file.
+class StoryStateTest : public ::testing::Test {
+  protected:
+    StoryStateTest() {
+        ResetProcessState();
+        GameObject* rootObject = GameObject::CreateUI("UIRoot");
+        page = GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<UIPageScene>();
+        rootObject->AddComponent<twofold::UIRoot>();
+        GameObject::Create("Camera")->AddComponent<twofold::CameraConreoller>();
+        input = GameObject::Create("InputController")->AddComponent<twofold::InputController>();
+        tutorial =
+            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
+        // Text 85 without language files.
+        GameString::isLoaded = true;
+        GameData::languageIndex = 0;
+        GameString::GameStrings_English = std::vector<std::string>(86, "");
+        (*GameString::GameStrings_English)[85] = TEXT_85;
+    }
+    ~StoryStateTest() override {
+        engine::Input::InjectReleaseAll();
+        GameString::GameStrings_English.reset();
+        GameString::isLoaded = false;
+        ResetProcessState();
+    }
+
+    void StartLevel(int mapID) {
+        const std::string lines[] = {std::to_string(mapID), "MemoryCount:1"};
+        std::string text;
+        for (const std::string& line : lines)
+            text += twofold::MapUtils::Encrypt(line) + "\n";
+        t.WriteAsset("Map/" + std::to_string(mapID) + ".json", text);
+        twofold::SceneHelper::SetNextMapID(mapID);
+        controller = GameObject::Create("GameController")->AddComponent<GameController>();
+        t.RunFrames(2);
+        ASSERT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
+        ASSERT_EQ(page->GetCurMapID(), mapID);
+    }
+    SuccessPoint* AddSuccessPoint() {
+        auto* actor =
+            twofold::UIUtils::CreatImage()->GetGameObject()->AddComponent<twofold::Actor>();
+        actor->AddAbility(std::make_unique<SuccessPoint>());
+        return actor->GetAbility<SuccessPoint>(AbilityType::SUCCESSPOINT);
+    }
+    void Touch(engine::TouchPhase phase) { engine::Input::InjectTouch(1, phase, {100, 100}); }
+    void PressReturn() {
+        engine::Input::InjectKey(engine::KeyCode::Return, true);
+        t.RunFrames(1);
+        engine::Input::InjectKey(engine::KeyCode::Return, false);
+        t.RunFrames(1);
+    }
+    Calls StoryCalls() { return StroyController::GetInstance()->GetRecentCalls(); }
+    bool IsIgnoringInput() const { return input->GetIsIngoreAllInput(); }
+
+    TestEngine t;
+    UIPageScene* page = nullptr;
+    twofold::InputController* input = nullptr;
+    twofold::TutorialController* tutorial = nullptr;
+    GameController* controller = nullptr;
+};
+
+TEST_F(StoryStateTest, SceneEntersOnTheSecondTickAndStepsFromThatTickOn) {
+    StartLevel(3);
+    for (int index = 0; index < 7; ++index) {
+        SCOPED_TRACE(index);
+        StroyController::OnDestroyed();
+        const std::string n = std::to_string(index + 1);
+        controller->TryStory(index);
+        EXPECT_TRUE(controller->IsInState(twofold::GameControllerStateStory::GetInstance()));
+
+        t.RunFrames(1);
+        EXPECT_EQ(StoryCalls(), Calls{}) << "the first tick only counts down";
+        EXPECT_FALSE(IsIgnoringInput());
+        t.RunFrames(1);
+        EXPECT_EQ(StoryCalls(), (Calls{"OnEnterStroy" + n, "OnUpdateStroy" + n}));
+        EXPECT_TRUE(IsIgnoringInput());
+        t.RunFrames(2);
+        EXPECT_EQ(StoryCalls(), (Calls{"OnEnterStroy" + n, "OnUpdateStroy" + n, "OnUpdateStroy" + n,
+                                       "OnUpdateStroy" + n}));
+
+        // The scene's end.
+        controller->TryPlaying();
+        EXPECT_FALSE(IsIgnoringInput());
+    }
+}
+
+TEST_F(StoryStateTest, IndexOutsideTheScenesRunsNothingButStillHoldsInput) {
+    StartLevel(3);
+    for (int index : {-1, 7, 100}) {
+        SCOPED_TRACE(index);
+        controller->TryStory(index);
+        t.RunFrames(5);
+        EXPECT_EQ(StoryCalls(), Calls{});
+        EXPECT_TRUE(IsIgnoringInput());
+        EXPECT_TRUE(controller->IsInState(twofold::GameControllerStateStory::GetInstance()));
+        controller->TryPlaying();
+        EXPECT_FALSE(IsIgnoringInput());
+    }
+}
+
+TEST(VideoControllerTest, VideoIndexOfChapterEndMapsOnly) {
+    const struct {
+        int mapID;
+        int index;
+    } cases[] = {{6, 0}, {12, 1}, {19, 2}, {25, 3}, {32, 4}, {0, -1}, {5, -1}, {33, -1}, {206, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VideoController::GetVideoIndex(c.mapID), c.index) << c.mapID;
+}
+
+TEST_F(StoryStateTest, ChapterEndMapPlaysItsVideoOnceAfterFourSeconds) {
+    StartLevel(12);
+    SuccessPoint* point = AddSuccessPoint();
+    controller->TryCG();
+    EXPECT_TRUE(page->IsShowingCG());
+    EXPECT_TRUE(IsIgnoringInput());
+    Touch(engine::TouchPhase::Began);
+
+    t.RunSeconds(3.9);
+    EXPECT_TRUE(VideoController::GetInstance()->GetPlayedVideos().empty());
+    t.RunSeconds(0.2);
+    EXPECT_EQ(VideoController::GetInstance()->GetPlayedVideos(), std::vector<int>{1});
+    t.RunSeconds(10.0);
+    EXPECT_EQ(VideoController::GetInstance()->GetPlayedVideos(), std::vector<int>{1});
+    // The video's end continues the flow, never a touch.
+    EXPECT_EQ(point->GetShowWorldCount(), 0);
+    EXPECT_FALSE(page->GetIsShowDialogText());
+}
+
+TEST_F(StoryStateTest, ContinueAfterTwoAndAHalfSecondsShowsTheWorldOncePerVisit) {
+    StartLevel(5);
+    SuccessPoint* first = AddSuccessPoint();
+    SuccessPoint* second = AddSuccessPoint();
+    auto counts = [&] {
+        return std::vector<int>{first->GetShowWorldCount(), second->GetShowWorldCount()};
+    };
+
+    // A touch held from the start: nothing before 2.5 s, one call each after, however long.
+    controller->TryCG();
+    Touch(engine::TouchPhase::Began);
+    t.RunSeconds(2.4);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0}));
+    t.RunSeconds(0.2);
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1}));
+    t.RunSeconds(2.0);
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1}));
+    Touch(engine::TouchPhase::Ended);
+    t.RunFrames(2);
+    PressReturn();
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1}));
+
+    // A new visit acts again, on Return alone.
+    controller->TryPlaying();
+    controller->TryCG();
+    t.RunSeconds(2.4);
+    PressReturn();
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1}));
+    t.RunSeconds(0.2);
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1})) << "no key or touch, no call";
+    PressReturn();
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2}));
+}
+
+TEST_F(StoryStateTest, TouchToContinueTextOnlyWithoutADialogAlreadyUp) {
+    const struct {
+        const char* earlierDialog;
+        std::string expected;
+    } cases[] = {{nullptr, TEXT_85}, {"earlier words", "earlier words"}};
+    StartLevel(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        page->HideDialog(false);
+        if (c.earlierDialog) page->ShowDialog(c.earlierDialog);
+        controller->TryCG();
+        t.RunSeconds(2.4);
+        EXPECT_EQ(page->GetIsShowDialogText(), c.earlierDialog != nullptr);
+        t.RunSeconds(0.2);
+        EXPECT_TRUE(page->GetIsShowDialogText());
+        EXPECT_EQ(page->GetDialogText(), c.expected);
+        controller->TryPlaying();
+    }
+}
+
+TEST_F(StoryStateTest, EagleBackRunsTheMaskedTextOnceAndNeverOffersContinue) {
+    StartLevel(5);
+    SuccessPoint* point = AddSuccessPoint();
+    tutorial->TryTutorial(TutorialType::EagleBack);
+    ASSERT_EQ(tutorial->GetCurTutorialType(), TutorialType::EagleBack);
+    controller->TryCG();
+    Touch(engine::TouchPhase::Began);
+
+    t.RunSeconds(3.2);
+    EXPECT_EQ(page->GetMaskTextStarts(), 0);
+    t.RunSeconds(0.2);
+    EXPECT_EQ(page->GetMaskTextStarts(), 1);
+    t.RunSeconds(3.0);
+    PressReturn();
+    EXPECT_EQ(page->GetMaskTextStarts(), 1);
+    EXPECT_EQ(point->GetShowWorldCount(), 0);
+    EXPECT_FALSE(page->GetIsShowDialogText());
+}
+
+TEST_F(StoryStateTest, LeavingCGAcceptsInputAgain) {
+    StartLevel(5);
+    controller->TryCG();
+    t.RunFrames(3);
+    EXPECT_TRUE(IsIgnoringInput());
+    // The editor's success point leaves through TrySuccess.
+    controller->TrySuccess(6);
+    EXPECT_FALSE(controller->IsInState(twofold::GameControllerStateCG::GetInstance()));
+    EXPECT_FALSE(IsIgnoringInput());
+}
+
+}  // namespace
