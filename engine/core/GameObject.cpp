@@ -242,6 +242,7 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_ && (parent || scene_)) return;
+    Transform::MarkChanged();
     if (parent && parent->IsChildOf(this)) {
         Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");
         return;

@@ -26,7 +26,7 @@ Vector3 RectTransform::GetLocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    anchoredPosition_ = p.XY() - AnchorReference();
+    Assign(anchoredPosition_, p.XY() - AnchorReference());
     z_ = p.z;
 }
 
@@ -46,9 +46,9 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parentSize;
     if (const RectTransform* parent = ParentRect(*this)) parentSize = parent->GetSize();
     if (axis == 0) {
-        sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * parentSize.x;
+        Assign(sizeDelta_.x, size - (anchorMax_.x - anchorMin_.x) * parentSize.x);
     } else {
-        sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * parentSize.y;
+        Assign(sizeDelta_.y, size - (anchorMax_.y - anchorMin_.y) * parentSize.y);
     }
 }
 

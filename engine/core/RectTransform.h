@@ -17,20 +17,20 @@ class RectTransform : public Transform {
     void SetLocalPosition(Vector3 p) override;
 
     Vector2 GetAnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 p) { anchoredPosition_ = p; }
+    void SetAnchoredPosition(Vector2 p) { Assign(anchoredPosition_, p); }
     Vector3 GetAnchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, z_}; }
     void SetAnchoredPosition3D(Vector3 p) {
-        anchoredPosition_ = p.XY();
-        z_ = p.z;
+        Assign(anchoredPosition_, p.XY());
+        Assign(z_, p.z);
     }
     Vector2 GetSizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+    void SetSizeDelta(Vector2 s) { Assign(sizeDelta_, s); }
     Vector2 GetAnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 a) { anchorMin_ = a; }
+    void SetAnchorMin(Vector2 a) { Assign(anchorMin_, a); }
     Vector2 GetAnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 a) { anchorMax_ = a; }
+    void SetAnchorMax(Vector2 a) { Assign(anchorMax_, a); }
     Vector2 GetPivot() const { return pivot_; }
-    void SetPivot(Vector2 p) { pivot_ = p; }
+    void SetPivot(Vector2 p) { Assign(pivot_, p); }
 
     // Width and height in pixels.
     Vector2 GetSize() const;

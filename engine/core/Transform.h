@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -31,11 +33,16 @@ class Transform : public Component {
     ENGINE_CLONEABLE(Transform)
 
     virtual Vector3 GetLocalPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Vector3 GetLocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vector3 e) { Assign(localEuler_, e); }
     Vector3 GetLocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
+
+    // Grows whenever any transform's placement, the hierarchy or the screen size changes, so
+    // caches of world positions (the physics world's) can tell when nothing moved.
+    static uint64_t ChangeCount() { return changeCount_; }
+    static void MarkChanged() { ++changeCount_; }
 
     // World (scene) space.
     Vector3 GetPosition() const;
@@ -61,7 +68,16 @@ class Transform : public Component {
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+  protected:
+    template <class T>
+    static void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkChanged();
+    }
+
   private:
+    inline static uint64_t changeCount_ = 0;
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <utility>
 
+#include "engine/core/Transform.h"
+
 namespace engine {
 
 namespace {
@@ -100,6 +102,8 @@ std::string Device::DeviceModel() const {
 }
 
 void Device::SetScreenSize(int width, int height) {
+    if (std::max(width, 0) != screenWidth_ || std::max(height, 0) != screenHeight_)
+        Transform::MarkChanged();  // canvases span the screen
     screenWidth_ = std::max(width, 0);
     screenHeight_ = std::max(height, 0);
 }

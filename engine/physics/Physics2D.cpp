@@ -385,6 +385,7 @@ void Physics2D::UpdateMass(Rigidbody2D& rb) {
 
 void Physics2D::SyncTransforms() {
     if (stepping_) return;
+    if (!pending_ && syncedChangeCount_ == Transform::ChangeCount()) return;
     CompactLists();
     // Index loops: a registration made meanwhile is appended and synced too.
     for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -397,6 +398,7 @@ void Physics2D::SyncTransforms() {
         if (bodies_[i] && bodies_[i]->massDirty_) UpdateMass(*bodies_[i]);
     }
     pending_ = false;
+    syncedChangeCount_ = Transform::ChangeCount();
 }
 
 // ---- the step -----------------------------------------------------------------------------

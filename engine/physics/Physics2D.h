@@ -129,6 +129,9 @@ class Physics2D : public EngineSystem {
     bool queriesHitTriggers_ = false;
     bool stepping_ = false;
     bool pending_ = true;
+    // Transform::ChangeCount() at the last full sync: equal and nothing pending means no body
+    // or collider can have moved since.
+    uint64_t syncedChangeCount_ = UINT64_MAX;
     bool dispatching_ = false;
     bool draining_ = false;
     bool shuttingDown_ = false;

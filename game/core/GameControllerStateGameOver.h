@@ -8,13 +8,7 @@ class GameController;
 
 // A level-flow state of GameController. For now entering and leaving it does nothing; its
 // steps arrive with the level end states.
-class GameControllerStateGameOver
-    : public SingletonState<GameControllerStateGameOver, GameController> {
-  public:
-    void OnEnter(GameController*) override {}
-    void Tick(GameController*) override {}
-    void FixedTick(GameController*) override {}
-    void OnExit(GameController*) override {}
+class GameControllerStateGameOver : public EmptyState<GameControllerStateGameOver, GameController> {
 };
 
 }  // namespace twofold

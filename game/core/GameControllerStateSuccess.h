@@ -8,13 +8,6 @@ class GameController;
 
 // A level-flow state of GameController. For now entering and leaving it does nothing; its
 // steps arrive with the level end states.
-class GameControllerStateSuccess
-    : public SingletonState<GameControllerStateSuccess, GameController> {
-  public:
-    void OnEnter(GameController*) override {}
-    void Tick(GameController*) override {}
-    void FixedTick(GameController*) override {}
-    void OnExit(GameController*) override {}
-};
+class GameControllerStateSuccess : public EmptyState<GameControllerStateSuccess, GameController> {};
 
 }  // namespace twofold

@@ -44,11 +44,13 @@ int Row(Actor* actor) {
     return static_cast<int>(CellOf(actor).y);
 }
 
-float JumpSpeed(float worldGravityY) {
-    const float square = (MathUtil::Jump_Pixel * -2.0f) / MathUtil::MULTCOUNT *
-                         MathUtil::GetGravityScale() * worldGravityY;
+float JumpSpeed(float worldGravityY, float fixedDeltaTime) {
+    const float g = -MathUtil::GetGravityScale() * worldGravityY;
+    const float square = MathUtil::Jump_Pixel * 2.0f / MathUtil::MULTCOUNT * g;
     // Gravity pointing up gives no real take-off speed; stand still rather than NaN.
-    return square > 0.0f ? std::sqrt(square) : 0.0f;
+    if (square <= 0.0f) return 0.0f;
+    // Semi-implicit Euler at step dt peaks at (v - g dt / 2)^2 / (2 g): add g dt / 2.
+    return std::sqrt(square) + g * fixedDeltaTime * 0.5f;
 }
 
 template <class... Lists>
@@ -273,12 +275,12 @@ float MathUtil::GetAspect() {
     return GetRealWidth() / SCENE_HEIGHT;
 }
 
-engine::Vector2 MathUtil::GetDirJumpMax(float worldGravityY) {
-    return {0.0f, JumpSpeed(worldGravityY)};
+engine::Vector2 MathUtil::GetDirJumpMax(float worldGravityY, float fixedDeltaTime) {
+    return {0.0f, JumpSpeed(worldGravityY, fixedDeltaTime)};
 }
 
-engine::Vector2 MathUtil::GetDirSecondJumpMax(float worldGravityY) {
-    return {0.0f, JumpSpeed(worldGravityY)};
+engine::Vector2 MathUtil::GetDirSecondJumpMax(float worldGravityY, float fixedDeltaTime) {
+    return {0.0f, JumpSpeed(worldGravityY, fixedDeltaTime)};
 }
 
 engine::Vector3 MathUtil::Bezier(float t, engine::Vector3 v0, engine::Vector3 v1,

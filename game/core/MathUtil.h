@@ -137,9 +137,11 @@ class MathUtil {
     static float GetGravityScale() { return 2.4f; }
     static float GetPixelJumpMax() { return Jump_Pixel * SCENE_HEIGHT / SCENE_HEIGHT; }
     static float GetPixelSecondJumpMax() { return Jump_Pixel * SCENE_HEIGHT / SCENE_HEIGHT; }
-    // Take-off velocity (0, v) in physics units/s for the world gravity's y component.
-    static engine::Vector2 GetDirJumpMax(float worldGravityY);
-    static engine::Vector2 GetDirSecondJumpMax(float worldGravityY);
+    // Take-off velocity (0, v) in physics units/s for the world gravity's y component that peaks
+    // Jump_Pixel above the take-off when integrated in fixed steps of fixedDeltaTime seconds (the
+    // engine's step for bodies it moves); 0 gives the continuous sqrt(2 g h).
+    static engine::Vector2 GetDirJumpMax(float worldGravityY, float fixedDeltaTime = 0.0f);
+    static engine::Vector2 GetDirSecondJumpMax(float worldGravityY, float fixedDeltaTime = 0.0f);
     // Quadratic Bezier point at t from v0 to v1 with control point a0.
     static engine::Vector3 Bezier(float t, engine::Vector3 v0, engine::Vector3 v1,
                                   engine::Vector3 a0);

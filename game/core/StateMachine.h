@@ -32,6 +32,16 @@ class SingletonState : public State<T> {
     }
 };
 
+// A shared state whose hooks do nothing yet, for states whose behaviour arrives later.
+template <class S, class T>
+class EmptyState : public SingletonState<S, T> {
+  public:
+    void OnEnter(T*) override {}
+    void Tick(T*) override {}
+    void FixedTick(T*) override {}
+    void OnExit(T*) override {}
+};
+
 // Drives the current state of one owner. The machine does not own its states. Time in state
 // counts physics steps only (seconds of fixed step). Main thread only.
 template <class T>

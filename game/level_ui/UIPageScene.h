@@ -79,7 +79,7 @@ class UIPageScene : public UIPage {
     // page itself arrives with the home hub.
     void ShowHome();
     void HideHome();
-    // For now it changes nothing: the Collision ability cannot switch its trigger flag yet.
+    // Pass-through (true) or solid for every stone tile and the ground tiles of row 6.
     void SetStoneTrigger(bool isTrigger);
     engine::BoxCollider2D* GetColliderRight() const;
     void SetSideColliderTirgger(bool isTrigger);

@@ -1,64 +1,58 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/Ability.h"
-#include "game/core/Actor.h"
-#include "game/core/MathUtil.h"
 
 namespace twofold {
 
-// The level-object ability of type COLLISION; made by the ability factory. For now it reads
-// the actor's box collider back in canvas px (collider units x IMAGE_SCALE; a 108 x 108 box at
-// offset 0 without one) and switches it; making and sizing the collider arrive with the level
-// objects.
+// The actor's box collider, sized in canvas px. The actor's image is drawn at IMAGE_SCALE, so
+// the collider holds size and offset / IMAGE_SCALE in the object's own units (108 px -> 27).
+// The collider is made once, in OnAdd; before that every switch is a no-op and queries answer
+// false. The ability holds it through a handle; the object owns it.
 class Collision : public Ability {
   public:
     Collision() { abilityType = AbilityType::COLLISION; }
 
-    float GetColliderSizeY() const {
-        const engine::BoxCollider2D* box = GetBox();
-        return box ? box->GetSize().y * MathUtil::IMAGE_SCALE : DEFAULT_SIZE;
-    }
-    float GetColliderOffsetY() const {
-        const engine::BoxCollider2D* box = GetBox();
-        return box ? box->GetOffset().y * MathUtil::IMAGE_SCALE : 0.0f;
-    }
+    // Takes (or adds) the object's box collider and sizes it.
+    void OnAdd(Actor* actor) override;
 
-    // Pass-through (true) or solid; nothing without a box collider.
-    void SetTrigger(bool isTrigger) {
-        if (engine::BoxCollider2D* box = GetMutableBox()) box->SetTrigger(isTrigger);
-    }
+    // Takes the object's box collider, adding one when missing, once; then sizes it.
+    void AddCollider();
+    // Hands the stored px size and offset to the collider; call after writing the fields.
+    void RefreshColliderSize();
+    // px; an equal value changes nothing.
+    void SetColliderSizeX(float value);
+    void SetColliderSizeY(float value);
+    void SetColliderOffsetX(float value);
+    void SetColliderOffsetY(float value);
+    // px, the stored values.
+    float GetColliderSizeY() const { return colliderSizeY; }
+    float GetColliderOffsetX() const { return colliderOffsetX; }
+    float GetColliderOffsetY() const { return colliderOffsetY; }
 
-    // The box collider exists and is enabled.
-    bool IsEnable() const {
-        const engine::BoxCollider2D* box = GetBox();
-        return box && box->IsEnabled();
-    }
-    // Callers only ask actors that hold a box collider; false without one.
-    bool IsTrigger() const {
-        const engine::BoxCollider2D* box = GetBox();
-        return box && box->IsTrigger();
-    }
-    // On or off when the box collider exists.
-    void EnableCollider() {
-        if (engine::BoxCollider2D* box = GetMutableBox()) box->SetEnabled(true);
-    }
-    void DisableCollider() {
-        if (engine::BoxCollider2D* box = GetMutableBox()) box->SetEnabled(false);
-    }
+    // Pass-through (true) or solid; nothing without a collider.
+    void SetTrigger(bool isTrigger);
+    // Without a collider the actor's name goes to the log and the answer is false.
+    bool IsTrigger() const;
+    void SetEnable(bool isEnable);
+    void EnableCollider();
+    void DisableCollider();
+    // The collider exists and is enabled.
+    bool IsEnable() const;
+    // Null before OnAdd or once the collider is gone.
+    engine::BoxCollider2D* GetBoxCollider2D() const { return boxCollider2D.Get(); }
+
+    // px, written as a group by their owners, who then call RefreshColliderSize.
+    float colliderSizeX = DEFAULT_SIZE;
+    float colliderSizeY = DEFAULT_SIZE;
+    float colliderOffsetX = 0.0f;
+    float colliderOffsetY = 0.0f;
 
   private:
     static constexpr float DEFAULT_SIZE = 108.0f;  // px, one cell
 
-    engine::BoxCollider2D* GetMutableBox() const {
-        engine::GameObject* object = selfActor ? selfActor->GetGameObject() : nullptr;
-        return object ? object->GetComponent<engine::BoxCollider2D>() : nullptr;
-    }
-    const engine::BoxCollider2D* GetBox() const {
-        const engine::GameObject* object = selfActor ? selfActor->GetGameObject() : nullptr;
-        return object ? object->GetComponent<engine::BoxCollider2D>() : nullptr;
-    }
+    engine::Ref<engine::BoxCollider2D> boxCollider2D;
 };
 
 }  // namespace twofold

@@ -4,10 +4,19 @@
 
 namespace twofold {
 
-// The level-object ability of type GREYINSIDE; made by the ability factory.
+// Draws the actor grey while the inside world is shown. The switch into the inside world greys
+// the actor through Actor itself; this ability re-evaluates at start, restart and on the switch
+// back outside, which is what clears the grey.
 class GreyInside : public Ability {
   public:
     GreyInside() { abilityType = AbilityType::GREYINSIDE; }
+
+    void OnGameStateEnterStart() override;
+    void OnGameStateEnterRestart() override;
+    void OnChangeToOutsideWorld() override;
+
+    // The grey material while inside, the default one otherwise.
+    void CheckWorld();
 };
 
 }  // namespace twofold

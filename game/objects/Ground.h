@@ -4,10 +4,12 @@
 
 namespace twofold {
 
-// The level-object ability of type GROUND; made by the ability factory.
+// A plain land tile: a solid one-cell box, grey inside.
 class Ground : public Ability {
   public:
     Ground() { abilityType = AbilityType::GROUND; }
+
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

@@ -4,10 +4,25 @@
 
 namespace twofold {
 
-// The level-object ability of type HIDEATINSIDE; made by the ability factory.
+// Shows the actor (activates its object) in one world only: outside (default) or, reversed,
+// inside. OnAdd resets the reversal, so a reversing owner calls SetReverse(true) after adding.
 class HideAtInside : public Ability {
   public:
     HideAtInside() { abilityType = AbilityType::HIDEATINSIDE; }
+
+    void OnAdd(Actor* actor) override;
+    void OnGameStateEnterRestart() override;
+    void OnChangeToInsideWorld() override;
+    void OnChangeToOutsideWorld() override;
+
+    // Shows or hides the actor for the world shown now.
+    void CheckShow();
+    // true: shown inside only. Applied at once.
+    void SetReverse(bool value);
+    bool IsCanShow() const { return true; }
+
+  private:
+    bool isReverse = false;
 };
 
 }  // namespace twofold

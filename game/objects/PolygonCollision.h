@@ -1,37 +1,35 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/core/Ability.h"
-#include "game/core/Actor.h"
 
 namespace twofold {
 
-// The level-object ability of type POLYGONCOLLISION; made by the ability factory. For now it
-// switches the polygon collider already on the actor's object; making its pointed outline
-// arrives with the level objects.
+// The pointed-bottom collider of a ground or stone tile: flat top, vertical sides down to the
+// cell's middle, then two slopes meeting at the middle of the bottom edge. Points are in the
+// object's own units (13.5 = 54 canvas px under IMAGE_SCALE). Made once, in OnAdd; before that
+// every switch is a no-op and IsEnable answers false.
 class PolygonCollision : public Ability {
   public:
-    PolygonCollision() { abilityType = AbilityType::POLYGONCOLLISION; }
+    PolygonCollision();
 
+    void OnAdd(Actor* actor) override;
+
+    // Takes (or adds) the object's polygon collider and gives it `points`, once.
+    void AddPolygonCollider();
     // The polygon collider exists and is enabled.
-    bool IsEnable() const {
-        const engine::PolygonCollider2D* polygon = GetPolygon();
-        return polygon && polygon->IsEnabled();
-    }
-    // On or off when the polygon collider exists.
-    void EnableCollider() {
-        if (engine::PolygonCollider2D* polygon = GetPolygon()) polygon->SetEnabled(true);
-    }
-    void DisableCollider() {
-        if (engine::PolygonCollider2D* polygon = GetPolygon()) polygon->SetEnabled(false);
-    }
+    bool IsEnable() const;
+    void EnableCollider();
+    void DisableCollider();
+    engine::PolygonCollider2D* GetPolygonCollider2D() const { return polygonCollider2D.Get(); }
 
   private:
-    engine::PolygonCollider2D* GetPolygon() const {
-        engine::GameObject* object = selfActor ? selfActor->GetGameObject() : nullptr;
-        return object ? object->GetComponent<engine::PolygonCollider2D>() : nullptr;
-    }
+    engine::Ref<engine::PolygonCollider2D> polygonCollider2D;
+    std::vector<engine::Vector2> points;
 };
 
 }  // namespace twofold

@@ -4,10 +4,13 @@
 
 namespace twofold {
 
-// The level-object ability of type THROUGH; made by the ability factory.
+// A thin ledge: a solid box over the cell's full width and its upper 48 px (y +6 .. +54 px
+// from the cell centre).
 class Through : public Ability {
   public:
     Through() { abilityType = AbilityType::THROUGH; }
+
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

@@ -4,10 +4,12 @@
 
 namespace twofold {
 
-// The level-object ability of type VIRTUALWALL; made by the ability factory.
+// A background wall: no collider, grey inside, shown only in the outside world.
 class VirtualWall : public Ability {
   public:
     VirtualWall() { abilityType = AbilityType::VIRTUALWALL; }
+
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

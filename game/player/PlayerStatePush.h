@@ -6,13 +6,7 @@ namespace twofold {
 
 class Player;
 
-// The player pushing a box. For now it does nothing; pushing arrives with the player mechanisms.
-class PlayerStatePush : public SingletonState<PlayerStatePush, Player> {
-  public:
-    void OnEnter(Player*) override {}
-    void Tick(Player*) override {}
-    void FixedTick(Player*) override {}
-    void OnExit(Player*) override {}
-};
+// The player pushing a box. For now it does nothing; pushing arrives with the action states.
+class PlayerStatePush : public EmptyState<PlayerStatePush, Player> {};
 
 }  // namespace twofold

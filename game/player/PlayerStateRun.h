@@ -6,14 +6,14 @@ namespace twofold {
 
 class Player;
 
-// The player running on the ground. For now it does nothing; its checks (stopping, jumping,
-// falling, pushing) arrive with the player mechanisms.
+// The player running on the ground at the speed move input set, with dust every 0.3 s of real
+// time; falls when the ground goes.
 class PlayerStateRun : public SingletonState<PlayerStateRun, Player> {
   public:
-    void OnEnter(Player*) override {}
-    void Tick(Player*) override {}
-    void FixedTick(Player*) override {}
-    void OnExit(Player*) override {}
+    void OnEnter(Player* selfActor) override;
+    void Tick(Player* selfActor) override;
+    void FixedTick(Player* selfActor) override;
+    void OnExit(Player* selfActor) override;
 };
 
 }  // namespace twofold

@@ -212,10 +212,10 @@ TEST_F(ActorTest, InsideSwitchGreysBeforeTheAbilitiesHearOfIt) {
     ActorManager::GetInstance()->OnGameChangeToInsideWorld();
     EXPECT_EQ(seen, grey);
 
-    // Outside, the switch itself changes nothing: the grey-inside ability takes the grey off.
+    // Back outside, the grey-inside ability takes the grey off.
     GameDataController::GetInstance()->SetIsInside(false);
     ActorManager::GetInstance()->OnGameChangeToOutsideWorld();
-    EXPECT_EQ(actor->GetImageMaterial(), grey);
+    EXPECT_EQ(actor->GetImageMaterial(), nullptr);
 
     // Without GREYINSIDE nothing turns grey.
     Actor* plain = MakeActor("b");

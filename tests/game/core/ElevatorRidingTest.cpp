@@ -13,6 +13,7 @@
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
+#include "game/objects/Collision.h"
 #include "game/objects/Elevator.h"
 #include "game/objects/Switch.h"
 #include "game/player/Gravity.h"
@@ -169,9 +170,11 @@ TEST_F(ElevatorRidingTest, TilesNearAJumpWithAnOpenUndersideSwapToPolygonsUntilR
     auto tile = [&](const char* name, AbilityType kind, int x, int y, bool hasPolygon = true) {
         Actor* a = AddActor({kind, AbilityType::COLLISION}, CentreOf(x, y));
         a->GetGameObject()->SetName(name);
-        a->GetGameObject()->AddComponent<engine::BoxCollider2D>();
-        if (hasPolygon)
-            a->GetGameObject()->AddComponent<engine::PolygonCollider2D>()->SetEnabled(false);
+        // Ground and stone tiles bring their pointed collider; take it away for the bare case.
+        if (!hasPolygon) {
+            if (auto* polygon = a->GetGameObject()->GetComponent<engine::PolygonCollider2D>())
+                engine::DestroyImmediate(polygon);
+        }
         return a;
     };
     Actor* high = tile("high", AbilityType::GROUND, 5, 6);
@@ -181,7 +184,7 @@ TEST_F(ElevatorRidingTest, TilesNearAJumpWithAnOpenUndersideSwapToPolygonsUntilR
     Actor* support = tile("support", AbilityType::GROUND, 4, 3);
     Actor* overTrigger = tile("overTrigger", AbilityType::GROUND, 6, 5);
     Actor* trigger = AddActor({AbilityType::COLLISION}, CentreOf(6, 4));
-    trigger->GetGameObject()->AddComponent<engine::BoxCollider2D>()->SetTrigger(true);
+    trigger->GetAbility<twofold::Collision>(AbilityType::COLLISION)->SetTrigger(true);
     Actor* onSwitch = tile("onSwitch", AbilityType::STONE, 5, 8);
     AddActor({AbilityType::SWITCH}, CentreOf(9, 9))
         ->GetAbility<twofold::Switch>(AbilityType::SWITCH)
@@ -200,8 +203,15 @@ TEST_F(ElevatorRidingTest, TilesNearAJumpWithAnOpenUndersideSwapToPolygonsUntilR
         Actor* tile;
         bool swapped;
     } expected[] = {
-        {high, true},    {beside, true},      {far, false},      {resting, false},
-        {support, true}, {overTrigger, true}, {onSwitch, false}, {noPolygon, false},
+        {high, true},
+        {beside, true},
+        {far, false},
+        {resting, false},
+        // A tile without a pointed collider gets one on first need.
+        {support, true},
+        {overTrigger, true},
+        {onSwitch, false},
+        {noPolygon, true},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.tile->GetGameObject()->GetName());

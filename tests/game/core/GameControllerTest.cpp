@@ -205,12 +205,13 @@ TEST_F(GameControllerTest, StartsAtTheEndOfTheFirstFrameAndPlaysOneStepLater) {
     EXPECT_TRUE(controller->IsPlaying());
     EXPECT_EQ(engine::Physics2D::Get().GetGravity().y, -9.8f);
     ASSERT_NE(controller->GetPlayer(), nullptr);
+    // Start made the player idle; this level has no floor, so it falls from its first tick on.
+    EXPECT_EQ(controller->GetPlayer()->GetStateMachine()->GetCurState(),
+              twofold::PlayerStateIdle::GetInstance());
 
     t.RunFrames(1);
     EXPECT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
     EXPECT_EQ(probe->hooks, (std::vector<std::string>{"Start", "Outside", "Playing"}));
-    EXPECT_EQ(controller->GetPlayer()->GetStateMachine()->GetCurState(),
-              twofold::PlayerStateIdle::GetInstance());
 }
 
 TEST_F(GameControllerTest, EditorModeGoesToIdleWithoutGravity) {

@@ -11,6 +11,7 @@
 #include "game/core/ActorManager.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/core/UIUtils.h"
+#include "game/objects/Collision.h"
 #include "game/player/Gravity.h"
 #include "tests/support/TestEngine.h"
 
@@ -135,7 +136,12 @@ TEST_F(PhysicsHelperTest, ColliderTopIsTheCellTopForFallingBodiesAndTheBoxTopOth
         actor->GetGameObject()->GetComponent<engine::BoxCollider2D>()->SetOffset({0.0f, 5.0f});
         if (c.gravity) actor->AddAbility(AbilityType::GRAVITY);
         if (c.kind != AbilityType::NULL_) actor->AddAbility(c.kind);
-        if (c.collision) actor->AddAbility(AbilityType::COLLISION);
+        if (c.collision) {
+            actor->AddAbility(AbilityType::COLLISION);
+            auto* collision = actor->GetAbility<twofold::Collision>(AbilityType::COLLISION);
+            collision->SetColliderSizeY(80.0f);
+            collision->SetColliderOffsetY(20.0f);
+        }
         if (c.riding) {
             actor->GetAbility<twofold::Gravity>(AbilityType::GRAVITY)
                 ->SetIsOnElevator(true, MakeActor("elevator", 0.0f, -540.0f));

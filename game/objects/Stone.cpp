@@ -1,0 +1,39 @@
+#include "game/objects/Stone.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/Actor.h"
+#include "game/core/StringHelper.h"
+
+namespace twofold {
+
+void Stone::OnAdd(Actor* actor) {
+    Ability::OnAdd(actor);
+    actor->AddAbility(AbilityType::COLLISION);
+    actor->AddAbility(AbilityType::GREYINSIDE);
+    SetRandomSprite();
+}
+
+void Stone::SetRandomSprite() {
+    const engine::GameObject* object = selfActor ? selfActor->GetGameObject() : nullptr;
+    if (!object) return;
+    const int s = GetSceneIndex();
+    const std::string& name = object->GetName();
+    if (s < 0 || s >= static_cast<int>(stoneSpriteCount.size())) return;
+    if (name.find("_a") == std::string::npos || stoneSpriteCount[s] == 1) return;
+
+    const char letter = StringHelper::GetRandomBehind('a', stoneSpriteCount[s]);
+    std::string variant;
+    for (size_t i = 0; i < name.size();) {
+        if (name.compare(i, 2, "_a") == 0) {
+            variant += '_';
+            variant += letter;
+            i += 2;
+        } else {
+            variant += name[i++];
+        }
+    }
+    finalName = variant;
+    SetSprite(variant);
+}
+
+}  // namespace twofold

@@ -1,0 +1,130 @@
+#include "game/player/PlayerHelper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/content/GameData.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/ComponentHelper.h"
+#include "game/core/FrameAnimation.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIUtils.h"
+#include "game/objects/Collision.h"
+#include "game/player/Player.h"
+#include "game/player/Portal.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr float UNIT = MathUtil::MULTCOUNT;
+constexpr float RAY_LENGTH = MathUtil::DISTANCE_RAY / UNIT;
+constexpr float RAY_SIDE = MathUtil::SIZE_PLAYERCOLLIDER_X * 0.5f / UNIT;
+constexpr float HALF_PLAYER = MathUtil::SIZE_PLAYERCOLLIDER_Y * 0.5f / UNIT;
+// How far under the middle of its row the player may have sunk and still land.
+constexpr float ROW_TOLERANCE = 20.0f;  // px
+
+constexpr const char* PLAYER_SPRITE_NAME[] = {
+    "player_jump_2nd_", "player_down_", "player_run_",         "player_hurt_",
+    "player_die_",      "player_jump_", "player_push_",        "player_jump_down_",
+    "player_stand_",    "player_over_", "player_born_",        "player_innog_",
+    "player_in_out_",   "player_put_",  "player_switch_mark_", "player_tv_switch_"};
+constexpr int PLAYER_SPRITE_COUNT = 16;
+// The skin number goes after "player_".
+constexpr size_t SKIN_AT = 7;
+
+}  // namespace
+
+std::array<engine::RaycastHit2D, 3> PlayerHelper::raycastHit2Ds{};
+
+void PlayerHelper::GetRaycastHitsAtFoot(const engine::RectTransform* rectTransform,
+                                        const Actor* actor, float offsetY) {
+    if (!rectTransform) {
+        raycastHit2Ds.fill(engine::RaycastHit2D{});
+        return;
+    }
+    const engine::Vector2 pos = UIUtils::GetWorldPosition(rectTransform) / UNIT;
+    constexpr float DX[3] = {0.0f, -RAY_SIDE, RAY_SIDE};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vector2 start{pos.x + DX[i], pos.y - offsetY};
+        raycastHit2Ds[static_cast<size_t>(i)] =
+            GetClosestRaycastHit2D(start, {start.x, start.y - RAY_LENGTH}, actor);
+    }
+}
+
+engine::RaycastHit2D PlayerHelper::GetRaycastHit2DAtFoot(int index) {
+    if (index < 0 || index >= static_cast<int>(raycastHit2Ds.size())) return {};
+    return raycastHit2Ds[static_cast<size_t>(index)];
+}
+
+engine::RaycastHit2D PlayerHelper::GetClosestRaycastHit2D(engine::Vector2 startPos,
+                                                          engine::Vector2 endPos,
+                                                          const Actor* actor) {
+    const engine::GameObject* ignore = actor ? actor->GetGameObject() : nullptr;
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Get().Linecast(startPos, endPos, LAYER_MASK_FOOT, ignore);
+    if (!hit || !actor || !ignore) return {};
+    const float feetY = UIUtils::GetWorldPosition(ignore->GetTransform()).y / UNIT - HALF_PLAYER;
+    if (hit.collider->GetBounds().center.y < feetY) return hit;
+    return {};
+}
+
+bool PlayerHelper::IsGrounded(Player* player, float startY,
+                              const engine::RaycastHit2D& raycastHit2D, float distanceWithGround) {
+    if (!player || !raycastHit2D.collider) return false;
+    const engine::Bounds2D bounds = raycastHit2D.collider->GetBounds();
+    if (!player->IsOnElevator()) {
+        // The ray began inside the lower half of the collider: the player is under it.
+        if (raycastHit2D.point.y < bounds.center.y) return false;
+        Actor* ground = ComponentHelper::FastGetComponent<Actor>(raycastHit2D.gameObject);
+        if (ground && ground->GetImage()) {
+            const Collision* collision = ground->GetAbility<Collision>(AbilityType::COLLISION);
+            if (collision && collision->GetColliderOffsetX() == 0.0f &&
+                collision->GetColliderOffsetY() == 0.0f && !MathUtil::IsDown(ground, player))
+                return false;
+        }
+        const engine::Vector3 cell = MathUtil::GetGirdByImage(player->GetImage());
+        const float rowMiddle =
+            MathUtil::GetScreenPosByGirdPos(static_cast<int>(cell.x), static_cast<int>(cell.y)).y;
+        if (rowMiddle - UIUtils::GetPosition(player->GetRectTransform()).y > ROW_TOLERANCE)
+            return false;
+    }
+    const float top = bounds.center.y + bounds.size.y * 0.5f;
+    return startY - top <= (MathUtil::DISTANCE_RAY_FOOT + distanceWithGround + 1.0f) / UNIT;
+}
+
+std::string PlayerHelper::GetPlayerSpriteName(int index) {
+    // TODO(wire): FrameAnimationData::GetPlayerSpriteName(index) owns this table.
+    if (index < 0 || index >= PLAYER_SPRITE_COUNT) return {};
+    std::string name = PLAYER_SPRITE_NAME[index];
+    const int skin = GameData::indexOfPlayer;
+    if (skin != 0 && index != 9 && index != 10)
+        name.insert(SKIN_AT, (skin < 10 ? "0" : "") + std::to_string(skin) + "_");
+    return name;
+}
+
+void PlayerHelper::KeepAnimation(Player* player, int index) {
+    if (!player) return;
+    const std::string wanted = GetPlayerSpriteName(index);
+    const FrameAnimation* animation = player->GetFrameAnimation();
+    if (animation && animation->GetCurSpriteName().find(wanted) != std::string::npos) return;
+    player->PlayAnimation(wanted, true);
+}
+
+void PlayerHelper::CheckFall(Player* player) {
+    if (!player || player->IsGrounded()) return;
+    // TODO(wire): no fall inside a no-gravity zone (ActorManager::IsPlayerInNoGravity()).
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        const Portal* portal = entry->GetAbility<Portal>(AbilityType::PORTAL);
+        if (portal && portal->IsTransfering()) return;
+        break;
+    }
+    if (player->IsOnElevator()) return;
+    player->TryFall();
+}
+
+}  // namespace twofold

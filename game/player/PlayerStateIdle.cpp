@@ -1,0 +1,39 @@
+#include "game/player/PlayerStateIdle.h"
+
+#include "game/core/AtlasTpye.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerHelper.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int ANIMATION_STAND = 8;
+constexpr const char* PUT_MEMORY_PICTURE = "player_put_01";
+
+}  // namespace
+
+void PlayerStateIdle::OnEnter(Player* selfActor) {
+    // TODO(wire): animation 11 inside a no-gravity zone (ActorManager::IsPlayerInNoGravity()).
+    selfActor->PlayAnimation(PlayerHelper::GetPlayerSpriteName(ANIMATION_STAND), true);
+    selfActor->SetVelocity({0.0f, 0.0f});
+    idleTimeCost = 0.0f;
+}
+
+void PlayerStateIdle::Tick(Player* selfActor) {
+    selfActor->SetVelocityX(0.0f);
+    // TODO(wire): only while InputController::GetIsIngoreGameInput() is false.
+    PlayerHelper::KeepAnimation(selfActor, ANIMATION_STAND);
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    if (tutorial && tutorial->IsInTutorialType(TutorialType::PutMemory))
+        selfActor->SetSprite(AtlasTpye::PLAYER, PUT_MEMORY_PICTURE);
+    // TODO(wire): a body on the head (ActorManager::IsBePress()) snaps to its row.
+    PlayerHelper::CheckFall(selfActor);
+}
+
+void PlayerStateIdle::FixedTick(Player*) {}
+
+void PlayerStateIdle::OnExit(Player*) {}
+
+}  // namespace twofold
