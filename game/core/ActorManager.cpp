@@ -111,6 +111,16 @@ bool ActorManager::IsRemainInsideObject() {
     return false;
 }
 
+bool ActorManager::IsRemainSuccessObject() {
+    if (!allActors) return false;
+    const ActorList& pieces = GetAbilityActors(AbilityType::OBJECTSUCCESS);
+    if (pieces.empty()) return true;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (IsLive(pieces[i]) && pieces[i]->IsShowingGameObject()) return true;
+    }
+    return false;
+}
+
 template <class Fn>
 void ActorManager::Broadcast(Fn&& fn) {
     if (!allActors) return;

@@ -72,6 +72,8 @@ class ActorManager {
     // map that leads to a chapter pack; true while some OBJECTINSIDE actor is live and shown,
     // and also when the level has none at all.
     bool IsRemainInsideObject();
+    // A picture piece is still shown; a level without any counts as one remaining.
+    bool IsRemainSuccessObject();
 
     // ---- memory points, the eagle and bare actors ----
     // A memory point may be put now on the player's cell (its anchored position 10 px down).

@@ -10,6 +10,7 @@
 #include "game/core/LoadingImg.h"
 #include "game/core/SceneHelper.h"
 #include "game/frontend/LoadingBlack.h"
+#include "game/level_ui/UIPageRun.h"
 
 namespace twofold {
 
@@ -26,7 +27,7 @@ void RegisterGameScenes(engine::Engine& engine) {
         CreatePersistentObjects();
     });
     // Built by the subsystems that own them.
-    scenes.Register(SceneHelper::SCENE_RUN, "run", nullptr);
+    scenes.Register(SceneHelper::SCENE_RUN, "run", UIPageRun::BuildScene);
     scenes.Register(SceneHelper::SCENE_START, "start", nullptr);
     scenes.Register(SceneHelper::SCENE_GAME, "game", BuildGameScene);
     scenes.Register(SceneHelper::SCENE_LOADING_BLACK, "loadingBlack", [](engine::Scene&) {

@@ -5,6 +5,7 @@
 #include "game/core/ComponentHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPageGameOver.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
@@ -48,6 +49,17 @@ UIPagePauseGame* UIRoot::GetUIPagePauseGame() {
     if (!uiPagePauseGame)
         uiPagePauseGame = GetGameObject()->GetComponentInChildren<UIPagePauseGame>(true);
     return uiPagePauseGame.Get();
+}
+
+UIPageGameOver* UIRoot::GetUIPageGameOver() {
+    if (!uiPageGameOver)
+        uiPageGameOver = GetGameObject()->GetComponentInChildren<UIPageGameOver>(true);
+    return uiPageGameOver.Get();
+}
+
+void UIRoot::ShowGameOver(int mapIDForDLC) {
+    if (UIPage* home = GetUIHome()) home->Close();
+    if (UIPageGameOver* page = GetUIPageGameOver()) page->Show(mapIDForDLC);
 }
 
 UIPageDetail* UIRoot::GetUIPageDetail() {

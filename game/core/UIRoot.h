@@ -8,6 +8,7 @@ namespace twofold {
 struct MapData;
 
 class UIPageDetail;
+class UIPageGameOver;
 class UIPageEditorPhone;
 class UIPagePauseGame;
 class UIPagePhonePart;
@@ -45,6 +46,11 @@ class UIRoot : public BaseBehaviour {
     // request and kept; null when the scene has none.
     UIPagePauseGame* GetUIPagePauseGame();
     UIPageDetail* GetUIPageDetail();
+    // The black fade page; null when the scene has none.
+    UIPageGameOver* GetUIPageGameOver();
+    // Closes the home-interior page when there is one, then fades to black (and, on a pack hub,
+    // loads that pack's map once black).
+    void ShowGameOver(int mapIDForDLC = 0);
     // Each shows its page when the scene has it.
     void ShowUIPagePause();
     void ShowUIPageDetail();
@@ -61,6 +67,7 @@ class UIRoot : public BaseBehaviour {
     engine::Ref<UIPagePhonePart> uiPagePhonePart;
     engine::Ref<UIPagePauseGame> uiPagePauseGame;
     engine::Ref<UIPageDetail> uiPageDetail;
+    engine::Ref<UIPageGameOver> uiPageGameOver;
 };
 
 }  // namespace twofold

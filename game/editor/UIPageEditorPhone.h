@@ -18,6 +18,9 @@ class UIPageEditorPhone : public BaseBehaviour {
 
     // An editor test play of the edited level is running.
     inline static bool IsPlayingFromEditor = false;
+    // Ends the editor test play. For now it only clears IsPlayingFromEditor; the return to the
+    // edited level arrives with the editor.
+    static void StopPlay() { IsPlayingFromEditor = false; }
 
     // Puts the attribute selection image back under the editor page.
     void ResetAttributeParent() {}

@@ -17,8 +17,24 @@ class UIPageDLCSuccess : public UIPage {
     static void OnGameStateEnterStart() { timeStartLevel = TimeHelper::GetCurTime(); }
     static double GetTimeStartLevel() { return timeStartLevel; }
 
+    // Opens the result page of a finished pack level. For now it only records the request
+    // (the hub map to return to); the page itself arrives with the front end.
+    static void ShowResult(int mapIDForPortal) {
+        mapIDForDLCPortal = mapIDForPortal;
+        ++showResultCount;
+    }
+    static int GetShowResultCount() { return showResultCount; }
+    static void ResetShowResult() {
+        mapIDForDLCPortal = 0;
+        showResultCount = 0;
+    }
+
+    // The hub map (401..409) the page leads back to.
+    inline static int mapIDForDLCPortal = 0;
+
   private:
     inline static double timeStartLevel = 0.0;
+    inline static int showResultCount = 0;
 };
 
 }  // namespace twofold

@@ -96,6 +96,10 @@ UIPageScene::UIPageScene(const UIPageScene& other)
       isShowDialogText(other.isShowDialogText),
       isCheckAlpha(other.isCheckAlpha),
       isShowMask(other.isShowMask),
+      uiPagePhonePart(other.uiPagePhonePart),
+      imageDirButtonBG(other.imageDirButtonBG),
+      imageTimerMaster(other.imageTimerMaster),
+      isLoadingScene(other.isLoadingScene),
       playingTime(other.playingTime),
       deathCount(other.deathCount),
       recallCount(other.recallCount),
@@ -107,6 +111,10 @@ UIPageScene::UIPageScene(const UIPageScene& other)
 void UIPageScene::InitPage() {
     UIPage::InitPage();
     FindParts();
+    ResetOverlays();
+    HideDataBG();
+    HideAllButton();
+    if (imageTimerMaster) imageTimerMaster->GetGameObject()->SetActive(false);
 }
 
 void UIPageScene::FindParts() {
@@ -123,6 +131,10 @@ void UIPageScene::FindParts() {
 
 void UIPageScene::Show() {
     UIPage::Show();
+    ResetOverlays();
+}
+
+void UIPageScene::ResetOverlays() {
     HideEventBG();
     if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
     isShowDialogText = false;

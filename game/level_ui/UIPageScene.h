@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 
 namespace engine {
 class BoxCollider2D;
+class Text;
 class Canvas;
 class Image;
 class Transform;
@@ -25,12 +27,14 @@ class Transform;
 namespace twofold {
 
 class Actor;
+class MyButton;
+class UIPagePhonePart;
 struct SpriteData;
 
-// The level page: builds the shown map's actors on its three drawing bands and answers what the
-// game asks about the shown map. Its HUD (buttons, tips, dialogs, data panel) arrives with the
-// in-level interface; until then the HUD operations the level flow calls keep only the values
-// other code reads back.
+// The level page: builds the shown map's actors on its three drawing bands, answers what the
+// game asks about the shown map and decides which HUD buttons of the touch page show and which
+// are dimmed. Its tips, dialogs, overlays, boards and data panel are stand-ins that keep only the
+// values other code reads back. Main thread only.
 class UIPageScene : public UIPage {
   public:
     UIPageScene() = default;
@@ -102,31 +106,76 @@ class UIPageScene : public UIPage {
         if (mapData) mapData->memoryCount = count;
     }
 
-    // ---- HUD operations the level flow calls ----
-    // Until the HUD exists these keep the state that is read back and do nothing else.
-    void OnGameStateEnterStart() {
-        playingTime = 0.0f;
-        deathCount = 0;
-        recallCount = 0;
-    }
-    void OnGameStateEnterRestart() {}
-    void SetButtonDisable(ButtonType type) { buttonDisabled[static_cast<int>(type)] = true; }
-    void SetButtonEnable(ButtonType type) { buttonDisabled[static_cast<int>(type)] = false; }
+    // ---- HUD ----
+    // Runs the ending checks, then (while the time scale is not 0) the per-frame level work;
+    // nothing once a scene change was asked for.
+    void Tick() override;
+    // The page's own button of that name, else the touch page's (whose buttons are collected
+    // first when it has not done so yet); null when neither has one.
+    MyButton* GetMyButton(std::string_view buttonName) const override;
+    bool GetIsLoadingScene() const { return isLoadingScene; }
+    void SetIsLoadingScene(bool value) { isLoadingScene = value; }
+    void OnClickLeft();
+    void OnClickRight();
+
+    // The button operations do nothing visible before the touch page's buttons exist (no
+    // "ButtonMemory" found); the dimmed state asked for is still recorded for IsButtonDisabled.
+    // Showing Action shows Jump too unless the first-home tutorial is not past Home_Eagle;
+    // hiding Action hides Jump.
+    void ShowButton(ButtonType type);
+    void HideButton(ButtonType type);
+    // Alpha 1; Action catches touches again; AD also lights its tip picture.
+    void SetButtonEnable(ButtonType type);
+    // Alpha 0.3; Action stops catching touches; AD is never dimmed.
+    void SetButtonDisable(ButtonType type);
+    // The last dimmed state asked for (AD: always false).
     bool IsButtonDisabled(ButtonType type) const { return buttonDisabled[static_cast<int>(type)]; }
+    // All eight buttons in ButtonType order, then the direction pad.
+    void ShowAllButton();
+    void HideAllButton();
+    void SetAllButtonEnable();
+    // Pause, AD, ReadScene and Dead together.
+    void ShowRightCornerButton();
+    void HideRightCornerButton();
+    void ShowMoveButton();
+    void HideMoveButton();
+    // Shows the touch page; a dimmed Action button stays deaf to touches.
+    void ShowUIPhonePart();
+    void HideUIPhonePart();
+    // Lays the buttons out for the shown map (level start and restart).
+    void InitButtonAtStart();
+
+    // Level-state hooks of the level flow. A start zeroes the time and counts, a restart keeps
+    // them.
+    void OnGameStateEnterStart();
+    void OnGameStateEnterRestart() { InitButtonAtStart(); }
+    // The AD button's idle nudge: counts the frame time (s) down; below 0 it starts the nudge
+    // once and sets idleTime to -1.
+    void OnIdleTimeChange(float deltaTime);
+    void OnPause();
+    void OnResume();
+
+    // The speech dialog's image and its "Text" child; null when the page has none.
+    engine::Image* GetImageDialog() const;
+    engine::Text* GetDialogChild() const;
+
+    // ---- stand-ins of the page's other duties ----
     void ShowTextTip(int posIndex) { textTipIndex = posIndex; }
     void HideTextTip(int) { textTipIndex = -1; }
     // The text tip showing over the player, or -1.
     int GetTextTipIndex() const { return textTipIndex; }
     void OnPlayingTimeChange(float dt) { playingTime += dt; }
-    void OnIdleTimeChange(float dt) {
-        if (idleTime == -1.0f) return;
-        idleTime -= dt;
-        if (idleTime < 0.0f) idleTime = -1.0f;
-    }
     float GetPlayingTime() const { return playingTime; }
-    void OnPause() {}
-    void OnResume() {}
+    int GetDeathCount() const { return deathCount; }
+    int GetRecallCount() const { return recallCount; }
+    // For now the rewind cooldown is over once 4 s passed; the rewind button arrives with the
+    // stage data panel.
+    bool IsCanReadScene() const { return timePassedReadScene >= 4.0f; }
+    // The memory hint of a chapter-pack level; for now only counted.
+    void ShowADTip() { ++adTipShows; }
+    int GetADTipShows() const { return adTipShows; }
     void RefreshData() {}
+    void HideDataBG() {}
     void SetTimePassedReadScene(float seconds) { timePassedReadScene = seconds; }
     float GetTimePassedReadScene() const { return timePassedReadScene; }
     void HideEventBG() {}
@@ -137,7 +186,6 @@ class UIPageScene : public UIPage {
     void HideStroyText() {}
     void HideMask() {}
     void HideAllMemoryNull() {}
-    void HideAllButton() {}
     void ShowMovieStyle() {}
     // The end-picture board of the current map.
     void ShowCG(bool isShowFindYourSelf) {
@@ -162,11 +210,16 @@ class UIPageScene : public UIPage {
     bool GetIsShowDialogText() const { return isShowDialogText; }
     const std::string& GetDialogText() const { return dialogText; }
 
-    // Idle countdown of the tips-button nudge in seconds; -1 = off.
-    float idleTime = 30.0f;
+    // Idle countdown of the AD button's nudge in seconds; -1 once the nudge runs.
+    float idleTime = 90.0f;
     bool isShowDialogText = false;
     bool isCheckAlpha = false;
     bool isShowMask = false;
+    // Scene wiring (set by the scene builder): the touch page, its direction pad (hidden and
+    // shown as a whole) and the community timer panel.
+    engine::Ref<UIPagePhonePart> uiPagePhonePart;
+    engine::Ref<engine::Image> imageDirButtonBG;
+    engine::Ref<engine::Image> imageTimerMaster;
 
   private:
     // Finds the bands, border colliders and dialog image among the page's children.
@@ -200,6 +253,25 @@ class UIPageScene : public UIPage {
     // Ground actors and their cells, filled during editor builds only.
     std::vector<std::pair<engine::Ref<Actor>, engine::Vector2>> groundGrids;
 
+    // Emote bubble, dialog, tip, arrows, locks, letterbox, story text and mask hidden.
+    void ResetOverlays();
+    UIPagePhonePart* PhonePart() const;
+    // The registered button of a type; null before the touch page's buttons exist.
+    MyButton* GetButtonOf(ButtonType type) const;
+    bool IsButtonsReady() const { return GetMyButton("ButtonMemory") != nullptr; }
+    // Stand-ins of the ending, tip, board and data-panel checks of the tick.
+    void CheckGameEnd() {}
+    void CheckEndingTalk2() {}
+    void CheckTip() {}
+    void CheckCGAlpha() {}
+    void CheckReadSceneCD() {}
+    void CheckMemory() {}
+    void CheckIsMoveCGBG() {}
+    // Rewind possible: a saved step and the cooldown over.
+    bool IsCanReadSceneNow() const;
+
+    bool isLoadingScene = false;
+    int adTipShows = 0;
     float playingTime = 0.0f;
     int deathCount = 0;
     int recallCount = 0;

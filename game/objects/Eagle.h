@@ -12,6 +12,13 @@ class Eagle : public Ability {
     // The action button's press while the player is in its region. For now it does nothing;
     // the action arrives with the level objects.
     virtual void DoAction() {}
+    // The eagle comes to take the player out. For now it only counts its calls; the flight
+    // arrives with the level objects.
+    virtual void Appear() { ++appearCount; }
+    int GetAppearCount() const { return appearCount; }
+
+  private:
+    int appearCount = 0;
 };
 
 }  // namespace twofold

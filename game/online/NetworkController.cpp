@@ -53,6 +53,16 @@ void NetworkController::Stage_Start(int sid, int author_id) {
     Post("stage_start", "", std::move(body));
 }
 
+void NetworkController::Stage_Finish(int sid, int author_id, int64_t time,
+                                     std::function<void()> onSuccess) {
+    engine::OrderedJson body = engine::OrderedJson::object();
+    body["sid"] = sid;
+    body["author_id"] = author_id;
+    body["time"] = time;
+    stageFinishCallBack = std::move(onSuccess);
+    Post("stage_finish", "", std::move(body));
+}
+
 void NetworkController::Post(std::string reqType, std::string other, engine::OrderedJson body) {
     postedRequests.push_back({std::move(reqType), std::move(other), std::move(body)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ class NetworkController : public BaseBehaviour {
 
     // "stage_start" with the level's sid and author id: a community level was started.
     void Stage_Start(int sid, int author_id);
+    // "stage_finish" with the level's sid, author id and play time in whole ms: a community
+    // level was completed. For now `onSuccess` is kept for the reply handler, which arrives
+    // with the online services.
+    void Stage_Finish(int sid, int author_id, int64_t time, std::function<void()> onSuccess);
+    // The success callback of the newest finish request; empty when none.
+    const std::function<void()>& GetStageFinishCallBack() const { return stageFinishCallBack; }
 
     // The community level being played: a copy whose lists are its own and whose mapData is
     // shared with the original.
@@ -73,6 +80,7 @@ class NetworkController : public BaseBehaviour {
 
     static engine::Ref<NetworkController> instance;
     std::vector<PostedRequest> postedRequests;
+    std::function<void()> stageFinishCallBack;
 };
 
 }  // namespace twofold

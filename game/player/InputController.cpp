@@ -1,6 +1,62 @@
 #include "game/player/InputController.h"
 
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "game/content/GameData.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/AbilityType.h"
+#include "game/core/ActionController.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/GameControllerStatePause.h"
+#include "game/core/GameControllerStatePlaying.h"
+#include "game/core/PlatformHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Health.h"
+#include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerStateReborn.h"
+#include "game/player/PlayerStateRun.h"
+#include "game/player/Portal.h"
+#include "game/story/TutorialController.h"
+
 namespace twofold {
+
+namespace {
+
+constexpr int KEY_TEST_DEAD = engine::KeyCode::A + ('p' - 'a');
+constexpr int KEY_READ_SCENE = engine::KeyCode::A + ('r' - 'a');
+constexpr int KEY_SCREEN_SHOT_HOLD = engine::KeyCode::Alpha0 + 1;
+constexpr int KEY_SCREEN_SHOT_PRESS = engine::KeyCode::Alpha0 + 2;
+
+bool IsPlayNetworkMap() {
+    return !NetworkController::IsInstanceNull() &&
+           NetworkController::GetInstance()->GetIsPlayNetworkMap();
+}
+
+bool IsCurMapDLC() {
+    const UIPageScene* page = GameController::GetUIPageScene();
+    return page && MapDataUtils::IsDLC(page->GetCurMapID());
+}
+
+bool IsMechanicDetailShowing() {
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
+    return detail && detail->IsShowing();
+}
+
+}  // namespace
 
 engine::Ref<InputController> InputController::instance;
 
@@ -9,8 +65,245 @@ void InputController::OnCreate() {
     instance = this;
 }
 
+void InputController::Tick() {
+    CheckInput();
+}
+
 void InputController::OnDestroyed() {
     if (instance.Get() == this) instance = nullptr;
+}
+
+// ---- tests ----
+
+bool InputController::IsTouchPause() const {
+    return PlatformHelper::IsPC() && engine::Input::GetKeyDown(engine::KeyCode::Escape);
+}
+
+bool InputController::IsTouchChangeWorld() const {
+    return PlatformHelper::IsPC() && engine::Input::GetKeyDown(engine::KeyCode::RightAlt);
+}
+
+bool InputController::IsTouchLeft() const {
+    if (!PlatformHelper::IsPC()) return isTouchLeft;
+    return engine::Input::GetKeyDown(GameData::KeyCode_Left) ||
+           engine::Input::GetKey(GameData::KeyCode_Left);
+}
+
+bool InputController::IsTouchRight() const {
+    if (!PlatformHelper::IsPC()) return isTouchRight;
+    return engine::Input::GetKeyDown(GameData::KeyCode_Right) ||
+           engine::Input::GetKey(GameData::KeyCode_Right);
+}
+
+bool InputController::IsRealseTouch() const {
+    return !IsTouchLeft() && !IsTouchRight();
+}
+
+bool InputController::IsTouchMemory() const {
+    return PlatformHelper::IsPC() && engine::Input::GetKeyDown(GameData::KeyCode_PutMemory);
+}
+
+bool InputController::IsTouchAction() const {
+    return PlatformHelper::IsPC() && engine::Input::GetKeyDown(GameData::KeyCode_Action);
+}
+
+bool InputController::IsTouchJump() const {
+    return PlatformHelper::IsPC() && engine::Input::GetKeyDown(GameData::KeyCode_Jump);
+}
+
+bool InputController::IsTouchTestDead() const {
+    return PlatformHelper::IsPC() && engine::Input::GetKeyDown(KEY_TEST_DEAD);
+}
+
+bool InputController::IsTouchReadScene() const {
+    return PlatformHelper::IsPC() && engine::Input::GetKeyDown(KEY_READ_SCENE);
+}
+
+// ---- per frame ----
+
+void InputController::CheckInput() {
+    if (GameSetting::IS_SAVE_SCREEN_SHOT && engine::Input::GetKey(KEY_SCREEN_SHOT_HOLD) &&
+        engine::Input::GetKeyDown(KEY_SCREEN_SHOT_PRESS))
+        StartRoutine(SaveScreenShot());
+    if (IsTouchPause()) OnTouchPause(false);
+    if (IsTouchChangeWorld()) OnTouchChangeWorld();
+    if (IsRealseTouch()) OnRealseTouch();
+    // Left first, so that with both held the right move is the one that stands.
+    if (IsTouchLeft()) OnTouchLeft();
+    if (IsTouchRight()) OnTouchRight();
+    if (IsTouchMemory()) {
+        OnTouchMemory();
+    } else if (IsTouchAction()) {
+        OnTouchAction();
+    } else if (IsTouchJump()) {
+        OnTouchJump();
+    } else if (IsTouchTestDead()) {
+        OnTouchTestDead();
+    } else if (IsTouchReadScene()) {
+        OnTouchReadScene();
+    }
+}
+
+// ---- gate ----
+
+bool InputController::IsCheckGameInput() const {
+    Player* player = GetPlayer();
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    const UIPageScene* page = GameController::GetUIPageScene();
+    if (tutorial && tutorial->IsInTutorialType(TutorialType::Stroy_3) && page &&
+        page->IsInHomeInside() && player && player->IsShowingGameObject())
+        return true;
+    GameController* controller = GameController::GetInstance();
+    if (!controller || !controller->IsInState(GameControllerStatePlaying::GetInstance()))
+        return false;
+    if (player && player->IsDead()) return false;
+    if (player && player->IsInState(PlayerStateReborn::GetInstance())) return false;
+    return !isIngoreGameInput;
+}
+
+bool InputController::IsCommandAllowed() const {
+    return !isIngoreAllInput && IsCheckGameInput();
+}
+
+Player* InputController::GetPlayer() {
+    GameController* controller = GameController::GetInstance();
+    return controller ? controller->GetPlayer() : nullptr;
+}
+
+bool InputController::IsEarlyStory() {
+    return !GameData::isFinishAllTutorial && !IsCurMapDLC() && !GameData::isPlayFromTutorial &&
+           !IsPlayNetworkMap();
+}
+
+// ---- commands ----
+
+void InputController::OnRealseTouch() {
+    if (!IsCommandAllowed()) return;
+    Player* player = GetPlayer();
+    if (player && player->IsInState(PlayerStateRun::GetInstance())) player->TryIdle();
+}
+
+void InputController::OnTouchLeft() {
+    if (!IsCommandAllowed()) return;
+    if (Player* player = GetPlayer()) player->OnTouchMove({-1.0f, 0.0f});
+}
+
+void InputController::OnTouchRight() {
+    if (!IsCommandAllowed()) return;
+    if (Player* player = GetPlayer()) player->OnTouchMove({1.0f, 0.0f});
+}
+
+void InputController::OnTouchMemory() {
+    if (!IsCommandAllowed()) return;
+    if (!ActorManager::GetInstance()->IsCanPutMemory()) return;
+    // TODO(wire): UIPageScene::HideHand() hides the tutorial hand here.
+    if (Player* player = GetPlayer()) player->TryPutMemory();
+}
+
+void InputController::OnTouchAction() {
+    if (!IsCommandAllowed()) return;
+    ActionController::GetInstance()->DoAction();
+}
+
+void InputController::OnTouchJump() {
+    if (!IsCommandAllowed()) return;
+    if (Player* player = GetPlayer()) player->OnTouchJump();
+}
+
+void InputController::OnTouchTestDead() {
+    if (!IsCommandAllowed()) return;
+    Player* player = GetPlayer();
+    UIPageScene* page = GameController::GetUIPageScene();
+    if (!player || (page && page->IsCurMapIsHome())) return;
+    if (!ActorManager::IsInstanceNull()) {
+        ActorManager::ActorList& portals =
+            ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL);
+        if (!portals.empty() && ActorManager::IsLive(portals.front())) {
+            const Portal* portal = portals.front()->GetAbility<Portal>(AbilityType::PORTAL);
+            if (portal && portal->IsTransfering()) return;
+        }
+    }
+    if (IsEarlyStory() && !UIPageEditorPhone::IsPlayingFromEditor) {
+        if (!isQuickReplayAvailable) return;
+        if (page) {
+            page->HideTip(true);
+            page->HideDialog(false);
+        }
+        isQuickReplayAvailable = false;
+    }
+    GameData::isUsedPKey = true;
+    if (Health* health = player->GetAbility<Health>(AbilityType::HEALTH)) health->DoDelta(-1);
+    // TODO(wire): UIPageScene::InitPlayingData() zeroes playing time, deaths and rewinds here.
+    GAHelper::SendEvent("Restart");
+}
+
+void InputController::OnTouchReadScene() {
+    if (!IsCommandAllowed()) return;
+    // TODO(wire): GameDataController::ReadScene(false, true) starts the rewind here.
+    GAHelper::SendEvent("BackToLastStep");
+}
+
+void InputController::OnTouchPause(bool isForceTouch) {
+    if (!isForceTouch) {
+        if (isIngoreAllInput) return;
+        if (!GameSetting::IS_OPEN_EDITOR) {
+            if (IsMechanicDetailShowing()) return;
+            if (IsEarlyStory() && !GameSetting::IS_HIDE_ALL_TUTORIAL) return;
+        }
+    }
+    GameController* controller = GameController::GetInstance();
+    if (!controller) return;
+    if (controller->IsInState(GameControllerStatePause::GetInstance())) {
+        controller->TryPlaying();
+    } else if (GameSetting::IS_OPEN_EDITOR) {
+        if (controller->GetPlayer())
+            controller->TryRestartGame();
+        else
+            controller->TryGameStart();
+    } else if (controller->IsInState(GameControllerStatePlaying::GetInstance())) {
+        controller->TryGamePause();
+    }
+}
+
+void InputController::OnTouchChangeWorld() {
+    GameController* controller = GameController::GetInstance();
+    if (!controller) return;
+    if (GameController::IsInside())
+        controller->TryChangeToOutsideWorld();
+    else
+        controller->TryChangeToInsideWorld();
+}
+
+// ---- screenshot ----
+
+engine::Routine InputController::SaveScreenShot() {
+    // Only what was showing is hidden, so only that is shown again.
+    engine::Ref<engine::GameObject> playerObject;
+    if (Player* player = GetPlayer(); player && player->GetGameObject()->ActiveSelf())
+        playerObject = player->GetGameObject();
+    engine::Ref<engine::GameObject> phoneObject;
+    UIRoot* root = UIRoot::GetInstance();
+    if (UIPagePhonePart* phone = root ? root->GetUiPagePhonePart() : nullptr;
+        phone && phone->GetGameObject()->ActiveSelf())
+        phoneObject = phone->GetGameObject();
+    if (playerObject) playerObject->SetActive(false);
+    if (phoneObject) phoneObject->SetActive(false);
+    UIPageScene* page = GameController::GetUIPageScene();
+    if (page) page->HideDataBG();
+    co_await engine::EndOfFrame();
+
+    page = GameController::GetUIPageScene();
+    const int mapID = page ? page->GetCurMapID() : 1;
+    // The shipped folder is read-only; the user's data folder is where files may be written.
+    const std::filesystem::path file =
+        engine::Engine::Current().DataFolder() / (std::to_string(mapID) + ".png");
+    engine::Renderer& renderer = engine::Renderer::Current();
+    renderer.Render();
+    if (!renderer.WriteFramePng(file))
+        engine::Log::Error("screenshot: cannot write " + file.string());
+
+    if (playerObject) playerObject->SetActive(true);
+    if (phoneObject) phoneObject->SetActive(true);
 }
 
 }  // namespace twofold

@@ -22,6 +22,7 @@
 #include "game/objects/Health.h"
 #include "game/online/NetworkController.h"
 #include "game/player/Gravity.h"
+#include "game/player/InputController.h"
 #include "game/player/PlayerStateCheckPoint.h"
 #include "game/player/PlayerStateDead.h"
 #include "game/player/PlayerStateFall.h"
@@ -346,8 +347,9 @@ void Player::CheckHorizonalSpeed() {
                      tutorial->IsInTutorialType(TutorialType::Stroy_5) ||
                      tutorial->IsInTutorialType(TutorialType::Home_Move)))
         return;
-    // TODO(wire): InputController::IsTouchLeft() / IsTouchRight() in place of IsMoveHeld.
-    if (IsMoveHeld()) return;
+    // A direction from the controls, or one sent to the player directly this frame or the last.
+    const InputController* input = InputController::GetInstance();
+    if (IsMoveHeld() || (input && (input->IsTouchLeft() || input->IsTouchRight()))) return;
     SetVelocityX(0.0f);
 }
 

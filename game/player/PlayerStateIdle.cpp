@@ -1,6 +1,7 @@
 #include "game/player/PlayerStateIdle.h"
 
 #include "game/core/AtlasTpye.h"
+#include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 #include "game/story/TutorialController.h"
@@ -23,8 +24,9 @@ void PlayerStateIdle::OnEnter(Player* selfActor) {
 
 void PlayerStateIdle::Tick(Player* selfActor) {
     selfActor->SetVelocityX(0.0f);
-    // TODO(wire): only while InputController::GetIsIngoreGameInput() is false.
-    PlayerHelper::KeepAnimation(selfActor, ANIMATION_STAND);
+    const InputController* input = InputController::GetInstance();
+    if (!input || !input->GetIsIngoreGameInput())
+        PlayerHelper::KeepAnimation(selfActor, ANIMATION_STAND);
     const TutorialController* tutorial = TutorialController::GetInstance();
     if (tutorial && tutorial->IsInTutorialType(TutorialType::PutMemory))
         selfActor->SetSprite(AtlasTpye::PLAYER, PUT_MEMORY_PICTURE);

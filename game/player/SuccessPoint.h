@@ -4,21 +4,52 @@
 
 namespace twofold {
 
-// The player mechanism ability of type SUCCESSPOINT; made by the ability factory.
+// The level's exit, on the eagle actor: a trigger that only reacts in the inside world once no
+// picture piece is left, then completes the level the way its kind of map asks for (editor test
+// play, community upload, pack result page, story chapter-end board or world map, tutorial
+// replay back to the start scene).
 class SuccessPoint : public Ability {
   public:
     SuccessPoint() { abilityType = AbilityType::SUCCESSPOINT; }
 
-    // For now only counts its calls; recording the progress and opening the world map arrive
-    // with the success point.
-    void ShowWorld() { ++showWorldCount; }
+    void OnAdd(Actor* actor) override;
+    void OnOverlapEnter(engine::Collider2D* other) override;
+    void OnGameStateEnterStart() override;
+    void OnGameStateEnterRestart() override;
+    void OnChangeToInsideWorld() override;
+    void OnChangeToOutsideWorld() override;
+
+    void SetColliderEnable(bool isEnable);
+    // Not yet completed, no picture piece left, inside world shown.
+    bool IsCanSuccess() const;
+    // The player reached the exit during the EagleBack tutorial; the tip's dismissal completes.
+    bool IsWillSuccess() const { return isWillSuccess; }
+    // The config string as a decimal map id; an empty or non-numeric config gives the current
+    // map id + 1.
+    int GetNextMapID() const;
+
+    // Nothing unless `object` is the player's and IsCanSuccess holds.
+    void OnEnterSuccessPoint(engine::GameObject* object);
+    void OnSuccess();
+    // Records the story progress and opens the world map (the next map in the editor build).
+    // Also called by the level flow's CG state after the chapter-end board.
+    void ShowWorld();
     int GetShowWorldCount() const { return showWorldCount; }
+    // The community finish request of this attempt has been sent; cleared by the level start.
+    bool IsStageFinishSent() const { return isStageFinishSent; }
 
     // The current level has been completed; cleared by the level start.
     inline static bool isSuccessed = false;
+    bool isWillSuccess = false;
+    bool isShowedTip = false;
 
   private:
+    void FinishNetworkMap();
+    void FinishStoryLevel(int mapID);
+
     int showWorldCount = 0;
+    // Guards the finish upload: re-entering the exit while it runs must not send it twice.
+    bool isStageFinishSent = false;
 };
 
 }  // namespace twofold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/ui/EventHandlers.h"
+#include "game/core/BaseBehaviour.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace twofold {
+
+// The pad's right button: holds the input controller's right flag while a pointer is over its
+// area (a touch that starts on it or slides onto it); showing or hiding it clears the flag.
+class RightDirButton : public BaseBehaviour,
+                       public engine::IPointerEnterHandler,
+                       public engine::IPointerExitHandler,
+                       public engine::IPointerUpHandler {
+  public:
+    RightDirButton() = default;
+    RightDirButton(const RightDirButton& other) = default;
+    ENGINE_CLONEABLE(RightDirButton)
+
+    void OnShown() override;
+    void OnHidden() override;
+    void OnPointerEnter(const engine::PointerEventData& data) override;
+    void OnPointerExit(const engine::PointerEventData& data) override;
+    void OnPointerUp(const engine::PointerEventData& data) override;
+
+    // The pad's left-lit, right-lit and neutral pictures (scene wiring).
+    engine::Ref<engine::Image> imageLeft;
+    engine::Ref<engine::Image> imageRight;
+    engine::Ref<engine::Image> imageMid;
+};
+
+}  // namespace twofold

@@ -1,0 +1,93 @@
+#include "game/level_ui/UIPageGameOver.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/TimeHelper.h"
+#include "game/level_ui/UIPageScene.h"
+
+namespace twofold {
+
+namespace {
+constexpr float BLACK_ALPHA = 0.99f;
+constexpr float CLEAR_ALPHA = 0.05f;
+}  // namespace
+
+UIPageGameOver* UIPageGameOver::CreatPage(engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI("UIPageGameOver", parent);
+    for (engine::GameObject* stretched :
+         {object, engine::GameObject::CreateUI("Background", object)}) {
+        engine::RectTransform* rect = stretched->GetRectTransform();
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+    }
+    object->FindChild("Background")
+        ->AddComponent<engine::Image>()
+        ->SetColor(engine::Color::Clear());
+    return object->AddComponent<UIPageGameOver>();
+}
+
+void UIPageGameOver::InitPage() {
+    UIPage::InitPage();
+    if (engine::GameObject* child = GetGameObject()->FindChild("Background"))
+        imageBackground = child->GetComponent<engine::Image>();
+    Close();
+}
+
+void UIPageGameOver::Show() {
+    UIPage::Show();
+    isFadeIn = true;
+    flashScale = 1.0f;
+}
+
+void UIPageGameOver::Show(int mapIDForDLC) {
+    Show();
+    DLCMapID = mapIDForDLC;
+}
+
+void UIPageGameOver::FixedTick() {
+    if (isStopFake) return;
+    if (isFadeIn)
+        FadeInBackground();
+    else
+        FadeOutBackground();
+}
+
+float UIPageGameOver::FadeToward(float targetAlpha) {
+    engine::Image* image = imageBackground.Get();
+    if (!image) return targetAlpha;
+    if (flashScale <= 0.0f) return image->GetAlpha();
+    const float t = std::min(
+        1.0f, TimeHelper::GetFixedDeltaTime() / ((MathUtil::TIME_RESTART / flashScale) * 0.25f));
+    engine::Color c = image->GetColor();
+    c.r += (0.0f - c.r) * t;
+    c.g += (0.0f - c.g) * t;
+    c.b += (0.0f - c.b) * t;
+    c.a += (targetAlpha - c.a) * t;
+    image->SetColor(c);
+    return c.a;
+}
+
+void UIPageGameOver::FadeInBackground() {
+    if (FadeToward(1.0f) <= BLACK_ALPHA) return;
+    isFadeIn = false;
+    UIPageScene* page = GameController::GetUIPageScene();
+    const int mapID = page ? page->GetCurMapID() : 1;
+    if (MapDataUtils::IsToDLCMap(mapID)) {
+        isStopFake = true;
+        SceneHelper::LoadScene(SceneHelper::SCENE_GAME, DLCMapID);
+    }
+}
+
+void UIPageGameOver::FadeOutBackground() {
+    if (FadeToward(0.0f) < CLEAR_ALPHA) Close();
+}
+
+}  // namespace twofold

@@ -1,0 +1,43 @@
+#include "game/objects/ObjectSuccess.h"
+
+#include "game/content/GameSetting.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Pickable.h"
+
+namespace twofold {
+
+void ObjectSuccess::OnAdd(Actor* actor) {
+    Ability::OnAdd(actor);
+    if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+        animation->PlayLoopAnimation();
+    if (auto* pickable = actor->EnsureAbility<Pickable>(AbilityType::PICKABLE))
+        pickable->SetPickedEffectName(pickedEffectName);
+}
+
+void ObjectSuccess::OnGameStateEnterIdle() {
+    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideEventBG();
+}
+
+void ObjectSuccess::OnChangeToInsideWorld() {
+    CheckTalkDialog();
+}
+
+void ObjectSuccess::OnChangeToOutsideWorld() {
+    CheckTalkDialog();
+}
+
+void ObjectSuccess::CheckTalkDialog() {
+    UIPageScene* page = GameController::GetUIPageScene();
+    if (!page) return;
+    const bool isEditorIdle =
+        GameSetting::IS_USE_FOR_PHONE_EDITOR && !UIPageEditorPhone::IsPlayingFromEditor;
+    if (ActorManager::GetInstance()->IsRemainSuccessObject() || isEditorIdle || IsInside())
+        page->HideEventBG();
+}
+
+}  // namespace twofold

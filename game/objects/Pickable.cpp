@@ -1,0 +1,158 @@
+#include "game/objects/Pickable.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AudioController.h"
+#include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Collision.h"
+#include "game/objects/Eagle.h"
+#include "game/objects/EffectController.h"
+#include "game/objects/ObjectSuccess.h"
+#include "game/online/GAHelper.h"
+#include "game/player/InputController.h"
+#include "game/player/Player.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr float PICK_SIZE = 40.0f;  // px, the trigger's side
+constexpr const char* DEFAULT_EFFECT = "ef_";
+
+bool IsTutorial(TutorialType type) {
+    TutorialController* tutorial = TutorialController::GetInstance();
+    return tutorial && tutorial->IsInTutorialType(type);
+}
+
+int TutorialIndex() {
+    TutorialController* tutorial = TutorialController::GetInstance();
+    return tutorial ? tutorial->GetIndexOfTutorial() : 0;
+}
+
+void HideDialog(bool isFade) {
+    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(isFade);
+}
+
+void HideTutorialArrow() {
+    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideTutorialArrow();
+}
+
+void PlaySound(SoundType sound) {
+    if (AudioController* audio = AudioController::GetInstance()) audio->Play(sound);
+}
+
+}  // namespace
+
+void Pickable::OnAdd(Actor* actor) {
+    Ability::OnAdd(actor);
+    if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION)) {
+        collision->colliderSizeX = PICK_SIZE;
+        collision->colliderSizeY = PICK_SIZE;
+        collision->colliderOffsetX = 0.0f;
+        collision->colliderOffsetY = 0.0f;
+        collision->RefreshColliderSize();
+        collision->SetTrigger(true);
+    }
+    if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+        animation->PlayLoopAnimation();
+}
+
+void Pickable::OnOverlapEnter(engine::Collider2D* other) {
+    if (other) Pick(other->GetGameObject());
+}
+
+std::string Pickable::GetLevelEventName(int mapID, std::string_view suffix) {
+    return "Level0" + std::to_string(MapDataUtils::GetBigLevelFromMapID(mapID)) + "0" +
+           std::to_string(MapDataUtils::GetSmallLevelFromMapID(mapID)) + std::string(suffix);
+}
+
+std::string Pickable::GetEffectName(const Actor* actor, const std::string& effectName) {
+    if (effectName != DEFAULT_EFFECT || !actor) return effectName;
+    const auto* animation = actor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
+    return animation ? effectName + animation->GetCurSpriteName() : effectName;
+}
+
+void Pickable::PlayBePickedEffect() {
+    if (!selfActor) return;
+    engine::RectTransform* rect = selfActor->GetRectTransform();
+    if (!rect) return;
+    const engine::Vector2 pos = rect->GetAnchoredPosition();
+    EffectController::GetInstance()->PlayEffect(GetEffectName(selfActor, defaultPickedEffectName),
+                                                pos.x, pos.y, false, false);
+}
+
+void Pickable::Pick(engine::GameObject* object) {
+    if (!selfActor || !IsPlayer(object)) return;
+    selfActor->HideGameObject();
+    PlayBePickedEffect();
+
+    std::string letter;
+    if (selfActor->IsExistAbility(AbilityType::OBJECTSUCCESS)) {
+        PlaySound(SoundType::pickable_objectsuccess);
+        if (IsTutorial(TutorialType::GetPiece)) {
+            HideDialog(true);
+            TutorialController::GetInstance()->TryTutorial(TutorialType::Stroy_7);
+            GAHelper::SendEvent("Tutorial51");
+            GAHelper::SendEvent("Tutorial52");
+            GAHelper::SendEvent("Tutorial53");
+            return;
+        }
+        if (MapDataUtils::IsCanDoBubbleTutorial() && TutorialIndex() == 6 &&
+            !GameData::isPlayFromTutorial)
+            GameData::isFinishBubbleTuorial = true;
+        if (MapDataUtils::IsCanDoNogravityTutorial() && TutorialIndex() == 8) {
+            TutorialController::GetInstance()->SetIndexOfTutorial(9);
+            TutorialController::GetInstance()->TryNogravityTutorial();
+        }
+        letter = "F";
+    } else if (selfActor->IsExistAbility(AbilityType::OBJECTINSIDE)) {
+        if (IsTutorial(TutorialType::EnterTheDoor)) {
+            HideDialog(true);
+            TutorialController::GetInstance()->TryTutorial(TutorialType::Stroy_5);
+            HideTutorialArrow();
+            GAHelper::SendEvent("Tutorial29");
+        } else if (IsTutorial(TutorialType::Stroy_1)) {
+            HideTutorialArrow();
+            if (Player* player = GetPlayer()) player->TryIdle();
+            if (InputController* input = InputController::GetInstance())
+                input->SetIsIngoreAllInput(true);
+            GAHelper::SendEvent("Tutorial12");
+        }
+        if (MapDataUtils::IsCanDoBubbleTutorial() && TutorialIndex() == 3) {
+            TutorialController::GetInstance()->SetIndexOfTutorial(4);
+            TutorialController::GetInstance()->TryBubbleTutorial();
+        }
+        PlaySound(SoundType::pickable_objectinside);
+        if (UIPageScene* page = GameController::GetUIPageScene()) page->RefreshData();
+        letter = "K";
+    } else {
+        ShowEagle();
+        return;
+    }
+    GAHelper::SendEvent(
+        GetLevelEventName(GameDataController::GetInstance()->GetCurMapID(), letter));
+    ShowEagle();
+}
+
+void Pickable::ShowEagle() {
+    if (!selfActor || !selfActor->IsExistAbility(AbilityType::OBJECTSUCCESS)) return;
+    if (ActorManager::GetInstance()->IsRemainSuccessObject()) return;
+    if (GameData::isFinishAllTutorial && !MapDataUtils::IsCanDoNogravityTutorial())
+        HideDialog(false);
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::EAGLE)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        if (auto* eagle = entry->GetAbility<Eagle>(AbilityType::EAGLE)) eagle->Appear();
+        return;
+    }
+}
+
+}  // namespace twofold

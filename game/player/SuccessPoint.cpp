@@ -1,0 +1,231 @@
+#include "game/player/SuccessPoint.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "engine/physics/Collider2D.h"
+#include "game/community/UIPageUGCInGame.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/SceneHelper.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/frontend/UIPageWorld.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Collision.h"
+#include "game/objects/ObjectSuccess.h"
+#include "game/objects/Pickable.h"
+#include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int MAX_CUR_LEVEL = 31;
+constexpr int FIRST_STORY_MAP = 1;
+constexpr int LAST_STORY_MAP = 32;
+constexpr int DLC_PACK_COUNT = 9;
+
+int CurMapID() {
+    if (UIPageScene* page = GameController::GetUIPageScene()) return page->GetCurMapID();
+    return GameDataController::GetInstance()->GetCurMapID();
+}
+
+bool IsEagleBack() {
+    TutorialController* tutorial = TutorialController::GetInstance();
+    return tutorial && tutorial->IsInTutorialType(TutorialType::EagleBack);
+}
+
+// Pack number 1..9 of a pack level, 0 for any other map.
+int PackOf(int mapID) {
+    constexpr bool (*IS_PACK[DLC_PACK_COUNT])(int) = {
+        &MapDataUtils::IsDLC1, &MapDataUtils::IsDLC2, &MapDataUtils::IsDLC3,
+        &MapDataUtils::IsDLC4, &MapDataUtils::IsDLC5, &MapDataUtils::IsDLC6,
+        &MapDataUtils::IsDLC7, &MapDataUtils::IsDLC8, &MapDataUtils::IsDLC9};
+    for (int n = 0; n < DLC_PACK_COUNT; ++n)
+        if (IS_PACK[n](mapID)) return n + 1;
+    return 0;
+}
+
+bool IsStoryMap(int mapID) {
+    return mapID >= FIRST_STORY_MAP && mapID <= LAST_STORY_MAP;
+}
+
+// The one-time tutorial flag that reaching `curLevel` finishes, or null.
+bool* TutorialFlagForLevel(int curLevel) {
+    switch (curLevel) {
+        case 2:
+            return &GameData::isFinishReadSceneTuorial;
+        case 7:
+            return &GameData::isFinishBoomTuorial;
+        case 11:
+            return &GameData::isFinishDamageableOutsideTuorial;
+        case 16:
+            return &GameData::isFinishDamageableInsideTuorial;
+        case 22:
+            return &GameData::isFinishNongravityTuorial;
+        case 24:
+            return &GameData::isFinishTVTuorial;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void SuccessPoint::OnAdd(Actor* actor) {
+    Ability::OnAdd(actor);
+    if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION))
+        collision->SetTrigger(true);
+}
+
+void SuccessPoint::OnOverlapEnter(engine::Collider2D* other) {
+    if (other) OnEnterSuccessPoint(other->GetGameObject());
+}
+
+void SuccessPoint::OnGameStateEnterStart() {
+    isSuccessed = false;
+    isStageFinishSent = false;
+}
+
+void SuccessPoint::OnGameStateEnterRestart() {
+    isShowedTip = false;
+}
+
+void SuccessPoint::OnChangeToInsideWorld() {
+    SetColliderEnable(true);
+}
+
+void SuccessPoint::OnChangeToOutsideWorld() {
+    SetColliderEnable(false);
+}
+
+void SuccessPoint::SetColliderEnable(bool isEnable) {
+    if (!selfActor) return;
+    if (auto* collision = selfActor->GetAbility<Collision>(AbilityType::COLLISION))
+        collision->SetEnable(isEnable);
+}
+
+bool SuccessPoint::IsCanSuccess() const {
+    return !isSuccessed && !ActorManager::GetInstance()->IsRemainSuccessObject() &&
+           GameDataController::GetInstance()->GetIsInside();
+}
+
+int SuccessPoint::GetNextMapID() const {
+    const std::string& config = selfActor ? selfActor->GetConfig() : std::string();
+    int mapID = 0;
+    const char* end = config.data() + config.size();
+    const auto [ptr, ec] = std::from_chars(config.data(), end, mapID);
+    if (config.empty() || ec != std::errc() || ptr != end) return CurMapID() + 1;
+    return mapID;
+}
+
+void SuccessPoint::OnEnterSuccessPoint(engine::GameObject* object) {
+    if (!IsPlayer(object) || !IsCanSuccess()) return;
+    if (UIPageEditorPhone::IsPlayingFromEditor) {
+        if (UIPageUGCInGame::GetIsPublishPlay()) UIPageUGCInGame::SetIsPublishPlaySuccess(true);
+        UIPageEditorPhone::StopPlay();
+        return;
+    }
+    if (IsEagleBack()) {
+        isWillSuccess = true;
+        // The waiting tip (text 49) arrives with the tip panel; the flag keeps it once per try.
+        isShowedTip = true;
+        return;
+    }
+    OnSuccess();
+}
+
+void SuccessPoint::OnSuccess() {
+    if (isSuccessed) return;
+    if (GameData::isPlayFromTutorial) {
+        GameData::isPlayFromTutorial = false;
+        SceneHelper::LoadScene(SceneHelper::SCENE_START);
+        return;
+    }
+    const int mapID = CurMapID();
+    if (IsStoryMap(mapID) && mapID == GameData::curLevel)
+        GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "userF"));
+
+    if (GameSetting::IS_UGC_VERSION && NetworkController::GetInstance()->GetIsPlayNetworkMap()) {
+        FinishNetworkMap();
+        return;
+    }
+    if (const int pack = PackOf(mapID)) {
+        UIPageDLCSuccess::ShowResult(MapDataUtils::MapIDForDLC1Portal + pack - 1);
+        return;
+    }
+    if (!GameSetting::IS_UGC_VERSION) GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "P"));
+    FinishStoryLevel(mapID);
+}
+
+void SuccessPoint::FinishNetworkMap() {
+    if (isStageFinishSent) return;
+    isStageFinishSent = true;
+    NetworkController* network = NetworkController::GetInstance();
+    const MapInfo& info = network->GetCurMapInfo();
+    UIPageScene* page = GameController::GetUIPageScene();
+    const auto time = static_cast<int64_t>((page ? page->GetPlayingTime() : 0.0f) * 1000.0f);
+    // The waiting panel that the reply closes arrives with the level page's loading panel.
+    network->Stage_Finish(info.sid, info.author_id, time, [] {});
+    GAHelper::SendEvent("CompleteLevel" + std::to_string(info.sid));
+}
+
+void SuccessPoint::FinishStoryLevel(int mapID) {
+    // A map outside the CG table has no chapter-end board: straight back to the world map.
+    const bool isInTable = IsStoryMap(mapID);
+    if (!isInTable || GameData::isShowedCG[static_cast<size_t>(mapID - 1)]) {
+        ShowWorld();
+        isSuccessed = true;
+        return;
+    }
+    if (GameController* controller = GameController::GetInstance()) controller->TryCG();
+    if (IsEagleBack()) {
+        if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(true);
+    }
+    GameData::isShowedCG[static_cast<size_t>(mapID - 1)] = true;
+    isSuccessed = true;
+}
+
+void SuccessPoint::ShowWorld() {
+    ++showWorldCount;
+    if (GameSetting::IS_OPEN_EDITOR) {
+        if (GameController* controller = GameController::GetInstance())
+            controller->TrySuccess(GetNextMapID());
+        return;
+    }
+    if (IsEagleBack()) {
+        GameData::isFinishAllTutorial = true;
+        TutorialController::GetInstance()->ResetCurTutorialType();
+    }
+    const int mapID = CurMapID();
+    const int index = MapDataUtils::GetLevelIndexFromMapID(mapID);
+    if (index < 0) {
+        // Not a story map: nothing to record.
+    } else if (GameData::curLevel < index + 1) {
+        GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "userE"));
+        GameData::curLevel = std::min(index + 1, MAX_CUR_LEVEL);
+        if (bool* flag = TutorialFlagForLevel(GameData::curLevel);
+            flag && !GameData::isPlayFromTutorial)
+            *flag = true;
+        UIPageWorld::SetWorldCurLevel(GameData::curLevel);
+    } else {
+        UIPageWorld::SetWorldCurLevel(index);
+    }
+    const int collected = GameDataController::GetInstance()->GetCollectCount();
+    if (index >= 0 && static_cast<size_t>(index) < GameData::collectCount.size() &&
+        collected > GameData::collectCount[static_cast<size_t>(index)])
+        GameData::collectCount[static_cast<size_t>(index)] = collected;
+    SceneHelper::LoadScene(SceneHelper::SCENE_WORLD);
+}
+
+}  // namespace twofold

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/MapUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/GameControllerStatePlaying.h"
+#include "game/core/MathUtil.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Collect.h"
+#include "game/objects/Eagle.h"
+#include "game/objects/EffectController.h"
+#include "game/objects/Pickable.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
+#include "game/player/Player.h"
+#include "game/story/TutorialController.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using twofold::AbilityType;
+using twofold::Actor;
+using twofold::GameController;
+using twofold::GameData;
+using twofold::GameDataController;
+using twofold::Pickable;
+using twofold::test::TestEngine;
+
+namespace {
+
+void ResetProcessState() {
+    GameData::isFinishAllTutorial = false;
+    GameData::isPlayFromTutorial = false;
+    twofold::SceneHelper::SetNextMapID(0);
+    twofold::EffectController::OnDestroyed();
+    GameDataController::OnDestroyed();
+    twofold::ActorManager::OnDestroyed();
+}
+
+// A game scene playing a written level, with its player.
+class PickupTest : public ::testing::Test {
+  protected:
+    PickupTest() {
+        ResetProcessState();
+        GameObject* rootObject = GameObject::CreateUI("UIRoot");
+        page =
+            GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<twofold::UIPageScene>();
+        rootObject->AddComponent<twofold::UIRoot>();
+        GameObject::Create("Camera")->AddComponent<twofold::CameraConreoller>();
+        GameObject::Create("InputController")->AddComponent<twofold::InputController>();
+        tutorial =
+            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
+        StartLevel(3);
+    }
+    ~PickupTest() override { ResetProcessState(); }
+
+    void StartLevel(int mapID) {
+        t.WriteAsset("Map/" + std::to_string(mapID) + ".json",
+                     twofold::MapUtils::Encrypt(std::to_string(mapID)) + "\n" +
+                         twofold::MapUtils::Encrypt("MemoryCount:1") + "\n");
+        twofold::SceneHelper::SetNextMapID(mapID);
+        controller = GameObject::Create("GameController")->AddComponent<GameController>();
+        t.RunFrames(2);
+        ASSERT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
+        if (!controller->GetPlayer()) controller->CreatPlayer();
+        ASSERT_NE(controller->GetPlayer(), nullptr);
+    }
+    // An actor named after its first frame, carrying `type`.
+    Actor* AddPickup(AbilityType type, const std::string& name) {
+        engine::Image* image = twofold::UIUtils::CreatImage();
+        image->GetGameObject()->SetName(name);
+        auto* actor = image->GetGameObject()->AddComponent<Actor>();
+        actor->AddAbility(type);
+        return actor;
+    }
+    // The level's own eagle, the first in the registry.
+    Actor* AddEagle() {
+        auto& eagles = twofold::ActorManager::GetInstance()->GetAbilityActors(AbilityType::EAGLE);
+        if (eagles.empty()) {
+            auto* actor = twofold::UIUtils::CreatImage()->GetGameObject()->AddComponent<Actor>();
+            actor->AddAbility(std::make_unique<twofold::Eagle>());
+        }
+        return eagles.front().Get();
+    }
+    engine::GameObject* PlayerObject() { return controller->GetPlayer()->myGameObject.Get(); }
+    // The pick-up touched by `object`'s body through the overlap hook.
+    void Touch(Actor* actor, engine::GameObject* object) {
+        auto* collider = object->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(collider, nullptr);
+        for (auto& ability : *actor->GetAllAbilities())
+            ability->OnOverlapEnter(collider);
+    }
+    bool IsEffectPlayed(const std::string& name) {
+        const auto* names = twofold::EffectController::GetInstance()->GetStrEffectNames();
+        return names && std::find(names->begin(), names->end(), name) != names->end();
+    }
+    int CollectCount() { return GameDataController::GetInstance()->GetCollectCount(); }
+
+    TestEngine t;
+    twofold::UIPageScene* page = nullptr;
+    twofold::TutorialController* tutorial = nullptr;
+    GameController* controller = nullptr;
+};
+
+TEST_F(PickupTest, PlayerTouchHidesPlaysEffectAndCountsOnlyNuts) {
+    struct Case {
+        AbilityType type;
+        const char* name;
+        const char* effect;
+        int countAdded;
+    };
+    const Case cases[] = {
+        {AbilityType::COLLECT, "nut_01", "ef_nut_", 1},
+        {AbilityType::OBJECTINSIDE, "chip_a_01", "key_get_", 0},
+        {AbilityType::OBJECTSUCCESS, "chip_b_01", "pic_get_", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Actor* actor = AddPickup(c.type, c.name);
+        const int before = CollectCount();
+        Touch(actor, PlayerObject());
+        EXPECT_FALSE(actor->IsShowingGameObject());
+        EXPECT_TRUE(IsEffectPlayed(c.effect));
+        EXPECT_EQ(CollectCount(), before + c.countAdded);
+    }
+}
+
+TEST_F(PickupTest, OtherBodiesChangeNothing) {
+    GameObject* box = GameObject::CreateUI("Box");
+    box->AddComponent<engine::BoxCollider2D>();
+    for (AbilityType type :
+         {AbilityType::COLLECT, AbilityType::OBJECTINSIDE, AbilityType::OBJECTSUCCESS}) {
+        Actor* actor = AddPickup(type, "nut_01");
+        Touch(actor, box);
+        EXPECT_TRUE(actor->IsShowingGameObject());
+    }
+    EXPECT_EQ(CollectCount(), 0);
+    EXPECT_EQ(twofold::EffectController::GetInstance()->GetStrEffectNames(), nullptr);
+}
+
+TEST_F(PickupTest, PickUpsMakeAFortyPixelTrigger) {
+    for (AbilityType type : {AbilityType::COLLECT, AbilityType::OBJECTINSIDE}) {
+        Actor* actor = AddPickup(type, "nut_01");
+        auto* collider = actor->GetGameObject()->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->IsTrigger());
+        EXPECT_FLOAT_EQ(collider->GetSize().x * twofold::MathUtil::IMAGE_SCALE, 40.0f);
+    }
+}
+
+TEST_F(PickupTest, EagleComesOnlyAfterTheLastPicturePiece) {
+    Actor* eagle = AddEagle();
+    auto* eagleAbility = eagle->GetAbility<twofold::Eagle>(AbilityType::EAGLE);
+    Actor* first = AddPickup(AbilityType::OBJECTSUCCESS, "chip_b_01");
+    Actor* second = AddPickup(AbilityType::OBJECTSUCCESS, "chip_b_01");
+    Actor* key = AddPickup(AbilityType::OBJECTINSIDE, "chip_a_01");
+
+    Touch(first, PlayerObject());
+    Touch(key, PlayerObject());
+    EXPECT_EQ(eagleAbility->GetAppearCount(), 0) << "a piece is still shown";
+    Touch(second, PlayerObject());
+    EXPECT_EQ(eagleAbility->GetAppearCount(), 1);
+}
+
+TEST_F(PickupTest, KeysOnALevelWithoutPiecesNeverCallTheEagle) {
+    auto* eagle = AddEagle()->GetAbility<twofold::Eagle>(AbilityType::EAGLE);
+    Touch(AddPickup(AbilityType::OBJECTINSIDE, "chip_a_01"), PlayerObject());
+    Touch(AddPickup(AbilityType::COLLECT, "nut_01"), PlayerObject());
+    EXPECT_EQ(eagle->GetAppearCount(), 0);
+}
+
+TEST_F(PickupTest, PieceDuringGetPieceTutorialStartsTheStoryStepAndNoEagle) {
+    auto* eagle = AddEagle()->GetAbility<twofold::Eagle>(AbilityType::EAGLE);
+    Actor* piece = AddPickup(AbilityType::OBJECTSUCCESS, "chip_b_01");
+    tutorial->TryTutorial(twofold::TutorialType::GetPiece);
+    ASSERT_TRUE(tutorial->IsInTutorialType(twofold::TutorialType::GetPiece));
+
+    Touch(piece, PlayerObject());
+    EXPECT_FALSE(piece->IsShowingGameObject());
+    EXPECT_TRUE(tutorial->IsInTutorialType(twofold::TutorialType::Stroy_7));
+    EXPECT_EQ(eagle->GetAppearCount(), 0);
+}
+
+TEST(PickupEventTest, LevelEventNamesFollowChapterAndLevel) {
+    EXPECT_EQ(Pickable::GetLevelEventName(3, "K"), "Level0103K");
+    EXPECT_EQ(Pickable::GetLevelEventName(7, "F"), "Level0201F");
+    EXPECT_EQ(Pickable::GetLevelEventName(32, "userE"), "Level0507userE");
+}
+
+}  // namespace

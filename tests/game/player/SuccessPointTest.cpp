@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
+#include "game/community/UIPageUGCInGame.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/GameControllerStateCG.h"
+#include "game/core/GameControllerStatePlaying.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/frontend/UIPageWorld.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/NetworkController.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
+#include "game/player/Player.h"
+#include "game/player/SuccessPoint.h"
+#include "game/story/TutorialController.h"
+#include "tests/support/TestEngine.h"
+
+using engine::GameObject;
+using twofold::AbilityType;
+using twofold::Actor;
+using twofold::GameController;
+using twofold::GameData;
+using twofold::GameDataController;
+using twofold::GameSetting;
+using twofold::SceneHelper;
+using twofold::SuccessPoint;
+using twofold::test::TestEngine;
+
+namespace {
+
+void ResetProcessState() {
+    GameSetting::IS_OPEN_EDITOR = false;
+    GameSetting::IS_UGC_VERSION = false;
+    GameData::isFinishAllTutorial = false;
+    GameData::isPlayFromTutorial = false;
+    GameData::curLevel = 0;
+    GameData::isShowedCG.fill(false);
+    GameData::collectCount.fill(0);
+    SuccessPoint::isSuccessed = false;
+    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
+    twofold::UIPageUGCInGame::SetIsPublishPlay(false);
+    twofold::UIPageUGCInGame::SetIsPublishPlaySuccess(false);
+    twofold::UIPageDLCSuccess::ResetShowResult();
+    twofold::UIPageWorld::SetWorldCurLevel(-1);
+    SceneHelper::SetNextMapID(0);
+    SceneHelper::SetNextSceneID(-1);
+    GameDataController::OnDestroyed();
+    twofold::ActorManager::OnDestroyed();
+}
+
+// A level playing map `mapID` with its player, a success point and one picture piece, in the
+// inside world.
+class SuccessPointTest : public ::testing::Test {
+  protected:
+    SuccessPointTest() {
+        ResetProcessState();
+        GameObject* rootObject = GameObject::CreateUI("UIRoot");
+        page =
+            GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<twofold::UIPageScene>();
+        rootObject->AddComponent<twofold::UIRoot>();
+        GameObject::Create("Camera")->AddComponent<twofold::CameraConreoller>();
+        GameObject::Create("InputController")->AddComponent<twofold::InputController>();
+        tutorial =
+            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
+    }
+    ~SuccessPointTest() override {
+        if (!twofold::NetworkController::IsInstanceNull())
+            twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
+        ResetProcessState();
+    }
+
+    void StartLevel(int mapID) {
+        t.WriteAsset("Map/" + std::to_string(mapID) + ".json",
+                     twofold::MapUtils::Encrypt(std::to_string(mapID)) + "\n" +
+                         twofold::MapUtils::Encrypt("MemoryCount:1") + "\n");
+        SceneHelper::SetNextMapID(mapID);
+        controller = GameObject::Create("GameController")->AddComponent<GameController>();
+        t.RunFrames(2);
+        ASSERT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
+        if (!controller->GetPlayer()) controller->CreatPlayer();
+        ASSERT_NE(controller->GetPlayer(), nullptr);
+        SceneHelper::SetNextSceneID(-1);
+
+        auto* exitActor = twofold::UIUtils::CreatImage()->GetGameObject()->AddComponent<Actor>();
+        exitActor->AddAbility(std::make_unique<SuccessPoint>());
+        point = exitActor->GetAbility<SuccessPoint>(AbilityType::SUCCESSPOINT);
+        piece = twofold::UIUtils::CreatImage()->GetGameObject()->AddComponent<Actor>();
+        piece->AddAbility(AbilityType::OBJECTSUCCESS);
+        GameDataController::GetInstance()->SetIsInside(true);
+    }
+    // Ready to complete: the piece is collected.
+    void StartReady(int mapID) {
+        StartLevel(mapID);
+        piece->HideGameObject();
+    }
+    void EnterExit() { point->OnEnterSuccessPoint(controller->GetPlayer()->myGameObject.Get()); }
+    size_t FinishRequests() {
+        size_t count = 0;
+        for (const auto& request : twofold::NetworkController::GetInstance()->GetPostedRequests())
+            count += request.reqType == "stage_finish";
+        return count;
+    }
+    bool IsInCG() { return controller->IsInState(twofold::GameControllerStateCG::GetInstance()); }
+
+    TestEngine t;
+    twofold::UIPageScene* page = nullptr;
+    twofold::TutorialController* tutorial = nullptr;
+    GameController* controller = nullptr;
+    SuccessPoint* point = nullptr;
+    Actor* piece = nullptr;
+};
+
+TEST_F(SuccessPointTest, ReactsOnlyToThePlayerInsideWithNoPieceLeft) {
+    StartLevel(3);
+    GameData::isShowedCG[2] = true;
+    GameObject* box = GameObject::CreateUI("Box");
+
+    EnterExit();
+    EXPECT_EQ(point->GetShowWorldCount(), 0) << "a piece is still shown";
+    piece->HideGameObject();
+    GameDataController::GetInstance()->SetIsInside(false);
+    EnterExit();
+    EXPECT_EQ(point->GetShowWorldCount(), 0) << "outside world";
+    GameDataController::GetInstance()->SetIsInside(true);
+    point->OnEnterSuccessPoint(box);
+    EXPECT_EQ(point->GetShowWorldCount(), 0) << "not the player";
+    EnterExit();
+    EXPECT_EQ(point->GetShowWorldCount(), 1);
+    EnterExit();
+    EXPECT_EQ(point->GetShowWorldCount(), 1) << "completed once per level start";
+}
+
+TEST_F(SuccessPointTest, ColliderFollowsTheWorld) {
+    StartLevel(3);
+    auto* collider = point->GetActor()->GetGameObject()->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->IsTrigger());
+    point->OnChangeToOutsideWorld();
+    EXPECT_FALSE(collider->IsEnabled());
+    point->OnChangeToInsideWorld();
+    EXPECT_TRUE(collider->IsEnabled());
+}
+
+TEST_F(SuccessPointTest, StoryFirstTimeGoesToTheChapterEndBoard) {
+    StartReady(3);
+    EnterExit();
+    EXPECT_TRUE(IsInCG());
+    EXPECT_TRUE(GameData::isShowedCG[2]);
+    EXPECT_EQ(point->GetShowWorldCount(), 0);
+    EXPECT_EQ(SceneHelper::GetNextSceneID(), -1);
+}
+
+TEST_F(SuccessPointTest, StorySeenBeforeRecordsProgressAndOpensTheWorldMap) {
+    struct Case {
+        int curLevelBefore;
+        int curLevelAfter;
+        int worldLevel;
+    };
+    const Case cases[] = {
+        {2, 3, 3},    // first finish of the newest level
+        {10, 10, 2},  // replay: progress kept, the world map shows the level's index
+    };
+    StartReady(3);
+    GameData::isShowedCG[2] = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.curLevelBefore);
+        SuccessPoint::isSuccessed = false;
+        SceneHelper::SetNextSceneID(-1);
+        GameData::curLevel = c.curLevelBefore;
+        const int shown = point->GetShowWorldCount();
+        EnterExit();
+        EXPECT_FALSE(IsInCG());
+        EXPECT_EQ(point->GetShowWorldCount(), shown + 1);
+        EXPECT_EQ(GameData::curLevel, c.curLevelAfter);
+        EXPECT_EQ(twofold::UIPageWorld::GetWorldCurLevel(), c.worldLevel);
+        EXPECT_EQ(SceneHelper::GetNextSceneID(), SceneHelper::SCENE_WORLD);
+        EXPECT_TRUE(SuccessPoint::isSuccessed);
+    }
+}
+
+TEST_F(SuccessPointTest, LastStoryLevelClampsProgress) {
+    StartReady(32);
+    GameData::curLevel = 20;
+    point->ShowWorld();
+    EXPECT_EQ(GameData::curLevel, 31);
+}
+
+TEST_F(SuccessPointTest, BestCollectCountIsKept) {
+    StartReady(3);
+    GameData::collectCount[2] = 1;
+    GameDataController::GetInstance()->SetCollectCount(3);
+    point->ShowWorld();
+    EXPECT_EQ(GameData::collectCount[2], 3);
+    GameDataController::GetInstance()->SetCollectCount(2);
+    point->ShowWorld();
+    EXPECT_EQ(GameData::collectCount[2], 3);
+}
+
+TEST_F(SuccessPointTest, TutorialReplayReturnsToTheStartSceneAndRecordsNothing) {
+    StartReady(3);
+    GameData::isPlayFromTutorial = true;
+    EnterExit();
+    EXPECT_FALSE(GameData::isPlayFromTutorial);
+    EXPECT_EQ(SceneHelper::GetNextSceneID(), SceneHelper::SCENE_START);
+    EXPECT_FALSE(GameData::isShowedCG[2]);
+    EXPECT_EQ(GameData::curLevel, 0);
+    EXPECT_FALSE(IsInCG());
+}
+
+TEST_F(SuccessPointTest, PackLevelShowsItsResultPage) {
+    StartReady(212);
+    EnterExit();
+    EXPECT_EQ(twofold::UIPageDLCSuccess::GetShowResultCount(), 1);
+    EXPECT_EQ(twofold::UIPageDLCSuccess::mapIDForDLCPortal, 402);
+    EXPECT_FALSE(SuccessPoint::isSuccessed);
+    EXPECT_FALSE(IsInCG());
+}
+
+TEST_F(SuccessPointTest, CommunityFinishIsSentOnceWhileTheRequestRuns) {
+    GameSetting::IS_UGC_VERSION = true;
+    StartReady(5);
+    twofold::NetworkController* network = twofold::NetworkController::GetInstance();
+    network->SetIsPlayNetworkMap(true);
+    const size_t before = FinishRequests();
+
+    EnterExit();
+    EXPECT_EQ(FinishRequests(), before + 1);
+    EXPECT_FALSE(SuccessPoint::isSuccessed);
+    // The player leaves and re-enters the trigger before the reply.
+    point->OnChangeToOutsideWorld();
+    point->OnChangeToInsideWorld();
+    EnterExit();
+    EXPECT_EQ(FinishRequests(), before + 1);
+    EXPECT_FALSE(IsInCG());
+    EXPECT_EQ(SceneHelper::GetNextSceneID(), -1);
+
+    point->OnGameStateEnterStart();
+    EnterExit();
+    EXPECT_EQ(FinishRequests(), before + 2) << "a new attempt may send again";
+}
+
+TEST_F(SuccessPointTest, EditorTestPlayStopsAndRecordsNothing) {
+    StartReady(3);
+    twofold::UIPageEditorPhone::IsPlayingFromEditor = true;
+    twofold::UIPageUGCInGame::SetIsPublishPlay(true);
+    EnterExit();
+    EXPECT_FALSE(twofold::UIPageEditorPhone::IsPlayingFromEditor);
+    EXPECT_TRUE(twofold::UIPageUGCInGame::GetIsPublishPlaySuccess());
+    EXPECT_FALSE(IsInCG());
+    EXPECT_FALSE(GameData::isShowedCG[2]);
+    EXPECT_EQ(SceneHelper::GetNextSceneID(), -1);
+}
+
+TEST_F(SuccessPointTest, EagleBackTutorialWaitsForTheTip) {
+    StartReady(3);
+    tutorial->TryTutorial(twofold::TutorialType::EagleBack);
+    ASSERT_TRUE(tutorial->IsInTutorialType(twofold::TutorialType::EagleBack));
+    EnterExit();
+    EXPECT_TRUE(point->IsWillSuccess());
+    EXPECT_FALSE(IsInCG());
+    point->OnGameStateEnterRestart();
+    EXPECT_FALSE(point->isShowedTip);
+    EXPECT_TRUE(point->IsWillSuccess());
+    point->OnSuccess();
+    EXPECT_TRUE(IsInCG());
+}
+
+TEST_F(SuccessPointTest, NextMapComesFromTheConfig) {
+    StartLevel(3);
+    EXPECT_EQ(point->GetNextMapID(), 4);
+    point->GetActor()->SetConfig("17");
+    EXPECT_EQ(point->GetNextMapID(), 17);
+    point->GetActor()->SetConfig("x7");
+    EXPECT_EQ(point->GetNextMapID(), 4);
+}
+
+}  // namespace
