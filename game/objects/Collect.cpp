@@ -14,22 +14,9 @@
 
 namespace twofold {
 
-namespace {
-constexpr float PICK_SIZE = 40.0f;  // px, the trigger's side
-}  // namespace
-
 void Collect::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
-    if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION)) {
-        collision->colliderSizeX = PICK_SIZE;
-        collision->colliderSizeY = PICK_SIZE;
-        collision->colliderOffsetX = 0.0f;
-        collision->colliderOffsetY = 0.0f;
-        collision->RefreshColliderSize();
-        collision->SetTrigger(true);
-    }
-    if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
-        animation->PlayLoopAnimation();
+    Pickable::SetUpPickUp(actor);
 }
 
 void Collect::OnOverlapEnter(engine::Collider2D* other) {

@@ -53,6 +53,10 @@ void PlaySound(SoundType sound) {
 
 void Pickable::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
+    SetUpPickUp(actor);
+}
+
+void Pickable::SetUpPickUp(Actor* actor) {
     if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION)) {
         collision->colliderSizeX = PICK_SIZE;
         collision->colliderSizeY = PICK_SIZE;

@@ -28,6 +28,8 @@ class Pickable : public Ability {
 
     // "Level0" + chapter + "0" + level in chapter + suffix, for the level's design events.
     static std::string GetLevelEventName(int mapID, std::string_view suffix);
+    // A pick-up's 40 px trigger and its looping animation; shared with collectibles.
+    static void SetUpPickUp(Actor* actor);
     // "ef_" followed by the running frame animation's prefix; other names stand as they are.
     static std::string GetEffectName(const Actor* actor, const std::string& effectName);
 
