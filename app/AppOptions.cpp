@@ -66,7 +66,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
 std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
            "               [--screenshot FILE] [--map ID] [--input FILE] [--dump FILE]\n"
-           "  --headless         run without a window (also when no display is reachable)\n"
+           "  --headless         run without a window (also when no display is reachable);\n"
+           "                     every frame then lasts exactly 1/60 s of game time\n"
            "  --frames N         quit after N frames\n"
            "  --data-dir DIR     keep saved progress and settings in DIR\n"
            "  --assets-dir DIR   read the game's assets from DIR\n"
@@ -76,7 +77,10 @@ std::string AppUsage() {
            "                       FRAME down KEY | FRAME up KEY (KEY: lower-case SDL key name)\n"
            "                       FRAME touch ID down|move|up X Y (canvas px, centre 0 0, y up)\n"
            "                     FRAME counts from 0, the first frame of the run\n"
-           "  --dump FILE        write the state at exit to FILE as JSON\n";
+           "  --dump FILE        write the state at exit to FILE as JSON\n"
+           "keys in a level (the saved key settings may change the first five):\n"
+           "  A / D run, J jump, K memory point, L action, Right Alt flip world,\n"
+           "  Escape pause, P restart, R step back\n";
 }
 
 }  // namespace twofold

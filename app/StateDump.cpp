@@ -17,6 +17,7 @@
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
+#include "game/player/SuccessPoint.h"
 
 namespace twofold {
 
@@ -97,6 +98,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["inside"] = GameController::IsInside();
     dump["player"] = PlayerJson(controller);
     dump["actors"] = ActorCounts();
+    dump["completed"] = SuccessPoint::isSuccessed;
     return dump;
 }
 

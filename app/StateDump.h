@@ -18,6 +18,7 @@ namespace twofold {
 //   "player"  {"x", "y" (anchored canvas px), "state" (class name or null), "facingRight",
 //             "health"}, or null without a player
 //   "actors"  AbilityType name -> live registered actors holding it; types with none are left out
+//   "completed" the current level was completed through its exit (until the next level starts)
 // Reads the current engine and the game's singletons (creating none but the run state). Main
 // thread, before the engine shuts down.
 class StateDump {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "app/InputScript.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -38,6 +40,10 @@ void OnSignal(int) {
 
 // The saved-progress file is scrambled with this codeword unless the environment names another.
 constexpr const char* DEFAULT_PROGRESS_CODEWORD = "twofold-progress-store-codeword-v01";
+
+// Frames per second the loop is paced at unless the game asks for another rate; the headless
+// clock steps by one frame of the current rate.
+constexpr int FIXED_FRAME_RATE = 60;
 
 std::filesystem::path FindAssets(const twofold::AppOptions& options, const char* argv0) {
     if (!options.assetsDir.empty()) return options.assetsDir;
@@ -119,6 +125,15 @@ int main(int argc, char** argv) {
         options->dataDir.empty() ? engine::Files::DefaultDataFolder("twofold") : options->dataDir;
     const char* codeword = std::getenv("TWOFOLD_PROGRESS_CODEWORD");
     config.progressCodeword = codeword && *codeword ? codeword : DEFAULT_PROGRESS_CODEWORD;
+    // Without a window every frame lasts exactly one 60th of a second, so a recorded input
+    // replays the same way on any machine.
+    const bool isWindowWanted = !options->headless && engine::SdlPlatform::DisplayAvailable();
+    engine::ManualClock* fixedClock = nullptr;
+    if (!isWindowWanted) {
+        auto clock = std::make_unique<engine::ManualClock>();
+        fixedClock = clock.get();
+        config.clock = std::move(clock);
+    }
     engine::Engine engine(std::move(config));
 
     // Input first: systems run in the order they were made, and the rest read what it saw.
@@ -128,12 +143,10 @@ int main(int argc, char** argv) {
 
     engine::HeadlessPlatform headless;
     std::unique_ptr<engine::SdlPlatform> window;
-    if (!options->headless) {
-        if (engine::SdlPlatform::DisplayAvailable()) {
-            window = engine::SdlPlatform::Open(engine);
-        } else {
-            engine::Log::Warning("no display reachable: running headless");
-        }
+    if (isWindowWanted) {
+        window = engine::SdlPlatform::Open(engine);
+    } else if (!options->headless) {
+        engine::Log::Warning("no display reachable: running headless");
     }
     engine::Platform& platform = window ? static_cast<engine::Platform&>(*window) : headless;
     // Sound only with a window; headless runs keep the silent backend's state.
@@ -160,17 +173,18 @@ int main(int argc, char** argv) {
             engine.System<engine::InputReplayer>().Play(std::move(*recording));
         }
     }
-    engine::Time::SetTargetFrameRate(60);
+    engine::Time::SetTargetFrameRate(FIXED_FRAME_RATE);
 
     long long frames = 0;
     auto next = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && !g_stop &&
            (options->frames < 0 || frames < options->frames)) {
         platform.PumpEvents(engine);
+        const int fps = engine::Time::TargetFrameRate();
+        if (fixedClock) fixedClock->Advance(1.0 / (fps > 0 ? fps : FIXED_FRAME_RATE));
         engine.Frame();
         platform.Present(engine);
         ++frames;
-        const int fps = engine::Time::TargetFrameRate();
         if (fps > 0) {
             next += std::chrono::microseconds(1000000 / fps);
             const auto now = std::chrono::steady_clock::now();

@@ -124,14 +124,15 @@ const std::vector<std::shared_ptr<const Shader>>& BuiltinShaders() {
     static const std::vector<std::shared_ptr<const Shader>> shaders = [] {
         std::vector<std::shared_ptr<const Shader>> s;
         const auto add = [&](const char* name, Shader::PixelFunction pixel, BlendMode blend,
-                             Shader::FrameFunction frame) {
-            s.push_back(std::make_shared<const Shader>(name, pixel, blend, frame));
+                             Shader::FrameFunction frame, bool isColourOnly = false) {
+            s.push_back(std::make_shared<const Shader>(name, pixel, blend, frame, isColourOnly));
         };
-        add("Shader/Default", Identity, BlendMode::Alpha, CopyFrame);
-        add("Shader/Grey", Grey, BlendMode::Alpha, PixelPass);
-        add("Shader/ReversalColor", Reversal, BlendMode::Alpha, PixelPass);
+        constexpr bool COLOUR_ONLY = true;
+        add("Shader/Default", Identity, BlendMode::Alpha, CopyFrame, COLOUR_ONLY);
+        add("Shader/Grey", Grey, BlendMode::Alpha, PixelPass, COLOUR_ONLY);
+        add("Shader/ReversalColor", Reversal, BlendMode::Alpha, PixelPass, COLOUR_ONLY);
         add("Shader/LightBlend", Identity, BlendMode::Additive, CopyFrame);
-        add("Shader/Main", MainLook, BlendMode::Alpha, PixelPass);
+        add("Shader/Main", MainLook, BlendMode::Alpha, PixelPass, COLOUR_ONLY);
         add("Shader/Overlay", Identity, BlendMode::Overlay, CopyFrame);
         add("Shader/PixelCorner", PixelCorner, BlendMode::Alpha, PixelPass);
         add("Shader/MosaicVF", nullptr, BlendMode::Alpha, Mosaic);

@@ -371,6 +371,22 @@ void TintLine(uint32_t* line, int n, RowMode mode, RowTint tint) {
 
 // Pixels [i, end) of the line over the row, opacity from each alpha byte. Groups of four may run
 // past `end` (never past `n`); returns where drawing stopped.
+// A colour-only image shader over a line of tinted straight pixels; runs of one colour (the rule
+// in pixel art) are shaded once. Clear pixels stay clear.
+void ShadeLine(uint32_t* line, int n, Shader::PixelFunction shade, const Material& material) {
+    uint32_t lastIn = 0, lastOut = 0;
+    bool isKnown = false;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t t = line[i];
+        if ((t >> 24) == 0) continue;
+        if (!isKnown || t != lastIn) {
+            lastOut = Pack(Color32::From(shade(Unpack(t).ToColor(), {}, material)));
+            lastIn = t, isKnown = true;
+        }
+        line[i] = lastOut;
+    }
+}
+
 int BlendLine(Color32* out, const uint32_t* line, int i, int end, int n) {
 #if defined(__SSE2__)
     for (; i < end && i + 4 <= n; i += 4) {
@@ -536,8 +552,13 @@ void Rasterizer::DrawNow(const QuadParams& quad) {
     for (const float v : {unit.a, unit.b, unit.c, unit.d, unit.tx, unit.ty}) {
         if (!std::isfinite(v)) return;  // a degenerate transform shows nothing
     }
-    const bool plain =
-        !quad.shader || (quad.shader->Blend() == BlendMode::Alpha && !quad.shader->Pixel());
+    const Shader* shader = quad.shader;
+    const bool alpha = !shader || shader->Blend() == BlendMode::Alpha;
+    // Image shaders run only with a material, as in the generic path.
+    const bool shades = shader && shader->Pixel() && quad.material;
+    const Shader::PixelFunction shade =
+        shades && shader->IsColourOnly() ? shader->Pixel() : nullptr;
+    const bool plain = alpha && (!shades || shade);
     // 16.16 texel coordinates hold textures up to 32767 pixels a side and sane scales.
     const auto sane = [](float v) { return std::fabs(v) < 1e6f; };
     const bool small =
@@ -546,18 +567,23 @@ void Rasterizer::DrawNow(const QuadParams& quad) {
          sane(unit.b) && sane(unit.c) && sane(unit.d) && sane(unit.tx) && sane(unit.ty));
     if (plain && small && !quad.radial && !quad.repeat &&
         (!quad.texture || quad.texture->filter == FilterMode::Point)) {
-        DrawFast(quad, unit);
+        DrawFast(quad, unit, shade);
     } else {
         DrawGeneric(quad, unit);
     }
 }
 
-void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit) {
+void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
+                          Shader::PixelFunction shade) {
     const auto channel = [](float c) {
         return static_cast<uint32_t>(std::lround(Mathf::Clamp01(c) * 255.0f));
     };
-    const uint32_t tr = channel(quad.tint.r), tg = channel(quad.tint.g), tb = channel(quad.tint.b),
-                   ta = channel(quad.tint.a);
+    // An untextured quad is one colour: shade it once.
+    const Color tintColor =
+        shade && !quad.texture ? shade(quad.tint, {}, *quad.material) : quad.tint;
+    if (!quad.texture) shade = nullptr;
+    const uint32_t tr = channel(tintColor.r), tg = channel(tintColor.g), tb = channel(tintColor.b),
+                   ta = channel(tintColor.a);
     if (ta == 0) return;
     Color32* frame = target_.Pixels();
     const int width = target_.Width();
@@ -615,7 +641,9 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit) {
                                          n};
         for (size_t k = 0; k < lineSetCount_; ++k) {
             LineSet& known = lineSets_[k];
-            if (known.texels != walk.texels || known.key != key) continue;
+            if (known.texels != walk.texels || known.key != key || known.shade != shade ||
+                known.material != quad.material)
+                continue;
             const auto end = known.starts.begin() + known.startCount;
             if (std::find(known.starts.begin(), end, fx) != end) return &known;
             // Starts a rounding hair apart usually pick the very same texels.
@@ -630,6 +658,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit) {
         nextLineSet_ = (nextLineSet_ + 1) % MAX_SETS;
         lineSetCount_ = std::max(lineSetCount_, nextLineSet_ == 0 ? MAX_SETS : nextLineSet_);
         fresh.texels = walk.texels, fresh.key = key, fresh.n = n;
+        fresh.shade = shade, fresh.material = quad.material;
         fresh.starts[0] = fx, fresh.startCount = 1;
         fresh.pixels.resize(static_cast<size_t>(n) * boxRows);
         fresh.runs.resize(static_cast<size_t>(boxRows));
@@ -646,6 +675,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit) {
         if (!shareLines) {
             Gather<false>(walk, n, line);
             TintLine(line, n, mode, tint);
+            if (shade) ShadeLine(line, n, shade, *quad.material);
             DrawLineGroups(out, line, n);
             return;
         }
@@ -653,6 +683,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit) {
         if (!set) {
             Gather<true>(walk, n, line);
             TintLine(line, n, mode, tint);
+            if (shade) ShadeLine(line, n, shade, *quad.material);
             DrawLineGroups(out, line, n);
             return;
         }
@@ -663,6 +694,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit) {
         if (!set->ready[texRow]) {
             Gather<true>(walk, n, kept);
             TintLine(kept, n, mode, tint);
+            if (shade) ShadeLine(kept, n, shade, *quad.material);
             runs.clear();
             for (int i = 0; i < n;) {
                 const uint32_t a = kept[i] >> 24;

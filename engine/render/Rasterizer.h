@@ -70,6 +70,8 @@ class Rasterizer {
     // length and tint), by texel row: repeated sprites and tiles share them within a batch.
     struct LineSet {
         const void* texels = nullptr;
+        Shader::PixelFunction shade = nullptr;
+        const Material* material = nullptr;
         std::array<int32_t, 9> key{};  // texel stride, box, step, tint, length n
         int n = 0;
         std::array<int32_t, 8> starts{};  // walk starts known to pick the same texels
@@ -90,7 +92,8 @@ class Rasterizer {
     bool FrameBox(const QuadParams& quad, int& colLo, int& colHi, int& rowLo, int& rowHi) const;
     template <class PixelFn>
     void ForEachSpan(const QuadParams& quad, const Affine2D& unit, PixelFn&& fn);
-    void DrawFast(const QuadParams& quad, const Affine2D& unit);
+    // `shade`: a colour-only image shader applied to each tinted texel, or null.
+    void DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::PixelFunction shade);
     void DrawGeneric(const QuadParams& quad, const Affine2D& unit);
     static void DrawRuns(Color32* out, const uint32_t* line, const std::vector<LineRun>& runs,
                          int n);

@@ -22,19 +22,28 @@ class Shader {
     // Writes every pixel of `dst`, which has the size of `src`.
     using FrameFunction = void (*)(const Texture& src, Texture& dst, const Material& material);
 
-    Shader(std::string name, PixelFunction pixel, BlendMode blend, FrameFunction frame)
-        : name_(std::move(name)), pixel_(pixel), blend_(blend), frame_(frame) {}
+    // isColourOnly: the image shader reads nothing but the colour (no uv, no material values)
+    // and keeps its alpha, so the renderer may shade each distinct colour once.
+    Shader(std::string name, PixelFunction pixel, BlendMode blend, FrameFunction frame,
+           bool isColourOnly = false)
+        : name_(std::move(name)),
+          pixel_(pixel),
+          blend_(blend),
+          frame_(frame),
+          isColourOnly_(isColourOnly && pixel) {}
 
     const std::string& Name() const { return name_; }
     PixelFunction Pixel() const { return pixel_; }
     BlendMode Blend() const { return blend_; }
     FrameFunction Frame() const { return frame_; }
+    bool IsColourOnly() const { return isColourOnly_; }
 
   private:
     std::string name_;
     PixelFunction pixel_;
     BlendMode blend_;
     FrameFunction frame_;
+    bool isColourOnly_;
 };
 
 }  // namespace engine

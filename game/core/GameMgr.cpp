@@ -1,6 +1,7 @@
 #include "game/core/GameMgr.h"
 
 #include "engine/core/GameObject.h"
+#include "game/content/GameString.h"
 
 namespace twofold {
 
@@ -14,6 +15,9 @@ void GameMgr::OnCreate() {
     }
     instance = this;
     engine::DontDestroyOnLoad(GetGameObject());
+    // The saved progress and the texts are read now, before any level runs: read later (at the
+    // first text shown) they would overwrite what the level has recorded meanwhile.
+    GameString::LoadLanguage();
 }
 
 void GameMgr::OnDestroyed() {

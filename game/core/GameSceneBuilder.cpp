@@ -18,6 +18,7 @@
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
 
 namespace twofold {
 
@@ -176,8 +177,7 @@ void BuildGameScene(engine::Scene&) {
     engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     engine::GameObject::Create("GameController")->AddComponent<GameController>();
     engine::GameObject::Create("CameraConreoller")->AddComponent<CameraConreoller>();
-
-
+    engine::GameObject::Create("InputController")->AddComponent<InputController>();
     BuildGameUIRoot();
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/GameController.h"
 #include "game/core/StateMachine.h"
 #include "game/player/Player.h"
+#include "game/player/SuccessPoint.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -40,6 +41,7 @@ class StateDumpTest : public ::testing::Test {
     static void ForgetSingletons() {
         twofold::ActorManager::OnDestroyed();
         twofold::GameDataController::OnDestroyed();
+        twofold::SuccessPoint::isSuccessed = false;
     }
 
     static Actor* MakeActor(const std::string& name, std::vector<AbilityType> types) {
@@ -61,7 +63,7 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     for (const auto& item : dump.items())
         keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "mapID", "state", "inside",
-                                              "player", "actors"}));
+                                              "player", "actors", "completed"}));
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_EQ(dump["scene"], -1);
     EXPECT_TRUE(dump["mapID"].is_null());
@@ -69,6 +71,7 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_EQ(dump["inside"], false);
     EXPECT_TRUE(dump["player"].is_null());
     EXPECT_EQ(dump["actors"], OrderedJson::object());
+    EXPECT_EQ(dump["completed"], false);
 }
 
 TEST_F(StateDumpTest, ActorsCountsLiveRegisteredActorsPerAbilityName) {

@@ -175,6 +175,7 @@ std::vector<double> MakeMusic(std::string_view name) {
 
 std::vector<uint8_t> EncodeWav(const std::vector<double>& samples) {
     std::vector<uint8_t> bytes;
+    bytes.reserve(44 + samples.size() * 2);
     auto put32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i)
             bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -183,7 +184,10 @@ std::vector<uint8_t> EncodeWav(const std::vector<double>& samples) {
         bytes.push_back(static_cast<uint8_t>(v));
         bytes.push_back(static_cast<uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<uint8_t>(t[i]));
+    };
     const auto dataSize = static_cast<uint32_t>(samples.size() * 2);
     tag("RIFF");
     put32(36 + dataSize);

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/render/Material.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/Shader.h"
@@ -94,4 +101,50 @@ TEST(MaterialLibrary, PixelCornerCutsTheCorners) {
     EXPECT_EQ(f.AtCanvas(-145, 45), RED);  // diagonal neighbour stays
     EXPECT_EQ(f.AtCanvas(195, -95), BLACK);
     EXPECT_EQ(f.AtCanvas(0, 0), RED);
+}
+
+// Colour-only shaders take the renderer's quick path; the result must be what shading every
+// pixel gives, for pictures (tinted and faded) and plain quads.
+TEST(MaterialLibrary, ColourOnlyShadersDrawAsPixelByPixelShading) {
+    const auto picture = RenderFixture::Picture(
+        {"abca", "cc.b", "aabb"},
+        {{'a', {200, 40, 10, 255}}, {'b', {10, 220, 90, 128}}, {'c', {90, 90, 250, 255}}});
+    const struct {
+        const char* name;
+        std::shared_ptr<Texture> texture;
+        engine::Color tint;
+    } cases[] = {{"picture", picture, engine::Color::White()},
+                 {"tinted picture", picture, engine::Color(0.9f, 0.5f, 0.7f, 1.0f)},
+                 {"faded picture", picture, engine::Color(1.0f, 1.0f, 1.0f, 0.6f)},
+                 {"plain quad", nullptr, engine::Color(0.8f, 0.3f, 0.2f, 0.7f)}};
+    for (const char* name : {"Shader/Grey", "Shader/ReversalColor", "Shader/Main"}) {
+        const auto quick = MaterialLibrary::FindShader(name);
+        ASSERT_NE(quick, nullptr);
+        ASSERT_TRUE(quick->IsColourOnly());
+        // The same program, not marked: every pixel goes through it.
+        const auto slow =
+            std::make_shared<const engine::Shader>("slow", quick->Pixel(), quick->Blend(), nullptr);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ", " + c.name);
+            std::vector<Texture> frames;
+            for (const auto& shader : {quick, slow}) {
+                RenderFixture f;
+                Image* image =
+                    RenderFixture::MakeImage(f.MakeCanvas(), {0, 0}, {400, 300}, c.tint, c.texture);
+                image->SetMaterial(std::make_shared<Material>("m", shader));
+                frames.push_back(f.Draw());
+            }
+            int worst = 0;
+            for (int y = 0; y < frames[0].Height(); ++y) {
+                for (int x = 0; x < frames[0].Width(); ++x) {
+                    const Color32 a = frames[0].GetPixel(x, y), b = frames[1].GetPixel(x, y);
+                    for (const auto& [p, q] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}})
+                        worst = std::max(worst, std::abs(p - q));
+                }
+            }
+            EXPECT_LE(worst, 1) << "channel levels apart";
+            // Canvas (-150, 0): a "c" texel of the picture.
+            EXPECT_NE(frames[0].GetPixel(81, 54), (Color32{0, 0, 0, 255})) << "drawn at all";
+        }
+    }
 }

@@ -97,7 +97,7 @@ struct Level {
         twofold::RegisterGameScenes(t.Get());
         t.Get().Scenes().LoadScene(twofold::SceneHelper::SCENE_GAME);
         t.RunFrames(3);
-        input = engine::GameObject::Create("InputController")->AddComponent<InputController>();
+        input = InputController::GetInstance();
         controller = GameController::GetInstance();
         player = controller ? controller->GetPlayer() : nullptr;
 

@@ -9,7 +9,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "game/content/GameData.h"
 #include "game/content/MapUtils.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
@@ -63,6 +65,7 @@ std::vector<Cell> FloorAnd(std::vector<Cell> extra) {
 // The game scene on a headless engine, showing a level of ground cells with the player on it.
 struct Level {
     explicit Level(const std::vector<Cell>& cells) {
+        engine::Input::InjectReleaseAll();
         twofold::ActorManager::OnDestroyed();
         twofold::UIPageScene::IsBornEaglePos = false;
         twofold::MapData map;
@@ -81,7 +84,19 @@ struct Level {
                      ? twofold::GameController::GetInstance()->GetPlayer()
                      : nullptr;
     }
-    ~Level() { twofold::ActorManager::OnDestroyed(); }
+    ~Level() {
+        engine::Input::InjectReleaseAll();
+        twofold::ActorManager::OnDestroyed();
+    }
+
+    // Holds one direction key (and lets the other go) until changed.
+    void HoldRight() { Hold(twofold::GameData::KeyCode_Right, twofold::GameData::KeyCode_Left); }
+    void HoldLeft() { Hold(twofold::GameData::KeyCode_Left, twofold::GameData::KeyCode_Right); }
+    static void ReleaseKeys() { engine::Input::InjectReleaseAll(); }
+    static void Hold(int key, int other) {
+        engine::Input::InjectKey(other, false);
+        engine::Input::InjectKey(key, true);
+    }
 
     engine::Vector2 Pos() const {
         return twofold::UIUtils::GetPosition(player->GetRectTransform());
@@ -135,12 +150,12 @@ TEST(Player, SpawnsIdleFacingRightAndSettlesOnTheFloor) {
 TEST(Player, RunsAt300PixelsPerSecondTwentyPixelsAboveTheFloor) {
     Level level(FloorAnd({}));
     ASSERT_TRUE(level.SettleIdle());
-    level.player->OnTouchMove({1.0f, 0.0f});
+    level.HoldRight();
     level.t.RunFrames(1);
     ASSERT_TRUE(level.player->IsInState(twofold::PlayerStateRun::GetInstance()));
     const engine::Vector2 start = level.Pos();
     for (int i = 0; i < 50; ++i) {
-        level.player->OnTouchMove({1.0f, 0.0f});
+        level.HoldRight();
         level.t.RunFrames(1);
     }
     EXPECT_NEAR(level.Pos().x - start.x, 300.0f, 0.5f) << "one second of running";
@@ -148,7 +163,7 @@ TEST(Player, RunsAt300PixelsPerSecondTwentyPixelsAboveTheFloor) {
     EXPECT_TRUE(level.player->IsInState(twofold::PlayerStateRun::GetInstance()));
 
     // Left turns and mirrors.
-    level.player->OnTouchMove({-1.0f, 0.0f});
+    level.HoldLeft();
     level.t.RunFrames(1);
     EXPECT_FALSE(level.player->IsFacingRight());
     EXPECT_NEAR(level.player->GetVelocity().x, -3.0f, 1e-4f);
@@ -159,7 +174,7 @@ TEST(Player, IsBlockedByAWall) {
     Level level(FloorAnd({{5, 1}, {5, 2}}));
     ASSERT_TRUE(level.SettleIdle());
     for (int i = 0; i < 80; ++i) {
-        level.player->OnTouchMove({1.0f, 0.0f});
+        level.HoldRight();
         level.t.RunFrames(1);
     }
     // Box2D keeps a 0.5 px skin around each shape.
@@ -179,8 +194,9 @@ TEST(Player, JumpPeaks140PixelsAboveTheTakeOffAndLandsForOneFrame) {
         Level level(FloorAnd({}));
         ASSERT_TRUE(level.SettleIdle());
         if (c.running) {
-            level.player->OnTouchMove({1.0f, 0.0f});
+            level.HoldRight();
             level.t.RunFrames(2);
+            level.ReleaseKeys();
         }
         const float takeOff = level.Pos().y;
         level.player->OnTouchJump();
@@ -262,10 +278,11 @@ TEST(Player, WalksOffALedgeFallsWithTheProbeOffAndKeepsBothJumps) {
     EXPECT_NEAR(level.Pos().y, platformStand, 0.01f);
     int frames = 0;
     while (!level.player->IsInState(twofold::PlayerStateFall::GetInstance()) && frames++ < 100) {
-        level.player->OnTouchMove({1.0f, 0.0f});
+        level.HoldRight();
         level.t.RunFrames(1);
     }
     ASSERT_TRUE(level.player->IsInState(twofold::PlayerStateFall::GetInstance()));
+    level.ReleaseKeys();
     EXPECT_TRUE(level.player->IsPreState(twofold::PlayerStateRun::GetInstance()));
     EXPECT_GT(level.Pos().x - 35.0f, -960.0f + 5 * G - 35.0f) << "past the edge by the side ray";
     level.t.RunFrames(2);
@@ -285,12 +302,12 @@ TEST(Player, JumpsOntoALedgeOneRowUp) {
     // A block in column 5, row 1: its top at -324 px.
     Level level(FloorAnd({{5, 1}}));
     ASSERT_TRUE(level.SettleIdle());
-    level.player->OnTouchMove({1.0f, 0.0f});
+    level.HoldRight();
     level.t.RunFrames(1);
     level.player->OnTouchJump();
     bool wasFalling = false;
     for (int i = 0; i < 60 && level.Pos().x < -340.0f; ++i) {
-        level.player->OnTouchMove({1.0f, 0.0f});
+        level.HoldRight();
         level.t.RunFrames(1);
         wasFalling = wasFalling || level.player->IsInState(twofold::PlayerStateFall::GetInstance());
     }

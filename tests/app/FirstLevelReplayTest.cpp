@@ -1,0 +1,118 @@
+// Plays the shipped level 1 from the recorded keyboard input, frame by frame on the manual clock
+// at the app's 60 frames a second, and follows it to the world map.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/InputScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
+#include "engine/io/Files.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/content/GameData.h"
+#include "game/content/LevelSource.h"
+#include "game/content/MapUtils.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/GameControllerStateCG.h"
+#include "game/core/GameScenes.h"
+#include "game/core/SceneHelper.h"
+#include "game/player/Player.h"
+#include "game/player/SuccessPoint.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using twofold::AbilityType;
+using twofold::ActorManager;
+using twofold::GameController;
+using twofold::GameData;
+using twofold::SceneHelper;
+
+constexpr int MAP_ID = 1;
+
+std::string ReadSource(const std::string& file) {
+    const std::optional<std::string> text = engine::Files::ReadText(file);
+    EXPECT_TRUE(text) << file;
+    return text.value_or("");
+}
+
+// Whether every picture piece of the level is hidden (taken).
+bool IsEveryPieceTaken() {
+    const auto& pieces = ActorManager::GetInstance()->GetAbilityActors(AbilityType::OBJECTSUCCESS);
+    if (pieces.empty()) return false;
+    for (const auto& piece : pieces)
+        if (ActorManager::IsLive(piece) && piece->IsShowingGameObject()) return false;
+    return true;
+}
+
+TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesTheWorldMap) {
+    engine::Input::InjectReleaseAll();
+    ActorManager::OnDestroyed();
+    twofold::SuccessPoint::isSuccessed = false;
+    GameData::curLevel = 0;
+    GameData::isShowedCG[0] = false;
+    twofold::test::TestEngine t(1.0 / 60.0);
+
+    twofold::MapFileError error;
+    const auto map =
+        twofold::LevelSource::Parse(ReadSource(TWOFOLD_LEVELS_DIR "/1.lvl"), "1.lvl", &error);
+    ASSERT_TRUE(map) << error.Message();
+    ASSERT_EQ(map->mapID, MAP_ID);
+    t.WriteAsset("Map/1.json", twofold::MapUtils::ToFileText(*map));
+
+    // What the app's --map does: the persistent objects first, then the level.
+    twofold::RegisterGameScenes(t.Get());
+    twofold::CreatePersistentObjects();
+    SceneHelper::SetNextMapID(MAP_ID);
+    t.Get().Scenes().LoadScene(SceneHelper::SCENE_GAME);
+
+    std::string why;
+    const engine::Vector2 canvas = engine::CanvasScaler::REFERENCE_RESOLUTION;
+    auto recording =
+        twofold::InputScript::Parse(ReadSource(TWOFOLD_TEST_DATA_DIR "/clear-level-1.input"),
+                                    static_cast<int>(canvas.x), static_cast<int>(canvas.y), &why);
+    ASSERT_TRUE(recording) << why;
+    t.Get().System<engine::InputReplayer>().Play(std::move(*recording));
+
+    // The frame each milestone was first seen at, -1 if never.
+    int pieceTaken = -1;
+    int wentInside = -1;
+    int completed = -1;
+    int chapterBoard = -1;
+    int worldMap = -1;
+    int lowestHealth = 1;
+    for (int frame = 0; frame < 600 && worldMap < 0; ++frame) {
+        t.RunFrames(1);
+        if (t.Get().Scenes().ActiveSceneIndex() == SceneHelper::SCENE_WORLD) {
+            worldMap = frame;
+            break;
+        }
+        GameController* controller = GameController::GetInstance();
+        if (!controller || !controller->GetPlayer()) continue;
+        lowestHealth = std::min(lowestHealth, controller->GetPlayer()->GetHealth());
+        if (pieceTaken < 0 && IsEveryPieceTaken()) pieceTaken = frame;
+        if (wentInside < 0 && GameController::IsInside()) wentInside = frame;
+        if (completed < 0 && twofold::SuccessPoint::isSuccessed) completed = frame;
+        if (chapterBoard < 0 &&
+            controller->IsInState(twofold::GameControllerStateCG::GetInstance()))
+            chapterBoard = frame;
+    }
+
+    EXPECT_GE(pieceTaken, 0) << "the piece lies on the run's way";
+    EXPECT_GT(wentInside, pieceTaken) << "the world flip comes after the piece";
+    EXPECT_GT(completed, wentInside) << "the exit lets the player through inside only";
+    EXPECT_EQ(chapterBoard, completed) << "a first clear shows the chapter board";
+    EXPECT_GT(worldMap, chapterBoard) << "Return leaves the board for the world map";
+    EXPECT_EQ(lowestHealth, 1);
+    EXPECT_EQ(GameData::curLevel, 1) << "the story moves on past level 1";
+    EXPECT_TRUE(GameData::isShowedCG[0]);
+    ActorManager::OnDestroyed();
+}
+
+}  // namespace
