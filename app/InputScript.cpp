@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <set>
 
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace twofold {
@@ -14,35 +16,6 @@ namespace twofold {
 namespace {
 
 constexpr int64_t MAX_FRAME = 1'000'000'000'000;
-
-struct NamedKey {
-    const char* name;
-    int code;
-};
-
-// Names as SDL gives them, lower case; single printable characters are handled apart.
-constexpr NamedKey NAMED_KEYS[] = {
-    {"backspace", engine::KeyCode::Backspace},
-    {"tab", engine::KeyCode::Tab},
-    {"return", engine::KeyCode::Return},
-    {"keypad enter", engine::KeyCode::Return},
-    {"escape", engine::KeyCode::Escape},
-    {"ac back", engine::KeyCode::Escape},
-    {"space", engine::KeyCode::Space},
-    {"delete", engine::KeyCode::Delete},
-    {"up", engine::KeyCode::UpArrow},
-    {"down", engine::KeyCode::DownArrow},
-    {"right", engine::KeyCode::RightArrow},
-    {"left", engine::KeyCode::LeftArrow},
-    {"right shift", engine::KeyCode::RightShift},
-    {"left shift", engine::KeyCode::LeftShift},
-    {"right ctrl", engine::KeyCode::RightControl},
-    {"left ctrl", engine::KeyCode::LeftControl},
-    {"right alt", engine::KeyCode::RightAlt},
-    {"modeswitch", engine::KeyCode::RightAlt},
-    {"left alt", engine::KeyCode::LeftAlt},
-};
-constexpr int FUNCTION_KEY_COUNT = 12;
 
 std::string_view NextWord(std::string_view& rest) {
     const size_t start = rest.find_first_not_of(" \t");
@@ -173,21 +146,16 @@ class ScriptReader {
 
 std::optional<int> InputScript::KeyCodeFromName(std::string_view name) {
     const std::string key = NormaliseKeyName(name);
+    if (key.empty()) return std::nullopt;
     if (key.size() == 1) {
+        // SDL would take a control byte or a byte above ASCII as a code of its own.
         const unsigned char c = static_cast<unsigned char>(key[0]);
-        // Printable characters are their own codes (letters lower case), as the SDL backend maps.
-        if (c > ' ' && c < 127) return static_cast<int>(c);
-        return std::nullopt;
+        if (c <= ' ' || c >= 127) return std::nullopt;
     }
-    for (const NamedKey& k : NAMED_KEYS) {
-        if (key == k.name) return k.code;
-    }
-    int n = 0;
-    if (key.size() >= 2 && key[0] == 'f' && ParseNumber(std::string_view(key).substr(1), n) &&
-        n >= 1 && n <= FUNCTION_KEY_COUNT && key[1] != '0') {
-        return engine::KeyCode::F1 + n - 1;
-    }
-    return std::nullopt;
+    // The names and codes the window's keyboard uses, so a script presses what a person would.
+    const int code = engine::SdlPlatform::KeyCodeFromName(key);
+    if (code == engine::KeyCode::None) return std::nullopt;
+    return code;
 }
 
 engine::Vector2 InputScript::CanvasToWindow(engine::Vector2 canvas, int screenWidth,

@@ -28,7 +28,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameScenes.h"
-#include "game/core/SceneHelper.h"
 
 namespace {
 
@@ -83,14 +82,6 @@ bool ReadInputScript(const std::filesystem::path& file, std::string& text) {
     }
     std::fprintf(stderr, "twofold: --input %s: %s\n", file.string().c_str(), error.c_str());
     return false;
-}
-
-// Opens the level straight away. The persistent manager that the start-up scene would have made
-// is made here the same way, so the game scene finds everything a normal start leaves behind.
-void OpenMap(engine::Engine& engine, int mapID) {
-    twofold::CreatePersistentObjects();
-    twofold::SceneHelper::SetNextMapID(mapID);
-    engine.Scenes().LoadScene(twofold::SceneHelper::SCENE_GAME);
 }
 
 bool WriteDump(const std::filesystem::path& file, long long frames) {
@@ -161,7 +152,7 @@ int main(int argc, char** argv) {
 
     twofold::RegisterGameScenes(engine);
     if (options->mapID >= 0) {
-        OpenMap(engine, options->mapID);
+        twofold::OpenMapDirectly(engine, options->mapID);
     } else {
         engine.Scenes().LoadScene(0);
     }
@@ -185,7 +176,9 @@ int main(int argc, char** argv) {
         engine.Frame();
         platform.Present(engine);
         ++frames;
-        if (fps > 0) {
+        // A bounded headless run needs no pacing: its time does not follow the wall clock.
+        const bool isPaced = fps > 0 && !(fixedClock && options->frames >= 0);
+        if (isPaced) {
             next += std::chrono::microseconds(1000000 / fps);
             const auto now = std::chrono::steady_clock::now();
             if (next > now) {

@@ -102,6 +102,11 @@ fs::path Files::AtomicTempPath(const fs::path& file) {
     return temp;
 }
 
+bool Files::WriteAtomicIfChanged(const fs::path& file, std::string_view data) {
+    if (const auto old = ReadAll<std::string>(file); old && *old == data) return true;
+    return WriteAtomic(file, data);
+}
+
 bool Files::WriteAtomic(const fs::path& file, std::string_view data, FileAccess access) {
     if (file.empty() || !file.has_filename()) return false;
     if (!CreateParent(file)) return false;

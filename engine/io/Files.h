@@ -29,6 +29,9 @@ class Files {
     static bool WriteAtomic(const std::filesystem::path& file, std::string_view data,
                             FileAccess access = FileAccess::Default);
     static std::filesystem::path AtomicTempPath(const std::filesystem::path& file);
+    // WriteAtomic unless the file already holds exactly these bytes (its time stamp then stays,
+    // so build steps that depend on it do not rerun). True when the bytes are there afterwards.
+    static bool WriteAtomicIfChanged(const std::filesystem::path& file, std::string_view data);
 
     // Appends text plus '\n', creating the file and parent folders when missing.
     static bool AppendLine(const std::filesystem::path& file, std::string_view line);

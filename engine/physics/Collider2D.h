@@ -84,7 +84,6 @@ class Collider2D : public Component {
     int builtLayer_ = -1;
     float shape_[4] = {0, 0, 0, 0};  // linear map the fixtures were built with
     Vector2 lastPosition_;           // px, world position the static body was placed at
-    float lastAngle_ = 0.0f;
 
     bool isTrigger_ = false;
     Vector2 offset_;

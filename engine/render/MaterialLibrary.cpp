@@ -128,7 +128,7 @@ const std::vector<std::shared_ptr<const Shader>>& BuiltinShaders() {
             s.push_back(std::make_shared<const Shader>(name, pixel, blend, frame, isColourOnly));
         };
         constexpr bool COLOUR_ONLY = true;
-        add("Shader/Default", Identity, BlendMode::Alpha, CopyFrame, COLOUR_ONLY);
+        add("Shader/Default", Identity, BlendMode::Alpha, CopyFrame);
         add("Shader/Grey", Grey, BlendMode::Alpha, PixelPass, COLOUR_ONLY);
         add("Shader/ReversalColor", Reversal, BlendMode::Alpha, PixelPass, COLOUR_ONLY);
         add("Shader/LightBlend", Identity, BlendMode::Additive, CopyFrame);

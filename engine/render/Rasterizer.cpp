@@ -369,8 +369,6 @@ void TintLine(uint32_t* line, int n, RowMode mode, RowTint tint) {
     }
 }
 
-// Pixels [i, end) of the line over the row, opacity from each alpha byte. Groups of four may run
-// past `end` (never past `n`); returns where drawing stopped.
 // A colour-only image shader over a line of tinted straight pixels; runs of one colour (the rule
 // in pixel art) are shaded once. Clear pixels stay clear.
 void ShadeLine(uint32_t* line, int n, Shader::PixelFunction shade, const Material& material) {
@@ -387,6 +385,8 @@ void ShadeLine(uint32_t* line, int n, Shader::PixelFunction shade, const Materia
     }
 }
 
+// Pixels [i, end) of the line over the row, opacity from each alpha byte. Groups of four may run
+// past `end` (never past `n`); returns where drawing stopped.
 int BlendLine(Color32* out, const uint32_t* line, int i, int end, int n) {
 #if defined(__SSE2__)
     for (; i < end && i + 4 <= n; i += 4) {
@@ -641,9 +641,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
                                          n};
         for (size_t k = 0; k < lineSetCount_; ++k) {
             LineSet& known = lineSets_[k];
-            if (known.texels != walk.texels || known.key != key || known.shade != shade ||
-                known.material != quad.material)
-                continue;
+            if (known.texels != walk.texels || known.key != key || known.shade != shade) continue;
             const auto end = known.starts.begin() + known.startCount;
             if (std::find(known.starts.begin(), end, fx) != end) return &known;
             // Starts a rounding hair apart usually pick the very same texels.
@@ -658,7 +656,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
         nextLineSet_ = (nextLineSet_ + 1) % MAX_SETS;
         lineSetCount_ = std::max(lineSetCount_, nextLineSet_ == 0 ? MAX_SETS : nextLineSet_);
         fresh.texels = walk.texels, fresh.key = key, fresh.n = n;
-        fresh.shade = shade, fresh.material = quad.material;
+        fresh.shade = shade;
         fresh.starts[0] = fx, fresh.startCount = 1;
         fresh.pixels.resize(static_cast<size_t>(n) * boxRows);
         fresh.runs.resize(static_cast<size_t>(boxRows));

@@ -70,9 +70,8 @@ class Rasterizer {
     // length and tint), by texel row: repeated sprites and tiles share them within a batch.
     struct LineSet {
         const void* texels = nullptr;
-        Shader::PixelFunction shade = nullptr;
-        const Material* material = nullptr;
-        std::array<int32_t, 9> key{};  // texel stride, box, step, tint, length n
+        Shader::PixelFunction shade = nullptr;  // colour-only, so no material to tell apart
+        std::array<int32_t, 9> key{};           // texel stride, box, step, tint, length n
         int n = 0;
         std::array<int32_t, 8> starts{};  // walk starts known to pick the same texels
         size_t startCount = 0;

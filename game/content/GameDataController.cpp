@@ -1,21 +1,12 @@
 #include "game/content/GameDataController.h"
 
+#include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/core/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/story/TutorialController.h"
 
 namespace twofold {
-
-namespace {
-
-UIPageScene* LevelPage() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageScene() : nullptr;
-}
-
-}  // namespace
 
 std::unique_ptr<GameDataController> GameDataController::instance;
 
@@ -39,7 +30,8 @@ void GameDataController::OnGameStateEnterRestart() {
     ClearMemoryPointCount();
     SetCollectCount(0);
     ClearSaveScene();
-    if (UIPageScene* page = LevelPage()) page->SetTimePassedReadScene(MathUtil::CD_READSCENE);
+    if (UIPageScene* page = GameController::GetUIPageScene())
+        page->SetTimePassedReadScene(MathUtil::CD_READSCENE);
 }
 
 void GameDataController::ClearMemoryPointCount() {
@@ -56,7 +48,7 @@ void GameDataController::AddMemoryPointCount() {
 bool GameDataController::IsCanPutMemoryPoint() const {
     const TutorialController* tutorial = TutorialController::GetInstance();
     if (tutorial && tutorial->IsForbidPutMemory()) return false;
-    const UIPageScene* page = LevelPage();
+    const UIPageScene* page = GameController::GetUIPageScene();
     const int allowance = page ? page->GetCurMapMemoryCount() : 0;
     if (countMemoryPoint >= allowance || isInside) return false;
     return TimeHelper::GetCurTime() - timePutMemory >= MathUtil::CD_MEMORYPOINT;
@@ -78,12 +70,12 @@ bool GameDataController::GetIsShowedDetail(int detailType) const {
 }
 
 int GameDataController::GetCurMapID() const {
-    const UIPageScene* page = LevelPage();
+    const UIPageScene* page = GameController::GetUIPageScene();
     return page ? page->GetCurMapID() : 1;
 }
 
 void GameDataController::RefreshData() {
-    if (UIPageScene* page = LevelPage()) page->RefreshData();
+    if (UIPageScene* page = GameController::GetUIPageScene()) page->RefreshData();
 }
 
 }  // namespace twofold

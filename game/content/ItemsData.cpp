@@ -7,8 +7,8 @@
 
 #include "game/core/Actor.h"
 #include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
@@ -325,8 +325,7 @@ void ItemsData::SetItemLayer(std::string_view itemName, Actor* actor, std::span<
     if (index < 0) return;
     const int32_t layer = items[index].layer;
     actor->SetLayer(layer);
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    UIPageScene* page = GameController::GetUIPageScene();
     engine::Transform* parent = page ? page->GetParentTransform(layer) : nullptr;
     if (parent) MathUtil::SetInParent(parent, actor->GetTransform(), layer, false);
 }

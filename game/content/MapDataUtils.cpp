@@ -66,11 +66,6 @@ constexpr engine::Vector2 PORTAL_PLAYER_POS_NONE{-1000.0f, -1000.0f};
 constexpr engine::Vector2 BORN_POS_HOME{220.0f, -160.0f};
 constexpr engine::Vector2 BORN_POS_DEFAULT{-600.0f, -52.0f};
 
-bool IsPlayNetworkMap() {
-    return !NetworkController::IsInstanceNull() &&
-           NetworkController::GetInstance()->isPlayNetworkMap;
-}
-
 // The first live actor carrying `type`, or null; never creates the registry.
 Actor* FindFirstAbilityActor(AbilityType type) {
     if (ActorManager::IsInstanceNull()) return nullptr;
@@ -276,6 +271,11 @@ int MapDataUtils::GetSmallLevelFromMapID(int id) {
     return id - 25;
 }
 
+std::string MapDataUtils::GetLevelEventName(int id, std::string_view suffix) {
+    return "Level0" + std::to_string(GetBigLevelFromMapID(id)) + "0" +
+           std::to_string(GetSmallLevelFromMapID(id)) + std::string(suffix);
+}
+
 int MapDataUtils::GetBigLevelFromMapID_DLC(int id) {
     if (id <= dlcStartLevel) return -1;
     return (id - 191) / 10;
@@ -344,7 +344,7 @@ int MapDataUtils::GetSceneIndex(int id) {
 engine::Vector2 MapDataUtils::GetBornPos(int id) {
     if (UIPageScene::IsBornEaglePos) return bornEaglePos;
     if (id == HomeMapID) return BORN_POS_HOME;
-    if (UIPageEditorPhone::IsPlayingFromEditor || IsPlayNetworkMap()) {
+    if (UIPageEditorPhone::IsPlayingFromEditor || NetworkController::IsPlayingNetworkMap()) {
         if (Actor* eagle = FindFirstAbilityActor(AbilityType::EAGLE)) {
             engine::Vector2 pos = UIUtils::GetPosition(eagle->GetRectTransform());
             pos.y += BORN_OFFSET_FROM_EAGLE_Y;
@@ -364,7 +364,7 @@ std::span<const engine::Vector2> MapDataUtils::GetMemoryGirdByMapID(int id) {
     for (int n = 1; n <= DLCCount; ++n) {
         if (IsInPack(n, id)) return GetMemoryGirdPosDLC(n)[id - GetDLCFirstMapID(n)];
     }
-    if (!IsPlayNetworkMap()) {
+    if (!NetworkController::IsPlayingNetworkMap()) {
         if (id < 1 || id > static_cast<int>(MemoryGirdPos.size())) return {};
         return MemoryGirdPos[id - 1];
     }

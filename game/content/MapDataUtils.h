@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -83,6 +84,8 @@ class MapDataUtils {
     static int GetBigLevelFromMapID(int id);
     // The level within GetBigLevelFromMapID's chapter; the id itself below 7.
     static int GetSmallLevelFromMapID(int id);
+    // "Level0" + chapter + "0" + level in chapter + suffix, for the level's design events.
+    static std::string GetLevelEventName(int id, std::string_view suffix);
     // Pack numbering: (id - 191) / 10 and id mod 10 (0 read as 10); -1 up to 200.
     static int GetBigLevelFromMapID_DLC(int id);
     static int GetSmallLevelFromMapID_DLC(int id);

@@ -24,8 +24,7 @@ bool Ability::IsInside() const {
 }
 
 Player* Ability::GetPlayer() const {
-    GameController* controller = GameController::GetInstance();
-    return controller ? controller->GetPlayer() : nullptr;
+    return GameController::GetCurPlayer();
 }
 
 bool Ability::IsPlayer(const engine::GameObject* object) const {

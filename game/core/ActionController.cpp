@@ -24,20 +24,6 @@ namespace twofold {
 
 std::unique_ptr<ActionController> ActionController::instance;
 
-namespace {
-
-bool IsInTutorial(TutorialType type) {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial && tutorial->IsInTutorialType(type);
-}
-
-Player* CurPlayer() {
-    const GameController* controller = GameController::GetInstance();
-    return controller ? controller->GetPlayer() : nullptr;
-}
-
-}  // namespace
-
 ActionController* ActionController::GetInstance() {
     if (!instance) instance.reset(new ActionController());
     return instance.get();
@@ -119,7 +105,7 @@ bool ActionController::IsCanDoAction() const {
 }
 
 void ActionController::DoAction() {
-    if (IsInTutorial(TutorialType::Home_SecondJump)) {
+    if (TutorialController::IsInTutorialNow(TutorialType::Home_SecondJump)) {
         TutorialController::GetInstance()->SetIsFinishedFirstHomeTutorial(true);
     }
     switch (actionType) {
@@ -127,11 +113,10 @@ void ActionController::DoAction() {
             DoActionSwitch();
             break;
         case ActionType::PORTAL: {
-            const bool isNetworkMap = !NetworkController::IsInstanceNull() &&
-                                      NetworkController::GetInstance()->GetIsPlayNetworkMap();
+            const bool isNetworkMap = NetworkController::IsPlayingNetworkMap();
             // During the second put-memory step the portal waits for the memory point.
             if (isNetworkMap || GameSetting::IS_OPEN_EDITOR ||
-                !IsInTutorial(TutorialType::PutMemory_2) ||
+                !TutorialController::IsInTutorialNow(TutorialType::PutMemory_2) ||
                 !GameDataController::GetInstance()->IsCanPutMemoryPoint())
                 DoPortalAction();
             break;
@@ -159,7 +144,7 @@ void ActionController::DoAction() {
 void ActionController::DoActionSwitch() {
     Switch* s = curSwitch.Get();
     if (!s || s->GetIsLocked()) return;
-    Player* player = CurPlayer();
+    Player* player = GameController::GetCurPlayer();
     if (!player || player->IsInState(PlayerStatePush::GetInstance())) return;
 
     Actor* switchActor = s->GetActor();

@@ -102,21 +102,20 @@ void ActorManager::ClearActors() {
 bool ActorManager::IsRemainInsideObject() {
     if (!allActors) return false;
     if (MapDataUtils::IsToDLCMap(GameDataController::GetInstance()->GetCurMapID())) return false;
-    const ActorList& inside = GetAbilityActors(AbilityType::OBJECTINSIDE);
     // A level without inside objects counts as one still to be reached.
-    if (inside.empty()) return true;
-    for (size_t i = 0; i < inside.size(); ++i) {
-        if (IsLive(inside[i]) && inside[i]->IsShowingGameObject()) return true;
-    }
-    return false;
+    return IsRemainObject(AbilityType::OBJECTINSIDE);
 }
 
 bool ActorManager::IsRemainSuccessObject() {
     if (!allActors) return false;
-    const ActorList& pieces = GetAbilityActors(AbilityType::OBJECTSUCCESS);
-    if (pieces.empty()) return true;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (IsLive(pieces[i]) && pieces[i]->IsShowingGameObject()) return true;
+    return IsRemainObject(AbilityType::OBJECTSUCCESS);
+}
+
+bool ActorManager::IsRemainObject(AbilityType type) {
+    const ActorList& actors = GetAbilityActors(type);
+    if (actors.empty()) return true;
+    for (size_t i = 0; i < actors.size(); ++i) {
+        if (IsLive(actors[i]) && actors[i]->IsShowingGameObject()) return true;
     }
     return false;
 }

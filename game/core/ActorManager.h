@@ -116,6 +116,8 @@ class ActorManager {
     engine::Ref<Actor> actorTopest;
 
   private:
+    // True when no actor holds `type` or one of them is live and shown.
+    bool IsRemainObject(AbilityType type);
     ActorManager() = default;
     // The type's list when it exists, else null (never creates one).
     ActorList* FindAbilityActors(AbilityType abilityType) const;

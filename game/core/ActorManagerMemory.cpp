@@ -53,16 +53,6 @@ engine::Vector2 PosOf(Actor* actor) {
     return UIUtils::GetPosition(actor->GetRectTransform());
 }
 
-Player* CurPlayer() {
-    const GameController* controller = GameController::GetInstance();
-    return controller ? controller->GetPlayer() : nullptr;
-}
-
-bool IsInTutorial(TutorialType type) {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial && tutorial->IsInTutorialType(type);
-}
-
 void PlaceOnCell(Actor* actor, Cell cell) {
     const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(cell.x, cell.y);
     UIUtils::SetPosition(actor->GetRectTransform(), centre.x, centre.y);
@@ -78,7 +68,7 @@ bool ActorManager::IsCanPutMemory() {
             page->ShowDialog(GameString::GetString(110));
         return false;
     }
-    Player* player = CurPlayer();
+    Player* player = GameController::GetCurPlayer();
     if (!player || !player->GetRectTransform()) return false;
     const Cell cell = CellOfPos(PosOf(player) - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
 
@@ -98,19 +88,19 @@ bool ActorManager::IsCanPutMemory() {
                 return false;
         }
     }
-    if (IsInTutorial(TutorialType::PutMemory_2))
+    if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2))
         return cell == Cell{TUTORIAL_MEMORY_X, TUTORIAL_MEMORY_Y};
     return true;
 }
 
 void ActorManager::CreatMemoryPoint() {
     if (!IsCanPutMemory()) return;
-    Player* player = CurPlayer();
+    Player* player = GameController::GetCurPlayer();
     const engine::Vector2 playerPos = PosOf(player);
     Cell cell = CellOfPos(playerPos - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
     UIPageScene* page = GameController::GetUIPageScene();
 
-    if (IsInTutorial(TutorialType::PutMemory_2)) {
+    if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
         // The step's tips (texts 128, 40, 41) and hiding the story's memory images join when the
         // level page and the story scenes offer them.
         if (page) {
@@ -176,7 +166,8 @@ void ActorManager::CreatMemoryPoint() {
         }
     }
 
-    if (IsInTutorial(TutorialType::PutMemory) && !GameData::isPlayFromTutorial) {
+    if (TutorialController::IsInTutorialNow(TutorialType::PutMemory) &&
+        !GameData::isPlayFromTutorial) {
         if (page) page->SetButtonDisable(ButtonType::Button_PutMemory);
         TutorialController::GetInstance()->TryTutorial(TutorialType::PutMemory_2);
         GAHelper::SendEvent("Tutorial33");

@@ -196,10 +196,12 @@ void FrameAnimation::ChangeSprite() {
         return;
     }
     const int i = *next;
-    const std::string name = GetAninationName(i);
-    if (!IsExistSprite(name)) return;
+    if (i < 0 || i >= GetLength()) return;
+    AtlasHelper::SpritePtr sprite =
+        AtlasHelper::GetInstance()->GetSprite(spriteAtlas, (*animationName)[i]);
+    if (!sprite) return;
     PlayFootstep(i);
-    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(spriteAtlas, name));
+    image->SetSprite(std::move(sprite));
     if (!isStaticSize) UIUtils::SetNativeSize(image);
     curSpriteIndex += isReverse ? -1 : 1;
 }

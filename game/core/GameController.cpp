@@ -90,6 +90,11 @@ void GameController::OnDestroyed() {
     }
 }
 
+Player* GameController::GetCurPlayer() {
+    const GameController* controller = GetInstance();
+    return controller ? controller->GetPlayer() : nullptr;
+}
+
 UIPageScene* GameController::GetUIPageScene() {
     UIRoot* root = UIRoot::GetInstance();
     return root ? root->GetUIPageScene() : nullptr;
@@ -123,9 +128,8 @@ void GameController::TryGamePause() {
 bool GameController::IsCanEnterPause() const {
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL)) {
-        Actor* actor = entry.Get();
-        if (!actor || actor->IsNullActor()) continue;
-        const Portal* portal = actor->GetAbility<Portal>(AbilityType::PORTAL);
+        if (!ActorManager::IsLive(entry)) continue;
+        const Portal* portal = entry->GetAbility<Portal>(AbilityType::PORTAL);
         return !portal || !portal->IsTransfering();
     }
     return true;
@@ -162,14 +166,13 @@ void GameController::TryChangeToInsideWorld() {
     GameDataController::GetInstance()->SetIsInside(true);
     ActorManager::GetInstance()->OnGameChangeToInsideWorld();
     if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnChangeInside();
-    UIPageScene* page = GetUIPageScene();
-    const int mapID = page ? page->GetCurMapID() : 1;
+    const int mapID = GameDataController::GetInstance()->GetCurMapID();
     if (GameData::isFinishAllTutorial || CurTutorialType() >= TutorialType::Stroy_2) {
         const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
         AudioController::GetInstance()->Play(isNewYear ? MusicType::newyearTopic
                                                        : MusicType::inside);
     }
-    if (page) page->SetButtonDisable(ButtonType::Button_PutMemory);
+    if (UIPageScene* page = GetUIPageScene()) page->SetButtonDisable(ButtonType::Button_PutMemory);
 }
 
 void GameController::TryChangeToOutsideWorld() {
@@ -178,7 +181,7 @@ void GameController::TryChangeToOutsideWorld() {
     ActorManager::GetInstance()->OnGameChangeToOutsideWorld();
     if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnChangeOutside();
     UIPageScene* page = GetUIPageScene();
-    const int mapID = page ? page->GetCurMapID() : 1;
+    const int mapID = data->GetCurMapID();
     if (GameData::isFinishAllTutorial || CurTutorialType() != TutorialType::Stroy_1) {
         switch (MapDataUtils::GetSceneIndex(mapID)) {
             case 0:

@@ -36,6 +36,8 @@ class GameController : public BaseBehaviour {
     static GameController* GetInstance() { return instance.Get(); }
     // The level page of the scene's UI root, or null.
     static UIPageScene* GetUIPageScene();
+    // The level's player; null outside a level or before it is made.
+    static Player* GetCurPlayer();
 
     void TryGameIdle();
     void TryGameStart();

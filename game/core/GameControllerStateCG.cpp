@@ -44,9 +44,8 @@ void ShowWorldOfSuccessPoints() {
         ActorManager::GetInstance()->GetAbilityActors(AbilityType::SUCCESSPOINT);
     // By index against the live count: a call may change the list.
     for (std::size_t i = 0; i < actors.size(); ++i) {
-        Actor* actor = actors[i].Get();
-        if (!actor || actor->IsNullActor()) continue;
-        if (SuccessPoint* point = actor->GetAbility<SuccessPoint>(AbilityType::SUCCESSPOINT))
+        if (!ActorManager::IsLive(actors[i])) continue;
+        if (SuccessPoint* point = actors[i]->GetAbility<SuccessPoint>(AbilityType::SUCCESSPOINT))
             point->ShowWorld();
     }
 }

@@ -42,8 +42,7 @@ constexpr int SKIN_NEW_YEAR = 7;
 constexpr int SKIN_NO_EGG = 2;
 
 int CurMapID() {
-    const UIPageScene* page = GameController::GetUIPageScene();
-    return page ? page->GetCurMapID() : 1;
+    return GameDataController::GetInstance()->GetCurMapID();
 }
 
 // The community level comes from the server's record, every other level from its file.

@@ -27,18 +27,8 @@ namespace {
 constexpr float HALF_WIDTH = MathUtil::SCENE_WIDTH * 0.5f;  // px
 constexpr float WALL_THICKNESS = MathUtil::GIRD_LENGTH;     // px
 
-// A canvas element that fills its parent.
-engine::GameObject* CreateStretched(const char* name, engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    engine::RectTransform* rect = object->GetRectTransform();
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
 void CreateBand(const char* name, engine::GameObject* page, int sortingOrder) {
-    auto* band = CreateStretched(name, page)->AddComponent<engine::Canvas>();
+    auto* band = UIUtils::CreateStretched(name, page)->AddComponent<engine::Canvas>();
     band->SetOverrideSorting(true);
     band->SetSortingOrder(sortingOrder);
 }
@@ -150,20 +140,20 @@ engine::GameObject* BuildGameUIRoot() {
     engine::GameObject* root = engine::GameObject::CreateUI("UIRoot");
     root->AddComponent<engine::Canvas>();
 
-    engine::GameObject* page = CreateStretched("UIPageScene", root);
+    engine::GameObject* page = UIUtils::CreateStretched("UIPageScene", root);
     page->AddComponent<engine::Canvas>();
     CreateBand("LayerBackGround", page, -100);
     CreateBand("LayerEntity", page, -60);
     CreateBand("LayerPlayer", page, -20);
     CreateBorder("ColliderLeft", page, -1.0f);
     CreateBorder("ColliderRight", page, 1.0f);
-    engine::GameObject* common = CreateStretched("UICommonPart", page);
+    engine::GameObject* common = UIUtils::CreateStretched("UICommonPart", page);
     engine::GameObject* dialog = engine::GameObject::CreateUI("ImageDialog", common);
     dialog->AddComponent<engine::Image>();
     dialog->SetActive(false);
     auto* scene = page->AddComponent<UIPageScene>();
 
-    engine::GameObject* phonePart = CreateStretched("UIPagePhonePart", root);
+    engine::GameObject* phonePart = UIUtils::CreateStretched("UIPagePhonePart", root);
     phonePart->AddComponent<engine::Canvas>();
     BuildPhonePart(phonePart, scene);
     UIPageGameOver::CreatPage(root);

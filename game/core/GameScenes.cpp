@@ -18,6 +18,12 @@ void CreatePersistentObjects() {
     engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
 }
 
+void OpenMapDirectly(engine::Engine& engine, int mapID) {
+    CreatePersistentObjects();
+    SceneHelper::SetNextMapID(mapID);
+    engine.Scenes().LoadScene(SceneHelper::SCENE_GAME);
+}
+
 void RegisterGameScenes(engine::Engine& engine) {
     engine::SceneManager& scenes = engine.Scenes();
     // The start-up loader arrives with the front end. The persistent manager goes last: it

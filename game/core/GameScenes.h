@@ -12,5 +12,8 @@ void RegisterGameScenes(engine::Engine& engine);
 // Makes the objects that live across scene loads (the persistent manager) in the scene being
 // built; the start-up scene does it, and so does a start straight into a level.
 void CreatePersistentObjects();
+// Opens the level with map id `mapID` straight away, with the persistent objects a normal start
+// leaves behind (development start, tests).
+void OpenMapDirectly(engine::Engine& engine, int mapID);
 
 }  // namespace twofold

@@ -127,9 +127,11 @@ void LoadingImg::ChangeSprite() {
         return;
     }
     const int i = *next;
-    const std::string name = GetAninationName(i);
-    if (!IsExistSprite(name)) return;
-    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(spriteAtlas, name));
+    if (i < 0 || i >= GetLength()) return;
+    AtlasHelper::SpritePtr sprite =
+        AtlasHelper::GetInstance()->GetSprite(spriteAtlas, animationName[i]);
+    if (!sprite) return;
+    image->SetSprite(std::move(sprite));
     curSpriteIndex += isReverse ? -1 : 1;
 }
 

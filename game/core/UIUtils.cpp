@@ -249,6 +249,15 @@ engine::Image* UIUtils::CreatImage() {
         engine::GameObject::CreateUI(DEFAULT_NAME));
 }
 
+engine::GameObject* UIUtils::CreateStretched(const char* name, engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    engine::RectTransform* rect = object->GetRectTransform();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
 engine::Button* UIUtils::CreatUIButton() {
     engine::GameObject* o = engine::GameObject::CreateUI(DEFAULT_NAME);
     auto* button = ComponentHelper::FastAddComponent<engine::Button>(o);

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class Graphic;
+class GameObject;
 class Image;
 class RawImage;
 class RectTransform;
@@ -102,6 +103,8 @@ class UIUtils {
     static engine::Image* CreatImage();
     static engine::Button* CreatUIButton();
     static engine::Text* CreatText();
+    // A new canvas object under `parent` (a root when null) that fills its parent.
+    static engine::GameObject* CreateStretched(const char* name, engine::GameObject* parent);
 
     // Never null: text that is not Base64 of a PNG or JPEG picture logs an error and gives a
     // blank 4 x 4 texture.

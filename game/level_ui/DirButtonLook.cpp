@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/UIRoot.h"
+#include "game/core/GameController.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
@@ -27,8 +27,7 @@ void SetAlpha(engine::Image* image, float alpha) {
 
 // A held direction fades the speech dialog so that the level under it stays visible.
 void SetDialogAlpha(float alpha) {
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    UIPageScene* page = GameController::GetUIPageScene();
     if (!page) return;
     SetAlpha(page->GetImageDialog(), alpha);
     if (engine::Text* text = page->GetDialogChild()) UIUtils::SetAlpha(text, alpha);

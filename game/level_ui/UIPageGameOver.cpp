@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/SceneHelper.h"
 #include "game/core/TimeHelper.h"
+#include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
@@ -20,15 +21,8 @@ constexpr float CLEAR_ALPHA = 0.05f;
 }  // namespace
 
 UIPageGameOver* UIPageGameOver::CreatPage(engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::CreateUI("UIPageGameOver", parent);
-    for (engine::GameObject* stretched :
-         {object, engine::GameObject::CreateUI("Background", object)}) {
-        engine::RectTransform* rect = stretched->GetRectTransform();
-        rect->SetAnchorMin({0.0f, 0.0f});
-        rect->SetAnchorMax({1.0f, 1.0f});
-        rect->SetSizeDelta({0.0f, 0.0f});
-    }
-    object->FindChild("Background")
+    engine::GameObject* object = UIUtils::CreateStretched("UIPageGameOver", parent);
+    UIUtils::CreateStretched("Background", object)
         ->AddComponent<engine::Image>()
         ->SetColor(engine::Color::Clear());
     return object->AddComponent<UIPageGameOver>();
@@ -78,8 +72,7 @@ float UIPageGameOver::FadeToward(float targetAlpha) {
 void UIPageGameOver::FadeInBackground() {
     if (FadeToward(1.0f) <= BLACK_ALPHA) return;
     isFadeIn = false;
-    UIPageScene* page = GameController::GetUIPageScene();
-    const int mapID = page ? page->GetCurMapID() : 1;
+    const int mapID = GameDataController::GetInstance()->GetCurMapID();
     if (MapDataUtils::IsToDLCMap(mapID)) {
         isStopFake = true;
         SceneHelper::LoadScene(SceneHelper::SCENE_GAME, DLCMapID);

@@ -8,9 +8,11 @@
 #include "engine/ui/Image.h"
 
 #include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/GameController.h"
 #include "game/core/MyButton.h"
 #include "game/core/SceneHelper.h"
 #include "game/core/UIRoot.h"
@@ -45,11 +47,6 @@ void SetPhoneSprite(const engine::Ref<engine::Image>& image, const char* name) {
     if (image) image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, name));
 }
 
-UIPageScene* ScenePage() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageScene() : nullptr;
-}
-
 bool IsDetailShowing() {
     UIRoot* root = UIRoot::GetInstance();
     UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
@@ -57,8 +54,7 @@ bool IsDetailShowing() {
 }
 
 int CurMapID() {
-    UIPageScene* page = ScenePage();
-    return page ? page->GetCurMapID() : 1;
+    return GameDataController::GetInstance()->GetCurMapID();
 }
 
 }  // namespace
@@ -89,7 +85,8 @@ void UIPagePhonePart::CheckButtonMode() {
 }
 
 void UIPagePhonePart::CheckAD() {
-    if (UIPageScene* page = ScenePage()) page->SetButtonEnable(ButtonType::Button_AD);
+    if (UIPageScene* page = GameController::GetUIPageScene())
+        page->SetButtonEnable(ButtonType::Button_AD);
     if (imageButtonADTip) imageButtonADTip->GetGameObject()->SetActive(false);
 }
 
@@ -147,11 +144,9 @@ void UIPagePhonePart::OnClickAD() {
         // TODO(wire): UIRoot::ShowUiPageVideoPad() once the walkthrough-video page exists.
         return;
     }
-    if (UIPageScene* page = ScenePage()) page->ShowADTip();
+    if (UIPageScene* page = GameController::GetUIPageScene()) page->ShowADTip();
     if (!GameSetting::IS_SKIP_AD) {
-        GAHelper::SendEvent("Level0" + std::to_string(MapDataUtils::GetBigLevelFromMapID(mapID)) +
-                            "0" + std::to_string(MapDataUtils::GetSmallLevelFromMapID(mapID)) +
-                            "RFinish");
+        GAHelper::SendEvent(MapDataUtils::GetLevelEventName(mapID, "RFinish"));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/core/MathUtil.h"
 #include "game/core/SceneHelper.h"
 #include "game/core/TimeHelper.h"
+#include "game/core/UIUtils.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
 
@@ -93,11 +94,7 @@ void UIPageRun::BuildScene(engine::Scene&) {
     auto* loading = engine::GameObject::CreateUI("TextLoading", root)->AddComponent<engine::Text>();
     loading->SetAlignment(engine::TextAnchor::MiddleCenter);
     loading->GetGameObject()->GetRectTransform()->SetAnchoredPosition({0.0f, LOADING_Y});
-    engine::GameObject* maskObject = engine::GameObject::CreateUI("ImageMask", root);
-    engine::RectTransform* rect = maskObject->GetRectTransform();
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
+    engine::GameObject* maskObject = UIUtils::CreateStretched("ImageMask", root);
     maskObject->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
     root->AddComponent<UIPageRun>();
 }

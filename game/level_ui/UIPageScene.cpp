@@ -49,10 +49,6 @@ constexpr AbilityType UNIQUE_PER_CELL[] = {
     AbilityType::PORTAL,   AbilityType::SWITCH,       AbilityType::TRIGGER,
 };
 
-bool IsLive(const engine::Ref<Actor>& actor) {
-    return actor && !actor->IsNullActor();
-}
-
 // Cells compare by their truncated components.
 bool SameCell(engine::Vector3 a, engine::Vector3 b) {
     return std::trunc(a.x) == std::trunc(b.x) && std::trunc(a.y) == std::trunc(b.y);
@@ -189,15 +185,7 @@ void UIPageScene::ShowMap(const MapData& data) {
     ShowBackGround();
     SetImagesToEditor();
 
-    HideEventBG();
-    if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
-    isShowDialogText = false;
-    HideTip(true);
-    HideTutorialArrow();
-    HideTutorialLock();
-    HideMovieStyle(true);
-    HideStroyText();
-    HideMask();
+    ResetOverlays();
     HideAllMemoryNull();
     isCheckAlpha = false;
     isShowMask = false;
@@ -226,7 +214,8 @@ void UIPageScene::IndexTakenCells() {
         for (const engine::Ref<Actor>& other : manager->GetAbilityActors(UNIQUE_PER_CELL[t])) {
             // The previous build's objects stay listed until the end of the frame; they must not
             // refuse the new build's objects on their cells.
-            if (!IsLive(other) || other->GetGameObject()->IsDestroyPending()) continue;
+            if (!ActorManager::IsLive(other) || other->GetGameObject()->IsDestroyPending())
+                continue;
             if (const auto key = CellKey(CellOf(other.Get()))) takenCells[t].insert(*key);
         }
     }
@@ -345,7 +334,7 @@ void UIPageScene::ConectRandomAndFatherGird(engine::Image* image) {
     const engine::Vector3 cell = MathUtil::GetGirdByImage(image);
     const engine::Vector3 below{cell.x, cell.y - 1.0f, 0.0f};
     for (const auto& [ground, groundCell] : groundGrids) {
-        if (!IsLive(ground)) continue;
+        if (!ActorManager::IsLive(ground)) continue;
         if (!SameCell({groundCell.x, groundCell.y, 0.0f}, below)) continue;
         actor->SetParentActor(ground.Get());
         ground->GetListChildren().push_back(actor);
@@ -469,16 +458,14 @@ void UIPageScene::HideHome() {
 void UIPageScene::SetStoneTrigger(bool isTrigger) {
     ActorManager* manager = ActorManager::GetInstance();
     for (const auto& entry : manager->GetAbilityActors(AbilityType::STONE)) {
-        if (Actor* actor = entry.Get(); actor && !actor->IsNullActor()) {
-            if (auto* collision = actor->GetAbility<Collision>(AbilityType::COLLISION))
-                collision->SetTrigger(isTrigger);
-        }
+        if (!ActorManager::IsLive(entry)) continue;
+        if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
+            collision->SetTrigger(isTrigger);
     }
     for (const auto& entry : manager->GetAbilityActors(AbilityType::GROUND)) {
-        Actor* actor = entry.Get();
-        if (!actor || actor->IsNullActor() || !actor->GetImage()) continue;
-        if (static_cast<int>(MathUtil::GetGirdByImage(actor->GetImage()).y) != 6) continue;
-        if (auto* collision = actor->GetAbility<Collision>(AbilityType::COLLISION))
+        if (!ActorManager::IsLive(entry) || !entry->GetImage()) continue;
+        if (static_cast<int>(MathUtil::GetGirdByImage(entry->GetImage()).y) != 6) continue;
+        if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
     }
 }

@@ -47,11 +47,6 @@ bool IsCanDoAction() {
     return !ActionController::IsInstanceNull() && ActionController::GetInstance()->IsCanDoAction();
 }
 
-bool IsPlayNetworkMap() {
-    return !NetworkController::IsInstanceNull() &&
-           NetworkController::GetInstance()->GetIsPlayNetworkMap();
-}
-
 bool IsAnyAbilityTutorial() {
     return MapDataUtils::IsCanDoTVTutorial() || MapDataUtils::IsCanDoBoomTutorial() ||
            MapDataUtils::IsCanDoBubbleTutorial() ||
@@ -301,7 +296,7 @@ void UIPageScene::InitButtonAtStart() {
         }
         if (IsCurMapIsHome()) HideButton(Button_PutMemory);
     }
-    const bool isNetwork = IsPlayNetworkMap();
+    const bool isNetwork = NetworkController::IsPlayingNetworkMap();
     if (UIPageEditorPhone::IsPlayingFromEditor || isNetwork) {
         ShowAllButton();
         SetAllButtonEnable();

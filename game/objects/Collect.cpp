@@ -24,12 +24,7 @@ void Collect::OnOverlapEnter(engine::Collider2D* other) {
 }
 
 void Collect::PlayBePickedEffect() {
-    if (!selfActor) return;
-    engine::RectTransform* rect = selfActor->GetRectTransform();
-    if (!rect) return;
-    const engine::Vector2 pos = rect->GetAnchoredPosition();
-    EffectController::GetInstance()->PlayEffect(
-        Pickable::GetEffectName(selfActor, defaultPickedEffectName), pos.x, pos.y, false, true);
+    Pickable::PlayPickedEffect(selfActor, defaultPickedEffectName, true);
 }
 
 void Collect::Pick(engine::GameObject* object) {

@@ -8,9 +8,9 @@
 #include "game/core/Actor.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/StringHelper.h"
-#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 
@@ -101,8 +101,7 @@ Actor* EffectController::CreatEffect(std::string_view effectName, bool isFootPiv
     if (IsExistSprite(first)) image->SetSprite(GetSprite(first));
     UIUtils::SetNativeSize(image);
 
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    UIPageScene* page = GameController::GetUIPageScene();
     if (page) {
         MathUtil::SetInParent(page->GetParentTransform(MathUtil::LAYER_EFFECT),
                               object->GetTransform(), MathUtil::LAYER_EFFECT, false);

@@ -15,8 +15,7 @@ void FixedPos::Fixed(float offsetX, float offsetY) {
 
 void FixedPos::OnGameStateEnterRestart() {
     // Community and editor restores leave TV blocks where they stand, so a shift would add up.
-    const bool isPlayNetworkMap = !NetworkController::IsInstanceNull() &&
-                                  NetworkController::GetInstance()->GetIsPlayNetworkMap();
+    const bool isPlayNetworkMap = NetworkController::IsPlayingNetworkMap();
     const bool isTV = selfActor && selfActor->IsExistAbility(AbilityType::TV);
     if (isTV && (isPlayNetworkMap || GameSetting::IS_OPEN_EDITOR)) return;
     Shift();

@@ -36,7 +36,7 @@ void Hurt::HurtPlayer() {
     if (player->IsInState(PlayerStateHurt::GetInstance())) return;
     Health* health = player->GetAbility<Health>(AbilityType::HEALTH);
     if (!health || health->GetHealth() <= 0) return;
-    player->TryHurt();
+    // The loss puts the player into the hurt state first.
     health->DoDelta(-damage);
 }
 

@@ -13,8 +13,8 @@ namespace twofold {
 
 void ObjectSuccess::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
-    if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
-        animation->PlayLoopAnimation();
+    // The animation comes first; the pick-up's set-up starts its loop.
+    actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
     if (auto* pickable = actor->EnsureAbility<Pickable>(AbilityType::PICKABLE))
         pickable->SetPickedEffectName(pickedEffectName);
 }

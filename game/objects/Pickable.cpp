@@ -27,11 +27,6 @@ namespace {
 constexpr float PICK_SIZE = 40.0f;  // px, the trigger's side
 constexpr const char* DEFAULT_EFFECT = "ef_";
 
-bool IsTutorial(TutorialType type) {
-    TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial && tutorial->IsInTutorialType(type);
-}
-
 int TutorialIndex() {
     TutorialController* tutorial = TutorialController::GetInstance();
     return tutorial ? tutorial->GetIndexOfTutorial() : 0;
@@ -74,8 +69,7 @@ void Pickable::OnOverlapEnter(engine::Collider2D* other) {
 }
 
 std::string Pickable::GetLevelEventName(int mapID, std::string_view suffix) {
-    return "Level0" + std::to_string(MapDataUtils::GetBigLevelFromMapID(mapID)) + "0" +
-           std::to_string(MapDataUtils::GetSmallLevelFromMapID(mapID)) + std::string(suffix);
+    return MapDataUtils::GetLevelEventName(mapID, suffix);
 }
 
 std::string Pickable::GetEffectName(const Actor* actor, const std::string& effectName) {
@@ -85,12 +79,15 @@ std::string Pickable::GetEffectName(const Actor* actor, const std::string& effec
 }
 
 void Pickable::PlayBePickedEffect() {
-    if (!selfActor) return;
-    engine::RectTransform* rect = selfActor->GetRectTransform();
+    PlayPickedEffect(selfActor, defaultPickedEffectName, false);
+}
+
+void Pickable::PlayPickedEffect(Actor* actor, const std::string& effectName, bool isFootPivot) {
+    engine::RectTransform* rect = actor ? actor->GetRectTransform() : nullptr;
     if (!rect) return;
     const engine::Vector2 pos = rect->GetAnchoredPosition();
-    EffectController::GetInstance()->PlayEffect(GetEffectName(selfActor, defaultPickedEffectName),
-                                                pos.x, pos.y, false, false);
+    EffectController::GetInstance()->PlayEffect(GetEffectName(actor, effectName), pos.x, pos.y,
+                                                false, isFootPivot);
 }
 
 void Pickable::Pick(engine::GameObject* object) {
@@ -101,7 +98,7 @@ void Pickable::Pick(engine::GameObject* object) {
     std::string letter;
     if (selfActor->IsExistAbility(AbilityType::OBJECTSUCCESS)) {
         PlaySound(SoundType::pickable_objectsuccess);
-        if (IsTutorial(TutorialType::GetPiece)) {
+        if (TutorialController::IsInTutorialNow(TutorialType::GetPiece)) {
             HideDialog(true);
             TutorialController::GetInstance()->TryTutorial(TutorialType::Stroy_7);
             GAHelper::SendEvent("Tutorial51");
@@ -118,12 +115,12 @@ void Pickable::Pick(engine::GameObject* object) {
         }
         letter = "F";
     } else if (selfActor->IsExistAbility(AbilityType::OBJECTINSIDE)) {
-        if (IsTutorial(TutorialType::EnterTheDoor)) {
+        if (TutorialController::IsInTutorialNow(TutorialType::EnterTheDoor)) {
             HideDialog(true);
             TutorialController::GetInstance()->TryTutorial(TutorialType::Stroy_5);
             HideTutorialArrow();
             GAHelper::SendEvent("Tutorial29");
-        } else if (IsTutorial(TutorialType::Stroy_1)) {
+        } else if (TutorialController::IsInTutorialNow(TutorialType::Stroy_1)) {
             HideTutorialArrow();
             if (Player* player = GetPlayer()) player->TryIdle();
             if (InputController* input = InputController::GetInstance())

@@ -26,12 +26,15 @@ class Pickable : public Ability {
     // The first eagle comes once the last picture piece is gone; only from a picture piece.
     void ShowEagle();
 
-    // "Level0" + chapter + "0" + level in chapter + suffix, for the level's design events.
+    // MapDataUtils::GetLevelEventName.
     static std::string GetLevelEventName(int mapID, std::string_view suffix);
     // A pick-up's 40 px trigger and its looping animation; shared with collectibles.
     static void SetUpPickUp(Actor* actor);
     // "ef_" followed by the running frame animation's prefix; other names stand as they are.
     static std::string GetEffectName(const Actor* actor, const std::string& effectName);
+    // The pick-up effect (GetEffectName) at the actor's anchored position; shared with
+    // collectibles, which pivot theirs at the foot.
+    static void PlayPickedEffect(Actor* actor, const std::string& effectName, bool isFootPivot);
 
     std::string defaultPickedEffectName = "ef_";
 };

@@ -9,6 +9,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/AudioController.h"
+#include "game/core/GameController.h"
 #include "game/core/UIRoot.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
@@ -46,11 +47,6 @@ void Queue(Answer answer) {
     answers.push_back(answer);
 }
 
-UIPageScene* LevelPage() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageScene() : nullptr;
-}
-
 void ApplyReward() {
     AudioController::GetInstance()->SetMute(false);
     engine::Time::SetTimeScale(1.0f);
@@ -61,11 +57,9 @@ void ApplyReward() {
     // The pause page's skin try-on arrives with its suggested skins; the level hint is not for it.
     if (pausePage && pausePage->IsShowing()) return;
     // The level page's memory-point hint arrives with the in-level interface.
-    if (UIPageScene* page = LevelPage()) {
+    if (UIPageScene* page = GameController::GetUIPageScene()) {
         const int mapID = page->GetCurMapID();
-        GAHelper::SendEvent("Level0" + std::to_string(MapDataUtils::GetBigLevelFromMapID(mapID)) +
-                            "0" + std::to_string(MapDataUtils::GetSmallLevelFromMapID(mapID)) +
-                            "RFinish");
+        GAHelper::SendEvent(MapDataUtils::GetLevelEventName(mapID, "RFinish"));
     }
 }
 
@@ -148,10 +142,9 @@ int ADHelper::PendingCount() {
 }
 
 std::string ADHelper::GetRewardLabel() {
-    if (!NetworkController::IsInstanceNull() &&
-        NetworkController::GetInstance()->GetIsPlayNetworkMap())
+    if (NetworkController::IsPlayingNetworkMap())
         return std::to_string(NetworkController::GetInstance()->GetCurMapInfo().sid);
-    const UIPageScene* page = LevelPage();
+    const UIPageScene* page = GameController::GetUIPageScene();
     return MapDataUtils::GetMainAndDLCStage(page ? page->GetCurMapID() : 0);
 }
 

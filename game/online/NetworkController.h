@@ -60,6 +60,8 @@ class NetworkController : public BaseBehaviour {
     void SetCurMapInfo(const MapInfo& mapInfo) { curMapInfo = mapInfo; }
     const MapInfo& GetCurMapInfo() const { return curMapInfo; }
     bool GetIsPlayNetworkMap() const { return isPlayNetworkMap; }
+    // A community level is being played; false while no client exists (asking makes none).
+    static bool IsPlayingNetworkMap() { return instance && instance->isPlayNetworkMap; }
     void SetIsPlayNetworkMap(bool value) { isPlayNetworkMap = value; }
 
     // Oldest first.

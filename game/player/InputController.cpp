@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/AbilityType.h"
@@ -40,14 +41,8 @@ constexpr int KEY_READ_SCENE = engine::KeyCode::A + ('r' - 'a');
 constexpr int KEY_SCREEN_SHOT_HOLD = engine::KeyCode::Alpha0 + 1;
 constexpr int KEY_SCREEN_SHOT_PRESS = engine::KeyCode::Alpha0 + 2;
 
-bool IsPlayNetworkMap() {
-    return !NetworkController::IsInstanceNull() &&
-           NetworkController::GetInstance()->GetIsPlayNetworkMap();
-}
-
 bool IsCurMapDLC() {
-    const UIPageScene* page = GameController::GetUIPageScene();
-    return page && MapDataUtils::IsDLC(page->GetCurMapID());
+    return MapDataUtils::IsDLC(GameDataController::GetInstance()->GetCurMapID());
 }
 
 bool IsMechanicDetailShowing() {
@@ -166,13 +161,12 @@ bool InputController::IsCommandAllowed() const {
 }
 
 Player* InputController::GetPlayer() {
-    GameController* controller = GameController::GetInstance();
-    return controller ? controller->GetPlayer() : nullptr;
+    return GameController::GetCurPlayer();
 }
 
 bool InputController::IsEarlyStory() {
     return !GameData::isFinishAllTutorial && !IsCurMapDLC() && !GameData::isPlayFromTutorial &&
-           !IsPlayNetworkMap();
+           !NetworkController::IsPlayingNetworkMap();
 }
 
 // ---- commands ----
@@ -288,12 +282,10 @@ engine::Routine InputController::SaveScreenShot() {
         phoneObject = phone->GetGameObject();
     if (playerObject) playerObject->SetActive(false);
     if (phoneObject) phoneObject->SetActive(false);
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (page) page->HideDataBG();
+    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDataBG();
     co_await engine::EndOfFrame();
 
-    page = GameController::GetUIPageScene();
-    const int mapID = page ? page->GetCurMapID() : 1;
+    const int mapID = GameDataController::GetInstance()->GetCurMapID();
     // The shipped folder is read-only; the user's data folder is where files may be written.
     const std::filesystem::path file =
         engine::Engine::Current().DataFolder() / (std::to_string(mapID) + ".png");

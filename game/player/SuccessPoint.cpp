@@ -31,12 +31,9 @@ namespace twofold {
 namespace {
 
 constexpr int MAX_CUR_LEVEL = 31;
-constexpr int FIRST_STORY_MAP = 1;
-constexpr int LAST_STORY_MAP = 32;
 constexpr int DLC_PACK_COUNT = 9;
 
 int CurMapID() {
-    if (UIPageScene* page = GameController::GetUIPageScene()) return page->GetCurMapID();
     return GameDataController::GetInstance()->GetCurMapID();
 }
 
@@ -54,10 +51,6 @@ int PackOf(int mapID) {
     for (int n = 0; n < DLC_PACK_COUNT; ++n)
         if (IS_PACK[n](mapID)) return n + 1;
     return 0;
-}
-
-bool IsStoryMap(int mapID) {
-    return mapID >= FIRST_STORY_MAP && mapID <= LAST_STORY_MAP;
 }
 
 // The one-time tutorial flag that reaching `curLevel` finishes, or null.
@@ -153,7 +146,7 @@ void SuccessPoint::OnSuccess() {
         return;
     }
     const int mapID = CurMapID();
-    if (IsStoryMap(mapID) && mapID == GameData::curLevel)
+    if (MapDataUtils::IsMainLevel(mapID) && mapID == GameData::curLevel)
         GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "userF"));
 
     if (GameSetting::IS_UGC_VERSION && NetworkController::GetInstance()->GetIsPlayNetworkMap()) {
@@ -182,7 +175,7 @@ void SuccessPoint::FinishNetworkMap() {
 
 void SuccessPoint::FinishStoryLevel(int mapID) {
     // A map outside the CG table has no chapter-end board: straight back to the world map.
-    const bool isInTable = IsStoryMap(mapID);
+    const bool isInTable = MapDataUtils::IsMainLevel(mapID);
     if (!isInTable || GameData::isShowedCG[static_cast<size_t>(mapID - 1)]) {
         ShowWorld();
         isSuccessed = true;

@@ -34,6 +34,10 @@ class TutorialController : public BaseBehaviour {
     TutorialType GetCurTutorialType() const { return curTutorialType; }
     // False while the build hides all tutorials.
     bool IsInTutorialType(TutorialType type) const;
+    // IsInTutorialType of the scene's controller; false without one.
+    static bool IsInTutorialNow(TutorialType type) {
+        return instance && instance->IsInTutorialType(type);
+    }
     // Unless a tutorial is replayed: nothing in an editor test play, with tutorials hidden or
     // all finished, or when the type is current; otherwise the type becomes current, and a
     // story type (Stroy_1..Stroy_7) starts its story scene through the level flow at once.

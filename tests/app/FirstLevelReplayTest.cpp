@@ -66,11 +66,9 @@ TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesT
     ASSERT_EQ(map->mapID, MAP_ID);
     t.WriteAsset("Map/1.json", twofold::MapUtils::ToFileText(*map));
 
-    // What the app's --map does: the persistent objects first, then the level.
+    // What the app's --map does.
     twofold::RegisterGameScenes(t.Get());
-    twofold::CreatePersistentObjects();
-    SceneHelper::SetNextMapID(MAP_ID);
-    t.Get().Scenes().LoadScene(SceneHelper::SCENE_GAME);
+    twofold::OpenMapDirectly(t.Get(), MAP_ID);
 
     std::string why;
     const engine::Vector2 canvas = engine::CanvasScaler::REFERENCE_RESOLUTION;

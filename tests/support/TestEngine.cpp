@@ -1,5 +1,7 @@
 #include "tests/support/TestEngine.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <fstream>
 #include <string>
@@ -62,6 +64,15 @@ void TestEngine::RunSeconds(double seconds) {
 
 void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {
     engine::Files::WriteText(assetsFolder_ / relative, text);
+}
+
+void TestEngine::WriteSpritePng(const std::string& atlas, const std::string& name, int width,
+                                int height, engine::Color32 fill) {
+    engine::Texture t(width, height);
+    t.Fill(fill);
+    const auto png = t.EncodePng();
+    ASSERT_TRUE(png);
+    WriteAsset("SpriteAtlas/" + atlas + "/" + name + ".png", std::string(png->begin(), png->end()));
 }
 
 }  // namespace twofold::test

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Texture.h"
 
 namespace twofold::test {
 
@@ -29,6 +31,9 @@ class TestEngine {
     void RunSeconds(double seconds);
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
+    // Writes SpriteAtlas/<atlas>/<name>.png: a `width` x `height` picture of one colour.
+    void WriteSpritePng(const std::string& atlas, const std::string& name, int width, int height,
+                        engine::Color32 fill);
 
   private:
     std::filesystem::path root_;

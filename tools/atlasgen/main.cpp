@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
@@ -442,32 +442,10 @@ std::string IndexJson(const std::string& texture, const std::vector<Entry>& entr
 }
 
 // Writes through a temporary file, and not at all when the bytes are already there.
-bool WriteIfChanged(const fs::path& file, const std::string& bytes) {
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (in) {
-            const std::string old((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-            if (old == bytes) return true;
-        }
-    }
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            std::fprintf(stderr, "%s: cannot write\n", temp.string().c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        std::fprintf(stderr, "%s: %s\n", file.string().c_str(), ec.message().c_str());
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+bool WriteIfChanged(const fs::path& file, std::string_view bytes) {
+    if (engine::Files::WriteAtomicIfChanged(file, bytes)) return true;
+    std::fprintf(stderr, "%s: cannot write\n", file.string().c_str());
+    return false;
 }
 
 bool BuildAtlas(const fs::path& lists, const fs::path& outFolder, const std::string& atlas) {

@@ -9,13 +9,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "game/core/MusicType.h"
 #include "game/core/SoundType.h"
 
@@ -211,23 +210,10 @@ std::vector<uint8_t> EncodeWav(const std::vector<double>& samples) {
 
 // False after a message on stderr.
 bool WriteIfChanged(const fs::path& file, const std::vector<uint8_t>& bytes) {
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (in) {
-            const std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
-            if (old == bytes) return true;
-        }
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "sfxgen: cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (engine::Files::WriteAtomicIfChanged(file, data)) return true;
+    std::fprintf(stderr, "sfxgen: cannot write %s\n", file.string().c_str());
+    return false;
 }
 
 template <size_t N>

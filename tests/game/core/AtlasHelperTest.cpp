@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/Texture.h"
 #include "game/core/AtlasTpye.h"
 #include "tests/support/TestEngine.h"
 
@@ -23,12 +22,7 @@ class AtlasHelperTest : public ::testing::Test {
 
     // One sprite per PNG file of w x h pixels in a folder atlas.
     void WriteSprite(const std::string& atlas, const std::string& name, int w, int h) {
-        engine::Texture t(w, h);
-        t.Fill({200, 100, 50, 255});
-        const auto png = t.EncodePng();
-        ASSERT_TRUE(png);
-        engine.WriteAsset("SpriteAtlas/" + atlas + "/" + name + ".png",
-                          std::string(png->begin(), png->end()));
+        engine.WriteSpritePng(atlas, name, w, h, {200, 100, 50, 255});
     }
     // Scene: Box, Shared, eg_01(Clone) in that order; UIPhone: Shared, video_play.
     void WriteAtlases() {

@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
@@ -46,12 +45,7 @@ class FrameAnimationTest : public ::testing::Test {
 
     // A Scene atlas sprite of `width` x 2 pixels.
     void WriteSprite(const std::string& name, int width = 1, const char* atlas = "Scene") {
-        engine::Texture t(width, 2);
-        t.Fill({10, 20, 30, 255});
-        const auto png = t.EncodePng();
-        ASSERT_TRUE(png);
-        engine.WriteAsset(std::string("SpriteAtlas/") + atlas + "/" + name + ".png",
-                          std::string(png->begin(), png->end()));
+        engine.WriteSpritePng(atlas, name, width, 2, {10, 20, 30, 255});
     }
     // prefix01 .. prefix0<count>, frame n being n pixels wide.
     void WriteFrames(const std::string& prefix, int count) {

@@ -18,7 +18,6 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
-#include "game/content/MapUtils.h"
 #include "game/core/Ability.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
@@ -43,6 +42,7 @@
 #include "game/player/Portal.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Color;
@@ -495,12 +495,7 @@ class GameControllerStartTest : public GameControllerTest {
     }
     void TearDown() override { engine::Log::Unsubscribe(listener); }
     void WriteLevel(int mapID, int memoryCount) {
-        const std::string lines[] = {std::to_string(mapID),
-                                     "MemoryCount:" + std::to_string(memoryCount)};
-        std::string text;
-        for (const std::string& line : lines)
-            text += twofold::MapUtils::Encrypt(line) + "\n";
-        t.WriteAsset("Map/" + std::to_string(mapID) + ".json", text);
+        twofold::test::WriteLevel(t, mapID, memoryCount);
     }
     bool PostedStageStart() const {
         for (const auto& request : NetworkController::GetInstance()->GetPostedRequests()) {

@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
@@ -42,12 +41,7 @@ class LoadingImgTest : public ::testing::Test {
     }
 
     void WriteSprite(const std::string& atlas, const std::string& name) {
-        engine::Texture t(1, 1);
-        t.Fill({1, 2, 3, 255});
-        const auto png = t.EncodePng();
-        ASSERT_TRUE(png);
-        engine.WriteAsset("SpriteAtlas/" + atlas + "/" + name + ".png",
-                          std::string(png->begin(), png->end()));
+        engine.WriteSpritePng(atlas, name, 1, 1, {1, 2, 3, 255});
     }
     // UIPhone: loading_01..03 and spin_01..02; Scene: spin_03 (reached by the phone fallback).
     void WriteAtlases() {

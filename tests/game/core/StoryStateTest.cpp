@@ -11,7 +11,6 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
-#include "game/content/MapUtils.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -20,19 +19,17 @@
 #include "game/core/GameControllerStatePlaying.h"
 #include "game/core/GameControllerStateStory.h"
 #include "game/core/SceneHelper.h"
-#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/player/CameraConreoller.h"
 #include "game/player/InputController.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/story/VideoController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
-using engine::GameObject;
 using twofold::AbilityType;
 using twofold::GameController;
 using twofold::GameData;
@@ -73,13 +70,10 @@ class StoryStateTest : public ::testing::Test {
   protected:
     StoryStateTest() {
         ResetProcessState();
-        GameObject* rootObject = GameObject::CreateUI("UIRoot");
-        page = GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<UIPageScene>();
-        rootObject->AddComponent<twofold::UIRoot>();
-        GameObject::Create("Camera")->AddComponent<twofold::CameraConreoller>();
-        input = GameObject::Create("InputController")->AddComponent<twofold::InputController>();
-        tutorial =
-            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
+        const twofold::test::LevelScene scene = twofold::test::BuildLevelScene();
+        page = scene.page;
+        input = scene.input;
+        tutorial = scene.tutorial;
         // Text 85 without language files.
         GameString::isLoaded = true;
         GameData::languageIndex = 0;
@@ -94,14 +88,7 @@ class StoryStateTest : public ::testing::Test {
     }
 
     void StartLevel(int mapID) {
-        const std::string lines[] = {std::to_string(mapID), "MemoryCount:1"};
-        std::string text;
-        for (const std::string& line : lines)
-            text += twofold::MapUtils::Encrypt(line) + "\n";
-        t.WriteAsset("Map/" + std::to_string(mapID) + ".json", text);
-        twofold::SceneHelper::SetNextMapID(mapID);
-        controller = GameObject::Create("GameController")->AddComponent<GameController>();
-        t.RunFrames(2);
+        controller = twofold::test::OpenLevel(t, mapID);
         ASSERT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
         ASSERT_EQ(page->GetCurMapID(), mapID);
     }

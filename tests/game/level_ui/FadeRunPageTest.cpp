@@ -13,18 +13,14 @@
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameString.h"
-#include "game/content/MapUtils.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStatePlaying.h"
 #include "game/core/SceneHelper.h"
-#include "game/core/UIRoot.h"
 #include "game/level_ui/UIPageGameOver.h"
 #include "game/level_ui/UIPageRun.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/player/CameraConreoller.h"
-#include "game/player/InputController.h"
-#include "game/story/TutorialController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -94,17 +90,8 @@ TEST_F(FadeRunFadeTest, HalvedSpeedTakesLonger) {
 }
 
 TEST_F(FadeRunFadeTest, OnAHubMapTheVeilStaysBlackAndLoadsThePackLevel) {
-    GameObject* rootObject = GameObject::CreateUI("UIRoot");
-    GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<twofold::UIPageScene>();
-    rootObject->AddComponent<twofold::UIRoot>();
-    GameObject::Create("Camera")->AddComponent<twofold::CameraConreoller>();
-    GameObject::Create("InputController")->AddComponent<twofold::InputController>();
-    GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
-    t.WriteAsset("Map/401.json", twofold::MapUtils::Encrypt("401") + "\n" +
-                                     twofold::MapUtils::Encrypt("MemoryCount:1") + "\n");
-    SceneHelper::SetNextMapID(401);
-    GameObject::Create("GameController")->AddComponent<twofold::GameController>();
-    t.RunFrames(2);
+    twofold::test::BuildLevelScene();
+    twofold::test::OpenLevel(t, 401);
     ASSERT_EQ(twofold::GameController::GetUIPageScene()->GetCurMapID(), 401);
     SceneHelper::SetNextSceneID(-1);
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
@@ -53,14 +52,9 @@ class EffectControllerTest : public ::testing::Test {
 
     // prefix01 .. prefix0<count> in the Scene atlas, frame n being n x 2 pixels.
     void WriteFrames(const std::string& prefix, int count) {
-        for (int n = 1; n <= count; ++n) {
-            engine::Texture t(n, 2);
-            t.Fill({200, 200, 255, 255});
-            const auto png = t.EncodePng();
-            ASSERT_TRUE(png);
-            engine.WriteAsset("SpriteAtlas/Scene/" + prefix + "0" + std::to_string(n) + ".png",
-                              std::string(png->begin(), png->end()));
-        }
+        for (int n = 1; n <= count; ++n)
+            engine.WriteSpritePng("Scene", prefix + "0" + std::to_string(n), n, 2,
+                                  {200, 200, 255, 255});
     }
 
     static EffectController* Pool() { return EffectController::GetInstance(); }

@@ -10,24 +10,21 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
-#include "game/content/MapUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStatePlaying.h"
 #include "game/core/MathUtil.h"
 #include "game/core/SceneHelper.h"
-#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collect.h"
 #include "game/objects/Eagle.h"
 #include "game/objects/EffectController.h"
 #include "game/objects/Pickable.h"
-#include "game/player/CameraConreoller.h"
-#include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -55,25 +52,15 @@ class PickupTest : public ::testing::Test {
   protected:
     PickupTest() {
         ResetProcessState();
-        GameObject* rootObject = GameObject::CreateUI("UIRoot");
-        page =
-            GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<twofold::UIPageScene>();
-        rootObject->AddComponent<twofold::UIRoot>();
-        GameObject::Create("Camera")->AddComponent<twofold::CameraConreoller>();
-        GameObject::Create("InputController")->AddComponent<twofold::InputController>();
-        tutorial =
-            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
+        const twofold::test::LevelScene scene = twofold::test::BuildLevelScene();
+        page = scene.page;
+        tutorial = scene.tutorial;
         StartLevel(3);
     }
     ~PickupTest() override { ResetProcessState(); }
 
     void StartLevel(int mapID) {
-        t.WriteAsset("Map/" + std::to_string(mapID) + ".json",
-                     twofold::MapUtils::Encrypt(std::to_string(mapID)) + "\n" +
-                         twofold::MapUtils::Encrypt("MemoryCount:1") + "\n");
-        twofold::SceneHelper::SetNextMapID(mapID);
-        controller = GameObject::Create("GameController")->AddComponent<GameController>();
-        t.RunFrames(2);
+        controller = twofold::test::OpenLevel(t, mapID);
         ASSERT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
         if (!controller->GetPlayer()) controller->CreatPlayer();
         ASSERT_NE(controller->GetPlayer(), nullptr);

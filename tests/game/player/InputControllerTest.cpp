@@ -9,16 +9,13 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
-#include "game/content/MapUtils.h"
 #include "game/core/AbilityType.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
@@ -26,9 +23,6 @@
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStatePause.h"
 #include "game/core/GameControllerStatePlaying.h"
-#include "game/core/GameScenes.h"
-#include "game/core/MathUtil.h"
-#include "game/core/SceneHelper.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPagePhonePart.h"
@@ -39,6 +33,7 @@
 #include "game/player/PlayerStateReborn.h"
 #include "game/player/PlayerStateRun.h"
 #include "game/player/Portal.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::KeyCode::Alpha0;
@@ -50,8 +45,6 @@ using twofold::Player;
 
 namespace {
 
-constexpr int MAP_ID = 71;
-constexpr int G = twofold::MathUtil::GIRD_LENGTH;
 constexpr int KEY_P = engine::KeyCode::A + ('p' - 'a');
 constexpr int KEY_R = engine::KeyCode::A + ('r' - 'a');
 
@@ -79,24 +72,7 @@ struct Level {
     explicit Level(bool isFinishAllTutorial = true) {
         ResetProcessState();
         GameData::isFinishAllTutorial = isFinishAllTutorial;
-        twofold::MapData map;
-        map.mapID = MAP_ID;
-        map.memoryCount = 1;
-        std::vector<twofold::SpriteData> floor;
-        for (int col = 0; col < 18; ++col) {
-            twofold::SpriteData d;
-            d.spriteName = "m";
-            d.spritePosX = col * G - 960 + G / 2;
-            d.spritePosY = -540 + G / 2;
-            d.layer = -56;
-            floor.push_back(d);
-        }
-        map.spriteDatas = std::move(floor);
-        t.WriteAsset("Map/71.json", twofold::MapUtils::ToFileText(map));
-        twofold::SceneHelper::SetNextMapID(MAP_ID);
-        twofold::RegisterGameScenes(t.Get());
-        t.Get().Scenes().LoadScene(twofold::SceneHelper::SCENE_GAME);
-        t.RunFrames(3);
+        twofold::test::OpenGroundLevel(t, twofold::test::FloorAnd());
         input = InputController::GetInstance();
         controller = GameController::GetInstance();
         player = controller ? controller->GetPlayer() : nullptr;

@@ -4,20 +4,14 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "game/content/GameData.h"
-#include "game/content/MapUtils.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
-#include "game/core/GameScenes.h"
 #include "game/core/MathUtil.h"
-#include "game/core/SceneHelper.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/Gravity.h"
@@ -27,6 +21,7 @@
 #include "game/player/PlayerStateLand.h"
 #include "game/player/PlayerStateRun.h"
 #include "game/player/PlayerStateSecondJump.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using twofold::MathUtil;
@@ -34,52 +29,20 @@ using twofold::Player;
 
 namespace {
 
-constexpr int FIXTURE_MAP = 71;
 constexpr int G = MathUtil::GIRD_LENGTH;
 // The map's spawn point (-600, -52) lies in column 3, row 4.
 constexpr float FLOOR_TOP = -540.0f + G;              // px, top of a row-0 floor
 constexpr float STAND_Y = FLOOR_TOP + 44.0f + 12.0f;  // px, centre of a player standing on it
 
-struct Cell {
-    int col;
-    int row;
-};
-
-twofold::SpriteData Ground(Cell c) {
-    twofold::SpriteData d;
-    d.spriteName = "m";
-    d.spritePosX = c.col * G - 960 + G / 2;
-    d.spritePosY = c.row * G - 540 + G / 2;
-    d.layer = -56;
-    d.config = "";
-    return d;
-}
-
-// A floor over the whole row 0 plus the extra cells given.
-std::vector<Cell> FloorAnd(std::vector<Cell> extra) {
-    for (int col = 0; col < 18; ++col)
-        extra.push_back({col, 0});
-    return extra;
-}
+using twofold::test::FloorAnd;
 
 // The game scene on a headless engine, showing a level of ground cells with the player on it.
 struct Level {
-    explicit Level(const std::vector<Cell>& cells) {
+    explicit Level(const std::vector<twofold::test::GridCell>& cells) {
         engine::Input::InjectReleaseAll();
         twofold::ActorManager::OnDestroyed();
         twofold::UIPageScene::IsBornEaglePos = false;
-        twofold::MapData map;
-        map.mapID = FIXTURE_MAP;
-        map.memoryCount = 1;
-        std::vector<twofold::SpriteData> records;
-        for (const Cell& c : cells)
-            records.push_back(Ground(c));
-        map.spriteDatas = std::move(records);
-        t.WriteAsset("Map/71.json", twofold::MapUtils::ToFileText(map));
-        twofold::SceneHelper::SetNextMapID(FIXTURE_MAP);
-        twofold::RegisterGameScenes(t.Get());
-        t.Get().Scenes().LoadScene(twofold::SceneHelper::SCENE_GAME);
-        t.RunFrames(3);
+        twofold::test::OpenGroundLevel(t, cells);
         player = twofold::GameController::GetInstance()
                      ? twofold::GameController::GetInstance()->GetPlayer()
                      : nullptr;

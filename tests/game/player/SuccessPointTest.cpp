@@ -10,25 +10,22 @@
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
-#include "game/content/MapUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStateCG.h"
 #include "game/core/GameControllerStatePlaying.h"
 #include "game/core/SceneHelper.h"
-#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
-#include "game/player/CameraConreoller.h"
-#include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -70,14 +67,9 @@ class SuccessPointTest : public ::testing::Test {
   protected:
     SuccessPointTest() {
         ResetProcessState();
-        GameObject* rootObject = GameObject::CreateUI("UIRoot");
-        page =
-            GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<twofold::UIPageScene>();
-        rootObject->AddComponent<twofold::UIRoot>();
-        GameObject::Create("Camera")->AddComponent<twofold::CameraConreoller>();
-        GameObject::Create("InputController")->AddComponent<twofold::InputController>();
-        tutorial =
-            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
+        const twofold::test::LevelScene scene = twofold::test::BuildLevelScene();
+        page = scene.page;
+        tutorial = scene.tutorial;
     }
     ~SuccessPointTest() override {
         if (!twofold::NetworkController::IsInstanceNull())
@@ -86,12 +78,7 @@ class SuccessPointTest : public ::testing::Test {
     }
 
     void StartLevel(int mapID) {
-        t.WriteAsset("Map/" + std::to_string(mapID) + ".json",
-                     twofold::MapUtils::Encrypt(std::to_string(mapID)) + "\n" +
-                         twofold::MapUtils::Encrypt("MemoryCount:1") + "\n");
-        SceneHelper::SetNextMapID(mapID);
-        controller = GameObject::Create("GameController")->AddComponent<GameController>();
-        t.RunFrames(2);
+        controller = twofold::test::OpenLevel(t, mapID);
         ASSERT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
         if (!controller->GetPlayer()) controller->CreatPlayer();
         ASSERT_NE(controller->GetPlayer(), nullptr);
