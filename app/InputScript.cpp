@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <set>
 
+#include "engine/core/NumberFormat.h"
+#include "engine/core/WordReader.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,33 +17,15 @@ namespace {
 
 constexpr int64_t MAX_FRAME = 1'000'000'000'000;
 
-std::string_view NextWord(std::string_view& rest) {
-    const size_t start = rest.find_first_not_of(" \t");
-    if (start == std::string_view::npos) {
-        rest = {};
-        return {};
-    }
-    rest.remove_prefix(start);
-    const size_t end = rest.find_first_of(" \t");
-    const std::string_view word = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
-    return word;
-}
-
-template <class T>
-bool ParseNumber(std::string_view word, T& out) {
-    if (word.empty()) return false;
-    const auto r = std::from_chars(word.data(), word.data() + word.size(), out);
-    if (r.ec != std::errc() || r.ptr != word.data() + word.size()) return false;
-    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-    return true;
-}
+// Words are separated by spaces and tabs; numbers stand alone, without a '+'.
+constexpr std::string_view BLANKS = " \t";
+constexpr engine::NumberFormat::Syntax STRICT = engine::NumberFormat::Syntax::Strict;
 
 // Lower case, outer blanks dropped, inner runs of blanks made one space.
 std::string NormaliseKeyName(std::string_view name) {
     std::string out;
-    std::string_view rest = name;
-    for (std::string_view word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
+    engine::WordReader words(name, BLANKS);
+    for (std::string_view word = words.NextWord(); !word.empty(); word = words.NextWord()) {
         if (!out.empty()) out += ' ';
         for (const char c : word)
             out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -58,20 +40,22 @@ class ScriptReader {
         : screenWidth_(screenWidth), screenHeight_(screenHeight) {}
 
     std::string Line(std::string_view line, engine::InputRecording& rec) {
+        engine::WordReader words(line, BLANKS);
         int64_t frame = 0;
-        if (!ParseNumber(NextWord(line), frame) || frame < 0 || frame > MAX_FRAME) {
+        if (!engine::NumberFormat::ParseInt64(words.NextWord(), frame, STRICT) || frame < 0 ||
+            frame > MAX_FRAME) {
             return "a line starts with its frame number (0 to " + std::to_string(MAX_FRAME) + ")";
         }
         if (frame < lastFrame_) {
             return "frame " + std::to_string(frame) + " comes after frame " +
                    std::to_string(lastFrame_) + "; lines go in frame order";
         }
-        const std::string_view kind = NextWord(line);
+        const std::string_view kind = words.NextWord();
         std::string why;
         if (kind == "down" || kind == "up") {
-            why = Key(frame, kind == "down", line, rec);
+            why = Key(frame, kind == "down", words.Rest(), rec);
         } else if (kind == "touch") {
-            why = Touch(frame, line, rec);
+            why = Touch(frame, words, rec);
         } else if (kind.empty()) {
             why = "the frame number is not followed by down, up or touch";
         } else {
@@ -99,12 +83,12 @@ class ScriptReader {
         return {};
     }
 
-    std::string Touch(int64_t frame, std::string_view rest, engine::InputRecording& rec) {
+    std::string Touch(int64_t frame, engine::WordReader& words, engine::InputRecording& rec) {
         int id = 0;
-        if (!ParseNumber(NextWord(rest), id) || id < 0) {
+        if (!engine::NumberFormat::ParseInt(words.NextWord(), id, STRICT) || id < 0) {
             return "touch is followed by its id (a whole number, 0 or more)";
         }
-        const std::string_view phaseWord = NextWord(rest);
+        const std::string_view phaseWord = words.NextWord();
         engine::TouchPhase phase = engine::TouchPhase::Began;
         if (phaseWord == "down") {
             phase = engine::TouchPhase::Began;
@@ -116,10 +100,11 @@ class ScriptReader {
             return "touch " + std::to_string(id) + " is followed by down, move or up";
         }
         engine::Vector2 canvas;
-        if (!ParseNumber(NextWord(rest), canvas.x) || !ParseNumber(NextWord(rest), canvas.y)) {
+        if (!engine::NumberFormat::ParseFloat(words.NextWord(), canvas.x, STRICT) ||
+            !engine::NumberFormat::ParseFloat(words.NextWord(), canvas.y, STRICT)) {
             return "touch needs its canvas position X Y (numbers, px)";
         }
-        if (!NextWord(rest).empty()) return "unexpected text after the touch position";
+        if (!words.NextWord().empty()) return "unexpected text after the touch position";
         const bool active = activeTouches_.count(id) > 0;
         const std::string touch = "touch " + std::to_string(id);
         if (phase == engine::TouchPhase::Began && active) return touch + " goes down while down";
@@ -179,7 +164,7 @@ std::optional<engine::InputRecording> InputScript::Parse(std::string_view text, 
         pos = end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const size_t first = line.find_first_not_of(" \t");
+        const size_t first = line.find_first_not_of(BLANKS);
         if (first == std::string_view::npos || line[first] == '#') continue;
         const std::string why = reader.Line(line, rec);
         if (!why.empty()) {

@@ -13,9 +13,10 @@ bool IsAsciiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Trims white space and drops one leading '+', which from_chars does not take. False when
-// nothing is left or a second sign follows.
-bool PrepareDigits(std::string_view& text) {
+// Lenient text: trims white space and drops one leading '+', which from_chars does not take.
+// False when nothing is left or a second sign follows. Strict text goes to from_chars as it is.
+bool PrepareDigits(std::string_view& text, NumberFormat::Syntax syntax) {
+    if (syntax == NumberFormat::Syntax::Strict) return !text.empty();
     while (!text.empty() && IsAsciiSpace(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsAsciiSpace(text.back()))
@@ -28,8 +29,8 @@ bool PrepareDigits(std::string_view& text) {
 }
 
 template <typename T>
-bool ParseInteger(std::string_view text, T& out) {
-    if (!PrepareDigits(text)) return false;
+bool ParseInteger(std::string_view text, T& out, NumberFormat::Syntax syntax) {
+    if (!PrepareDigits(text, syntax)) return false;
     T value{};
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
@@ -39,8 +40,8 @@ bool ParseInteger(std::string_view text, T& out) {
 }
 
 template <typename T>
-bool ParseFloating(std::string_view text, T& out) {
-    if (!PrepareDigits(text)) return false;
+bool ParseFloating(std::string_view text, T& out, NumberFormat::Syntax syntax) {
+    if (!PrepareDigits(text, syntax)) return false;
     T value{};
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
@@ -59,20 +60,20 @@ std::string FormatNumber(T value) {
 
 }  // namespace
 
-bool NumberFormat::ParseInt(std::string_view text, int32_t& out) {
-    return ParseInteger(text, out);
+bool NumberFormat::ParseInt(std::string_view text, int32_t& out, Syntax syntax) {
+    return ParseInteger(text, out, syntax);
 }
 
-bool NumberFormat::ParseInt64(std::string_view text, int64_t& out) {
-    return ParseInteger(text, out);
+bool NumberFormat::ParseInt64(std::string_view text, int64_t& out, Syntax syntax) {
+    return ParseInteger(text, out, syntax);
 }
 
-bool NumberFormat::ParseFloat(std::string_view text, float& out) {
-    return ParseFloating(text, out);
+bool NumberFormat::ParseFloat(std::string_view text, float& out, Syntax syntax) {
+    return ParseFloating(text, out, syntax);
 }
 
-bool NumberFormat::ParseDouble(std::string_view text, double& out) {
-    return ParseFloating(text, out);
+bool NumberFormat::ParseDouble(std::string_view text, double& out, Syntax syntax) {
+    return ParseFloating(text, out, syntax);
 }
 
 std::string NumberFormat::FormatFloat(float value) {

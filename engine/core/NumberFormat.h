@@ -6,16 +6,20 @@
 
 namespace engine {
 
-// Locale-independent number text. Parsers trim surrounding ASCII white space, allow one
-// leading '+' or '-', require the whole rest to be the number, and leave `out` untouched on
-// failure. Out-of-range values (floats too small to represent as well) and non-finite floats
-// ("inf", "nan") are rejected.
+// Locale-independent number text. Parsers require the whole text to be the number (within what
+// `Syntax` allows around it) and leave `out` untouched on failure. Out-of-range values (floats
+// too small to represent as well) and non-finite floats ("inf", "nan") are rejected.
 class NumberFormat {
   public:
-    static bool ParseInt(std::string_view text, int32_t& out);
-    static bool ParseInt64(std::string_view text, int64_t& out);
-    static bool ParseFloat(std::string_view text, float& out);
-    static bool ParseDouble(std::string_view text, double& out);
+    enum class Syntax {
+        Lenient,  // surrounding ASCII white space and one leading '+' or '-'
+        Strict,   // the number alone: at most a leading '-', nothing before or after it
+    };
+
+    static bool ParseInt(std::string_view text, int32_t& out, Syntax syntax = Syntax::Lenient);
+    static bool ParseInt64(std::string_view text, int64_t& out, Syntax syntax = Syntax::Lenient);
+    static bool ParseFloat(std::string_view text, float& out, Syntax syntax = Syntax::Lenient);
+    static bool ParseDouble(std::string_view text, double& out, Syntax syntax = Syntax::Lenient);
 
     // Shortest text that parses back to the same value ("1", "0.1", "1e+20"); non-finite
     // values give "inf", "-inf" or "nan", which the parsers reject.

@@ -1,13 +1,12 @@
 #include "engine/input/InputRecording.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <sstream>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/WordReader.h"
 
 namespace engine {
 
@@ -16,13 +15,11 @@ namespace {
 // About 500 years at 60 frames a second; keeps frame arithmetic far from overflow.
 constexpr int64_t MAX_FRAME = 1'000'000'000'000;
 
-constexpr std::string_view PHASE_NAMES[] = {"began", "moved", "stationary", "ended", "canceled"};
+// Words are separated by spaces only; numbers stand alone, without a '+'.
+constexpr std::string_view SPACE = " ";
+constexpr NumberFormat::Syntax STRICT = NumberFormat::Syntax::Strict;
 
-std::string FormatFloat(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+constexpr std::string_view PHASE_NAMES[] = {"began", "moved", "stationary", "ended", "canceled"};
 
 std::string Escape(const std::string& s) {
     std::string out;
@@ -65,30 +62,6 @@ bool Unescape(std::string_view s, std::string& out) {
     return true;
 }
 
-// Splits off the next space-separated word of `rest`.
-std::string_view NextWord(std::string_view& rest) {
-    const size_t start = rest.find_first_not_of(' ');
-    if (start == std::string_view::npos) {
-        rest = {};
-        return {};
-    }
-    rest.remove_prefix(start);
-    const size_t end = std::min(rest.find(' '), rest.size());
-    const std::string_view word = rest.substr(0, end);
-    rest.remove_prefix(end);
-    return word;
-}
-
-template <class T>
-bool ParseNumber(std::string_view word, T& out) {
-    if (word.empty()) return false;
-    const auto r = std::from_chars(word.data(), word.data() + word.size(), out);
-    if (r.ec != std::errc() || r.ptr != word.data() + word.size()) return false;
-    // "nan" and "inf" parse as floats but are no position anyone can touch.
-    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-    return true;
-}
-
 bool ParseDown(std::string_view word, bool& down) {
     if (word == "down" || word == "up") {
         down = word == "down";
@@ -97,38 +70,41 @@ bool ParseDown(std::string_view word, bool& down) {
     return false;
 }
 
-bool ParsePosition(std::string_view& rest, Vector2& p) {
-    return ParseNumber(NextWord(rest), p.x) && ParseNumber(NextWord(rest), p.y);
+bool ParsePosition(WordReader& words, Vector2& p) {
+    return NumberFormat::ParseFloat(words.NextWord(), p.x, STRICT) &&
+           NumberFormat::ParseFloat(words.NextWord(), p.y, STRICT);
 }
 
 // One line after its frame number; false when it is not a well-formed event.
-bool ParseEvent(std::string_view rest, InputEvent& e, std::string& why) {
-    const std::string_view kind = NextWord(rest);
+bool ParseEvent(WordReader& words, InputEvent& e, std::string& why) {
+    const std::string_view kind = words.NextWord();
     bool ok = false;
     if (kind == "key") {
         e.kind = InputEvent::Kind::Key;
-        ok = ParseNumber(NextWord(rest), e.code) && ParseDown(NextWord(rest), e.down);
+        ok = NumberFormat::ParseInt(words.NextWord(), e.code, STRICT) &&
+             ParseDown(words.NextWord(), e.down);
     } else if (kind == "touch") {
         e.kind = InputEvent::Kind::Touch;
-        ok = ParseNumber(NextWord(rest), e.code);
-        const std::string_view phase = NextWord(rest);
+        ok = NumberFormat::ParseInt(words.NextWord(), e.code, STRICT);
+        const std::string_view phase = words.NextWord();
         const auto* it = std::find(std::begin(PHASE_NAMES), std::end(PHASE_NAMES), phase);
         ok = ok && it != std::end(PHASE_NAMES);
         if (ok) e.phase = static_cast<TouchPhase>(it - std::begin(PHASE_NAMES));
-        ok = ok && ParsePosition(rest, e.position);
+        ok = ok && ParsePosition(words, e.position);
     } else if (kind == "move") {
         e.kind = InputEvent::Kind::MouseMove;
-        ok = ParsePosition(rest, e.position);
+        ok = ParsePosition(words, e.position);
     } else if (kind == "button") {
         e.kind = InputEvent::Kind::MouseButton;
-        ok = ParseNumber(NextWord(rest), e.code) && ParseDown(NextWord(rest), e.down) &&
-             ParsePosition(rest, e.position);
+        ok = NumberFormat::ParseInt(words.NextWord(), e.code, STRICT) &&
+             ParseDown(words.NextWord(), e.down) && ParsePosition(words, e.position);
     } else if (kind == "scroll") {
         e.kind = InputEvent::Kind::Scroll;
-        ok = ParseNumber(NextWord(rest), e.steps);
+        ok = NumberFormat::ParseFloat(words.NextWord(), e.steps, STRICT);
     } else if (kind == "text") {
         e.kind = InputEvent::Kind::Text;
         // The text is the rest of the line after one separating space.
+        std::string_view rest = words.Rest();
         if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
         if (!Unescape(rest, e.text)) {
             why = "bad escape in text";
@@ -142,7 +118,7 @@ bool ParseEvent(std::string_view rest, InputEvent& e, std::string& why) {
         why = "unknown event '" + std::string(kind) + "'";
         return false;
     }
-    if (ok && !NextWord(rest).empty()) ok = false;
+    if (ok && !words.NextWord().empty()) ok = false;
     if (!ok) why = "malformed " + std::string(kind) + " event";
     return ok;
 }
@@ -150,56 +126,31 @@ bool ParseEvent(std::string_view rest, InputEvent& e, std::string& why) {
 }  // namespace
 
 InputEvent InputEvent::Key(int keyCode, bool isDown) {
-    InputEvent e;
-    e.kind = Kind::Key;
-    e.code = keyCode;
-    e.down = isDown;
-    return e;
+    return {.kind = Kind::Key, .code = keyCode, .down = isDown};
 }
 
 InputEvent InputEvent::TouchAt(int fingerId, TouchPhase touchPhase, Vector2 at) {
-    InputEvent e;
-    e.kind = Kind::Touch;
-    e.code = fingerId;
-    e.phase = touchPhase;
-    e.position = at;
-    return e;
+    return {.kind = Kind::Touch, .code = fingerId, .phase = touchPhase, .position = at};
 }
 
 InputEvent InputEvent::MouseMove(Vector2 at) {
-    InputEvent e;
-    e.kind = Kind::MouseMove;
-    e.position = at;
-    return e;
+    return {.kind = Kind::MouseMove, .position = at};
 }
 
 InputEvent InputEvent::MouseButton(int button, bool isDown, Vector2 at) {
-    InputEvent e;
-    e.kind = Kind::MouseButton;
-    e.code = button;
-    e.down = isDown;
-    e.position = at;
-    return e;
+    return {.kind = Kind::MouseButton, .code = button, .down = isDown, .position = at};
 }
 
 InputEvent InputEvent::Scroll(float wheelSteps) {
-    InputEvent e;
-    e.kind = Kind::Scroll;
-    e.steps = wheelSteps;
-    return e;
+    return {.kind = Kind::Scroll, .steps = wheelSteps};
 }
 
 InputEvent InputEvent::Text(std::string utf8) {
-    InputEvent e;
-    e.kind = Kind::Text;
-    e.text = std::move(utf8);
-    return e;
+    return {.kind = Kind::Text, .text = std::move(utf8)};
 }
 
 InputEvent InputEvent::ReleaseAll() {
-    InputEvent e;
-    e.kind = Kind::ReleaseAll;
-    return e;
+    return {.kind = Kind::ReleaseAll};
 }
 
 void InputRecording::Add(int64_t frame, InputEvent event) {
@@ -225,7 +176,8 @@ std::string InputRecording::ToText() const {
     for (const TimedInputEvent& t : events_) {
         const InputEvent& e = t.event;
         std::string line = std::to_string(t.frame) + " ";
-        const std::string at = FormatFloat(e.position.x) + " " + FormatFloat(e.position.y);
+        const std::string at =
+            NumberFormat::FormatFloat(e.position.x) + " " + NumberFormat::FormatFloat(e.position.y);
         switch (e.kind) {
             case InputEvent::Kind::Key:
                 line += "key " + std::to_string(e.code) + (e.down ? " down" : " up");
@@ -241,7 +193,7 @@ std::string InputRecording::ToText() const {
                 line += "button " + std::to_string(e.code) + (e.down ? " down " : " up ") + at;
                 break;
             case InputEvent::Kind::Scroll:
-                line += "scroll " + FormatFloat(e.steps);
+                line += "scroll " + NumberFormat::FormatFloat(e.steps);
                 break;
             case InputEvent::Kind::Text:
                 line += "text " + Escape(e.text);
@@ -269,10 +221,12 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
         std::string why;
         int64_t frame = 0;
         InputEvent e;
-        if (!ParseNumber(NextWord(line), frame) || frame < 0 || frame > MAX_FRAME) {
+        WordReader words(line, SPACE);
+        if (!NumberFormat::ParseInt64(words.NextWord(), frame, STRICT) || frame < 0 ||
+            frame > MAX_FRAME) {
             why = "a line starts with its frame number (0 to " + std::to_string(MAX_FRAME) + ")";
         } else {
-            ParseEvent(line, e, why);
+            ParseEvent(words, e, why);
         }
         if (!why.empty()) {
             if (error) *error = "line " + std::to_string(lineNo) + ": " + why;

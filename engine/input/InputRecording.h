@@ -20,9 +20,9 @@ struct InputEvent {
     int code = 0;  // key code, finger id or mouse button
     bool down = false;
     TouchPhase phase = TouchPhase::Began;
-    Vector2 position;
+    Vector2 position{};
     float steps = 0.0f;
-    std::string text;
+    std::string text{};
 
     static InputEvent Key(int keyCode, bool down);
     static InputEvent TouchAt(int fingerId, TouchPhase phase, Vector2 position);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsUnits.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ namespace engine {
 // screen aspect. Screen points are window pixels, origin bottom-left, y up.
 class Camera : public Component {
   public:
-    static constexpr float PIXELS_PER_UNIT = 100.0f;
+    static constexpr float PIXELS_PER_UNIT = engine::PIXELS_PER_UNIT;
     static constexpr float DEFAULT_ORTHOGRAPHIC_SIZE = 5.4f;  // 1080 px high at zoom 1
 
     Camera();

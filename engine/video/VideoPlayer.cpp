@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -36,15 +37,13 @@ bool StartsWith(const std::string& s, std::string_view prefix) {
 }
 
 // Seconds written as a plain decimal number, surrounding blanks allowed.
-std::optional<double> ParseSeconds(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return std::nullopt;
-    const auto last = text.find_last_not_of(" \t\r\n");
+std::optional<double> ParseSeconds(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const size_t first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(BLANKS) + 1 - first);
     double value = 0.0;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0.0) {
+    if (!NumberFormat::ParseDouble(text, value, NumberFormat::Syntax::Strict) || value <= 0.0) {
         return std::nullopt;
     }
     return value;

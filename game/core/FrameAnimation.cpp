@@ -4,11 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/content/FrameAnimationData.h"
 #include "game/core/Actor.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/AudioController.h"
-#include "game/core/StringHelper.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIUtils.h"
 #include "game/player/Player.h"
@@ -16,21 +14,14 @@
 
 namespace twofold {
 
-namespace {
-
-constexpr size_t BUILDER_CAPACITY = 32;
-
-}  // namespace
-
 FrameAnimation::FrameAnimation() {
     abilityType = AbilityType::FRAMEANIMATION;
-    spriteName_Builder.reserve(BUILDER_CAPACITY);
 }
 
 void FrameAnimation::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
-    isLoop = true;
-    scale = 1.0f;
+    playback.isLoop = true;
+    playback.scale = 1.0f;
 }
 
 void FrameAnimation::Tick() {
@@ -40,18 +31,13 @@ void FrameAnimation::Tick() {
 
 void FrameAnimation::PlayAnimation(AtlasPtr atlas, std::string_view prefix, bool isAvailable,
                                    bool isLoop, bool isFinishedHide) {
-    this->isAvailable = isAvailable;
-    this->isLoop = isLoop;
-    spriteAtlas = std::move(atlas);
-    spriteName.assign(prefix);
-    this->isFinishedHide = isFinishedHide;
-    isPlaying = isAvailable;
-    curSpriteIndex = 0;
+    playback.isAvailable = isAvailable;
+    playback.isLoop = isLoop;
+    playback.spriteAtlas = std::move(atlas);
+    playback.spriteName.assign(prefix);
+    playback.isFinishedHide = isFinishedHide;
     if (selfActor) selfActor->ShowGameObject();
-    isReverse = false;
-    timeDelay = 0.0f;
-    ClearAnimationName();
-    SetAnimationName();
+    playback.Restart();
     ChangeSprite();
     // After the first frame, so a run that ends at once still tells the previous listeners.
     ClearStopEvent();
@@ -73,137 +59,55 @@ void FrameAnimation::PlayLoopAnimation(AtlasPtr atlas) {
 }
 
 void FrameAnimation::PlayReverse(bool isLoop) {
-    isReverse = true;
-    curSpriteIndex = GetLength() - 1;
-    this->isLoop = isLoop;
-    isAvailable = true;
-    isPlaying = true;
+    playback.isReverse = true;
+    playback.curSpriteIndex = GetLength() - 1;
+    playback.isLoop = isLoop;
+    playback.isAvailable = true;
+    playback.isPlaying = true;
     ChangeSprite();
 }
 
 void FrameAnimation::StopAnimation() {
-    isAvailable = false;
-    isPlaying = false;
-    isReverse = false;
-    if (isFinishedHide && selfActor) selfActor->HideGameObject();
+    playback.Stop();
+    if (playback.isFinishedHide && selfActor) selfActor->HideGameObject();
     // Last: a listener may start another animation on this ability.
-    onAnimationStopEvent.Invoke();
+    playback.onAnimationStopEvent.Invoke();
 }
 
 void FrameAnimation::OnStop(std::function<void()> callback) {
-    onAnimationStopEvent.AddListener(std::move(callback));
+    playback.onAnimationStopEvent.AddListener(std::move(callback));
 }
 
 void FrameAnimation::ClearStopEvent() {
-    onAnimationStopEvent.RemoveAllListeners();
+    playback.onAnimationStopEvent.RemoveAllListeners();
 }
 
 void FrameAnimation::InvokeStopEvent() {
-    onAnimationStopEvent.Invoke();
-}
-
-int FrameAnimation::GetLength() const {
-    return animationName ? static_cast<int>(animationName->size()) : 0;
-}
-
-std::string FrameAnimation::GetAninationName(int index) const {
-    if (index < 0 || index >= GetLength()) return std::string();
-    return (*animationName)[index];
-}
-
-bool FrameAnimation::IsExistSprite(std::string_view name) const {
-    return IsExistSprite(spriteAtlas, name);
-}
-
-bool FrameAnimation::IsExistSprite(const AtlasPtr& atlas, std::string_view name) {
-    return AtlasHelper::GetInstance()->GetSprite(atlas, name) != nullptr;
-}
-
-void FrameAnimation::AddAnimationName(std::string name) {
-    if (!animationName) animationName = std::make_unique<std::vector<std::string>>();
-    animationName->push_back(std::move(name));
-}
-
-void FrameAnimation::ClearAnimationName() {
-    if (animationName) animationName->clear();
-}
-
-void FrameAnimation::SetAnimationName() {
-    if (!animationName) animationName = std::make_unique<std::vector<std::string>>();
-    AppendFrameNames(spriteAtlas, spriteName, spriteName_Builder, *animationName);
-}
-
-void FrameAnimation::AppendFrameNames(const AtlasPtr& atlas, std::string_view prefix,
-                                      std::string& builder, std::vector<std::string>& names) {
-    for (int n = 1; n <= MAX_FRAMES; ++n) {
-        const std::string number = StringHelper::ToStringFast(n);
-        // "01" before "1": padded names win where both exist.
-        StringHelper::Clear(builder);
-        builder.append(prefix);
-        builder += StringHelper::StrZero;
-        builder += number;
-        if (!IsExistSprite(atlas, builder)) {
-            StringHelper::Clear(builder);
-            builder.append(prefix);
-            builder += number;
-            if (!IsExistSprite(atlas, builder)) return;
-        }
-        names.push_back(builder);
-    }
+    playback.onAnimationStopEvent.Invoke();
 }
 
 bool FrameAnimation::IsChangeSprite() {
-    if (!isAvailable) return false;
+    if (!playback.isAvailable) return false;
     const float delta = TimeHelper::GetDeltaTime();
-    if (timeDelay > 0.0f) {
-        timeDelay -= delta;
+    if (playback.timeDelay > 0.0f) {
+        playback.timeDelay -= delta;
         return false;
     }
-    passTime += delta;
-    // A speed factor of 0 or less never reaches the next frame (and divides by nothing).
-    if (scale <= 0.0f) return false;
-    if (passTime > FrameAnimationData::FRAME_TIME / scale) {
-        passTime = 0.0f;
-        return true;
-    }
-    return false;
-}
-
-std::optional<int> FrameAnimation::ChooseFrame(int length, int& curSpriteIndex, bool& isReverse,
-                                               bool isLoop, bool isThenReverse) {
-    // At most one turn from forwards to backwards, so this ends within two rounds.
-    for (;;) {
-        if (isReverse) {
-            if (curSpriteIndex != -1) return curSpriteIndex;
-            if (!isLoop) return std::nullopt;
-            return curSpriteIndex = length - 1;
-        }
-        if (curSpriteIndex < length) return curSpriteIndex;
-        if (isLoop) return curSpriteIndex = 0;
-        if (!isThenReverse) return std::nullopt;
-        isReverse = true;
-        curSpriteIndex = length - 1;
-    }
+    return playback.GatherTime(delta);
 }
 
 void FrameAnimation::ChangeSprite() {
     engine::Image* image = selfActor ? selfActor->GetImage() : nullptr;
     if (!image) return;
-    const std::optional<int> next =
-        ChooseFrame(GetLength(), curSpriteIndex, isReverse, isLoop, isThenReverse);
-    if (!next) {
+    FramePlayback::Step step = playback.TakeFrame();
+    if (step.ended) {
         StopAnimation();
         return;
     }
-    const int i = *next;
-    if (i < 0 || i >= GetLength()) return;
-    AtlasHelper::SpritePtr sprite =
-        AtlasHelper::GetInstance()->GetSprite(spriteAtlas, (*animationName)[i]);
-    if (!sprite) return;
-    PlayFootstep(i);
-    image->SetSprite(std::move(sprite));
-    if (!isStaticSize) UIUtils::SetNativeSize(image);
-    curSpriteIndex += isReverse ? -1 : 1;
+    if (!step.sprite) return;
+    PlayFootstep(step.index);
+    image->SetSprite(std::move(step.sprite));
+    if (!playback.isStaticSize) UIUtils::SetNativeSize(image);
 }
 
 void FrameAnimation::PlayFootstep(int index) const {

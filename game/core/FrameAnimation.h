@@ -1,15 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "engine/render/SpriteAtlas.h"
-#include "engine/ui/UIEvent.h"
 #include "game/core/Ability.h"
+#include "game/core/FramePlayback.h"
 
 namespace twofold {
 
@@ -21,10 +20,10 @@ namespace twofold {
 // PlayAnimation clears the delay and the stop listeners. Main thread only.
 class FrameAnimation : public Ability {
   public:
-    using AtlasPtr = std::shared_ptr<engine::SpriteAtlas>;
+    using AtlasPtr = FramePlayback::AtlasPtr;
 
     // Highest running number a frame name may carry.
-    static constexpr int MAX_FRAMES = 99;
+    static constexpr int MAX_FRAMES = FramePlayback::MAX_FRAMES;
 
     FrameAnimation();
 
@@ -50,41 +49,43 @@ class FrameAnimation : public Ability {
     void InvokeStopEvent();
 
     // Seconds of scaled time before frames advance; only effective after PlayAnimation.
-    void SetDelay(float seconds) { timeDelay = seconds; }
-    float GetDelay() const { return timeDelay; }
+    void SetDelay(float seconds) { playback.timeDelay = seconds; }
+    float GetDelay() const { return playback.timeDelay; }
     // Speed factor; 0 or less holds the current frame.
-    void SetScale(float factor) { scale = factor; }
+    void SetScale(float factor) { playback.scale = factor; }
     // True keeps the image's size when frames change.
-    void SetIsStaticSize(bool b) { isStaticSize = b; }
-    bool GetIsStaticSize() const { return isStaticSize; }
+    void SetIsStaticSize(bool b) { playback.isStaticSize = b; }
+    bool GetIsStaticSize() const { return playback.isStaticSize; }
     // A non-looping forward run turns back at its end instead of stopping.
-    void SetIsThenReverse(bool b) { isThenReverse = b; }
-    bool IsPlaying() const { return isPlaying; }
-    bool GetIsReverse() const { return isReverse; }
+    void SetIsThenReverse(bool b) { playback.isThenReverse = b; }
+    bool IsPlaying() const { return playback.isPlaying; }
+    bool GetIsReverse() const { return playback.isReverse; }
     // The prefix, not a full frame name.
-    const std::string& GetCurSpriteName() const { return spriteName; }
+    const std::string& GetCurSpriteName() const { return playback.spriteName; }
     // The index of the next frame to show in the current direction.
-    int GetCurSpriteIndex() const { return curSpriteIndex; }
+    int GetCurSpriteIndex() const { return playback.curSpriteIndex; }
 
-    int GetLength() const;
+    int GetLength() const { return playback.GetLength(); }
     // Empty for an index outside the list.
-    std::string GetAninationName(int index) const;
-    bool IsExistSprite(std::string_view name) const;
-    void AddAnimationName(std::string name);
-    void ClearAnimationName();
+    std::string GetAninationName(int index) const { return playback.GetAninationName(index); }
+    bool IsExistSprite(std::string_view name) const { return playback.IsExistSprite(name); }
+    void AddAnimationName(std::string name) { playback.AddAnimationName(std::move(name)); }
+    void ClearAnimationName() { playback.ClearAnimationName(); }
     // Appends prefix+"0"+n or else prefix+n for n = 1.. until neither exists (at most 99).
-    void SetAnimationName();
+    void SetAnimationName() { playback.SetAnimationName(); }
 
-    // The frame-name rule shared with the loading spinner: appends to `names` the frames of
-    // `prefix` that `atlas` holds (AtlasHelper lookup), composing candidates in `builder`.
+    // The frame rules of FramePlayback, which the loading spinner shares.
     static void AppendFrameNames(const AtlasPtr& atlas, std::string_view prefix,
-                                 std::string& builder, std::vector<std::string>& names);
-    static bool IsExistSprite(const AtlasPtr& atlas, std::string_view name);
-    // The end rule of the frame step, shared with the loading spinner: the frame to show next
-    // (wrapping when looping, turning back once with thenReverse), or none when the run ends.
-    // Updates curSpriteIndex and isReverse as the rule says.
+                                 std::string& builder, std::vector<std::string>& names) {
+        FramePlayback::AppendFrameNames(atlas, prefix, builder, names);
+    }
+    static bool IsExistSprite(const AtlasPtr& atlas, std::string_view name) {
+        return FramePlayback::IsExistSprite(atlas, name);
+    }
     static std::optional<int> ChooseFrame(int length, int& curSpriteIndex, bool& isReverse,
-                                          bool isLoop, bool isThenReverse);
+                                          bool isLoop, bool isThenReverse) {
+        return FramePlayback::ChooseFrame(length, curSpriteIndex, isReverse, isLoop, isThenReverse);
+    }
 
     // Gathers time; true when a frame change is due this tick.
     bool IsChangeSprite();
@@ -95,22 +96,7 @@ class FrameAnimation : public Ability {
   private:
     void PlayFootstep(int index) const;
 
-    std::string spriteName;
-    std::string spriteName_Builder;
-    std::unique_ptr<std::vector<std::string>> animationName;
-    AtlasPtr spriteAtlas;
-    float passTime = 0.0f;
-    int curSpriteIndex = 0;
-    bool isAvailable = false;
-    bool isLoop = false;
-    bool isPlaying = false;
-    bool isFinishedHide = false;
-    bool isReverse = false;
-    bool isThenReverse = false;
-    float scale = 1.0f;
-    float timeDelay = 0.0f;
-    engine::Event<> onAnimationStopEvent;
-    bool isStaticSize = false;
+    FramePlayback playback;
 };
 
 }  // namespace twofold

@@ -5,20 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/content/FrameAnimationData.h"
 #include "game/core/AtlasHelper.h"
-#include "game/core/FrameAnimation.h"
 
 namespace twofold {
 
-namespace {
-
-constexpr size_t BUILDER_CAPACITY = 32;
-
-}  // namespace
-
-LoadingImg::LoadingImg() : spriteName(DEFAULT_SPRITE_NAME) {
-    spriteName_Builder.reserve(BUILDER_CAPACITY);
+LoadingImg::LoadingImg() {
+    playback.spriteName = DEFAULT_SPRITE_NAME;
 }
 
 engine::GameObject* LoadingImg::BuildTemplate() {
@@ -30,14 +22,14 @@ engine::GameObject* LoadingImg::BuildTemplate() {
 
 void LoadingImg::OnBegin() {
     myImage = GetComponent<engine::Image>();
-    spriteName = useOhterImg ? otherImgName : std::string(DEFAULT_SPRITE_NAME);
-    scale = 1.0f;
-    spriteAtlas = AtlasHelper::GetInstance()->GetUIPhoneAtlas();
-    isAvailable = true;
-    isLoop = true;
+    playback.spriteName = useOhterImg ? otherImgName : std::string(DEFAULT_SPRITE_NAME);
+    playback.scale = 1.0f;
+    playback.spriteAtlas = AtlasHelper::GetInstance()->GetUIPhoneAtlas();
+    playback.isAvailable = true;
+    playback.isLoop = true;
     // A copy of a running spinner arrives with its list filled.
-    ClearAnimationName();
-    SetAnimationName();
+    playback.ClearAnimationName();
+    playback.SetAnimationName();
 }
 
 void LoadingImg::Tick() {
@@ -50,89 +42,35 @@ void LoadingImg::OnDestroyed() {
 
 void LoadingImg::PlayAnimation() {
     // A stopped spinner turns again when restarted: it takes no still-picture request.
-    isAvailable = true;
-    isPlaying = isAvailable;
-    curSpriteIndex = 0;
+    playback.isAvailable = true;
     if (engine::GameObject* object = GetGameObject()) object->SetActive(true);
-    isReverse = false;
-    timeDelay = 0.0f;
-    ClearAnimationName();
-    SetAnimationName();
+    playback.Restart();
     ChangeSprite();
     ClearStopEvent();
 }
 
 void LoadingImg::StopAnimation() {
-    isAvailable = false;
-    isPlaying = false;
-    isReverse = false;
+    playback.Stop();
 }
 
 void LoadingImg::HideLoadingImg() {
     if (engine::GameObject* object = GetGameObject()) object->SetActive(false);
 }
 
-void LoadingImg::ClearStopEvent() {
-    onAnimationStopEvent.RemoveAllListeners();
-}
-
-void LoadingImg::InvokeStopEvent() {
-    onAnimationStopEvent.Invoke();
-}
-
-int LoadingImg::GetLength() const {
-    return static_cast<int>(animationName.size());
-}
-
-std::string LoadingImg::GetAninationName(int index) const {
-    if (index < 0 || index >= GetLength()) return std::string();
-    return animationName[index];
-}
-
-bool LoadingImg::IsExistSprite(std::string_view name) const {
-    return FrameAnimation::IsExistSprite(spriteAtlas, name);
-}
-
-void LoadingImg::AddAnimationName(std::string name) {
-    animationName.push_back(std::move(name));
-}
-
-void LoadingImg::ClearAnimationName() {
-    animationName.clear();
-}
-
-void LoadingImg::SetAnimationName() {
-    FrameAnimation::AppendFrameNames(spriteAtlas, spriteName, spriteName_Builder, animationName);
-}
-
 bool LoadingImg::IsChangeSprite() {
-    if (!isAvailable) return false;
-    passTime += engine::Time::UnscaledDeltaTime();
-    if (scale <= 0.0f) return false;
-    if (passTime > FrameAnimationData::FRAME_TIME / scale) {
-        passTime = 0.0f;
-        return true;
-    }
-    return false;
+    return playback.isAvailable && playback.GatherTime(engine::Time::UnscaledDeltaTime());
 }
 
 void LoadingImg::ChangeSprite() {
     engine::Image* image = myImage.Get();
     if (!image) return;
-    // The end rule of FrameAnimation, where stopping only clears the flags.
-    const std::optional<int> next =
-        FrameAnimation::ChooseFrame(GetLength(), curSpriteIndex, isReverse, isLoop, isThenReverse);
-    if (!next) {
+    // Stopping at an end only clears the flags.
+    FramePlayback::Step step = playback.TakeFrame();
+    if (step.ended) {
         StopAnimation();
         return;
     }
-    const int i = *next;
-    if (i < 0 || i >= GetLength()) return;
-    AtlasHelper::SpritePtr sprite =
-        AtlasHelper::GetInstance()->GetSprite(spriteAtlas, animationName[i]);
-    if (!sprite) return;
-    image->SetSprite(std::move(sprite));
-    curSpriteIndex += isReverse ? -1 : 1;
+    if (step.sprite) image->SetSprite(std::move(step.sprite));
 }
 
 }  // namespace twofold

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/ui/UIEvent.h"
+#include "game/core/FramePlayback.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +21,7 @@ namespace twofold {
 // is paused. Always loops; starts at OnBegin. Main thread only.
 class LoadingImg : public engine::Component {
   public:
-    using AtlasPtr = std::shared_ptr<engine::SpriteAtlas>;
+    using AtlasPtr = FramePlayback::AtlasPtr;
 
     static constexpr const char* PREFAB_PATH = "Prefab\\LoadingImg";
     static constexpr const char* DEFAULT_SPRITE_NAME = "loading_0";
@@ -47,20 +45,20 @@ class LoadingImg : public engine::Component {
     void StopAnimation();
     void HideLoadingImg();
     // Kept but never read: the spinner has no delay.
-    void SetDelay(float seconds) { timeDelay = seconds; }
-    void ClearStopEvent();
-    void InvokeStopEvent();
-    bool GetIsStaticSize() const { return isStaticSize; }
-    bool IsPlaying() const { return isPlaying; }
-    int GetCurSpriteIndex() const { return curSpriteIndex; }
+    void SetDelay(float seconds) { playback.timeDelay = seconds; }
+    void ClearStopEvent() { playback.onAnimationStopEvent.RemoveAllListeners(); }
+    void InvokeStopEvent() { playback.onAnimationStopEvent.Invoke(); }
+    bool GetIsStaticSize() const { return playback.isStaticSize; }
+    bool IsPlaying() const { return playback.isPlaying; }
+    int GetCurSpriteIndex() const { return playback.curSpriteIndex; }
 
-    int GetLength() const;
+    int GetLength() const { return playback.GetLength(); }
     // Empty for an index outside the list.
-    std::string GetAninationName(int index) const;
-    bool IsExistSprite(std::string_view name) const;
-    void AddAnimationName(std::string name);
-    // Appends the frames of `spriteName` (the rule of FrameAnimation).
-    void SetAnimationName();
+    std::string GetAninationName(int index) const { return playback.GetAninationName(index); }
+    bool IsExistSprite(std::string_view name) const { return playback.IsExistSprite(name); }
+    void AddAnimationName(std::string name) { playback.AddAnimationName(std::move(name)); }
+    // Appends the frames of the sprite name (the rule of FramePlayback).
+    void SetAnimationName() { playback.SetAnimationName(); }
 
     bool IsChangeSprite();
     void ChangeSprite();
@@ -70,25 +68,8 @@ class LoadingImg : public engine::Component {
     std::string otherImgName;
 
   private:
-    void ClearAnimationName();
-
     engine::Ref<engine::Image> myImage;
-    std::string spriteName;
-    std::string spriteName_Builder;
-    std::vector<std::string> animationName;
-    AtlasPtr spriteAtlas;
-    float passTime = 0.0f;
-    int curSpriteIndex = 0;
-    bool isAvailable = false;
-    bool isLoop = false;
-    bool isPlaying = false;
-    bool isFinishedHide = false;
-    bool isReverse = false;
-    bool isThenReverse = false;
-    float scale = 1.0f;
-    float timeDelay = 0.0f;
-    engine::Event<> onAnimationStopEvent;
-    bool isStaticSize = false;
+    FramePlayback playback;
 };
 
 }  // namespace twofold

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsUnits.h"
 
 namespace engine {
 class Image;
@@ -44,7 +45,7 @@ class MathUtil {
     static constexpr int LAYER_ENTITY = -60;
     static constexpr int LAYER_PLAYER = -20;
     static constexpr int LAYER_EFFECT = -10;
-    static constexpr float MULTCOUNT = 100.0f;        // canvas px per physics unit
+    static constexpr float MULTCOUNT = engine::PIXELS_PER_UNIT;
     static constexpr float SPEED_MOVE = 300.0f;       // px/s
     static constexpr int SIZE_PLAYERCOLLIDER_X = 70;  // px
     static constexpr int SIZE_PLAYERCOLLIDER_Y = 88;  // px

@@ -1,10 +1,10 @@
 #include "game/player/SuccessPoint.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <string>
 
+#include "engine/core/NumberFormat.h"
 #include "engine/physics/Collider2D.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/GameData.h"
@@ -116,9 +116,8 @@ bool SuccessPoint::IsCanSuccess() const {
 int SuccessPoint::GetNextMapID() const {
     const std::string& config = selfActor ? selfActor->GetConfig() : std::string();
     int mapID = 0;
-    const char* end = config.data() + config.size();
-    const auto [ptr, ec] = std::from_chars(config.data(), end, mapID);
-    if (config.empty() || ec != std::errc() || ptr != end) return CurMapID() + 1;
+    if (!engine::NumberFormat::ParseInt(config, mapID, engine::NumberFormat::Syntax::Strict))
+        return CurMapID() + 1;
     return mapID;
 }
 

@@ -35,7 +35,8 @@ TEST(InputScript, ReadsKeyAndTouchLinesSkippingBlanksAndComments) {
         "5 touch 1 down 0 0\n"
         "6 touch 1 move 100 -50.5\n"
         "7 touch 1 up 100 -50.5\n"
-        "7 up   Right Alt  ";
+        "7 up   Right Alt  \n"
+        "8\tdown \tleft\tshift\t";
     const std::vector<TimedInputEvent> expected = {
         {0, InputEvent::Key('d', true)},
         {0, InputEvent::Key(KeyCode::RightAlt, true)},
@@ -44,6 +45,7 @@ TEST(InputScript, ReadsKeyAndTouchLinesSkippingBlanksAndComments) {
         {6, InputEvent::TouchAt(1, TouchPhase::Moved, {1060.0f, 489.5f})},
         {7, InputEvent::TouchAt(1, TouchPhase::Ended, {1060.0f, 489.5f})},
         {7, InputEvent::Key(KeyCode::RightAlt, false)},
+        {8, InputEvent::Key(KeyCode::LeftShift, true)},
     };
     EXPECT_EQ(Events(script), expected);
     EXPECT_TRUE(Events("").empty());
@@ -140,6 +142,10 @@ TEST(InputScript, ABadLineIsAnErrorNamingItsLine) {
              Case{"0 touch 1 down 0", 1, "position"},
              Case{"0 touch 1 down 0 nan", 1, "position"},
              Case{"0 touch 1 down 0 0 9", 1, "after the touch position"},
+             // Numbers stand alone, without a '+'.
+             Case{"+1 down d", 1, "frame number"},
+             Case{"0 touch +1 down 0 0", 1, "id"},
+             Case{"0 touch 1 down +5 0", 1, "position"},
          }) {
         SCOPED_TRACE(c.script);
         std::string error;

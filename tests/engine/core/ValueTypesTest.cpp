@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
+#include "engine/core/WordReader.h"
 
 namespace {
 
@@ -110,6 +113,53 @@ TEST(NumberFormat, ParseFloatTable) {
     EXPECT_EQ(d, 0.1);
 }
 
+TEST(NumberFormat, StrictTakesTheNumberAloneInEveryWidth) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> whole;  // what the integer parsers give
+        std::optional<double> real;    // what the floating parsers give
+    };
+    const Case cases[] = {
+        {"42", 42, 42.0},
+        {"-7", -7, -7.0},
+        {"-0.5", std::nullopt, -0.5},
+        {"1e3", std::nullopt, 1000.0},
+        {"+5", std::nullopt, std::nullopt},
+        {"+0.5", std::nullopt, std::nullopt},
+        {" 5", std::nullopt, std::nullopt},
+        {"5 ", std::nullopt, std::nullopt},
+        {"5\n", std::nullopt, std::nullopt},
+        {"\t5", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"--1", std::nullopt, std::nullopt},
+        {"12a", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"-inf", std::nullopt, std::nullopt},
+    };
+    constexpr auto STRICT = NumberFormat::Syntax::Strict;
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        int32_t i32 = 99;
+        int64_t i64 = 99;
+        float f = 99.0f;
+        double d = 99.0;
+        EXPECT_EQ(NumberFormat::ParseInt(c.text, i32, STRICT), c.whole.has_value());
+        EXPECT_EQ(NumberFormat::ParseInt64(c.text, i64, STRICT), c.whole.has_value());
+        EXPECT_EQ(NumberFormat::ParseFloat(c.text, f, STRICT), c.real.has_value());
+        EXPECT_EQ(NumberFormat::ParseDouble(c.text, d, STRICT), c.real.has_value());
+        EXPECT_EQ(i32, c.whole.value_or(99));
+        EXPECT_EQ(i64, c.whole.value_or(99));
+        EXPECT_EQ(f, static_cast<float>(c.real.value_or(99.0)));
+        EXPECT_EQ(d, c.real.value_or(99.0));
+    }
+    // Range is checked as in the lenient form.
+    int32_t i32 = 0;
+    EXPECT_FALSE(NumberFormat::ParseInt("2147483648", i32, STRICT));
+    float f = 0.0f;
+    EXPECT_FALSE(NumberFormat::ParseFloat("1e40", f, STRICT));
+}
+
 TEST(NumberFormat, IgnoresProcessLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
@@ -161,6 +211,42 @@ TEST(NumberFormat, FormatIsShortestAndReadsBack) {
         ASSERT_TRUE(NumberFormat::ParseDouble(NumberFormat::FormatDouble(d), back));
         EXPECT_EQ(back, d);
     }
+}
+
+// ---- WordReader ----
+
+TEST(WordReader, SplitsAtAnyOfItsSeparators) {
+    struct Case {
+        const char* text;
+        const char* separators;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"  7 key  97 down ", " ", {"7", "key", "97", "down"}},
+        {"7\tkey 97", " ", {"7\tkey", "97"}},
+        {"7\tkey \t97", " \t", {"7", "key", "97"}},
+        {"one", " ", {"one"}},
+        {"", " ", {}},
+        {" \t ", " \t", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        engine::WordReader reader(c.text, c.separators);
+        std::vector<std::string> words;
+        for (std::string_view w = reader.NextWord(); !w.empty(); w = reader.NextWord())
+            words.emplace_back(w);
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(reader.Rest(), "");
+    }
+}
+
+TEST(WordReader, RestKeepsTheTextAfterTheLastWordAsItIs) {
+    engine::WordReader reader("3 text  two  spaces ", " ");
+    EXPECT_EQ(reader.NextWord(), "3");
+    EXPECT_EQ(reader.NextWord(), "text");
+    EXPECT_EQ(reader.Rest(), "  two  spaces ");
+    EXPECT_EQ(reader.NextWord(), "two");
+    EXPECT_EQ(reader.Rest(), "  spaces ");
 }
 
 // ---- Random ----

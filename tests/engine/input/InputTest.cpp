@@ -328,6 +328,12 @@ TEST(InputRecording, TextFormRoundTripsAndRejectsBadLines) {
         {"0 scroll lots", "line 1"},
         {"0 move nan 3", "line 1"},
         {"10000000000000 key 97 down", "line 1"},
+        // Numbers stand alone and words are split at spaces only.
+        {"+0 key 97 down", "line 1"},
+        {"0 key +97 down", "line 1"},
+        {"0 move 3 +4", "line 1"},
+        {"0\tkey 97 down", "line 1"},
+        {"0 key 97\tdown", "line 1"},
     };
     for (const auto& b : bad) {
         error.clear();

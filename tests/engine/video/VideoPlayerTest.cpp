@@ -216,6 +216,39 @@ TEST_F(VideoFixture, UnreadableVideosRaiseErrorsAndLogOnce) {
     EXPECT_EQ(log.lines.size(), 3u);
 }
 
+TEST_F(VideoFixture, ASidecarLengthIsOnePositiveNumberWithBlanksAround) {
+    LogCapture log;
+    struct Case {
+        const char* text;
+        double length;
+    };
+    const Case cases[] = {
+        {" 2.5\r\n", 2.5},
+        {"\t3\n", 3.0},
+        {"1e1", 10.0},
+        {"+3", VideoPlayer::DEFAULT_LENGTH},
+        {"0", VideoPlayer::DEFAULT_LENGTH},
+        {"-2", VideoPlayer::DEFAULT_LENGTH},
+        {"3 s", VideoPlayer::DEFAULT_LENGTH},
+        {"2,5", VideoPlayer::DEFAULT_LENGTH},
+        {"inf", VideoPlayer::DEFAULT_LENGTH},
+        {"\n", VideoPlayer::DEFAULT_LENGTH},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        const std::string name = "Video/Len" + std::to_string(++n);
+        t.WriteAsset(name + ".mp4", "x");
+        t.WriteAsset(name + ".duration", c.text);
+        player->SetUrl(name + ".mp4");
+        player->Prepare();
+        ASSERT_TRUE(player->IsPrepared());
+        EXPECT_DOUBLE_EQ(player->GetLength(), c.length);
+    }
+    // One warning for each sidecar that is not read.
+    EXPECT_EQ(log.lines.size(), 7u);
+}
+
 TEST_F(VideoFixture, AddressesAndPathsOpenWithTheirPictures) {
     // An address cannot be read ahead: the default length and the dark frame.
     player->SetUrl("https://videos.example/videotip2.mp4");

@@ -275,6 +275,11 @@ TEST_F(SuccessPointTest, NextMapComesFromTheConfig) {
     EXPECT_EQ(point->GetNextMapID(), 17);
     point->GetActor()->SetConfig("x7");
     EXPECT_EQ(point->GetNextMapID(), 4);
+    // The config is the number alone: anything around it falls back to the next map.
+    for (const char* config : {"+17", " 17", "17 ", "17x"}) {
+        point->GetActor()->SetConfig(config);
+        EXPECT_EQ(point->GetNextMapID(), 4) << '"' << config << '"';
+    }
 }
 
 }  // namespace
