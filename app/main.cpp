@@ -44,6 +44,8 @@ constexpr const char* DEFAULT_PROGRESS_CODEWORD = "twofold-progress-store-codewo
 // clock steps by one frame of the current rate.
 constexpr int FIXED_FRAME_RATE = 60;
 
+// --assets-dir, else TWOFOLD_ASSETS_DIR, else the nearest `assets` folder above the executable:
+// in a build tree that is the one the build fills, beside app/.
 std::filesystem::path FindAssets(const twofold::AppOptions& options, const char* argv0) {
     if (!options.assetsDir.empty()) return options.assetsDir;
     if (const char* env = std::getenv("TWOFOLD_ASSETS_DIR"); env && *env) return env;
