@@ -60,12 +60,12 @@ void GameDataController::SetCollectCount(int count) {
 }
 
 void GameDataController::SetShowedDetail(int detailType) {
-    if (detailType < 0 || detailType >= UIPageDetail::DetailCount) return;
+    if (detailType < 0 || detailType >= DETAIL_TYPE_COUNT) return;
     isShowedDetail[static_cast<size_t>(detailType)] = true;
 }
 
 bool GameDataController::GetIsShowedDetail(int detailType) const {
-    if (detailType < 0 || detailType >= UIPageDetail::DetailCount) return false;
+    if (detailType < 0 || detailType >= DETAIL_TYPE_COUNT) return false;
     return isShowedDetail[static_cast<size_t>(detailType)];
 }
 

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "game/level_ui/UIPageDetail.h"
-
 namespace twofold {
 
 // The state of the level run in progress: next map, inside flag, memory points put down and when,
@@ -45,7 +43,9 @@ class GameDataController {
     void SetIsInside(bool value) { isInside = value; }
     bool GetIsReadScene() const { return isReadScene; }
     void SetIsReadScene(bool value) { isReadScene = value; }
-    // detailType 0..DetailCount-1; others are ignored (and read as not shown).
+    // Number of DetailType values, the one-time mechanic pages.
+    static constexpr int DETAIL_TYPE_COUNT = 16;
+    // detailType 0..DETAIL_TYPE_COUNT-1; others are ignored (and read as not shown).
     void SetShowedDetail(int detailType);
     bool GetIsShowedDetail(int detailType) const;
     void SetNextMapID(int id) { nextMapID = id; }
@@ -92,7 +92,7 @@ class GameDataController {
     int stroyIndex = 0;
     bool isPlayedMovie = false;
     bool isCGShowWorldDone = false;
-    std::array<bool, UIPageDetail::DetailCount> isShowedDetail{};
+    std::array<bool, DETAIL_TYPE_COUNT> isShowedDetail{};
     int enterStroyFrameWait = 0;
     bool isReadScene = false;
 };

@@ -1,5 +1,7 @@
 #include "game/content/GameSetting.h"
 
+#include "game/content/RunMode.h"
+
 namespace twofold {
 
 // The Google Play edition, online at start.
@@ -10,8 +12,8 @@ bool GameSetting::IS_ANDROID_GP_VERSION = true;
 bool GameSetting::IS_ANDROID_RIVPOD_VERSION = false;
 
 bool GameSetting::IS_UGC_VERSION = true;
-bool GameSetting::IS_OPEN_EDITOR = false;
-bool GameSetting::IS_USE_FOR_PHONE_EDITOR = false;
+bool& GameSetting::IS_OPEN_EDITOR = RunMode::isOpenEditor;
+bool& GameSetting::IS_USE_FOR_PHONE_EDITOR = RunMode::isUseForPhoneEditor;
 
 bool GameSetting::IS_HIDE_ALL_TUTORIAL = false;
 bool GameSetting::IS_UNLOCK_ALL_LEVEL = false;

@@ -20,8 +20,9 @@ class GameSetting {
     // Modes.
     static bool IS_UGC_VERSION;
     // The level scene is the level editor; switched together with IS_USE_FOR_PHONE_EDITOR.
-    static bool IS_OPEN_EDITOR;
-    static bool IS_USE_FOR_PHONE_EDITOR;
+    // Both live in RunMode.
+    static bool& IS_OPEN_EDITOR;
+    static bool& IS_USE_FOR_PHONE_EDITOR;
 
     // Development switches.
     static bool IS_HIDE_ALL_TUTORIAL;

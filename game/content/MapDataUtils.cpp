@@ -2,14 +2,13 @@
 
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/online/NetworkController.h"
 #include "game/player/Portal.h"
 
 namespace twofold {
@@ -344,7 +343,7 @@ int MapDataUtils::GetSceneIndex(int id) {
 engine::Vector2 MapDataUtils::GetBornPos(int id) {
     if (UIPageScene::IsBornEaglePos) return bornEaglePos;
     if (id == HomeMapID) return BORN_POS_HOME;
-    if (UIPageEditorPhone::IsPlayingFromEditor || NetworkController::IsPlayingNetworkMap()) {
+    if (RunMode::isPlayingFromEditor || RunMode::isPlayNetworkMap) {
         if (Actor* eagle = FindFirstAbilityActor(AbilityType::EAGLE)) {
             engine::Vector2 pos = UIUtils::GetPosition(eagle->GetRectTransform());
             pos.y += BORN_OFFSET_FROM_EAGLE_Y;
@@ -364,7 +363,7 @@ std::span<const engine::Vector2> MapDataUtils::GetMemoryGirdByMapID(int id) {
     for (int n = 1; n <= DLCCount; ++n) {
         if (IsInPack(n, id)) return GetMemoryGirdPosDLC(n)[id - GetDLCFirstMapID(n)];
     }
-    if (!NetworkController::IsPlayingNetworkMap()) {
+    if (!RunMode::isPlayNetworkMap) {
         if (id < 1 || id > static_cast<int>(MemoryGirdPos.size())) return {};
         return MemoryGirdPos[id - 1];
     }

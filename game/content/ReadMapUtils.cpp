@@ -7,7 +7,6 @@
 #include "game/core/PathHelper.h"
 #include "game/core/UIRoot.h"
 #include "game/editor/UIPageEditorPhone.h"
-#include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
 

@@ -3,6 +3,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
@@ -10,7 +11,6 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Eagle.h"
 #include "game/objects/Switch.h"
-#include "game/online/NetworkController.h"
 #include "game/player/CheckPoint.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStatePush.h"
@@ -113,9 +113,8 @@ void ActionController::DoAction() {
             DoActionSwitch();
             break;
         case ActionType::PORTAL: {
-            const bool isNetworkMap = NetworkController::IsPlayingNetworkMap();
             // During the second put-memory step the portal waits for the memory point.
-            if (isNetworkMap || GameSetting::IS_OPEN_EDITOR ||
+            if (RunMode::isPlayNetworkMap || GameSetting::IS_OPEN_EDITOR ||
                 !TutorialController::IsInTutorialNow(TutorialType::PutMemory_2) ||
                 !GameDataController::GetInstance()->IsCanPutMemoryPoint())
                 DoPortalAction();

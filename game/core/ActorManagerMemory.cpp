@@ -7,6 +7,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
@@ -14,7 +15,6 @@
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Laser.h"
 #include "game/online/GAHelper.h"
@@ -177,7 +177,7 @@ void ActorManager::CreatMemoryPoint() {
 }
 
 void ActorManager::CreatEagle() {
-    if (!allActors || UIPageEditorPhone::IsPlayingFromEditor) return;
+    if (!allActors || RunMode::isPlayingFromEditor) return;
     const ActorList& eagles = GetAbilityActors(AbilityType::EAGLE);
     for (size_t i = 0; i < eagles.size(); ++i) {
         if (IsLive(eagles[i])) return;

@@ -7,6 +7,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
@@ -27,7 +28,6 @@
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
-#include "game/online/NetworkController.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/player/Portal.h"
@@ -84,10 +84,7 @@ void GameController::OnDestroyed() {
     EffectController::OnDestroyed();
     AtlasHelper::OnDestroyed();
     ActionController::OnDestroyed();
-    if (!NetworkController::IsInstanceNull()) {
-        NetworkController* network = NetworkController::GetInstance();
-        if (network->GetIsPlayNetworkMap()) network->SetIsPlayNetworkMap(false);
-    }
+    RunMode::isPlayNetworkMap = false;
 }
 
 Player* GameController::GetCurPlayer() {
@@ -202,7 +199,7 @@ void GameController::TryChangeToOutsideWorld() {
     }
     if (!page) return;
     if (GameData::isFinishAllTutorial || GameData::isPlayFromTutorial ||
-        NetworkController::GetInstance()->GetIsPlayNetworkMap() || GameSetting::IS_OPEN_EDITOR) {
+        RunMode::isPlayNetworkMap || GameSetting::IS_OPEN_EDITOR) {
         if (data->IsCanPutMemoryPoint())
             page->SetButtonEnable(ButtonType::Button_PutMemory);
         else

@@ -8,6 +8,7 @@
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/TimeHelper.h"
@@ -132,7 +133,7 @@ void GameControllerStatePlaying::Tick(GameController* owner) {
     }
 
     const float dt = TimeHelper::GetDeltaTime();
-    if (MapDataUtils::IsNetworkMap(mapID) || UIPageEditorPhone::IsPlayingFromEditor) {
+    if (MapDataUtils::IsNetworkMap(mapID) || RunMode::isPlayingFromEditor) {
         if (!SuccessPoint::isSuccessed) page->OnPlayingTimeChange(dt);
     } else if (MapDataUtils::IsMainLevel(mapID)) {
         page->OnIdleTimeChange(dt);

@@ -10,6 +10,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
@@ -21,7 +22,6 @@
 #include "game/core/SceneHelper.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
@@ -47,11 +47,11 @@ int CurMapID() {
 
 // The community level comes from the server's record, every other level from its file.
 void ShowMap() {
-    NetworkController* network = NetworkController::GetInstance();
-    if (!network->GetIsPlayNetworkMap()) {
+    if (!RunMode::isPlayNetworkMap) {
         ReadMapUtils::ReadMap(SceneHelper::GetNextMapID());
         return;
     }
+    NetworkController* network = NetworkController::GetInstance();
     const MapInfo& info = network->GetCurMapInfo();
     UIRoot* root = UIRoot::GetInstance();
     if (!info.mapData)
@@ -142,7 +142,7 @@ void GameControllerStateStart::OnEnter(GameController* owner) {
         tutorial->OnGameStateEnterStart();
     if (page) page->OnGameStateEnterStart();
     UIPageDLCSuccess::OnGameStateEnterStart();
-    if (MapDataUtils::IsNetworkMap(mapID) && !UIPageEditorPhone::IsPlayingFromEditor) {
+    if (MapDataUtils::IsNetworkMap(mapID) && !RunMode::isPlayingFromEditor) {
         data->isNetMapFirstSaveScene = true;
         data->SaveScene("light_inside_box_01");
     }

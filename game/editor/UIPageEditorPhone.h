@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/content/RunMode.h"
 #include "game/core/BaseBehaviour.h"
 
 namespace twofold {
@@ -16,8 +17,8 @@ class UIPageEditorPhone : public BaseBehaviour {
     UIPageEditorPhone(const UIPageEditorPhone& other) = default;
     ENGINE_CLONEABLE(UIPageEditorPhone)
 
-    // An editor test play of the edited level is running.
-    inline static bool IsPlayingFromEditor = false;
+    // An editor test play of the edited level is running; lives in RunMode.
+    inline static bool& IsPlayingFromEditor = RunMode::isPlayingFromEditor;
     // Ends the editor test play. For now it only clears IsPlayingFromEditor; the return to the
     // edited level arrives with the editor.
     static void StopPlay() { IsPlayingFromEditor = false; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/content/GameDataController.h"
 #include "game/core/UIPage.h"
 
 namespace twofold {
@@ -13,7 +14,7 @@ class UIPageDetail : public UIPage {
     ENGINE_CLONEABLE(UIPageDetail)
 
     // Number of DetailType pages.
-    static constexpr int DetailCount = 16;
+    static constexpr int DetailCount = GameDataController::DETAIL_TYPE_COUNT;
 
     // A detail page has been asked for the next pause.
     inline static bool isWillShowDetail = false;

@@ -10,16 +10,15 @@
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MyButton.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/online/NetworkController.h"
 #include "game/player/InputController.h"
 #include "game/story/TutorialController.h"
 
@@ -242,7 +241,7 @@ void UIPageScene::InitButtonAtStart() {
         return;
     }
     if ((!mapData || mapID == 1) && !GameData::isFinishAllTutorial) {
-        if (!UIPageEditorPhone::IsPlayingFromEditor) return;
+        if (!RunMode::isPlayingFromEditor) return;
         ShowAllButton();
         SetAllButtonEnable();
         HideButton(Button_Pause);
@@ -296,8 +295,8 @@ void UIPageScene::InitButtonAtStart() {
         }
         if (IsCurMapIsHome()) HideButton(Button_PutMemory);
     }
-    const bool isNetwork = NetworkController::IsPlayingNetworkMap();
-    if (UIPageEditorPhone::IsPlayingFromEditor || isNetwork) {
+    const bool isNetwork = RunMode::isPlayNetworkMap;
+    if (RunMode::isPlayingFromEditor || isNetwork) {
         ShowAllButton();
         SetAllButtonEnable();
         HideButton(Button_Pause);

@@ -1,10 +1,10 @@
 #include "game/objects/FixedPos.h"
 
 #include "game/content/GameSetting.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
-#include "game/online/NetworkController.h"
 
 namespace twofold {
 
@@ -15,9 +15,8 @@ void FixedPos::Fixed(float offsetX, float offsetY) {
 
 void FixedPos::OnGameStateEnterRestart() {
     // Community and editor restores leave TV blocks where they stand, so a shift would add up.
-    const bool isPlayNetworkMap = NetworkController::IsPlayingNetworkMap();
     const bool isTV = selfActor && selfActor->IsExistAbility(AbilityType::TV);
-    if (isTV && (isPlayNetworkMap || GameSetting::IS_OPEN_EDITOR)) return;
+    if (isTV && (RunMode::isPlayNetworkMap || GameSetting::IS_OPEN_EDITOR)) return;
     Shift();
 }
 

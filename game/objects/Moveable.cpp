@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "game/content/GameSetting.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/AudioController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/player/Player.h"
 
 namespace twofold {
@@ -25,7 +25,7 @@ void Moveable::OnGameStateEnterRestart() {
 }
 
 void Moveable::Move() {
-    if (GameSetting::IS_USE_FOR_PHONE_EDITOR && !UIPageEditorPhone::IsPlayingFromEditor) return;
+    if (GameSetting::IS_USE_FOR_PHONE_EDITOR && !RunMode::isPlayingFromEditor) return;
     timePassFromReverse += TimeHelper::GetFixedDeltaTime();
     if (IsFreezing() || !selfActor) return;
     engine::RectTransform* rect = selfActor->GetRectTransform();

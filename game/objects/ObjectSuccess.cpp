@@ -1,11 +1,11 @@
 #include "game/objects/ObjectSuccess.h"
 
 #include "game/content/GameSetting.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/FrameAnimation.h"
 #include "game/core/GameController.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Pickable.h"
 
@@ -34,8 +34,7 @@ void ObjectSuccess::OnChangeToOutsideWorld() {
 void ObjectSuccess::CheckTalkDialog() {
     UIPageScene* page = GameController::GetUIPageScene();
     if (!page) return;
-    const bool isEditorIdle =
-        GameSetting::IS_USE_FOR_PHONE_EDITOR && !UIPageEditorPhone::IsPlayingFromEditor;
+    const bool isEditorIdle = GameSetting::IS_USE_FOR_PHONE_EDITOR && !RunMode::isPlayingFromEditor;
     if (ActorManager::GetInstance()->IsRemainSuccessObject() || isEditorIdle || IsInside())
         page->HideEventBG();
 }

@@ -15,7 +15,10 @@ void NetworkController::OnCreate() {
 }
 
 void NetworkController::OnDestroyed() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() != this) return;
+    instance = nullptr;
+    // Without a client no community level is being played.
+    RunMode::isPlayNetworkMap = false;
 }
 
 NetworkController* NetworkController::GetInstance() {

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/io/Json.h"
 #include "game/content/MapInfo.h"
+#include "game/content/RunMode.h"
 #include "game/core/BaseBehaviour.h"
 
 namespace twofold {
@@ -30,7 +31,7 @@ class NetworkController : public BaseBehaviour {
     ENGINE_CLONEABLE(NetworkController)
 
     // Registers the first client and keeps its object across scene loads; a later one destroys
-    // its own object.
+    // its own object. Destroying the registered client clears isPlayNetworkMap.
     void OnCreate() override;
     void OnDestroyed() override;
 
@@ -61,7 +62,7 @@ class NetworkController : public BaseBehaviour {
     const MapInfo& GetCurMapInfo() const { return curMapInfo; }
     bool GetIsPlayNetworkMap() const { return isPlayNetworkMap; }
     // A community level is being played; false while no client exists (asking makes none).
-    static bool IsPlayingNetworkMap() { return instance && instance->isPlayNetworkMap; }
+    static bool IsPlayingNetworkMap() { return RunMode::isPlayNetworkMap; }
     void SetIsPlayNetworkMap(bool value) { isPlayNetworkMap = value; }
 
     // Oldest first.
@@ -72,8 +73,8 @@ class NetworkController : public BaseBehaviour {
     std::string curUploadTxt;
     std::function<void()> curUploadTxtCallBack;
     std::string curUploadCacheTxt;
-    // A downloaded community level is being played.
-    bool isPlayNetworkMap = false;
+    // A downloaded community level is being played; lives in RunMode, so every client shares it.
+    bool& isPlayNetworkMap = RunMode::isPlayNetworkMap;
 
   private:
     MapInfo curMapInfo;

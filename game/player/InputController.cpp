@@ -11,6 +11,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/AbilityType.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
@@ -19,13 +20,11 @@
 #include "game/core/GameControllerStatePlaying.h"
 #include "game/core/PlatformHelper.h"
 #include "game/core/UIRoot.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Health.h"
 #include "game/online/GAHelper.h"
-#include "game/online/NetworkController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateReborn.h"
 #include "game/player/PlayerStateRun.h"
@@ -166,7 +165,7 @@ Player* InputController::GetPlayer() {
 
 bool InputController::IsEarlyStory() {
     return !GameData::isFinishAllTutorial && !IsCurMapDLC() && !GameData::isPlayFromTutorial &&
-           !NetworkController::IsPlayingNetworkMap();
+           !RunMode::isPlayNetworkMap;
 }
 
 // ---- commands ----
@@ -217,7 +216,7 @@ void InputController::OnTouchTestDead() {
             if (portal && portal->IsTransfering()) return;
         }
     }
-    if (IsEarlyStory() && !UIPageEditorPhone::IsPlayingFromEditor) {
+    if (IsEarlyStory() && !RunMode::isPlayingFromEditor) {
         if (!isQuickReplayAvailable) return;
         if (page) {
             page->HideTip(true);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/AudioController.h"
@@ -20,7 +21,6 @@
 #include "game/objects/Collision.h"
 #include "game/objects/EffectController.h"
 #include "game/objects/Health.h"
-#include "game/online/NetworkController.h"
 #include "game/player/Gravity.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerStateCheckPoint.h"
@@ -101,7 +101,7 @@ void Player::OnGameStateEnterRestart() {
     Actor::OnGameStateEnterRestart();
     engine::Vector2 bornPos;
     bool isBelowEagle = false;
-    if (NetworkController::GetInstance()->GetIsPlayNetworkMap()) {
+    if (RunMode::isPlayNetworkMap) {
         for (const engine::Ref<Actor>& eagle :
              ActorManager::GetInstance()->GetAbilityActors(AbilityType::EAGLE)) {
             if (!ActorManager::IsLive(eagle)) continue;

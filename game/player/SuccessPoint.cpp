@@ -11,6 +11,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
@@ -123,7 +124,7 @@ int SuccessPoint::GetNextMapID() const {
 
 void SuccessPoint::OnEnterSuccessPoint(engine::GameObject* object) {
     if (!IsPlayer(object) || !IsCanSuccess()) return;
-    if (UIPageEditorPhone::IsPlayingFromEditor) {
+    if (RunMode::isPlayingFromEditor) {
         if (UIPageUGCInGame::GetIsPublishPlay()) UIPageUGCInGame::SetIsPublishPlaySuccess(true);
         UIPageEditorPhone::StopPlay();
         return;
@@ -148,7 +149,7 @@ void SuccessPoint::OnSuccess() {
     if (MapDataUtils::IsMainLevel(mapID) && mapID == GameData::curLevel)
         GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "userF"));
 
-    if (GameSetting::IS_UGC_VERSION && NetworkController::GetInstance()->GetIsPlayNetworkMap()) {
+    if (GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap) {
         FinishNetworkMap();
         return;
     }

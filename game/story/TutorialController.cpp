@@ -4,9 +4,9 @@
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/GameController.h"
 #include "game/core/PersistentInstance.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
@@ -34,7 +34,7 @@ bool TutorialController::IsInTutorialType(TutorialType type) const {
 
 void TutorialController::TryTutorial(TutorialType type) {
     if (!GameData::isPlayFromTutorial) {
-        if (UIPageEditorPhone::IsPlayingFromEditor || GameSetting::IS_HIDE_ALL_TUTORIAL ||
+        if (RunMode::isPlayingFromEditor || GameSetting::IS_HIDE_ALL_TUTORIAL ||
             GameData::isFinishAllTutorial || curTutorialType == type)
             return;
     }

@@ -9,6 +9,7 @@
 #include "game/content/MapData.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIRoot.h"
+#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/story/TutorialController.h"
 #include "tests/support/TestEngine.h"

@@ -338,6 +338,17 @@ TEST_F(MapDataUtilsTest, CommunityLevelMemoryCellsFallBackToNineFixedCells) {
     EXPECT_TRUE(MapDataUtils::GetMemoryGirdByMapID(0).empty());
 }
 
+TEST_F(MapDataUtilsTest, CommunityPlayEndsWithTheGameServerClient) {
+    SetPlayNetworkMap(true);
+    ASSERT_EQ(MapDataUtils::GetMemoryGirdByMapID(0).size(), 9u);
+
+    engine::DestroyImmediate(NetworkController::GetInstance()->GetGameObject());
+    EXPECT_FALSE(NetworkController::IsPlayingNetworkMap());
+    EXPECT_TRUE(MapDataUtils::GetMemoryGirdByMapID(0).empty()) << "the level reads no stale flag";
+    EXPECT_FALSE(NetworkController::GetInstance()->GetIsPlayNetworkMap())
+        << "a new client starts outside a community level";
+}
+
 TEST_F(MapDataUtilsTest, BirthPositionByFirstMatchingRule) {
     const Vector2 fallback{-600, -52};
     EXPECT_EQ(MapDataUtils::GetBornPos(1), fallback);

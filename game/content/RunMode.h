@@ -1,0 +1,31 @@
+#pragma once
+
+namespace twofold {
+
+// How the level scene is being run: editor open, editor test play, community level. Any layer
+// reads these here; the classes that switch a mode expose its flag under their own names
+// (GameSetting::IS_OPEN_EDITOR and IS_USE_FOR_PHONE_EDITOR, UIPageEditorPhone::IsPlayingFromEditor,
+// NetworkController's isPlayNetworkMap). Not stored; main thread only.
+class RunMode {
+  public:
+    RunMode() = delete;
+
+    // The level scene is the level editor, its test plays included.
+    static inline bool isOpenEditor = false;
+    // The open editor is the phone editor; set and cleared together with isOpenEditor.
+    static inline bool isUseForPhoneEditor = false;
+    // An editor test play of the edited level is running.
+    static inline bool isPlayingFromEditor = false;
+    // A downloaded community level is being played; cleared when the game-server client goes.
+    static inline bool isPlayNetworkMap = false;
+
+    // Every flag above back to its start-up value.
+    static void ResetToDefaults() {
+        isOpenEditor = false;
+        isUseForPhoneEditor = false;
+        isPlayingFromEditor = false;
+        isPlayNetworkMap = false;
+    }
+};
+
+}  // namespace twofold
