@@ -23,12 +23,12 @@ twofold::MapData GenerateLevel() {
     map.memoryCount = 2;
     std::vector<twofold::SpriteData> records;
     for (int col = 0; static_cast<int>(records.size()) < OBJECT_COUNT; ++col) {
-        records.push_back(twofold::bench::Cell(GROUND[col % 5], col, 0, -56));
+        records.push_back(twofold::test::Cell(GROUND[col % 5], col, 0, -56));
         if (col % 2 == 0)
-            records.push_back(twofold::bench::Cell(col % 4 ? "stone_a" : "cube_b_1", col, 1, -58));
-        if (col % 3 == 0) records.push_back(twofold::bench::Cell("box_a", col, 2, -57));
+            records.push_back(twofold::test::Cell(col % 4 ? "stone_a" : "cube_b_1", col, 1, -58));
+        if (col % 3 == 0) records.push_back(twofold::test::Cell("box_a", col, 2, -57));
         if (col % 5 == 0)
-            records.push_back(twofold::bench::Cell(EXTRAS[(col / 5) % 5], col, 3, -57));
+            records.push_back(twofold::test::Cell(EXTRAS[(col / 5) % 5], col, 3, -57));
     }
     records.resize(OBJECT_COUNT);
     map.spriteDatas = std::move(records);
@@ -37,7 +37,7 @@ twofold::MapData GenerateLevel() {
 
 // Target: under 5 ms per load.
 void BM_LoadLevel(benchmark::State& state) {
-    twofold::bench::BenchGame game("twofold-bench-level", GenerateLevel(), 10);
+    twofold::bench::BenchGame game(GenerateLevel(), 10);
     if (!game.Page()) {
         state.SkipWithError("the game scene has no level page");
         return;
@@ -58,7 +58,7 @@ BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
 
 // The decipher + parse share of BM_LoadLevel: the level file into its record, no actors.
 void BM_ReadLevelFile(benchmark::State& state) {
-    twofold::bench::BenchGame game("twofold-bench-level", GenerateLevel(), 10);
+    twofold::bench::BenchGame game(GenerateLevel(), 10);
     for (auto _ : state) {
         auto map = twofold::ReadMapUtils::GetMapData(BENCH_MAP);
         if (!map) {
@@ -74,7 +74,7 @@ BENCHMARK(BM_ReadLevelFile)->Unit(benchmark::kMillisecond);
 // Arg 0: tick + physics, drawing off; target under 0.25 ms per fixed step. Arg 1: the whole
 // frame, the software renderer drawing the 1920 x 1080 frame included (no target here).
 void BM_RunLevel(benchmark::State& state) {
-    twofold::bench::BenchGame game("twofold-bench-level", GenerateLevel(), 10);
+    twofold::bench::BenchGame game(GenerateLevel(), 10);
     if (state.range(0) == 0) game.DisableDrawing();
     if (!game.Page() || game.Page()->GetCurMapID() != BENCH_MAP) {
         state.SkipWithError("the level flow did not show the generated level");

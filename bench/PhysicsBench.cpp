@@ -5,15 +5,14 @@
 
 #include <box2d/box2d.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tests/support/PhysicsTestScene.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -27,19 +26,9 @@ struct Listener : engine::Component {
     void OnOverlapStay(engine::Collider2D*) override { ++events; }
 };
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::EngineConfig config;
-    config.clock = std::make_unique<engine::ManualClock>();
-    config.credentialsInMemory = true;
-    config.dataFolder = std::filesystem::temp_directory_path() / "twofold-bench";
-    return std::make_unique<engine::Engine>(std::move(config));
-}
-
+// A box collider of w x h px centred on cell (col, row) of the level at the origin.
 engine::GameObject* Box(engine::GameObject* parent, float col, float row, float w, float h) {
-    engine::GameObject* o = engine::GameObject::Create("o", parent);
-    o->GetTransform()->SetLocalPosition({col * CELL, row * CELL, 0.0f});
-    o->AddComponent<engine::BoxCollider2D>(engine::Vector2{w, h});
-    return o;
+    return twofold::test::MakeBox("o", col * CELL, row * CELL, w, h, parent);
 }
 
 // 600 static tiles on six floors, 40 boxes, 60 sensors (half static plates, half frozen bubbles).
@@ -101,7 +90,7 @@ std::unique_ptr<b2World> CopyWorld(b2World& source) {
 }
 
 void BM_EngineStep(benchmark::State& state) {
-    auto e = MakeEngine();
+    twofold::test::TestEngine t;
     BuildLevel();
     engine::Physics2D& world = engine::Physics2D::Get();
     for (int i = 0; i < WARM_UP_STEPS; ++i)
@@ -113,7 +102,7 @@ void BM_EngineStep(benchmark::State& state) {
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
 
 void BM_BareBox2DStep(benchmark::State& state) {
-    auto e = MakeEngine();
+    twofold::test::TestEngine t;
     BuildLevel();
     engine::Physics2D& world = engine::Physics2D::Get();
     world.SyncTransforms();

@@ -27,15 +27,15 @@ twofold::MapData GenerateLevel() {
     map.memoryCount = 0;
     std::vector<twofold::SpriteData> records;
     for (int col = 0; col < FLOOR_COLUMNS; ++col)
-        records.push_back(twofold::bench::Cell("m", col, 0, -56));
+        records.push_back(twofold::test::Cell("m", col, 0, -56));
     for (int i = 0; static_cast<int>(records.size()) < TILE_COUNT; ++i)
-        records.push_back(twofold::bench::Cell(GROUND[i % 5], i / 2, 4 + i % 2, -56));
+        records.push_back(twofold::test::Cell(GROUND[i % 5], i / 2, 4 + i % 2, -56));
     map.spriteDatas = std::move(records);
     return map;
 }
 
 void BM_PlayerRunning(benchmark::State& state) {
-    twofold::bench::BenchGame game("twofold-bench-player", GenerateLevel(), 60);  // lands
+    twofold::bench::BenchGame game(GenerateLevel(), 60);  // lands
     game.DisableDrawing();
     twofold::Player* player = game.GetPlayer();
     if (!player) {

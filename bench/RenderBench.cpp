@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -15,19 +14,12 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
 constexpr int SPRITES = 2000;
 constexpr float SPRITE_PX = 108.0f;  // 27 texels at the game's 4x image scale
-
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::EngineConfig config;
-    config.clock = std::make_unique<engine::ManualClock>();
-    config.credentialsInMemory = true;
-    config.dataFolder = std::filesystem::temp_directory_path() / "twofold-bench";
-    return std::make_unique<engine::Engine>(std::move(config));
-}
 
 // A 27 x 27 pixel-art tile: opaque body, transparent corners, a translucent rim.
 std::shared_ptr<engine::Sprite> MakeSprite() {
@@ -49,8 +41,8 @@ std::shared_ptr<engine::Sprite> MakeSprite() {
 
 // Target: within 3x of BM_CopyPixels per pixel (compare items_per_second).
 void BM_DrawSprites(benchmark::State& state) {
-    auto e = MakeEngine();
-    e->GetDevice().SetScreenSize(1920, 1080);
+    twofold::test::TestEngine t;
+    t.Get().GetDevice().SetScreenSize(1920, 1080);
     engine::GameObject* root = engine::GameObject::CreateUI("Canvas");
     root->AddComponent<engine::Canvas>();
     const auto sprite = MakeSprite();
@@ -74,7 +66,7 @@ void BM_DrawSprites(benchmark::State& state) {
         image->SetSprite(sprite);
         image->SetColor({1, 1, 1, next(3) == 0 ? 0.6f : 1.0f});
     }
-    auto& renderer = e->System<engine::Renderer>();
+    auto& renderer = t.Get().System<engine::Renderer>();
     renderer.Render();
     for (auto _ : state) {
         renderer.Render();

@@ -9,6 +9,7 @@
 #include "game/content/MapData.h"
 #include "game/content/MapUtils.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSceneBuilder.h"
 #include "game/core/GameScenes.h"
 #include "game/core/MathUtil.h"
 #include "game/core/SceneHelper.h"
@@ -25,23 +26,36 @@ using engine::GameObject;
 namespace {
 constexpr int GROUND_MAP = 71;
 constexpr int G = MathUtil::GIRD_LENGTH;
+}  // namespace
 
-SpriteData Ground(GridCell c) {
+SpriteData Placed(std::string name, int64_t x, int64_t y, int32_t layer, int64_t angle,
+                  std::string config) {
     SpriteData d;
-    d.spriteName = "m";
-    d.spritePosX = c.col * G - 960 + G / 2;
-    d.spritePosY = c.row * G - 540 + G / 2;
-    d.layer = -56;
-    d.config = "";
+    d.spriteName = std::move(name);
+    d.spritePosX = x;
+    d.spritePosY = y;
+    d.layer = layer;
+    d.config = std::move(config);
+    d.angle = angle;
     return d;
 }
-}  // namespace
+
+SpriteData Cell(std::string name, int col, int row, int32_t layer) {
+    return Placed(std::move(name), col * G - 960 + G / 2, row * G - 540 + G / 2, layer);
+}
 
 void WriteLevel(TestEngine& t, int mapID, int memoryCount) {
     MapData map;
     map.mapID = mapID;
     map.memoryCount = memoryCount;
     t.WriteAsset("Map/" + std::to_string(mapID) + ".json", MapUtils::ToFileText(map));
+}
+
+void ShowMapId(UIPageScene* page, int mapID, int memoryCount) {
+    MapData map;
+    map.mapID = mapID;
+    map.memoryCount = memoryCount;
+    page->ShowMap(map);
 }
 
 LevelScene BuildLevelScene() {
@@ -53,6 +67,24 @@ LevelScene BuildLevelScene() {
     scene.input = GameObject::Create("InputController")->AddComponent<InputController>();
     scene.tutorial = GameObject::Create("TutorialController")->AddComponent<TutorialController>();
     return scene;
+}
+
+UIPageScene* OpenLevelPage(TestEngine& t) {
+    GameObject::Create("CameraConreoller")->AddComponent<CameraConreoller>();
+    UIPageScene* page = BuildGameUIRoot()->GetComponent<UIRoot>()->GetUIPageScene();
+    t.RunFrames(1);
+    return page;
+}
+
+LevelFlow OpenLevelFlow(TestEngine& t, int mapID, int memoryCount) {
+    LevelFlow level;
+    level.page = OpenLevelPage(t);
+    ShowMapId(level.page, mapID, memoryCount);
+    level.controller = GameObject::Create("GameController")->AddComponent<GameController>();
+    level.controller->CreatPlayer();
+    level.player = level.controller->GetPlayer();
+    level.tutorial = GameObject::Create("TutorialController")->AddComponent<TutorialController>();
+    return level;
 }
 
 GameController* OpenLevel(TestEngine& t, int mapID) {
@@ -69,19 +101,23 @@ std::vector<GridCell> FloorAnd(std::vector<GridCell> extra) {
     return extra;
 }
 
+void OpenGameScene(TestEngine& t, const MapData& level, int frames) {
+    t.WriteAsset("Map/" + std::to_string(level.mapID) + ".json", MapUtils::ToFileText(level));
+    SceneHelper::SetNextMapID(level.mapID);
+    RegisterGameScenes(t.Get());
+    t.Get().Scenes().LoadScene(SceneHelper::SCENE_GAME);
+    t.RunFrames(frames);
+}
+
 void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells) {
     MapData map;
     map.mapID = GROUND_MAP;
     map.memoryCount = 1;
     std::vector<SpriteData> records;
     for (const GridCell& c : cells)
-        records.push_back(Ground(c));
+        records.push_back(Cell("m", c.col, c.row, -56));
     map.spriteDatas = std::move(records);
-    t.WriteAsset("Map/71.json", MapUtils::ToFileText(map));
-    SceneHelper::SetNextMapID(GROUND_MAP);
-    RegisterGameScenes(t.Get());
-    t.Get().Scenes().LoadScene(SceneHelper::SCENE_GAME);
-    t.RunFrames(3);
+    OpenGameScene(t, map, 3);
 }
 
 }  // namespace twofold::test

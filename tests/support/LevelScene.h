@@ -1,20 +1,37 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "game/content/SpriteData.h"
 #include "tests/support/TestEngine.h"
 
 namespace twofold {
 class GameController;
 class InputController;
+class Player;
 class TutorialController;
 class UIPageScene;
+struct MapData;
 }  // namespace twofold
 
 namespace twofold::test {
 
+// A level record of sprite `name` at canvas position (x, y) px (origin at the canvas centre, y
+// up); angle in whole degrees.
+SpriteData Placed(std::string name, int64_t x, int64_t y, int32_t layer, int64_t angle = 0,
+                  std::string config = "");
+
+// A level record at the centre of grid cell (col, row): column from the left edge, row from
+// the bottom edge.
+SpriteData Cell(std::string name, int col, int row, int32_t layer);
+
 // Writes Map/<mapID>.json holding only the map id and its memory count.
 void WriteLevel(TestEngine& t, int mapID, int memoryCount = 1);
+
+// Shows a map with this id and memory count (-1: not given) and no records on the level page.
+void ShowMapId(UIPageScene* page, int mapID, int memoryCount = -1);
 
 // The parts of a small level scene that tests reach.
 struct LevelScene {
@@ -27,9 +44,30 @@ struct LevelScene {
 // controller, each on its own object.
 LevelScene BuildLevelScene();
 
+// The level camera and the game scene's UI tree as the game scene builds them, after one frame
+// (the level page has begun and found its bands). Returns the level page.
+UIPageScene* OpenLevelPage(TestEngine& t);
+
+// The parts of a level flow on the level page that tests reach.
+struct LevelFlow {
+    UIPageScene* page = nullptr;
+    GameController* controller = nullptr;
+    Player* player = nullptr;
+    TutorialController* tutorial = nullptr;
+};
+
+// OpenLevelPage showing map `mapID` with `memoryCount` memory points and no records, then a
+// level flow that has made its player, then a tutorial controller. No frame runs once the level
+// flow exists, so the level never starts by itself.
+LevelFlow OpenLevelFlow(TestEngine& t, int mapID, int memoryCount);
+
 // Writes level `mapID` (one memory point), makes it the next map, adds a game controller and
 // runs two frames.
 GameController* OpenLevel(TestEngine& t, int mapID);
+
+// Writes `level` as its map file, makes it the next map, opens the registered game scene and
+// runs `frames` frames.
+void OpenGameScene(TestEngine& t, const MapData& level, int frames);
 
 // A grid cell: column from the left edge, row from the bottom edge.
 struct GridCell {
@@ -40,8 +78,7 @@ struct GridCell {
 // The extra cells given, then a floor over the whole row 0.
 std::vector<GridCell> FloorAnd(std::vector<GridCell> extra = {});
 
-// Writes map 71 of one ground block per cell, in order, makes it the next map, opens the game
-// scene and runs three frames.
+// Opens map 71 of one ground block per cell, in order, as OpenGameScene does, for three frames.
 void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells);
 
 }  // namespace twofold::test

@@ -1,9 +1,8 @@
 #include "tests/support/TestEngine.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
-#include <fstream>
+#include <chrono>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -71,7 +70,7 @@ void TestEngine::WriteSpritePng(const std::string& atlas, const std::string& nam
     engine::Texture t(width, height);
     t.Fill(fill);
     const auto png = t.EncodePng();
-    ASSERT_TRUE(png);
+    if (!png) throw std::runtime_error("cannot encode the picture of sprite " + name);
     WriteAsset("SpriteAtlas/" + atlas + "/" + name + ".png", std::string(png->begin(), png->end()));
 }
 

@@ -32,6 +32,7 @@ class TestEngine {
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
     // Writes SpriteAtlas/<atlas>/<name>.png: a `width` x `height` picture of one colour.
+    // Throws std::runtime_error when the picture cannot be encoded (the test then fails).
     void WriteSpritePng(const std::string& atlas, const std::string& name, int width, int height,
                         engine::Color32 fill);
 

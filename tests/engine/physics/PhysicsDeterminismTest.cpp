@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/physics/Physics2D.h"
-#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::BoxCollider2D;

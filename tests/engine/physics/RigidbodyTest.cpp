@@ -4,7 +4,7 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsUnits.h"
-#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

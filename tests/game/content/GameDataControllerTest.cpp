@@ -12,6 +12,7 @@
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/story/TutorialController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -34,12 +35,7 @@ class GameDataControllerTest : public ::testing::Test {
     }
     ~GameDataControllerTest() override { GameDataController::OnDestroyed(); }
 
-    void Allow(int memoryCount) {
-        twofold::MapData mapData;
-        mapData.mapID = 3;
-        mapData.memoryCount = memoryCount;
-        page->ShowMap(mapData);
-    }
+    void Allow(int memoryCount) { twofold::test::ShowMapId(page, 3, memoryCount); }
     // Real time since start-up is read once per frame.
     void At(double seconds) {
         t.Clock().Set(seconds);

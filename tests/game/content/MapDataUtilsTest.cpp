@@ -19,6 +19,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
 #include "game/player/Portal.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -33,16 +34,10 @@ using twofold::NetworkController;
 using twofold::Portal;
 using twofold::UIPageEditorPhone;
 using twofold::UIPageScene;
+using twofold::test::ShowMapId;
 using twofold::test::TestEngine;
 
 namespace {
-
-// Shows an empty map with this id on the level page.
-void ShowMapId(twofold::UIPageScene* page, int mapID) {
-    twofold::MapData mapData;
-    mapData.mapID = mapID;
-    page->ShowMap(mapData);
-}
 
 std::vector<Vector2> Cells(std::span<const Vector2> cells) {
     return {cells.begin(), cells.end()};

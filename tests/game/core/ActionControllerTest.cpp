@@ -13,16 +13,12 @@
 #include "game/content/MapData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSceneBuilder.h"
-#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Eagle.h"
 #include "game/objects/Switch.h"
 #include "game/online/NetworkController.h"
-#include "game/player/CameraConreoller.h"
 #include "game/player/CheckPoint.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStatePush.h"
@@ -31,6 +27,7 @@
 #include "game/story/HomeData.h"
 #include "game/story/HomeDoor.h"
 #include "game/story/TutorialController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -78,20 +75,11 @@ class ActionControllerTest : public ::testing::Test {
   protected:
     ActionControllerTest() {
         ResetProcessState();
-        GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
-        page = twofold::BuildGameUIRoot()->GetComponent<twofold::UIRoot>()->GetUIPageScene();
-        t.RunFrames(1);
-        twofold::MapData map;
-        map.mapID = 3;
-        map.memoryCount = 3;
-        page->ShowMap(map);
-        auto* controller =
-            GameObject::Create("GameController")->AddComponent<twofold::GameController>();
-        controller->CreatPlayer();
-        player = controller->GetPlayer();
+        const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, 3, 3);
+        page = level.page;
+        player = level.player;
+        tutorial = level.tutorial;
         twofold::UIUtils::SetPosition(player->GetRectTransform(), 0.0f, 0.0f);
-        tutorial =
-            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
     }
     ~ActionControllerTest() override { ResetProcessState(); }
 

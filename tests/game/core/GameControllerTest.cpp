@@ -63,6 +63,7 @@ using twofold::NetworkController;
 using twofold::TutorialController;
 using twofold::TutorialType;
 using twofold::UIPageScene;
+using twofold::test::ShowMapId;
 using twofold::test::TestEngine;
 
 namespace {
@@ -159,12 +160,6 @@ class GameControllerTest : public ::testing::Test {
     GameController* AddController() {
         return GameObject::Create("GameController")->AddComponent<GameController>();
     }
-    void ShowMap(int mapID, int memoryCount = -1) {
-        twofold::MapData mapData;
-        mapData.mapID = mapID;
-        mapData.memoryCount = memoryCount;
-        page->ShowMap(mapData);
-    }
     Actor* AddActor(std::unique_ptr<twofold::Ability> ability) {
         Actor* actor = twofold::UIUtils::CreatImage()->GetGameObject()->AddComponent<Actor>();
         actor->AddAbility(std::move(ability));
@@ -189,7 +184,7 @@ class GameControllerTest : public ::testing::Test {
 };
 
 TEST_F(GameControllerTest, StartsAtTheEndOfTheFirstFrameAndPlaysOneStepLater) {
-    ShowMap(5);
+    ShowMapId(page, 5);
     twofold::SceneHelper::SetNextMapID(5);
     Seen* probe = AddProbe();
     GameController* controller = AddController();
@@ -227,7 +222,7 @@ TEST_F(GameControllerTest, EditorModeGoesToIdleWithoutGravity) {
 
 TEST_F(GameControllerTest, WorldSwitchSetsTheFlagBeforeActorsAndTheCameraAfterThem) {
     GameData::isFinishAllTutorial = true;
-    ShowMap(MapOfScene(1), 3);
+    ShowMapId(page, MapOfScene(1), 3);
     GameController* controller = AddController();
     Seen* probe = AddProbe();
 
@@ -290,7 +285,7 @@ TEST_F(GameControllerTest, WorldSwitchMusicRules) {
         SCOPED_TRACE(c.what);
         // Tutorials refuse to start once all are finished, so the flag comes afterwards.
         GameData::isFinishAllTutorial = false;
-        ShowMap(c.mapID);
+        ShowMapId(page, c.mapID);
         if (TutorialController* tutorial = TutorialController::GetInstance())
             tutorial->ResetCurTutorialType();
         if (c.tutorial && *c.tutorial != TutorialType::Null) {
@@ -343,7 +338,7 @@ TEST_F(GameControllerTest, PutMemoryButtonOnReturningOutside) {
         GameData::isPlayFromTutorial = c.fromTutorial;
         NetworkController::GetInstance()->SetIsPlayNetworkMap(c.network);
         GameSetting::IS_OPEN_EDITOR = c.editor;
-        ShowMap(c.mapID, c.memoryCount);
+        ShowMapId(page, c.mapID, c.memoryCount);
         if (c.disabledBefore)
             page->SetButtonDisable(ButtonType::Button_PutMemory);
         else
@@ -428,7 +423,7 @@ TEST_F(GameControllerTest, FirstLevelTipsFollowThePlayersCellInside) {
         {17, 8, true, 2},   {18, 6, true, 1},  {21, 5, true, 1},  {30, 9, true, -1},
         {16, 7, false, -1}, {21, 6, true, -1},
     };
-    ShowMap(1);
+    ShowMapId(page, 1);
     GameController* controller = AddController();
     controller->CreatPlayer();
     controller->TryPlaying();

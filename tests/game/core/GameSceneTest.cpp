@@ -26,27 +26,19 @@
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/CameraConreoller.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
 using twofold::MapData;
 using twofold::SpriteData;
 using twofold::UIPageScene;
+using twofold::test::Placed;
 using twofold::test::TestEngine;
 
 namespace {
 
 constexpr int FIXTURE_MAP = 71;
-
-SpriteData Record(const char* name, int64_t x, int64_t y, int32_t layer) {
-    SpriteData d;
-    d.spriteName = name;
-    d.spritePosX = x;
-    d.spritePosY = y;
-    d.layer = layer;
-    d.config = "";
-    return d;
-}
 
 // A small level: a floor, a box on it, the exit.
 MapData FixtureMap(int id) {
@@ -54,8 +46,8 @@ MapData FixtureMap(int id) {
     m.mapID = id;
     m.memoryCount = 1;
     m.spriteDatas = std::vector<SpriteData>{
-        Record("l", -906, -216, -56), Record("m", -798, -216, -56), Record("r", -690, -216, -56),
-        Record("box_a", -798, -108, -57), Record("entrance_r", -690, -102, -58)};
+        Placed("l", -906, -216, -56), Placed("m", -798, -216, -56), Placed("r", -690, -216, -56),
+        Placed("box_a", -798, -108, -57), Placed("entrance_r", -690, -102, -58)};
     return m;
 }
 
@@ -74,10 +66,7 @@ struct GameScene {
         ASSERT_EQ(t.Get().Scenes().ActiveSceneIndex(), twofold::SceneHelper::SCENE_GAME);
     }
     engine::Scene* Scene() { return t.Get().Scenes().ActiveScene(); }
-    UIPageScene* Page() {
-        twofold::UIRoot* root = twofold::UIRoot::GetInstance();
-        return root ? root->GetUIPageScene() : nullptr;
-    }
+    UIPageScene* Page() { return twofold::GameController::GetUIPageScene(); }
 
     TestEngine t;
 };

@@ -15,17 +15,14 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSceneBuilder.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Laser.h"
-#include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -55,31 +52,19 @@ Vector2 CentreOf(int x, int y) {
     return {c.x, c.y};
 }
 
-// The level page showing map `mapID` with three memory points allowed, the level flow with its
+// The level page showing map 3 with three memory points allowed, the level flow with its
 // player and the tutorial controller; no frame runs once the level flow exists.
 class MemoryPointTest : public ::testing::Test {
   protected:
     MemoryPointTest() {
         ResetProcessState();
-        GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
-        page = twofold::BuildGameUIRoot()->GetComponent<twofold::UIRoot>()->GetUIPageScene();
-        t.RunFrames(1);
-        ShowMap(3);
-        auto* controller =
-            GameObject::Create("GameController")->AddComponent<twofold::GameController>();
-        controller->CreatPlayer();
-        player = controller->GetPlayer();
-        tutorial =
-            GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
+        const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, 3, 3);
+        page = level.page;
+        player = level.player;
+        tutorial = level.tutorial;
     }
     ~MemoryPointTest() override { ResetProcessState(); }
 
-    void ShowMap(int mapID) {
-        twofold::MapData map;
-        map.mapID = mapID;
-        map.memoryCount = 3;
-        page->ShowMap(map);
-    }
     // Back to no memory point put and no tutorial.
     void ClearPoints() {
         for (Actor* a : Points())
@@ -160,7 +145,7 @@ TEST_F(MemoryPointTest, CellsAllowedAndRefused) {
 }
 
 TEST_F(MemoryPointTest, AbilityTutorialBeforeItsMemoryStepRefusesWithTheDialog) {
-    ShowMap(5);  // the bubble tutorial's map
+    twofold::test::ShowMapId(page, 5, 3);  // the bubble tutorial's map
     StandOn(2, 2);
     tutorial->SetIndexOfTutorial(5);
     page->HideDialog(false);

@@ -15,6 +15,7 @@
 #include "game/core/UIRoot.h"
 #include "game/frontend/LoadingBlack.h"
 #include "game/level_ui/UIPageScene.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -23,16 +24,10 @@ using twofold::SceneHelper;
 using twofold::TimeHelper;
 using twofold::UIPageScene;
 using twofold::UIRoot;
+using twofold::test::ShowMapId;
 using twofold::test::TestEngine;
 
 namespace {
-
-// Shows an empty map with this id on the level page.
-void ShowMapId(twofold::UIPageScene* page, int mapID) {
-    twofold::MapData mapData;
-    mapData.mapID = mapID;
-    page->ShowMap(mapData);
-}
 
 // The registered scenes on a fresh engine, with the process-wide switch state reset.
 struct Scenes {

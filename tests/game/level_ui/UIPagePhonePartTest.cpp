@@ -17,6 +17,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -25,6 +26,7 @@ using twofold::GameData;
 using twofold::InputController;
 using twofold::UIPagePhonePart;
 using twofold::UIUtils;
+using twofold::test::ShowMapId;
 
 namespace {
 
@@ -116,11 +118,6 @@ class UIPagePhonePartTest : public ::testing::Test {
         GameData::indexOfPlayer = 0;
         GameData::indexOfRealPlayer = 0;
     }
-    void ShowMap(int mapID) {
-        twofold::MapData map;
-        map.mapID = mapID;
-        page->ShowMap(map);
-    }
     // Presses a HUD button the way a pointer down does.
     void Press(const char* name) { page->GetMyButton(name)->OnPress(); }
     std::string SpriteOf(const engine::Ref<engine::Image>& image) const {
@@ -161,7 +158,7 @@ TEST_F(UIPagePhonePartTest, SkinsTheControlsForEachModeAndKeepsThemForUnknownMod
 }
 
 TEST_F(UIPagePhonePartTest, PauseOnAPackHubLeavesForTheStartSceneWithTheRealSkin) {
-    ShowMap(401);
+    ShowMapId(page, 401);
     GameData::isTempPlayer = true;
     GameData::indexOfRealPlayer = 2;
     GameData::indexOfPlayer = 5;
@@ -172,7 +169,7 @@ TEST_F(UIPagePhonePartTest, PauseOnAPackHubLeavesForTheStartSceneWithTheRealSkin
 }
 
 TEST_F(UIPagePhonePartTest, ADOnAPackLevelShowsTheMemoryHintAndStopsTheNudge) {
-    ShowMap(201);
+    ShowMapId(page, 201);
     page->OnIdleTimeChange(100.0f);
     GameObject* ad = page->GetMyButton("ButtonAD")->GetGameObject();
     t.RunFrames(3);
@@ -191,7 +188,7 @@ TEST_F(UIPagePhonePartTest, ADOnAPackLevelShowsTheMemoryHintAndStopsTheNudge) {
 
 TEST_F(UIPagePhonePartTest, PressesAreIgnoredWhileTheDetailPageShows) {
     GameObject::CreateUI("UIPageDetail", rootObject)->AddComponent<twofold::UIPageDetail>();
-    ShowMap(201);
+    ShowMapId(page, 201);
     Press("ButtonAD");
     EXPECT_EQ(page->GetADTipShows(), 0);
 }

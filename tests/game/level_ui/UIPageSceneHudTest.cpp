@@ -19,11 +19,13 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
 #include "game/story/TutorialController.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using twofold::ButtonType;
 using twofold::GameData;
 using twofold::UIPageScene;
+using twofold::test::ShowMapId;
 
 namespace {
 
@@ -52,11 +54,6 @@ class UIPageSceneHudTest : public ::testing::Test {
     }
     ~UIPageSceneHudTest() override { ResetProcessState(); }
 
-    void ShowMap(int mapID) {
-        twofold::MapData map;
-        map.mapID = mapID;
-        page->ShowMap(map);
-    }
     engine::GameObject* Button(ButtonType type) const {
         static constexpr const char* OBJECTS[] = {"ButtonMemory", "ButtonPause", "ButtonDead",
                                                   "ButtonAction", "ButtonJump",  "ButtonReadScene",
@@ -120,7 +117,7 @@ TEST_F(UIPageSceneHudTest, LaysOutTheButtonsForEachKindOfMap) {
         GameData::isPlayFromTutorial = c.fromTutorial;
         twofold::UIPageEditorPhone::IsPlayingFromEditor = c.editor;
         twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(c.network);
-        ShowMap(c.mapID);
+        ShowMapId(page, c.mapID);
         page->HideAllButton();
         page->SetAllButtonEnable();
         page->OnGameStateEnterStart();
@@ -178,7 +175,7 @@ TEST_F(UIPageSceneHudTest, TheADButtonIsNeverDimmed) {
 }
 
 TEST_F(UIPageSceneHudTest, RestartKeepsTheTimeAndCountsAStartZeroesThem) {
-    ShowMap(2);
+    ShowMapId(page, 2);
     page->OnPlayingTimeChange(3.0f);
     page->OnGameStateEnterRestart();
     EXPECT_FLOAT_EQ(page->GetPlayingTime(), 3.0f);

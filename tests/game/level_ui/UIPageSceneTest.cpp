@@ -16,12 +16,11 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/GameSceneBuilder.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/player/CameraConreoller.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -33,21 +32,10 @@ using twofold::MapData;
 using twofold::SpriteData;
 using twofold::UIPageScene;
 using twofold::UIUtils;
+using twofold::test::Placed;
 using twofold::test::TestEngine;
 
 namespace {
-
-SpriteData Record(const char* name, int64_t x, int64_t y, int32_t layer, int64_t angle = 0,
-                  const char* config = "") {
-    SpriteData d;
-    d.spriteName = name;
-    d.spritePosX = x;
-    d.spritePosY = y;
-    d.layer = layer;
-    d.config = config;
-    d.angle = angle;
-    return d;
-}
 
 MapData Map(int id, std::vector<SpriteData> records, int memoryCount = -1) {
     MapData m;
@@ -66,10 +54,7 @@ class UIPageSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetGlobals();
-        GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
-        root = twofold::BuildGameUIRoot();
-        page = root->GetComponent<twofold::UIRoot>()->GetUIPageScene();
-        t.RunFrames(1);  // the page begins and finds its bands
+        page = twofold::test::OpenLevelPage(t);
     }
     void TearDown() override { ResetGlobals(); }
     static void ResetGlobals() {
@@ -95,7 +80,6 @@ class UIPageSceneTest : public ::testing::Test {
     }
 
     TestEngine t;
-    GameObject* root = nullptr;
     UIPageScene* page = nullptr;
 };
 
@@ -108,36 +92,36 @@ TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
         AbilityType ability;
         Vector2 position;
     } cases[] = {
-        {Record("m", -906, -216, -56), "LayerEntity", "4", -56, AbilityType::GROUND, {-906, -216}},
-        {Record("bg_far", 0, 300, -100),
+        {Placed("m", -906, -216, -56), "LayerEntity", "4", -56, AbilityType::GROUND, {-906, -216}},
+        {Placed("bg_far", 0, 300, -100),
          "LayerBackGround",
          "0",
          -100,
          AbilityType::NULL_,
          {0, 300}},
-        {Record("cube_b_1", 18, -108, -58),
+        {Placed("cube_b_1", 18, -108, -58),
          "LayerEntity",
          "2",
          -58,
          AbilityType::STONE,
          {18, -108}},
         // PUSHABLE, BIRD and TV take their fixed layers whatever the map says.
-        {Record("box_a", 126, 54, -57), "LayerEntity", "15", -45, AbilityType::PUSHABLE, {126, 54}},
-        {Record("bird_stand_a_01", 234, 54, -58),
+        {Placed("box_a", 126, 54, -57), "LayerEntity", "15", -45, AbilityType::PUSHABLE, {126, 54}},
+        {Placed("bird_stand_a_01", 234, 54, -58),
          "LayerPlayer",
          "4",
          -16,
          AbilityType::BIRD,
          {234, 54}},
-        {Record("tv_off_01", 342, 54, -56), "LayerEntity", "10", -50, AbilityType::TV, {342, 54}},
+        {Placed("tv_off_01", 342, 54, -56), "LayerEntity", "10", -50, AbilityType::TV, {342, 54}},
         // The platform stands half a unit below its record.
-        {Record("lifts_platform", 450, 0, -59),
+        {Placed("lifts_platform", 450, 0, -59),
          "LayerEntity",
          "1",
          -59,
          AbilityType::ELEVATOR,
          {450, -0.5f}},
-        {Record("laser_01", -500, 400, -57),
+        {Placed("laser_01", -500, 400, -57),
          "LayerEntity",
          "3",
          -57,
@@ -174,7 +158,7 @@ TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
     }
     EXPECT_EQ(ActorOf(page->GetImagesList()[0])->GetConfig(), "7;left");
     // Higher containers draw later inside a band.
-    GameObject* entity = root->Find("UIPageScene/LayerEntity");
+    GameObject* entity = page->GetGameObject()->Find("LayerEntity");
     std::vector<std::string> order;
     for (int i = 0; i < entity->ChildCount(); ++i)
         order.push_back(entity->GetChild(i)->GetName());
@@ -188,7 +172,7 @@ TEST_F(UIPageSceneTest, AnglesOf18And19AreDroppedFromTheRecord) {
     } cases[] = {{18, 0}, {-19, 0}, {19, 0}, {17, 17}, {20, 20}, {-90, -90}};
     std::vector<SpriteData> records;
     for (const auto& c : cases)
-        records.push_back(Record("laser_01", 0, 0, -57, c.angle));
+        records.push_back(Placed("laser_01", 0, 0, -57, c.angle));
     page->ShowMap(Map(5, records));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].angle);
@@ -208,24 +192,24 @@ TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {
         std::vector<std::string> survivors;  // configs
     } cases[] = {
         {"two boxes, one cell (different pixels)",
-         {Record("box_a", -950, 10, -57, 0, "first"), Record("box_a", -870, 40, -57, 0, "second")},
+         {Placed("box_a", -950, 10, -57, 0, "first"), Placed("box_a", -870, 40, -57, 0, "second")},
          {"first"}},
         {"three boxes, one cell",
-         {Record("box_a", 10, 10, -57, 0, "a"), Record("box_a", 10, 10, -57, 0, "b"),
-          Record("box_a", 10, 10, -57, 0, "c")},
+         {Placed("box_a", 10, 10, -57, 0, "a"), Placed("box_a", 10, 10, -57, 0, "b"),
+          Placed("box_a", 10, 10, -57, 0, "c")},
          {"a"}},
         {"box and laser share a cell",
-         {Record("box_a", 10, 10, -57, 0, "box"), Record("laser_01", 10, 10, -57, 0, "laser")},
+         {Placed("box_a", 10, 10, -57, 0, "box"), Placed("laser_01", 10, 10, -57, 0, "laser")},
          {"box", "laser"}},
         {"portal and box share a cell",
-         {Record("space_cracks_01", 10, 10, -58, 0, "portal"),
-          Record("box_a", 10, 10, -57, 0, "box")},
+         {Placed("space_cracks_01", 10, 10, -58, 0, "portal"),
+          Placed("box_a", 10, 10, -57, 0, "box")},
          {"portal", "box"}},
         {"boxes on neighbouring cells",
-         {Record("box_a", -950, 10, -57, 0, "left"), Record("box_a", -842, 10, -57, 0, "right")},
+         {Placed("box_a", -950, 10, -57, 0, "left"), Placed("box_a", -842, 10, -57, 0, "right")},
          {"left", "right"}},
         {"two chips, one cell",
-         {Record("chip_a_01", 10, 10, -59, 0, "x"), Record("chip_a_01", 10, 10, -59, 0, "y")},
+         {Placed("chip_a_01", 10, 10, -59, 0, "x"), Placed("chip_a_01", 10, 10, -59, 0, "y")},
          {"x"}},
     };
     for (const auto& c : cases) {
@@ -242,9 +226,9 @@ TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {
 }
 
 TEST_F(UIPageSceneTest, RefreshMapPutsObjectsBackAndSkipsDeadSlots) {
-    page->ShowMap(Map(5, {Record("box_a", 10, 10, -57, 0, "a"), Record("box_a", -20, 30, -57),
-                          Record("box_a", 300, 10, -57, 0, "b"), Record("m", -600, -432, -56),
-                          Record("lifts_platform", 500, 100, -59)}));
+    page->ShowMap(Map(5, {Placed("box_a", 10, 10, -57, 0, "a"), Placed("box_a", -20, 30, -57),
+                          Placed("box_a", 300, 10, -57, 0, "b"), Placed("m", -600, -432, -56),
+                          Placed("lifts_platform", 500, 100, -59)}));
     t.RunFrames(1);  // the refused duplicate is gone: slot 1 is dead
     auto& images = page->GetImagesList();
     ASSERT_EQ(images.size(), 5u);
@@ -277,9 +261,9 @@ TEST_F(UIPageSceneTest, RefreshMapPutsObjectsBackAndSkipsDeadSlots) {
 }
 
 TEST_F(UIPageSceneTest, ANewMapReplacesTheOldBuild) {
-    page->ShowMap(Map(5, {Record("m", 0, 0, -56), Record("r", 108, 0, -56)}));
+    page->ShowMap(Map(5, {Placed("m", 0, 0, -56), Placed("r", 108, 0, -56)}));
     std::vector<engine::Ref<engine::Image>> old = page->GetImagesList();
-    page->ShowMap(Map(6, {Record("l", 0, 0, -56), Record("box_a", 0, 108, -57)}));
+    page->ShowMap(Map(6, {Placed("l", 0, 0, -56), Placed("box_a", 0, 108, -57)}));
     t.RunFrames(1);
     EXPECT_FALSE(old[0]);
     EXPECT_FALSE(old[1]);
@@ -350,7 +334,7 @@ TEST_F(UIPageSceneTest, AUserLevelSetsTheMemoryCells) {
 
 TEST_F(UIPageSceneTest, SideCollidersSwitchTogether) {
     ASSERT_NE(page->GetColliderRight(), nullptr);
-    auto* left = root->Find("UIPageScene/ColliderLeft")->GetComponent<engine::BoxCollider2D>();
+    auto* left = page->GetGameObject()->Find("ColliderLeft")->GetComponent<engine::BoxCollider2D>();
     page->SetSideColliderTirgger(true);
     EXPECT_TRUE(page->GetColliderRight()->IsTrigger());
     EXPECT_TRUE(left->IsTrigger());
@@ -364,7 +348,7 @@ TEST(UIPageSceneWithoutBands, BuildsObjectsAsSceneRoots) {
     ActorManager::OnDestroyed();
     auto* page = GameObject::CreateUI("UIPageScene")->AddComponent<UIPageScene>();
     EXPECT_EQ(page->GetParentTransform(-56), nullptr);
-    page->ShowMap(Map(5, {Record("box_a", 40, 50, -57)}));
+    page->ShowMap(Map(5, {Placed("box_a", 40, 50, -57)}));
     ASSERT_EQ(page->GetImagesList().size(), 1u);
     GameObject* o = page->GetImagesList()[0]->GetGameObject();
     EXPECT_EQ(o->GetParent(), nullptr);

@@ -12,11 +12,9 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
-#include "game/core/GameSceneBuilder.h"
 #include "game/core/MaterialHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIRoot.h"
-#include "game/player/CameraConreoller.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -210,9 +208,7 @@ TEST_F(EffectControllerTest, ClearForgetsThePool) {
 }
 
 TEST_F(EffectControllerTest, EffectsGoIntoTheEffectContainerOfTheLevelPage) {
-    GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
-    twofold::BuildGameUIRoot();
-    engine.RunFrames(1);  // the page begins and finds its bands
+    twofold::test::OpenLevelPage(engine);
     Play("ef_a_");
     const GameObject* container = At(0)->GetGameObject()->GetParent();
     ASSERT_NE(container, nullptr);

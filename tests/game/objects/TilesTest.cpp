@@ -16,18 +16,16 @@
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStatePlaying.h"
-#include "game/core/GameSceneBuilder.h"
 #include "game/core/MaterialHelper.h"
 #include "game/core/SceneHelper.h"
-#include "game/core/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Health.h"
 #include "game/objects/Hurt.h"
 #include "game/objects/Stone.h"
-#include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateHurt.h"
 #include "game/player/PlayerStateIdle.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -36,19 +34,11 @@ using twofold::AbilityType;
 using twofold::Actor;
 using twofold::MapData;
 using twofold::SpriteData;
+using twofold::test::Cell;
+using twofold::test::Placed;
 using twofold::test::TestEngine;
 
 namespace {
-
-SpriteData Record(const std::string& name, int64_t x, int64_t y, int32_t layer) {
-    SpriteData d;
-    d.spriteName = name;
-    d.spritePosX = x;
-    d.spritePosY = y;
-    d.layer = layer;
-    d.config = "";
-    return d;
-}
 
 MapData Map(int id, std::vector<SpriteData> records) {
     MapData m;
@@ -63,10 +53,7 @@ class TilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Forget();
-        GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
-        root = twofold::BuildGameUIRoot();
-        page = root->GetComponent<twofold::UIRoot>()->GetUIPageScene();
-        t.RunFrames(1);
+        page = twofold::test::OpenLevelPage(t);
     }
     void TearDown() override { Forget(); }
     static void Forget() {
@@ -90,7 +77,6 @@ class TilesTest : public ::testing::Test {
     }
 
     TestEngine t;
-    GameObject* root = nullptr;
     twofold::UIPageScene* page = nullptr;
 };
 
@@ -115,7 +101,7 @@ TEST_F(TilesTest, PlacedTilesGetTheirCollidersInLocalUnits) {
     };
     std::vector<SpriteData> records;
     for (size_t i = 0; i < std::size(cases); ++i)
-        records.push_back(Record(cases[i].sprite, -906 + 108 * static_cast<int64_t>(i), -54, -56));
+        records.push_back(Cell(cases[i].sprite, static_cast<int>(i), 4, -56));
     const std::vector<Actor*> actors = Show(2, records);
     ASSERT_EQ(actors.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -157,7 +143,7 @@ TEST_F(TilesTest, StoneLooksFollowTheScene) {
         SCOPED_TRACE(c.name);
         std::vector<SpriteData> records;
         for (int i = 0; i < 16; ++i)
-            records.push_back(Record(c.sprite, -906 + 108 * i, -54, -56));
+            records.push_back(Cell(c.sprite, i, 4, -56));
         std::set<char> letters;
         for (Actor* a : Show(c.mapID, records)) {
             const auto* stone = a->GetAbility<twofold::Stone>(AbilityType::STONE);
@@ -185,7 +171,7 @@ TEST_F(TilesTest, StoneLooksFollowTheScene) {
 
 TEST_F(TilesTest, WallsShowOnlyOutsideAndTilesGreyInside) {
     const std::vector<Actor*> actors =
-        Show(2, {Record("back_wall_1_1", 0, 0, -60), Record("land_m_m", 108, 0, -56)});
+        Show(2, {Placed("back_wall_1_1", 0, 0, -60), Placed("land_m_m", 108, 0, -56)});
     ASSERT_EQ(actors.size(), 2u);
     Actor* wall = actors[0];
     Actor* ground = actors[1];
@@ -206,8 +192,7 @@ TEST_F(TilesTest, WallsShowOnlyOutsideAndTilesGreyInside) {
 
 TEST_F(TilesTest, ThornsTakeThePlayersPointOnlyOnAFirstTouchDuringPlay) {
     constexpr int MAP = 2;
-    t.WriteAsset("Map/2.json",
-                 twofold::MapUtils::ToFileText(Map(MAP, {Record("thorn", -906, -54, -60)})));
+    t.WriteAsset("Map/2.json", twofold::MapUtils::ToFileText(Map(MAP, {Cell("thorn", 0, 4, -60)})));
     twofold::SceneHelper::SetNextMapID(MAP);
     auto* controller =
         GameObject::Create("GameController")->AddComponent<twofold::GameController>();
