@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
-#include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
@@ -40,16 +39,6 @@ using twofold::UIUtils;
 
 namespace {
 
-void ResetProcessState() {
-    twofold::GameSetting::IS_OPEN_EDITOR = false;
-    twofold::GameSetting::IS_HIDE_ALL_TUTORIAL = false;
-    twofold::GameData::isFinishAllTutorial = false;
-    twofold::GameData::isPlayFromTutorial = false;
-    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
-    ActorManager::OnDestroyed();
-    GameDataController::OnDestroyed();
-}
-
 Vector2 CentreOf(int x, int y) {
     const engine::Vector3 c = MathUtil::GetScreenPosByGirdPos(x, y);
     return {c.x, c.y};
@@ -60,7 +49,6 @@ Vector2 CentreOf(int x, int y) {
 class MemoryPointTest : public ::testing::Test {
   protected:
     MemoryPointTest() {
-        ResetProcessState();
         GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
         page = twofold::BuildGameUIRoot()->GetComponent<twofold::UIRoot>()->GetUIPageScene();
         t.RunFrames(1);
@@ -72,7 +60,6 @@ class MemoryPointTest : public ::testing::Test {
         tutorial =
             GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
     }
-    ~MemoryPointTest() override { ResetProcessState(); }
 
     void ShowMap(int mapID) {
         twofold::MapData map;
