@@ -151,6 +151,100 @@ class GameData {
 
     static inline bool isLoaded = false;
 
+    // Every value above back to its initial value, as the process starts; isLoaded too, so the
+    // next Load reads again. Touches no store. One line per value, in their order: a value added
+    // above gets its line here.
+    static void ResetToDefaults() {
+        curLevel = 0;
+        curLevelDLC1 = 0;
+        curLevelDLC2 = 0;
+        curLevelDLC3 = 0;
+        curLevelDLC4 = 0;
+        curLevelDLC5 = 0;
+        curLevelDLC6 = 0;
+        curLevelDLC7 = 0;
+        curLevelDLC8 = 0;
+        curLevelDLC9 = 0;
+        indexOfPlayer = 0;
+        indexOfRealPlayer = 0;
+        isTempPlayer = false;
+        collectCount = {};
+        musicVol = 0;
+        soundVol = 0;
+        liuhaiOffsetValue = 0;
+        languageIndex = 0;
+        isShowedCG = {};
+        isFinishAllTutorial = false;
+        isFinishBubbleTuorial = false;
+        isFinishDamageableOutsideTuorial = false;
+        isFinishDamageableInsideTuorial = false;
+        isFinishNongravityTuorial = false;
+        isFinishBoomTuorial = false;
+        isFinishReadSceneTuorial = false;
+        isFinishTVTuorial = false;
+        isFinishAllLevel = false;
+        isUsedPKey = false;
+        isForbidAutoEnterLevel = false;
+        isGetFakeEnding = false;
+        isGetTrueEnding = false;
+        detailCount = 0;
+        loginDay1.clear();
+        loginDay2.clear();
+        loginDay3.clear();
+        isFacebooked = false;
+        isThreeDayed = false;
+        isAchievemented = {};
+        DLC1TimeRecord = {};
+        DLC2TimeRecord = {};
+        DLC3TimeRecord = {};
+        DLC4TimeRecord = {};
+        DLC5TimeRecord = {};
+        DLC6TimeRecord = {};
+        DLC7TimeRecord = {};
+        DLC8TimeRecord = {};
+        DLC9TimeRecord = {};
+        isUnlockVideoTip = {};
+        isShowedRate = {};
+        unionIDRivpodWX.clear();
+        unionIDRivpodQQ.clear();
+        unionIDKorst.clear();
+        isBindWX = false;
+        isBindQQ = false;
+        isBindKorstChannel = false;
+        isShowedBind = false;
+        haveEnteredUGCEditor = false;
+        haveRegisterUGC = false;
+        antiAddictionID.clear();
+        bindType = BindType::NULL_;
+        guestToken.clear();
+        getTokenTime.clear();
+        guestUID = 0;
+        isEverLogin = false;
+        accountID.clear();
+        accountPassword.clear();
+        cacheMapCoverBase64.clear();
+        cacheMapData.clear();
+        isShowedPushNotice = false;
+        isNetSaveDataLoaded = false;
+        isPlayFromTutorial = false;
+        indexOfPlayFromTutorial = 0;
+        isShowedNoticeAndLogin = false;
+        joyStickMode = 0;
+        todayDate.clear();
+        todaySkin_PagePause_1 = 0;
+        todaySkin_PagePause_2 = 0;
+        todayTryOnTempSkin1 = false;
+        todayTryOnTempSkin2 = false;
+        todayTryOnTempSkinID = 0;
+        localRegisterAddiction = false;
+        KeyCode_Left = 97;
+        KeyCode_Right = 100;
+        KeyCode_Jump = 106;
+        KeyCode_PutMemory = 107;
+        KeyCode_Action = 108;
+        isLoaded = false;
+    }
+
     // Reads every stored value; only the first call of a process (or the first after isLoaded
     // was cleared) reads.
     static void Load();

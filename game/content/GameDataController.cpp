@@ -8,17 +8,6 @@
 
 namespace twofold {
 
-std::unique_ptr<GameDataController> GameDataController::instance;
-
-GameDataController* GameDataController::GetInstance() {
-    if (!instance) instance.reset(new GameDataController());
-    return instance.get();
-}
-
-void GameDataController::OnDestroyed() {
-    instance.reset();
-}
-
 void GameDataController::OnGameStateEnterStart() {
     ClearMemoryPointCount();
     SetCollectCount(0);

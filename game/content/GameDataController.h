@@ -2,8 +2,9 @@
 
 #include <array>
 #include <limits>
-#include <memory>
 #include <string>
+
+#include "game/core/LazySingleton.h"
 
 namespace twofold {
 
@@ -11,11 +12,8 @@ namespace twofold {
 // collectibles, story index and wait, played movie, shown mechanic pages, rewind flag. A plain
 // singleton of the game scene, made by the first GetInstance and forgotten by OnDestroyed, so it
 // lasts one visit of the game scene. Times are real seconds since start-up. Main thread only.
-class GameDataController {
+class GameDataController : public LazySingleton<GameDataController> {
   public:
-    static GameDataController* GetInstance();
-    static void OnDestroyed();
-
     // Level start: memory and collect counts 0, fresh shown-detail flags, snapshots cleared.
     void OnGameStateEnterStart();
     // Level restart: as the start but the shown-detail flags stay; the rewind cooldown counts
@@ -77,10 +75,9 @@ class GameDataController {
     bool isNetMapFirstSaveScene = false;
 
   private:
+    friend class LazySingleton<GameDataController>;
     GameDataController() = default;
     static void RefreshData();
-
-    static std::unique_ptr<GameDataController> instance;
 
     int nextMapID = 0;
     bool isInside = false;

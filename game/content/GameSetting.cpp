@@ -23,4 +23,22 @@ bool GameSetting::IS_UGC_ALWAYS_CAN_PLAY = false;
 bool GameSetting::IS_SKIP_AD = false;
 bool GameSetting::IS_SAVE_SCREEN_SHOT = false;
 
+void GameSetting::ResetToDefaults() {
+    IS_ANDROID_VESSIMORA_VERSION = false;
+    IS_IOS_IN_VERSION = false;
+    IS_IOS_OUT_VERSION = false;
+    IS_ANDROID_GP_VERSION = true;
+    IS_ANDROID_RIVPOD_VERSION = false;
+    IS_UGC_VERSION = true;
+    IS_OPEN_EDITOR = false;
+    IS_USE_FOR_PHONE_EDITOR = false;
+    IS_HIDE_ALL_TUTORIAL = false;
+    IS_UNLOCK_ALL_LEVEL = false;
+    IS_RELOGIN = false;
+    IS_UGC_UNLOCK = false;
+    IS_UGC_ALWAYS_CAN_PLAY = false;
+    IS_SKIP_AD = false;
+    IS_SAVE_SCREEN_SHOT = false;
+}
+
 }  // namespace twofold

@@ -32,6 +32,10 @@ class GameSetting {
     static bool IS_UGC_ALWAYS_CAN_PLAY;
     static bool IS_SKIP_AD;
     static bool IS_SAVE_SCREEN_SHOT;
+
+    // Every switch above back to its defined default, as the process starts; kept beside the
+    // definitions, one line per switch.
+    static void ResetToDefaults();
 };
 
 }  // namespace twofold

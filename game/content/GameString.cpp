@@ -29,6 +29,12 @@ const std::string GameString::strNil = "nil";
 const std::string GameString::no_breaking_space1 = "\xE3\x80\x80";
 bool GameString::isLoaded = false;
 
+void GameString::ResetToDefaults() {
+    for (int language = 0; language < LANGUAGE_COUNT; ++language)
+        Table(language)->reset();
+    isLoaded = false;
+}
+
 std::optional<std::vector<std::string>>* GameString::Table(int language) {
     switch (static_cast<Language>(language)) {
         case Language::English:

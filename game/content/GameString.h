@@ -45,6 +45,8 @@ class GameString {
     // Ideographic space (U+3000, UTF-8); two spaces in a Chinese line become one of these.
     static const std::string no_breaking_space1;
     static bool isLoaded;
+    // Every file unloaded, so the next LoadLanguage reads them again, as the process starts.
+    static void ResetToDefaults();
 
     // Loads GameData (for the current language) and then every language file not loaded yet;
     // does nothing after the first call. A missing file is logged once and reads as one empty

@@ -22,17 +22,6 @@
 
 namespace twofold {
 
-std::unique_ptr<ActionController> ActionController::instance;
-
-ActionController* ActionController::GetInstance() {
-    if (!instance) instance.reset(new ActionController());
-    return instance.get();
-}
-
-void ActionController::OnDestroyed() {
-    instance.reset();
-}
-
 Switch* ActionController::GetCurSwitch() const {
     return curSwitch.Get();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Object.h"
 #include "game/core/AbilityType.h"
 #include "game/core/ActionType.h"
 #include "game/core/Actor.h"
+#include "game/core/LazySingleton.h"
 
 namespace twofold {
 
@@ -19,16 +18,11 @@ class Switch;
 
 // The action-button dispatcher of the game scene: remembers the interactable whose region the
 // player is in (one per kind), sets the button's look, and dispatches a press. A plain singleton
-// made by the first GetInstance and forgotten by OnDestroyed. Interactables are held through
-// their actors, so a destroyed one reads as none. Main thread only.
-class ActionController {
+// made by the first GetInstance and forgotten by OnDestroyed when the game scene's level flow
+// ends. Interactables are held through their actors, so a destroyed one reads as none. Main
+// thread only.
+class ActionController : public LazySingleton<ActionController> {
   public:
-    static ActionController* GetInstance();
-    // Whether no dispatcher exists (GetInstance would create one).
-    static bool IsInstanceNull() { return !instance; }
-    // Forgets the dispatcher; called when the game scene's level flow ends.
-    static void OnDestroyed();
-
     ActionType GetActionType() const { return actionType; }
     Switch* GetCurSwitch() const;
     HomeDoor* GetHomeDoor() const;
@@ -79,10 +73,9 @@ class ActionController {
         AbilityType type = AbilityType::NULL_;
     };
 
+    friend class LazySingleton<ActionController>;
     ActionController() = default;
     static void SetButton(bool isEnable);
-
-    static std::unique_ptr<ActionController> instance;
 
     Held<Switch> curSwitch;
     Held<CheckPoint> _checkPoint;

@@ -12,8 +12,6 @@
 
 namespace twofold {
 
-std::unique_ptr<ActorManager> ActorManager::instance;
-
 namespace {
 
 int SlotOf(AbilityType abilityType) {
@@ -26,15 +24,6 @@ int SlotOf(AbilityType abilityType) {
 
 bool ActorManager::IsLive(const engine::Ref<Actor>& entry) {
     return entry && !entry->IsNullActor();
-}
-
-ActorManager* ActorManager::GetInstance() {
-    if (!instance) instance.reset(new ActorManager());
-    return instance.get();
-}
-
-void ActorManager::OnDestroyed() {
-    instance.reset();
 }
 
 void ActorManager::AddActor(Actor* actor) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/AbilityType.h"
+#include "game/core/LazySingleton.h"
 
 namespace engine {
 class GameObject;
@@ -17,18 +18,13 @@ class Actor;
 
 // Registry of the level being played: every game actor in creation order and the actors per
 // AbilityType, with the level flow's broadcasts. A plain singleton of the game scene, made by the
-// first GetInstance and forgotten by OnDestroyed. Lists hold weak handles: entries whose actor is
-// destroyed, or IsNullActor, are skipped by every walk. Main thread only.
-class ActorManager {
+// first GetInstance and forgotten by OnDestroyed when the game scene's level flow ends. Lists
+// hold weak handles: entries whose actor is destroyed, or IsNullActor, are skipped by every walk.
+// Main thread only.
+class ActorManager : public LazySingleton<ActorManager> {
   public:
     using ActorList = std::vector<engine::Ref<Actor>>;
     static constexpr int ABILITY_SLOT_COUNT = 100;
-
-    static ActorManager* GetInstance();
-    // Whether no registry exists (GetInstance would create one).
-    static bool IsInstanceNull() { return !instance; }
-    // Forgets the registry; called when the game scene's level flow ends.
-    static void OnDestroyed();
 
     // The entry is not null and its actor not IsNullActor.
     static bool IsLive(const engine::Ref<Actor>& entry);
@@ -116,6 +112,7 @@ class ActorManager {
     engine::Ref<Actor> actorTopest;
 
   private:
+    friend class LazySingleton<ActorManager>;
     // True when no actor holds `type` or one of them is live and shown.
     bool IsRemainObject(AbilityType type);
     ActorManager() = default;
@@ -126,8 +123,6 @@ class ActorManager {
     void DisableLive(const ActorList* list, int onlyWithAbilityCount);
     // Marks the first body resting on a rider as riding its elevator; false when none was.
     bool AddOneRestingRider();
-
-    static std::unique_ptr<ActorManager> instance;
 
     std::unique_ptr<ActorList> allActors;
     std::array<std::unique_ptr<ActorList>, ABILITY_SLOT_COUNT> abilityActors;

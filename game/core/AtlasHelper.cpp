@@ -10,17 +10,6 @@ constexpr std::string_view CLONE_SUFFIX = "(Clone)";
 
 }  // namespace
 
-std::unique_ptr<AtlasHelper> AtlasHelper::instance;
-
-AtlasHelper* AtlasHelper::GetInstance() {
-    if (!instance) instance.reset(new AtlasHelper());
-    return instance.get();
-}
-
-void AtlasHelper::OnDestroyed() {
-    instance.reset();
-}
-
 std::string AtlasHelper::StripClone(std::string_view name) {
     std::string out;
     out.reserve(name.size());

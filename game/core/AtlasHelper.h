@@ -11,6 +11,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/AtlasTpye.h"
+#include "game/core/LazySingleton.h"
 
 namespace twofold {
 
@@ -19,7 +20,7 @@ namespace twofold {
 // scene; each atlas is loaded and indexed by name on its first use, so a lookup costs one
 // table search. Names lose every "(Clone)" on both sides of a lookup. A phone lookup falls back
 // to the scene atlas; a scene lookup never looks in the phone atlas. Main thread only.
-class AtlasHelper {
+class AtlasHelper : public LazySingleton<AtlasHelper> {
   public:
     struct NameHash {
         using is_transparent = void;
@@ -32,10 +33,6 @@ class AtlasHelper {
 
     static constexpr const char* PATH_SCENE = "SpriteAtlas\\Scene";
     static constexpr const char* PATH_UIPHONE = "SpriteAtlas\\UIPhone";
-
-    static AtlasHelper* GetInstance();
-    // Forgets the instance; the next GetInstance starts empty and loads again when asked.
-    static void OnDestroyed();
 
     // Null only while no engine runs; a missing atlas is an empty one.
     AtlasPtr GetSceneAtlas();
@@ -63,6 +60,7 @@ class AtlasHelper {
     static std::string StripClone(std::string_view name);
 
   private:
+    friend class LazySingleton<AtlasHelper>;
     AtlasHelper() = default;
     // Loads and indexes once; false while no engine runs.
     static bool EnsureLoaded(const char* path, AtlasPtr& atlas, std::vector<SpritePtr>& sprites,
@@ -70,8 +68,6 @@ class AtlasHelper {
     static SpritePtr Find(std::string_view name, const std::vector<SpritePtr>& sprites,
                           const NameTable& names);
     bool IsUIPhoneAtlas(const AtlasPtr& atlas) const;
-
-    static std::unique_ptr<AtlasHelper> instance;
 
     AtlasPtr atlasScene;
     AtlasPtr atlasUIPhone;

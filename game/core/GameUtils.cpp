@@ -29,6 +29,14 @@ std::vector<int> GameUtils::skinCostCoin;
 std::vector<int> GameUtils::skinPriority;
 std::optional<std::vector<ItemPackage>> GameUtils::itemPackages;
 
+void GameUtils::ResetToDefaults() {
+    for (std::vector<int>* list :
+         {&giftId, &giftCost, &giftPriority, &topicId, &topicCostCoin, &topicCostCoin_s,
+          &topicPriority, &skinId, &skinCostCoin, &skinPriority})
+        list->clear();
+    itemPackages.reset();
+}
+
 namespace {
 
 // Server lists of one group must stay parallel; a longer one is cut rather than read past.

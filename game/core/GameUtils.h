@@ -31,6 +31,8 @@ class GameUtils {
     static std::vector<int> skinPriority;
     // Coin-priced prop packages; absent until the first shop-list reply fills it.
     static std::optional<std::vector<ItemPackage>> itemPackages;
+    // Every list above empty and the packages absent, as before the first shop-list reply.
+    static void ResetToDefaults();
 
     // The Language value (0..7) of the device's system language; English for any other.
     static int GetDefaultLanguage();

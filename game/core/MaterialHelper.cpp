@@ -5,17 +5,6 @@
 
 namespace twofold {
 
-std::unique_ptr<MaterialHelper> MaterialHelper::instance;
-
-MaterialHelper* MaterialHelper::GetInstance() {
-    if (!instance) instance.reset(new MaterialHelper());
-    return instance.get();
-}
-
-void MaterialHelper::OnDestroyed() {
-    instance.reset();
-}
-
 std::shared_ptr<engine::Material> MaterialHelper::Ensure(std::weak_ptr<engine::Material>& slot,
                                                          const char* path) {
     if (auto cached = slot.lock()) return cached;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/Material.h"
+#include "game/core/LazySingleton.h"
 
 namespace twofold {
 
@@ -11,7 +12,7 @@ namespace twofold {
 // once the engine has released it (a new engine); null while no engine runs or the resource is
 // missing, and the next call tries again. The materials are owned by the engine's library, so
 // one compares by identity. Main thread only.
-class MaterialHelper {
+class MaterialHelper : public LazySingleton<MaterialHelper> {
   public:
     static constexpr const char* PATH_FRICTION = "Materials\\Friction";
     static constexpr const char* PATH_GREY = "Materials\\Grey";
@@ -20,10 +21,6 @@ class MaterialHelper {
     static constexpr const char* PATH_LIGHT = "Materials\\LightBlend";
     static constexpr const char* PATH_OVERLAY = "Materials\\Overlay";
     static constexpr const char* PATH_PIXEL_CORNER = "Materials\\PixelCorner";
-
-    static MaterialHelper* GetInstance();
-    // Forgets the instance; the next GetInstance starts empty.
-    static void OnDestroyed();
 
     // Physics material (floats "friction", "bounciness") of the bodies of actors with gravity.
     std::shared_ptr<engine::Material> GetFrictionMaterial();
@@ -41,11 +38,10 @@ class MaterialHelper {
     void LoadAll();
 
   private:
+    friend class LazySingleton<MaterialHelper>;
     MaterialHelper() = default;
     static std::shared_ptr<engine::Material> Ensure(std::weak_ptr<engine::Material>& slot,
                                                     const char* path);
-
-    static std::unique_ptr<MaterialHelper> instance;
 
     // Weak, so a material the engine let go is loaded again rather than kept alive here.
     std::weak_ptr<engine::Material> materialFriction;

@@ -33,6 +33,11 @@ class SceneHelper {
     static void SetNextSceneID(int sceneID) { nextSceneID = sceneID; }
     static void SetNextMapID(int mapID) { nextMapID = mapID; }
     static int GetRunSceneID() { return SCENE_RUN; }
+    // No switch asked for and map 0, as the process starts.
+    static void ResetToDefaults() {
+        nextSceneID = -1;
+        nextMapID = 0;
+    }
 
   private:
     // -1 until a switch is asked for.

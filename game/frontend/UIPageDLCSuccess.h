@@ -28,6 +28,11 @@ class UIPageDLCSuccess : public UIPage {
         mapIDForDLCPortal = 0;
         showResultCount = 0;
     }
+    // The result request and the level's start time as the process starts.
+    static void ResetToDefaults() {
+        ResetShowResult();
+        timeStartLevel = 0.0;
+    }
 
     // The hub map (401..409) the page leads back to.
     inline static int mapIDForDLCPortal = 0;

@@ -16,17 +16,6 @@
 
 namespace twofold {
 
-std::unique_ptr<EffectController> EffectController::instance;
-
-EffectController* EffectController::GetInstance() {
-    if (!instance) instance.reset(new EffectController());
-    return instance.get();
-}
-
-void EffectController::OnDestroyed() {
-    instance.reset();
-}
-
 int EffectController::IndexOf(std::string_view registeredName) const {
     for (size_t i = 0; i < strEffectNames->size(); ++i) {
         if ((*strEffectNames)[i] == registeredName) return static_cast<int>(i);

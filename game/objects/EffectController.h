@@ -7,22 +7,20 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/LazySingleton.h"
 
 namespace twofold {
 
 class Actor;
 
 // The level's pool of sprite-frame effects (dust, sparkles) on layer LAYER_EFFECT, drawn from
-// the effect atlas. A plain singleton of the game scene: effect actors are pooled per effect
-// name and an idle (finished, hidden) copy is reused before a new one is made; the pool only
-// grows during a level. The scene owns the actors; the pool holds handles. Main thread only.
-class EffectController {
+// the effect atlas. A plain singleton of the game scene, forgotten by OnDestroyed when the scene
+// ends: effect actors are pooled per effect name and an idle (finished, hidden) copy is reused
+// before a new one is made; the pool only grows during a level. The scene owns the actors; the pool
+// holds handles. Main thread only.
+class EffectController : public LazySingleton<EffectController> {
   public:
     using SpritePtr = std::shared_ptr<const engine::Sprite>;
-
-    static EffectController* GetInstance();
-    // Forgets the pool; called when the game scene ends.
-    static void OnDestroyed();
 
     // Plays `effectName` at the anchored canvas position (x, y) px. With `isFootPivot` the
     // effect's bottom centre stands half a cell below (x, y).
@@ -48,14 +46,13 @@ class EffectController {
     const std::vector<engine::Ref<Actor>>* GetActorEffects() const { return actorEffects.get(); }
 
   private:
+    friend class LazySingleton<EffectController>;
     EffectController() = default;
     // The new copy registered as `registeredName` (at `slot`, or appended when slot < 0).
     void AddCopy(std::string_view effectName, const std::string& registeredName, int slot, float x,
                  float y, bool isLoop, bool isFootPivot);
     static void Place(Actor* actor, float x, float y, bool isFootPivot);
     int IndexOf(std::string_view registeredName) const;
-
-    static std::unique_ptr<EffectController> instance;
 
     std::unique_ptr<std::vector<engine::Ref<Actor>>> actorEffects;
     std::unique_ptr<std::vector<std::string>> strEffectNames;

@@ -87,6 +87,14 @@ void ADHelper::SetService(std::unique_ptr<RewardVideoService> next) {
     service = std::move(next);
 }
 
+void ADHelper::ResetToDefaults() {
+    {
+        const std::lock_guard<std::mutex> lock(answersMutex);
+        answers.clear();
+    }
+    service.reset();
+}
+
 void ADHelper::OnBegin() {
     if (GameSetting::IS_ANDROID_VESSIMORA_VERSION || GameSetting::IS_ANDROID_RIVPOD_VERSION)
         RequestRewardAD();

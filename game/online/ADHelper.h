@@ -29,6 +29,8 @@ class ADHelper {
     // Replaces the service; null restores the desktop one, which never has a video and answers
     // a Play with a close at once.
     static void SetService(std::unique_ptr<RewardVideoService> service);
+    // Drops the answers not yet applied and restores the desktop service, as the process starts.
+    static void ResetToDefaults();
 
     // At the audio controller's start: asks for the first video (not on the Google Play build,
     // which loads from its per-frame work).

@@ -31,19 +31,21 @@ constexpr float HALF_GIRD = MathUtil::GIRD_LENGTH * 0.5f;
 constexpr float BESIDE_X = HALF_GIRD + MathUtil::SIZE_PLAYERCOLLIDER_X * 0.5f - 3.0f;
 
 // One physics material per render-side description, shared by every body.
+std::shared_ptr<engine::PhysicsMaterial2D> frictionMaterial;
+std::weak_ptr<engine::Material> frictionSource;
+
 std::shared_ptr<engine::PhysicsMaterial2D> FrictionMaterial() {
-    static std::shared_ptr<engine::PhysicsMaterial2D> material;
-    static std::weak_ptr<engine::Material> source;
     const std::shared_ptr<engine::Material> current =
         MaterialHelper::GetInstance()->GetFrictionMaterial();
-    if (!material || source.lock() != current) {
+    if (!frictionMaterial || frictionSource.lock() != current) {
         // Without the asset the bodies slide freely, so nothing sticks to a wall's side.
         const float friction = current ? current->GetFloat("friction", 0.0f) : 0.0f;
         const float bounciness = current ? current->GetFloat("bounciness", 0.0f) : 0.0f;
-        material = std::make_shared<engine::PhysicsMaterial2D>("Friction", friction, bounciness);
-        source = current;
+        frictionMaterial =
+            std::make_shared<engine::PhysicsMaterial2D>("Friction", friction, bounciness);
+        frictionSource = current;
     }
-    return material;
+    return frictionMaterial;
 }
 
 engine::Vector2 PosOf(Actor* actor) {
@@ -67,6 +69,11 @@ bool IsListedRider(Actor* actor) {
 }
 
 }  // namespace
+
+void Gravity::ForgetFrictionMaterial() {
+    frictionMaterial.reset();
+    frictionSource.reset();
+}
 
 void Gravity::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);

@@ -19,6 +19,8 @@ class Gravity : public Ability {
     // Ensures the object's rigid body: gravity scale 2.4, no drag, the friction material on the
     // object's colliders (added before this ability).
     void OnAdd(Actor* actor) override;
+    // Forgets the friction material every body shares; the next OnAdd builds it afresh.
+    static void ForgetFrictionMaterial();
     // Row snapping or elevator stacking; nothing for the player's own body.
     void Tick() override;
 

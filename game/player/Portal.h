@@ -12,8 +12,9 @@ class Portal : public Ability {
     Portal() { abilityType = AbilityType::PORTAL; }
 
     // Anchored canvas position (px) of the player who last went through a shown portal of a hub
-    // map; (-1000, -1000) when none is kept. The next birth on a hub map uses it up.
-    inline static engine::Vector2 PlayerPos{-1000.0f, -1000.0f};
+    // map; PLAYER_POS_NONE when none is kept. The next birth on a hub map uses it up.
+    static constexpr engine::Vector2 PLAYER_POS_NONE{-1000.0f, -1000.0f};
+    inline static engine::Vector2 PlayerPos = PLAYER_POS_NONE;
 
     // True while this portal carries the player between the worlds.
     bool IsTransfering() const { return isTransfering; }

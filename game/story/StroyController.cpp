@@ -2,17 +2,6 @@
 
 namespace twofold {
 
-std::unique_ptr<StroyController> StroyController::instance;
-
-StroyController* StroyController::GetInstance() {
-    if (!instance) instance.reset(new StroyController());
-    return instance.get();
-}
-
-void StroyController::OnDestroyed() {
-    instance.reset();
-}
-
 std::vector<std::string> StroyController::GetRecentCalls() const {
     return {recentCalls.begin(), recentCalls.end()};
 }

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "game/core/LazySingleton.h"
 
 namespace twofold {
 
@@ -12,12 +13,8 @@ namespace twofold {
 // For now every scene step is empty and only noted in a short record of the latest calls; the
 // scenes themselves (and their TryPlaying at the end) arrive with the story subsystem.
 // Main thread only.
-class StroyController {
+class StroyController : public LazySingleton<StroyController> {
   public:
-    static StroyController* GetInstance();
-    // Forgets the controller; the next GetInstance makes a fresh one.
-    static void OnDestroyed();
-
     // Entry of story scene 1..7.
     void OnEnterStroy1() { Record("OnEnterStroy1"); }
     void OnEnterStroy2() { Record("OnEnterStroy2"); }
@@ -40,10 +37,10 @@ class StroyController {
     static constexpr std::size_t RECENT_CALL_COUNT = 16;
 
   private:
+    friend class LazySingleton<StroyController>;
     StroyController() = default;
     void Record(const char* name);
 
-    static std::unique_ptr<StroyController> instance;
     std::deque<std::string> recentCalls;
 };
 

@@ -10,17 +10,6 @@ constexpr std::array<int, VideoController::VIDEO_COUNT> VIDEO_MAPS{6, 12, 19, 25
 
 }  // namespace
 
-std::unique_ptr<VideoController> VideoController::instance;
-
-VideoController* VideoController::GetInstance() {
-    if (!instance) instance.reset(new VideoController());
-    return instance.get();
-}
-
-void VideoController::OnDestroyed() {
-    instance.reset();
-}
-
 int VideoController::GetVideoIndex(int mapID) {
     for (int i = 0; i < VIDEO_COUNT; ++i) {
         if (VIDEO_MAPS[static_cast<std::size_t>(i)] == mapID) return i;

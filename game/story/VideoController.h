@@ -1,20 +1,17 @@
 #pragma once
 
-#include <memory>
 #include <vector>
+
+#include "game/core/LazySingleton.h"
 
 namespace twofold {
 
 // The chapter-end videos, made on first GetInstance. For now PlayVideo only records the index
 // asked for; playback, the video page, its music and what follows the video arrive with the
 // chapter-end videos. Main thread only.
-class VideoController {
+class VideoController : public LazySingleton<VideoController> {
   public:
     static constexpr int VIDEO_COUNT = 5;
-
-    static VideoController* GetInstance();
-    // Forgets the controller; the next GetInstance makes a fresh one.
-    static void OnDestroyed();
 
     // Video of a chapter-end map: 6 -> 0, 12 -> 1, 19 -> 2, 25 -> 3, 32 -> 4; -1 for any other.
     static int GetVideoIndex(int mapID);
@@ -24,9 +21,9 @@ class VideoController {
     const std::vector<int>& GetPlayedVideos() const { return playedVideos; }
 
   private:
+    friend class LazySingleton<VideoController>;
     VideoController() = default;
 
-    static std::unique_ptr<VideoController> instance;
     std::vector<int> playedVideos;
 };
 

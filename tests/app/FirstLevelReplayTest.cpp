@@ -10,7 +10,6 @@
 #include "app/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
 #include "engine/io/Files.h"
 #include "engine/ui/CanvasScaler.h"
@@ -52,11 +51,6 @@ bool IsEveryPieceTaken() {
 }
 
 TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesTheWorldMap) {
-    engine::Input::InjectReleaseAll();
-    ActorManager::OnDestroyed();
-    twofold::SuccessPoint::isSuccessed = false;
-    GameData::curLevel = 0;
-    GameData::isShowedCG[0] = false;
     twofold::test::TestEngine t(1.0 / 60.0);
 
     twofold::MapFileError error;

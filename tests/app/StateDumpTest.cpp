@@ -8,13 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/StateMachine.h"
 #include "game/player/Player.h"
-#include "game/player/SuccessPoint.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -36,14 +33,6 @@ struct SomeLocalState {};
 
 class StateDumpTest : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetSingletons(); }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        twofold::ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-        twofold::SuccessPoint::isSuccessed = false;
-    }
-
     static Actor* MakeActor(const std::string& name, std::vector<AbilityType> types) {
         GameObject* o = GameObject::CreateUI(name);
         o->AddComponent<engine::Image>();

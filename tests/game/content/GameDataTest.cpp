@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -731,6 +732,72 @@ TEST_F(GameDataTest, SaveRaisesThePushFlagOnceStoryAndFirstFourPacksArePassed) {
     GameData::curLevel = 0;
     GameData::Save();
     EXPECT_TRUE(PushHelper::isPassAllLevel) << "never cleared by Save";
+}
+
+// A wide sample of the values: every kind, those a fresh-install Load changes and those that
+// start other than zero.
+auto Sample() {
+    return std::make_tuple(
+        GameData::curLevel, GameData::curLevelDLC5, GameData::indexOfPlayer,
+        GameData::indexOfRealPlayer, GameData::isTempPlayer, GameData::musicVol, GameData::soundVol,
+        GameData::languageIndex, GameData::detailCount, GameData::guestUID, GameData::joyStickMode,
+        GameData::todaySkin_PagePause_1, GameData::todaySkin_PagePause_2, GameData::collectCount,
+        GameData::isShowedCG, GameData::isUnlockVideoTip, GameData::isShowedRate,
+        GameData::DLC1TimeRecord, GameData::DLC9TimeRecord, GameData::accountID,
+        GameData::guestToken, GameData::todayDate, GameData::loginDay1,
+        static_cast<int>(GameData::bindType), GameData::KeyCode_Left, GameData::KeyCode_Right,
+        GameData::KeyCode_Jump, GameData::KeyCode_PutMemory, GameData::KeyCode_Action,
+        GameData::isNetSaveDataLoaded, GameData::isLoaded);
+}
+
+bool* const SWITCHES[] = {
+    &GameSetting::IS_ANDROID_VESSIMORA_VERSION,
+    &GameSetting::IS_IOS_IN_VERSION,
+    &GameSetting::IS_IOS_OUT_VERSION,
+    &GameSetting::IS_ANDROID_GP_VERSION,
+    &GameSetting::IS_ANDROID_RIVPOD_VERSION,
+    &GameSetting::IS_UGC_VERSION,
+    &GameSetting::IS_OPEN_EDITOR,
+    &GameSetting::IS_USE_FOR_PHONE_EDITOR,
+    &GameSetting::IS_HIDE_ALL_TUTORIAL,
+    &GameSetting::IS_UNLOCK_ALL_LEVEL,
+    &GameSetting::IS_RELOGIN,
+    &GameSetting::IS_UGC_UNLOCK,
+    &GameSetting::IS_UGC_ALWAYS_CAN_PLAY,
+    &GameSetting::IS_SKIP_AD,
+    &GameSetting::IS_SAVE_SCREEN_SHOT,
+};
+
+std::vector<bool> Switches() {
+    std::vector<bool> values;
+    for (const bool* flag : SWITCHES)
+        values.push_back(*flag);
+    return values;
+}
+
+// Taken before any test runs: the values the process starts with.
+const auto SAMPLE_AT_START = Sample();
+const std::vector<bool> SWITCHES_AT_START = Switches();
+
+TEST_F(GameDataTest, ResetToDefaultsPutsBackWhatTheProcessStartedWith) {
+    GameData::Load();
+    GameData::curLevel = 9;
+    GameData::collectCount[3] = 2;
+    GameData::isTempPlayer = true;
+    GameData::accountID = "ada@example.org";
+    GameData::bindType = BindType::IOS_OUT_FB;
+    GameData::KeyCode_Jump = 32;
+    for (bool* flag : SWITCHES)
+        *flag = !*flag;
+    ASSERT_NE(Sample(), SAMPLE_AT_START);
+
+    GameData::ResetToDefaults();
+    GameSetting::ResetToDefaults();
+
+    EXPECT_EQ(Sample(), SAMPLE_AT_START);
+    EXPECT_EQ(Switches(), SWITCHES_AT_START);
+    GameData::Load();
+    EXPECT_EQ(GameData::musicVol, 100) << "the next Load reads again";
 }
 
 }  // namespace

@@ -6,11 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
 #include "game/content/ItemsData.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
-#include "game/core/MaterialHelper.h"
 #include "tests/support/TestEngine.h"
 
 using twofold::AbilityType;
@@ -161,14 +158,6 @@ TEST(ItemsData, OnlyFrameAnimationIsFrameAnimation) {
 
 class ItemsDataActorTest : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetSingletons(); }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        twofold::ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-        twofold::MaterialHelper::OnDestroyed();
-    }
-
     Actor* MakeActor(const std::string& name) {
         engine::GameObject* o = engine::GameObject::CreateUI(name);
         o->AddComponent<engine::Image>();

@@ -7,14 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameData.h"
-#include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Eagle.h"
 #include "game/objects/Switch.h"
@@ -58,30 +55,17 @@ class CountingAction : public Base {
     int presses = 0;
 };
 
-void ResetProcessState() {
-    twofold::GameSetting::IS_OPEN_EDITOR = false;
-    twofold::GameSetting::IS_HIDE_ALL_TUTORIAL = false;
-    twofold::GameData::isFinishAllTutorial = false;
-    twofold::GameData::isPlayFromTutorial = false;
-    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
-    twofold::ActorManager::OnDestroyed();
-    twofold::GameDataController::OnDestroyed();
-    ActionController::OnDestroyed();
-}
-
 // The level page, the level flow with its player, and the tutorial controller; no frame runs
 // after the level flow exists, so the level never starts by itself.
 class ActionControllerTest : public ::testing::Test {
   protected:
     ActionControllerTest() {
-        ResetProcessState();
         const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, 3, 3);
         page = level.page;
         player = level.player;
         tutorial = level.tutorial;
         twofold::UIUtils::SetPosition(player->GetRectTransform(), 0.0f, 0.0f);
     }
-    ~ActionControllerTest() override { ResetProcessState(); }
 
     template <class T>
     T* Add(Vector2 pos = {}) {

@@ -7,11 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
-#include "game/core/MaterialHelper.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -51,14 +49,6 @@ class StateProbe : public twofold::Ability {
 
 class ActorManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetSingletons(); }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-        twofold::MaterialHelper::OnDestroyed();
-    }
-
     ActorManager& Manager() { return *ActorManager::GetInstance(); }
 
     Actor* MakeActor(const std::string& name) {

@@ -68,14 +68,6 @@ class ProbeAbility : public twofold::Ability {
 
 class ActorTest : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetSingletons(); }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        ActorManager::OnDestroyed();
-        GameDataController::OnDestroyed();
-        MaterialHelper::OnDestroyed();
-    }
-
     // An active canvas image carrying an actor, created (and registered) at once.
     Actor* MakeActor(const std::string& name) {
         GameObject* o = GameObject::CreateUI(name);

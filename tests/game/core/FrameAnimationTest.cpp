@@ -9,11 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
-#include "game/core/MaterialHelper.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIUtils.h"
 #include "tests/support/TestEngine.h"
@@ -34,15 +31,6 @@ constexpr double TICK = 1.0 / 64.0;
 class FrameAnimationTest : public ::testing::Test {
   protected:
     FrameAnimationTest() : engine(TICK) {}
-    void SetUp() override { ForgetSingletons(); }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        twofold::ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-        twofold::MaterialHelper::OnDestroyed();
-        AtlasHelper::OnDestroyed();
-    }
-
     // A Scene atlas sprite of `width` x 2 pixels.
     void WriteSprite(const std::string& name, int width = 1, const char* atlas = "Scene") {
         engine.WriteSpritePng(atlas, name, width, 2, {10, 20, 30, 255});

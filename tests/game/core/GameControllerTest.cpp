@@ -31,7 +31,6 @@
 #include "game/core/TimeHelper.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
@@ -121,29 +120,11 @@ int MapOfScene(int index) {
     return 1;
 }
 
-void ResetProcessState() {
-    GameSetting::IS_OPEN_EDITOR = false;
-    GameSetting::IS_HIDE_ALL_TUTORIAL = false;
-    GameData::isFinishAllTutorial = false;
-    GameData::isPlayFromTutorial = false;
-    GameData::curLevel = 0;
-    GameData::isTempPlayer = false;
-    GameData::isShowedRate = {};
-    twofold::SuccessPoint::isSuccessed = false;
-    twofold::UIPageDetail::isWillShowDetail = false;
-    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
-    twofold::SceneHelper::SetNextMapID(0);
-    GameDataController::OnDestroyed();
-    ActorManager::OnDestroyed();
-    twofold::ActionController::OnDestroyed();
-}
-
 // A stand-in game scene: a UI root with the level page and a pause page, the level camera,
 // and (on request) the level-flow controller.
 class GameControllerTest : public ::testing::Test {
   protected:
     GameControllerTest() {
-        ResetProcessState();
         GameObject* rootObject = GameObject::CreateUI("UIRoot");
         page = GameObject::CreateUI("UIPageScene", rootObject)->AddComponent<UIPageScene>();
         pausePage = GameObject::CreateUI("UIPagePauseGame", rootObject)
@@ -155,7 +136,6 @@ class GameControllerTest : public ::testing::Test {
         detailPage->Close();
         camera = GameObject::Create("Camera")->AddComponent<CameraConreoller>();
     }
-    ~GameControllerTest() override { ResetProcessState(); }
 
     GameController* AddController() {
         return GameObject::Create("GameController")->AddComponent<GameController>();

@@ -9,12 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/FrameAnimation.h"
-#include "game/core/MaterialHelper.h"
 #include "game/core/TimeHelper.h"
 #include "tests/support/TestEngine.h"
 
@@ -31,15 +28,6 @@ constexpr double TICK = 1.0 / 64.0;
 class LoadingImgTest : public ::testing::Test {
   protected:
     LoadingImgTest() : engine(TICK) {}
-    void SetUp() override { ForgetSingletons(); }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        twofold::ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-        twofold::MaterialHelper::OnDestroyed();
-        AtlasHelper::OnDestroyed();
-    }
-
     void WriteSprite(const std::string& atlas, const std::string& name) {
         engine.WriteSpritePng(atlas, name, 1, 1, {1, 2, 3, 255});
     }

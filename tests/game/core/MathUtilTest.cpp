@@ -9,9 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "tests/support/TestEngine.h"
 
@@ -77,13 +75,6 @@ TEST(MathUtil, CellsOfPositionsAndLayerBands) {
 
 class MathUtilSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetSingletons(); }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        twofold::ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-    }
-
     Actor* MakeActor(Vector2 pos) {
         GameObject* o = GameObject::CreateUI("actor");
         o->AddComponent<engine::Image>();

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
-#include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
@@ -37,16 +36,6 @@ using twofold::UIUtils;
 
 namespace {
 
-void ResetProcessState() {
-    twofold::GameSetting::IS_OPEN_EDITOR = false;
-    twofold::GameSetting::IS_HIDE_ALL_TUTORIAL = false;
-    twofold::GameData::isFinishAllTutorial = false;
-    twofold::GameData::isPlayFromTutorial = false;
-    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
-    ActorManager::OnDestroyed();
-    GameDataController::OnDestroyed();
-}
-
 Vector2 CentreOf(int x, int y) {
     const engine::Vector3 c = MathUtil::GetScreenPosByGirdPos(x, y);
     return {c.x, c.y};
@@ -57,13 +46,11 @@ Vector2 CentreOf(int x, int y) {
 class MemoryPointTest : public ::testing::Test {
   protected:
     MemoryPointTest() {
-        ResetProcessState();
         const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, 3, 3);
         page = level.page;
         player = level.player;
         tutorial = level.tutorial;
     }
-    ~MemoryPointTest() override { ResetProcessState(); }
 
     // Back to no memory point put and no tutorial.
     void ClearPoints() {

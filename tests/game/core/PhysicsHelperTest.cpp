@@ -6,9 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/core/UIUtils.h"
 #include "game/objects/Collision.h"
@@ -28,13 +26,6 @@ namespace {
 
 class PhysicsHelperTest : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetSingletons(); }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        twofold::ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-    }
-
     // An actor at canvas (x, y) px on `layer`; a box collider of w x h local px when w > 0.
     static Actor* MakeActor(const std::string& name, float x, float y, int layer = 0,
                             float w = 108.0f, float h = 108.0f) {

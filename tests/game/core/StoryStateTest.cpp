@@ -11,16 +11,12 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
-#include "game/core/ActionController.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStateCG.h"
 #include "game/core/GameControllerStatePlaying.h"
 #include "game/core/GameControllerStateStory.h"
-#include "game/core/SceneHelper.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "game/player/SuccessPoint.h"
@@ -48,28 +44,11 @@ namespace {
 
 constexpr const char* TEXT_85 = "touch to continue";
 
-void ResetProcessState() {
-    GameSetting::IS_OPEN_EDITOR = false;
-    GameSetting::IS_HIDE_ALL_TUTORIAL = false;
-    GameData::isFinishAllTutorial = false;
-    GameData::isPlayFromTutorial = false;
-    GameData::curLevel = 0;
-    SuccessPoint::isSuccessed = false;
-    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
-    twofold::SceneHelper::SetNextMapID(0);
-    GameDataController::OnDestroyed();
-    twofold::ActorManager::OnDestroyed();
-    twofold::ActionController::OnDestroyed();
-    StroyController::OnDestroyed();
-    VideoController::OnDestroyed();
-}
-
 // A small game scene (UI root with the level page, camera, input and tutorial controllers)
 // whose level flow has reached Playing on a written level file.
 class StoryStateTest : public ::testing::Test {
   protected:
     StoryStateTest() {
-        ResetProcessState();
         const twofold::test::LevelScene scene = twofold::test::BuildLevelScene();
         page = scene.page;
         input = scene.input;
@@ -79,12 +58,6 @@ class StoryStateTest : public ::testing::Test {
         GameData::languageIndex = 0;
         GameString::GameStrings_English = std::vector<std::string>(86, "");
         (*GameString::GameStrings_English)[85] = TEXT_85;
-    }
-    ~StoryStateTest() override {
-        engine::Input::InjectReleaseAll();
-        GameString::GameStrings_English.reset();
-        GameString::isLoaded = false;
-        ResetProcessState();
     }
 
     void StartLevel(int mapID) {

@@ -5,11 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
-#include "game/content/GameDataController.h"
-#include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
-#include "game/core/ActionController.h"
-#include "game/core/ActorManager.h"
 #include "game/core/GameSceneBuilder.h"
 #include "game/core/MyButton.h"
 #include "game/core/UIRoot.h"
@@ -32,27 +28,14 @@ namespace {
 constexpr const char* NAMES[] = {"Memory", "Pause",     "Dead", "Action",
                                  "Jump",   "ReadScene", "Back", "AD"};
 
-void ResetProcessState() {
-    GameData::isFinishAllTutorial = true;
-    GameData::isPlayFromTutorial = false;
-    twofold::GameSetting::IS_OPEN_EDITOR = false;
-    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
-    if (!twofold::NetworkController::IsInstanceNull())
-        twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
-    twofold::ActorManager::OnDestroyed();
-    twofold::GameDataController::OnDestroyed();
-    twofold::ActionController::OnDestroyed();
-}
-
 // The game scene's interface built in code; no frame runs, so only the calls below change it.
 class UIPageSceneHudTest : public ::testing::Test {
   protected:
     UIPageSceneHudTest() {
-        ResetProcessState();
+        GameData::isFinishAllTutorial = true;
         root = twofold::BuildGameUIRoot()->GetComponent<twofold::UIRoot>();
         page = root->GetUIPageScene();
     }
-    ~UIPageSceneHudTest() override { ResetProcessState(); }
 
     engine::GameObject* Button(ButtonType type) const {
         static constexpr const char* OBJECTS[] = {"ButtonMemory", "ButtonPause", "ButtonDead",

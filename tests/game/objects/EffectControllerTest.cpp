@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
@@ -35,17 +34,8 @@ class EffectControllerTest : public ::testing::Test {
   protected:
     EffectControllerTest() : engine(TICK) {}
     void SetUp() override {
-        ForgetSingletons();
         WriteFrames("ef_a_", 3);
         WriteFrames("ef_b_", 3);
-    }
-    void TearDown() override { ForgetSingletons(); }
-    static void ForgetSingletons() {
-        EffectController::OnDestroyed();
-        twofold::ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-        twofold::MaterialHelper::OnDestroyed();
-        twofold::AtlasHelper::OnDestroyed();
     }
 
     // prefix01 .. prefix0<count> in the Scene atlas, frame n being n x 2 pixels.

@@ -15,7 +15,6 @@
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStatePlaying.h"
 #include "game/core/MathUtil.h"
-#include "game/core/SceneHelper.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collect.h"
@@ -38,26 +37,15 @@ using twofold::test::TestEngine;
 
 namespace {
 
-void ResetProcessState() {
-    GameData::isFinishAllTutorial = false;
-    GameData::isPlayFromTutorial = false;
-    twofold::SceneHelper::SetNextMapID(0);
-    twofold::EffectController::OnDestroyed();
-    GameDataController::OnDestroyed();
-    twofold::ActorManager::OnDestroyed();
-}
-
 // A game scene playing a written level, with its player.
 class PickupTest : public ::testing::Test {
   protected:
     PickupTest() {
-        ResetProcessState();
         const twofold::test::LevelScene scene = twofold::test::BuildLevelScene();
         page = scene.page;
         tutorial = scene.tutorial;
         StartLevel(3);
     }
-    ~PickupTest() override { ResetProcessState(); }
 
     void StartLevel(int mapID) {
         controller = twofold::test::OpenLevel(t, mapID);

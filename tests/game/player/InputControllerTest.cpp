@@ -14,7 +14,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
-#include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/core/AbilityType.h"
 #include "game/core/ActionController.h"
@@ -26,7 +25,6 @@
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPagePhonePart.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
 #include "game/player/PlayerStatePutMemory.h"
@@ -34,6 +32,7 @@
 #include "game/player/PlayerStateRun.h"
 #include "game/player/Portal.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::KeyCode::Alpha0;
@@ -54,23 +53,12 @@ struct CountingPortal : twofold::Portal {
     int transfers = 0;
 };
 
-void ResetProcessState() {
-    engine::Input::InjectReleaseAll();
-    GameData::isFinishAllTutorial = false;
-    GameData::isUsedPKey = false;
-    GameSetting::IS_SAVE_SCREEN_SHOT = false;
-    GameSetting::IS_OPEN_EDITOR = false;
-    twofold::UIPageScene::IsBornEaglePos = false;
-    twofold::ActorManager::OnDestroyed();
-    twofold::ActionController::OnDestroyed();
-    twofold::GameDataController::OnDestroyed();
-}
-
 // The game scene on a floor row with the player standing idle, an input controller, and a portal
 // far from the player that the action key reaches.
 struct Level {
     explicit Level(bool isFinishAllTutorial = true) {
-        ResetProcessState();
+        // A test may play several levels in turn; each starts as the process does.
+        twofold::test::ResetGameProcessState();
         GameData::isFinishAllTutorial = isFinishAllTutorial;
         twofold::test::OpenGroundLevel(t, twofold::test::FloorAnd());
         input = InputController::GetInstance();
@@ -87,7 +75,6 @@ struct Level {
         for (int i = 0; i < 200 && player && !IsStandingIdle(); ++i)
             t.RunFrames(1);
     }
-    ~Level() { ResetProcessState(); }
 
     bool IsStandingIdle() const {
         return player->IsInState(twofold::PlayerStateIdle::GetInstance()) && player->IsGrounded();

@@ -11,7 +11,6 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStateCG.h"
 #include "game/core/GameControllerStatePlaying.h"
@@ -41,40 +40,15 @@ using twofold::test::TestEngine;
 
 namespace {
 
-void ResetProcessState() {
-    GameSetting::IS_OPEN_EDITOR = false;
-    GameSetting::IS_UGC_VERSION = false;
-    GameData::isFinishAllTutorial = false;
-    GameData::isPlayFromTutorial = false;
-    GameData::curLevel = 0;
-    GameData::isShowedCG.fill(false);
-    GameData::collectCount.fill(0);
-    SuccessPoint::isSuccessed = false;
-    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
-    twofold::UIPageUGCInGame::SetIsPublishPlay(false);
-    twofold::UIPageUGCInGame::SetIsPublishPlaySuccess(false);
-    twofold::UIPageDLCSuccess::ResetShowResult();
-    twofold::UIPageWorld::SetWorldCurLevel(-1);
-    SceneHelper::SetNextMapID(0);
-    SceneHelper::SetNextSceneID(-1);
-    GameDataController::OnDestroyed();
-    twofold::ActorManager::OnDestroyed();
-}
-
 // A level playing map `mapID` with its player, a success point and one picture piece, in the
-// inside world.
+// inside world, on a build without the community unless a test turns it on.
 class SuccessPointTest : public ::testing::Test {
   protected:
     SuccessPointTest() {
-        ResetProcessState();
+        GameSetting::IS_UGC_VERSION = false;
         const twofold::test::LevelScene scene = twofold::test::BuildLevelScene();
         page = scene.page;
         tutorial = scene.tutorial;
-    }
-    ~SuccessPointTest() override {
-        if (!twofold::NetworkController::IsInstanceNull())
-            twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
-        ResetProcessState();
     }
 
     void StartLevel(int mapID) {

@@ -1,0 +1,142 @@
+#include "tests/support/ProcessState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/community/UIPageUGCInGame.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/ActionController.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/GameController.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GameUtils.h"
+#include "game/core/MaterialHelper.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIRootMain.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/frontend/UIPageWorld.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/EffectController.h"
+#include "game/online/ADHelper.h"
+#include "game/online/NetworkController.h"
+#include "game/online/PushHelper.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
+#include "game/player/Portal.h"
+#include "game/player/SuccessPoint.h"
+#include "game/story/StroyController.h"
+#include "game/story/TutorialController.h"
+#include "game/story/VideoController.h"
+#include "tests/support/LevelScene.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using namespace twofold;
+
+// Plays a level, leaves a mark on every piece of process state, ends the engine.
+void PlayAndLeaveEverythingSet() {
+    test::TestEngine t;
+    test::BuildLevelScene();
+    GameController* controller = test::OpenLevel(t, 3);
+    ASSERT_NE(controller, nullptr);
+    if (!controller->GetPlayer()) controller->CreatPlayer();
+
+    ActorManager::GetInstance();
+    GameDataController::GetInstance()->AddColletCount();
+    ActionController::GetInstance();
+    AtlasHelper::GetInstance()->GetSceneAtlas();
+    MaterialHelper::GetInstance()->LoadAll();
+    EffectController::GetInstance()->PlayEffect("ef_", 0.0f, 0.0f, false, false);
+    StroyController::GetInstance()->OnEnterStroy1();
+    VideoController::GetInstance()->PlayVideo(0);
+    NetworkController::GetInstance()->SetIsPlayNetworkMap(true);
+
+    GameData::curLevel = 12;
+    GameData::isLoaded = true;
+    GameSetting::IS_OPEN_EDITOR = true;
+    GameSetting::IS_UGC_VERSION = false;
+    UIPageEditorPhone::IsPlayingFromEditor = true;
+    SceneHelper::SetNextSceneID(SceneHelper::SCENE_WORLD);
+    SceneHelper::SetNextMapID(7);
+    GameString::GameStrings_English = std::vector<std::string>{"text"};
+    GameString::isLoaded = true;
+    GameUtils::SetMallList({1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10});
+    GameUtils::itemPackages.emplace();
+    ADHelper::HandleRewardBasedVideoClosed();
+    UIPageDLCSuccess::OnGameStateEnterStart();
+    UIPageDLCSuccess::ShowResult(401);
+    UIPageUGCInGame::SetIsPublishPlay(true);
+    UIPageUGCInGame::SetIsPublishPlaySuccess(true);
+    UIPageWorld::SetWorldCurLevel(5);
+    UIPageDetail::isWillShowDetail = true;
+    UIPageScene::IsBornEaglePos = true;
+    SuccessPoint::isSuccessed = true;
+    Portal::PlayerPos = {100.0f, 200.0f};
+    MapDataUtils::netMapMemoryGridPoss = {{1.0f, 2.0f}};
+    PushHelper::isPassAllLevel = true;
+    t.RunFrames(1);
+}
+
+TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
+    PlayAndLeaveEverythingSet();
+    test::ResetGameProcessState();
+
+    EXPECT_TRUE(ActorManager::IsInstanceNull());
+    EXPECT_TRUE(GameDataController::IsInstanceNull());
+    EXPECT_TRUE(ActionController::IsInstanceNull());
+    EXPECT_TRUE(AtlasHelper::IsInstanceNull());
+    EXPECT_TRUE(MaterialHelper::IsInstanceNull());
+    EXPECT_TRUE(EffectController::IsInstanceNull());
+    EXPECT_TRUE(StroyController::IsInstanceNull());
+    EXPECT_TRUE(VideoController::IsInstanceNull());
+    EXPECT_TRUE(StroyController::GetInstance()->GetRecentCalls().empty()) << "made afresh";
+    EXPECT_TRUE(VideoController::GetInstance()->GetPlayedVideos().empty()) << "made afresh";
+    // The scene singletons went with their objects.
+    EXPECT_EQ(GameController::GetInstance(), nullptr);
+    EXPECT_EQ(UIRoot::GetInstance(), nullptr);
+    EXPECT_EQ(UIRootMain::GetInstance(), nullptr);
+    EXPECT_EQ(GameMgr::GetInstance(), nullptr);
+    EXPECT_EQ(CameraConreoller::GetInstance(), nullptr);
+    EXPECT_EQ(InputController::GetInstance(), nullptr);
+    EXPECT_EQ(TutorialController::GetInstance(), nullptr);
+    EXPECT_TRUE(NetworkController::IsInstanceNull());
+
+    EXPECT_EQ(GameData::curLevel, 0);
+    EXPECT_FALSE(GameData::isLoaded);
+    EXPECT_FALSE(GameSetting::IS_OPEN_EDITOR);
+    EXPECT_TRUE(GameSetting::IS_UGC_VERSION);
+    EXPECT_FALSE(UIPageEditorPhone::IsPlayingFromEditor);
+    EXPECT_EQ(SceneHelper::GetNextSceneID(), -1);
+    EXPECT_EQ(SceneHelper::GetNextMapID(), 0);
+    EXPECT_FALSE(GameString::GameStrings_English);
+    EXPECT_FALSE(GameString::isLoaded);
+    EXPECT_TRUE(GameUtils::giftId.empty());
+    EXPECT_TRUE(GameUtils::skinPriority.empty());
+    EXPECT_FALSE(GameUtils::itemPackages);
+    EXPECT_EQ(ADHelper::PendingCount(), 0);
+    EXPECT_EQ(UIPageDLCSuccess::GetTimeStartLevel(), 0.0);
+    EXPECT_EQ(UIPageDLCSuccess::GetShowResultCount(), 0);
+    EXPECT_EQ(UIPageDLCSuccess::mapIDForDLCPortal, 0);
+    EXPECT_FALSE(UIPageUGCInGame::GetIsPublishPlay());
+    EXPECT_FALSE(UIPageUGCInGame::GetIsPublishPlaySuccess());
+    EXPECT_EQ(UIPageWorld::GetWorldCurLevel(), 0) << "read from the saved progress again";
+    EXPECT_FALSE(UIPageDetail::isWillShowDetail);
+    EXPECT_FALSE(UIPageScene::IsBornEaglePos);
+    EXPECT_FALSE(SuccessPoint::isSuccessed);
+    EXPECT_EQ(Portal::PlayerPos, Portal::PLAYER_POS_NONE);
+    EXPECT_TRUE(MapDataUtils::netMapMemoryGridPoss.empty());
+    EXPECT_FALSE(PushHelper::isPassAllLevel);
+}
+
+}  // namespace

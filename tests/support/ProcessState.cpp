@@ -1,0 +1,68 @@
+#include "tests/support/ProcessState.h"
+
+#include "game/community/UIPageUGCInGame.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/ActionController.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/GameUtils.h"
+#include "game/core/MaterialHelper.h"
+#include "game/core/SceneHelper.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/frontend/UIPageWorld.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/EffectController.h"
+#include "game/online/ADHelper.h"
+#include "game/online/NetworkController.h"
+#include "game/online/PushHelper.h"
+#include "game/player/Gravity.h"
+#include "game/player/Portal.h"
+#include "game/player/SuccessPoint.h"
+#include "game/story/StroyController.h"
+#include "game/story/VideoController.h"
+
+namespace twofold::test {
+
+void ResetGameProcessState() {
+    GameData::ResetToDefaults();
+    GameSetting::ResetToDefaults();
+
+    ActorManager::OnDestroyed();
+    GameDataController::OnDestroyed();
+    ActionController::OnDestroyed();
+    AtlasHelper::OnDestroyed();
+    MaterialHelper::OnDestroyed();
+    EffectController::OnDestroyed();
+    StroyController::OnDestroyed();
+    VideoController::OnDestroyed();
+
+    // run-mode flags
+    UIPageEditorPhone::IsPlayingFromEditor = false;
+    // run-mode flags
+    if (!NetworkController::IsInstanceNull())
+        NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
+
+    SceneHelper::ResetToDefaults();
+    GameString::ResetToDefaults();
+    GameUtils::ResetToDefaults();
+    ADHelper::ResetToDefaults();
+    UIPageDLCSuccess::ResetToDefaults();
+    UIPageUGCInGame::SetIsPublishPlay(false);
+    UIPageUGCInGame::SetIsPublishPlaySuccess(false);
+    UIPageWorld::SetWorldCurLevel(-1);
+    UIPageDetail::isWillShowDetail = false;
+    UIPageScene::IsBornEaglePos = false;
+    SuccessPoint::isSuccessed = false;
+    Portal::PlayerPos = Portal::PLAYER_POS_NONE;
+    MapDataUtils::netMapMemoryGridPoss.clear();
+    PushHelper::isPassAllLevel = false;
+    Gravity::ForgetFrictionMaterial();
+}
+
+}  // namespace twofold::test
