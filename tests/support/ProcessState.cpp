@@ -6,20 +6,19 @@
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MaterialHelper.h"
 #include "game/core/SceneHelper.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
-#include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
 #include "game/player/Gravity.h"
 #include "game/player/Portal.h"
@@ -42,11 +41,7 @@ void ResetGameProcessState() {
     StroyController::OnDestroyed();
     VideoController::OnDestroyed();
 
-    // run-mode flags
-    UIPageEditorPhone::IsPlayingFromEditor = false;
-    // run-mode flags
-    if (!NetworkController::IsInstanceNull())
-        NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
+    RunMode::ResetToDefaults();
 
     SceneHelper::ResetToDefaults();
     GameString::ResetToDefaults();

@@ -19,6 +19,7 @@
 #include "game/player/Gravity.h"
 #include "game/player/Player.h"
 #include "game/player/Pushable.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -32,19 +33,11 @@ using twofold::UIUtils;
 namespace {
 
 Vector2 CentreOf(int x, int y) {
-    const engine::Vector3 c = MathUtil::GetScreenPosByGirdPos(x, y);
-    return {c.x, c.y};
+    return MathUtil::GetScreenPosByGirdPos(x, y).XY();
 }
 
 class ElevatorRidingTest : public ::testing::Test {
   protected:
-    ElevatorRidingTest() { Forget(); }
-    ~ElevatorRidingTest() override { Forget(); }
-    static void Forget() {
-        ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-    }
-
     Actor* AddActor(std::initializer_list<AbilityType> types, Vector2 pos) {
         engine::Image* image = UIUtils::CreatImage();
         UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(), pos);
@@ -93,7 +86,7 @@ TEST_F(ElevatorRidingTest, BodyRidesNearTheProbeOrInTheBandAboveTheTop) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "dx " << c.dx << " dy " << c.dy << " right " << c.rightElevator);
-        Forget();
+        twofold::test::ResetGameProcessState();
         Actor* elevator = AddElevator(c.rightElevator);
         Actor* box = AddBox(Probe() + Vector2{c.dx, c.dy});
         Manager().CheckGravityOnElevator();

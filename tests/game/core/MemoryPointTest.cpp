@@ -37,8 +37,7 @@ using twofold::UIUtils;
 namespace {
 
 Vector2 CentreOf(int x, int y) {
-    const engine::Vector3 c = MathUtil::GetScreenPosByGirdPos(x, y);
-    return {c.x, c.y};
+    return MathUtil::GetScreenPosByGirdPos(x, y).XY();
 }
 
 // The level page showing map 3 with three memory points allowed, the level flow with its
