@@ -104,7 +104,6 @@ TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesT
     EXPECT_EQ(lowestHealth, 1);
     EXPECT_EQ(GameData::curLevel, 1) << "the story moves on past level 1";
     EXPECT_TRUE(GameData::isShowedCG[0]);
-    ActorManager::OnDestroyed();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -27,13 +28,11 @@ namespace {
 class GameDataControllerTest : public ::testing::Test {
   protected:
     GameDataControllerTest() {
-        GameDataController::OnDestroyed();
         GameObject* root = GameObject::CreateUI("UIRoot");
         page = GameObject::CreateUI("UIPageScene", root)->AddComponent<UIPageScene>();
         root->AddComponent<twofold::UIRoot>();
         data = GameDataController::GetInstance();
     }
-    ~GameDataControllerTest() override { GameDataController::OnDestroyed(); }
 
     void Allow(int memoryCount) { twofold::test::ShowMapId(page, 3, memoryCount); }
     // Real time since start-up is read once per frame.
@@ -79,7 +78,7 @@ TEST_F(GameDataControllerTest, MemoryPointsFollowTheAllowanceAndTheCooldown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameDataController::OnDestroyed();
+        twofold::test::ResetGameProcessState();
         data = GameDataController::GetInstance();
         Allow(c.allowance);
         for (size_t i = 0; i < c.attempts.size(); ++i) {

@@ -97,25 +97,6 @@ class GameDataTest : public ::testing::Test {
     void SetUp() override {
         t_.Get().GetDevice().SetSystemLanguage("English");
         Log::Subscribe([this](LogKind, const std::string& text) { log_.push_back(text); });
-        GameData::isLoaded = false;
-        GameData::isNetSaveDataLoaded = false;
-        GameData::isTempPlayer = false;
-        GameData::indexOfRealPlayer = 0;
-        PushHelper::isPassAllLevel = false;
-        UIPageWorld::SetWorldCurLevel(-1);
-    }
-    void TearDown() override {
-        GameSetting::IS_UGC_VERSION = ugc_;
-        GameSetting::IS_UNLOCK_ALL_LEVEL = unlockAll_;
-        GameSetting::IS_RELOGIN = relogin_;
-        GameSetting::IS_ANDROID_GP_VERSION = gp_;
-        GameSetting::IS_ANDROID_RIVPOD_VERSION = rivpod_;
-        GameSetting::IS_ANDROID_VESSIMORA_VERSION = korst_;
-        GameData::isLoaded = false;
-        GameData::isNetSaveDataLoaded = false;
-        GameData::isTempPlayer = false;
-        PushHelper::isPassAllLevel = false;
-        UIPageWorld::SetWorldCurLevel(-1);
     }
 
     engine::ProgressStore& Store() { return Engine::Current().Progress(); }
@@ -146,12 +127,6 @@ class GameDataTest : public ::testing::Test {
 
     TestEngine t_;
     std::vector<std::string> log_;
-    const bool ugc_ = GameSetting::IS_UGC_VERSION;
-    const bool unlockAll_ = GameSetting::IS_UNLOCK_ALL_LEVEL;
-    const bool relogin_ = GameSetting::IS_RELOGIN;
-    const bool gp_ = GameSetting::IS_ANDROID_GP_VERSION;
-    const bool rivpod_ = GameSetting::IS_ANDROID_RIVPOD_VERSION;
-    const bool korst_ = GameSetting::IS_ANDROID_VESSIMORA_VERSION;
 };
 
 TEST_F(GameDataTest, FreshInstallGivesTheTableDefaults) {

@@ -32,30 +32,13 @@ const char* const FILE_NAMES[GameString::LANGUAGE_COUNT] = {
     "Text_Japanese.txt", "Text_Portuguese.txt", "Text_Russian.txt", "Text_Spanish.txt",
 };
 
-void ForgetTexts() {
-    GameString::isLoaded = false;
-    for (auto* table : {&GameString::GameStrings_English, &GameString::GameStrings_Chinese,
-                        &GameString::GameStrings_French, &GameString::GameStrings_German,
-                        &GameString::GameStrings_Japanese, &GameString::GameStrings_Portuguese,
-                        &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish})
-        table->reset();
-}
-
 class GameStringTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ForgetTexts();
         GameData::isLoaded = true;  // the language is set by each test
-        GameData::languageIndex = 0;
         for (int language = 0; language < GameString::LANGUAGE_COUNT; ++language)
             WriteLanguage(language, "first\nsecond\n");
     }
-    void TearDown() override {
-        ForgetTexts();
-        GameData::isLoaded = false;
-        GameData::languageIndex = 0;
-    }
-
     void WriteLanguage(int language, const std::string& text) {
         t_.WriteAsset(fs::path("Language") / FILE_NAMES[language], text);
     }
@@ -156,7 +139,6 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
     config.assetsFolder = assets;
     config.dataFolder = fs::temp_directory_path() / ("twofold-texts-" + std::to_string(::getpid()));
     config.credentialsInMemory = true;
-    ForgetTexts();
     {
         engine::Engine device(std::move(config));
         GameData::isLoaded = true;
@@ -185,8 +167,6 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
     }
     std::filesystem::remove_all(fs::temp_directory_path() /
                                 ("twofold-texts-" + std::to_string(::getpid())));
-    ForgetTexts();
-    GameData::isLoaded = false;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/online/NetworkController.h"
 #include "game/player/Portal.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -43,33 +44,9 @@ std::vector<Vector2> Cells(std::span<const Vector2> cells) {
     return {cells.begin(), cells.end()};
 }
 
-// A headless engine with every process-wide value the catalogue reads put back to its start.
+// A headless engine, with stand-in level pages and registered actors made on demand.
 class MapDataUtilsTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-    static void ResetGlobals() {
-        ActorManager::OnDestroyed();
-        UIPageScene::IsBornEaglePos = false;
-        UIPageEditorPhone::IsPlayingFromEditor = false;
-        Portal::PlayerPos = {-1000.0f, -1000.0f};
-        MapDataUtils::netMapMemoryGridPoss.clear();
-        GameSetting::IS_HIDE_ALL_TUTORIAL = false;
-        GameData::isPlayFromTutorial = false;
-        GameData::indexOfPlayFromTutorial = 0;
-        for (bool* flag : TutorialFlags())
-            *flag = false;
-    }
-    static std::vector<bool*> TutorialFlags() {
-        return {&GameData::isFinishReadSceneTuorial,
-                &GameData::isFinishBubbleTuorial,
-                &GameData::isFinishBoomTuorial,
-                &GameData::isFinishDamageableOutsideTuorial,
-                &GameData::isFinishDamageableInsideTuorial,
-                &GameData::isFinishNongravityTuorial,
-                &GameData::isFinishTVTuorial};
-    }
-
     // A stand-in game scene: a UI root whose level page shows `mapID`.
     UIPageScene* OpenLevelPage(int mapID) {
         GameObject* root = GameObject::CreateUI("UIRoot");
@@ -418,7 +395,7 @@ TEST_F(MapDataUtilsTest, AbilityTutorialGates) {
     UIPageScene* page = OpenLevelPage(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetGlobals();
+        twofold::test::ResetGameProcessState();
         ShowMapId(page, c.storyMap);
         EXPECT_TRUE(MapDataUtils::IsCurMap(c.storyMap));
         EXPECT_TRUE(c.gate());

@@ -15,12 +15,10 @@
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/content/GameDataController.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/core/Ability.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
@@ -274,8 +272,6 @@ class TypedAbility : public twofold::Ability {
 
 TEST(MapUtilsSpriteData, PositionFollowsTheFirstPlacedAbility) {
     TestEngine t;
-    twofold::ActorManager::OnDestroyed();
-    twofold::GameDataController::OnDestroyed();
     const struct {
         std::vector<AbilityType> abilities;
         int64_t x;
@@ -319,8 +315,6 @@ TEST(MapUtilsSpriteData, PositionFollowsTheFirstPlacedAbility) {
     EXPECT_EQ(data.spritePosY, 12);
     EXPECT_EQ(MapUtils::GetSpriteData(static_cast<engine::Image*>(nullptr)), SpriteData{});
     engine::DestroyImmediate(object);
-    twofold::ActorManager::OnDestroyed();
-    twofold::GameDataController::OnDestroyed();
 }
 
 }  // namespace

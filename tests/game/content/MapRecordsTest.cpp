@@ -13,6 +13,7 @@
 #include "game/content/ItemPackage.h"
 #include "game/content/MapData.h"
 #include "game/core/GameUtils.h"
+#include "tests/support/ProcessState.h"
 
 using twofold::CommunityMapJson;
 using twofold::GameData;
@@ -137,10 +138,9 @@ TEST(CommunityMapJson, MemoryCellsArePairedToTheShorterArray) {
 
 class GameProgressTest : public ::testing::Test {
   protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        GameData::curLevel = 0;
+    void SetUp() override { UnsetPackTimes(); }
+    // Every pack's times unset (-1), as a first Load leaves them.
+    static void UnsetPackTimes() {
         for (int pack = 1; pack <= GameData::DLC_COUNT; ++pack)
             GameData::GetDLCTimeRecord(pack)->fill(-1.0f);
     }
@@ -176,7 +176,8 @@ TEST_F(GameProgressTest, ReceivingClampsTheLevelAndTakesOnlyWholePacks) {
         {"40", 90, 31, 9}, {"31", 89, 31, 8}, {"12", 80, 12, 8}, {"-3", 15, 0, 1}, {"5", 0, 5, 0},
     };
     for (const auto& c : cases) {
-        Reset();
+        twofold::test::ResetGameProcessState();
+        UnsetPackTimes();
         GameProgress progress;
         progress.mainCurLevel = c.level;
         for (size_t i = 0; i < c.times; ++i)

@@ -17,9 +17,6 @@ namespace {
 
 class AtlasHelperTest : public ::testing::Test {
   protected:
-    void SetUp() override { AtlasHelper::OnDestroyed(); }
-    void TearDown() override { AtlasHelper::OnDestroyed(); }
-
     // One sprite per PNG file of w x h pixels in a folder atlas.
     void WriteSprite(const std::string& atlas, const std::string& name, int w, int h) {
         engine.WriteSpritePng(atlas, name, w, h, {200, 100, 50, 255});

@@ -74,10 +74,6 @@ class AudioControllerTest : public ::testing::Test {
         WriteAllClips(t);
         audio = AudioController::GetInstance();
     }
-    ~AudioControllerTest() override {
-        GameData::soundVol = 0;
-        GameData::musicVol = 0;
-    }
     AudioSource* Src(SoundType s) { return audio->GetAudioSource(s); }
     AudioSource* Src(MusicType m) { return audio->GetAudioSource(m); }
 

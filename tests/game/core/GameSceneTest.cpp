@@ -17,7 +17,6 @@
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
 #include "game/core/SceneHelper.h"
@@ -54,12 +53,9 @@ MapData FixtureMap(int id) {
 // The registered game scene opened on a headless engine.
 struct GameScene {
     explicit GameScene(int mapID) {
-        twofold::ActorManager::OnDestroyed();
-        UIPageScene::IsBornEaglePos = false;
         twofold::SceneHelper::SetNextMapID(mapID);
         twofold::RegisterGameScenes(t.Get());
     }
-    ~GameScene() { twofold::ActorManager::OnDestroyed(); }
     void Open() {
         ASSERT_TRUE(t.Get().Scenes().LoadScene(twofold::SceneHelper::SCENE_GAME));
         t.RunFrames(1);

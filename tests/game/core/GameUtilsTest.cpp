@@ -121,8 +121,6 @@ TEST(GameUtils, DeleteAllFileKeepsMetaFilesAndFolders) {
 }
 
 TEST(GameUtils, ForeignVersionIsEitherOverseasEdition) {
-    const bool gp = GameSetting::IS_ANDROID_GP_VERSION;
-    const bool iosOut = GameSetting::IS_IOS_OUT_VERSION;
     const struct {
         bool gp, iosOut, foreign;
     } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
@@ -131,8 +129,6 @@ TEST(GameUtils, ForeignVersionIsEitherOverseasEdition) {
         GameSetting::IS_IOS_OUT_VERSION = c.iosOut;
         EXPECT_EQ(GameUtils::IsForeignVersion(), c.foreign) << c.gp << c.iosOut;
     }
-    GameSetting::IS_ANDROID_GP_VERSION = gp;
-    GameSetting::IS_IOS_OUT_VERSION = iosOut;
 }
 
 TEST(PlatformHelper, PlatformKindsAndPads) {

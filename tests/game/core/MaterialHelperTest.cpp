@@ -15,13 +15,7 @@ using twofold::test::TestEngine;
 
 namespace {
 
-class MaterialHelperTest : public ::testing::Test {
-  protected:
-    void SetUp() override { MaterialHelper::OnDestroyed(); }
-    void TearDown() override { MaterialHelper::OnDestroyed(); }
-};
-
-TEST_F(MaterialHelperTest, EachGetterHandsOutTheEngineMaterialOfItsPath) {
+TEST(MaterialHelperTest, EachGetterHandsOutTheEngineMaterialOfItsPath) {
     TestEngine engine;
     using Getter = std::shared_ptr<Material> (MaterialHelper::*)();
     const std::pair<Getter, const char*> cases[] = {
@@ -48,7 +42,7 @@ TEST_F(MaterialHelperTest, EachGetterHandsOutTheEngineMaterialOfItsPath) {
               MaterialLibrary::FindShader("Shader/PixelCorner"));
 }
 
-TEST_F(MaterialHelperTest, ReleasedMaterialsAreLoadedAgainAndAMissingEngineIsRetried) {
+TEST(MaterialHelperTest, ReleasedMaterialsAreLoadedAgainAndAMissingEngineIsRetried) {
     MaterialHelper* helper = MaterialHelper::GetInstance();
     EXPECT_EQ(helper->GetGreyMaterial(), nullptr);  // no engine yet
 

@@ -55,6 +55,7 @@ class MemoryPointTest : public ::testing::Test {
     void ClearPoints() {
         for (Actor* a : Points())
             engine::DestroyImmediate(a->GetGameObject());
+        // The run state alone: a full reset would orphan the level flow's player and actors.
         GameDataController::OnDestroyed();
         tutorial->ResetCurTutorialType();
     }

@@ -16,6 +16,7 @@
 #include "game/frontend/LoadingBlack.h"
 #include "game/level_ui/UIPageScene.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -29,14 +30,9 @@ using twofold::test::TestEngine;
 
 namespace {
 
-// The registered scenes on a fresh engine, with the process-wide switch state reset.
+// The registered scenes on a fresh engine.
 struct Scenes {
-    Scenes() {
-        SceneHelper::SetNextSceneID(-1);
-        SceneHelper::SetNextMapID(0);
-        UIPageScene::IsBornEaglePos = false;
-        twofold::RegisterGameScenes(t.Get());
-    }
+    Scenes() { twofold::RegisterGameScenes(t.Get()); }
     // A stand-in game scene: a UI root with the level page showing `mapID`.
     void OpenLevelPage(int mapID) {
         GameObject* root = GameObject::CreateUI("UIRoot");
@@ -115,6 +111,7 @@ TEST(SceneHelper, LeavingAPackFourOrFiveHubReopensIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        twofold::test::ResetGameProcessState();
         Scenes s;
         SceneHelper::SetNextMapID(99);
         if (c.curMap != NO_ROOT) s.OpenLevelPage(c.curMap);

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
@@ -28,7 +27,6 @@
 
 using twofold::AbilityType;
 using twofold::GameController;
-using twofold::GameData;
 using twofold::GameDataController;
 using twofold::GameSetting;
 using twofold::GameString;
@@ -55,7 +53,6 @@ class StoryStateTest : public ::testing::Test {
         tutorial = scene.tutorial;
         // Text 85 without language files.
         GameString::isLoaded = true;
-        GameData::languageIndex = 0;
         GameString::GameStrings_English = std::vector<std::string>(86, "");
         (*GameString::GameStrings_English)[85] = TEXT_85;
     }
@@ -92,6 +89,7 @@ TEST_F(StoryStateTest, SceneEntersOnTheSecondTickAndStepsFromThatTickOn) {
     StartLevel(3);
     for (int index = 0; index < 7; ++index) {
         SCOPED_TRACE(index);
+        // The story log alone starts afresh: a full reset would orphan the running level's actors.
         StroyController::OnDestroyed();
         const std::string n = std::to_string(index + 1);
         controller->TryStory(index);

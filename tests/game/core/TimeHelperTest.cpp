@@ -19,13 +19,6 @@ namespace {
 
 class TimeHelperTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        GameData::todayDate.clear();
-        GameData::todaySkin_PagePause_1 = 0;
-        GameData::todaySkin_PagePause_2 = 0;
-        GameData::todayTryOnTempSkin1 = false;
-        GameData::todayTryOnTempSkin2 = false;
-    }
     void SetNow(int year, int month, int day, int hour, int minute, int second) {
         t_.Get().GetDevice().SetNowOverride(
             Device::MakeLocalDateTime(year, month, day, hour, minute, second));

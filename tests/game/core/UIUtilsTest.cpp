@@ -52,15 +52,11 @@ void ExpectColor(Color actual, Color expected) {
 class UIUtilsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        AtlasHelper::OnDestroyed();
         logId = engine::Log::Subscribe([this](engine::LogKind kind, const std::string& m) {
             if (kind == engine::LogKind::Error) errors.push_back(m);
         });
     }
-    void TearDown() override {
-        engine::Log::Unsubscribe(logId);
-        AtlasHelper::OnDestroyed();
-    }
+    void TearDown() override { engine::Log::Unsubscribe(logId); }
 
     static RectTransform* MakeElement(const char* name, GameObject* parent = nullptr) {
         return GameObject::CreateUI(name, parent)->GetRectTransform();

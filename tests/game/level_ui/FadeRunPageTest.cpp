@@ -11,9 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
-#include "game/content/GameDataController.h"
 #include "game/content/GameString.h"
-#include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStatePlaying.h"
 #include "game/core/SceneHelper.h"
@@ -35,18 +33,11 @@ namespace {
 class FadeRunFadeTest : public ::testing::Test {
   protected:
     FadeRunFadeTest() {
-        SceneHelper::SetNextSceneID(-1);
         GameObject* object = GameObject::CreateUI("UIPageGameOver");
         veil = GameObject::CreateUI("Background", object)->AddComponent<engine::Image>();
         veil->SetColor(engine::Color::Clear());
         fade = object->AddComponent<UIPageGameOver>();
         t.RunFrames(1);
-    }
-    ~FadeRunFadeTest() override {
-        SceneHelper::SetNextSceneID(-1);
-        SceneHelper::SetNextMapID(0);
-        twofold::GameDataController::OnDestroyed();
-        twofold::ActorManager::OnDestroyed();
     }
     // Frames until the page closes, at most `limit`.
     int FramesUntilClosed(int limit) {
@@ -110,7 +101,6 @@ class FadeRunRunTest : public ::testing::Test {
     FadeRunRunTest() {
         t.Get().Scenes().Register(NEXT_SCENE, "Next", [this](engine::Scene&) { ++nextBuilt; });
         SceneHelper::SetNextSceneID(NEXT_SCENE);
-        GameData::languageIndex = 0;
         GameObject* object = GameObject::CreateUI("UIPageRun");
         player = GameObject::CreateUI("ImagePlayer", object)->AddComponent<engine::Image>();
         mask = GameObject::CreateUI("ImageMask", object)->AddComponent<engine::Image>();
@@ -120,11 +110,7 @@ class FadeRunRunTest : public ::testing::Test {
         run = object->AddComponent<UIPageRun>();
         t.RunFrames(1);
     }
-    ~FadeRunRunTest() override {
-        engine::Input::InjectReleaseAll();
-        SceneHelper::SetNextSceneID(-1);
-        twofold::ActorManager::OnDestroyed();
-    }
+    ~FadeRunRunTest() override { engine::Input::InjectReleaseAll(); }
     void Touch(engine::TouchPhase phase) { engine::Input::InjectTouch(1, phase, {100, 100}); }
     void TouchOnce() {
         Touch(engine::TouchPhase::Began);
@@ -173,7 +159,6 @@ TEST_F(FadeRunRunTest, ChineseLettersTakeThreeFrames) {
     EXPECT_EQ(tip->GetText(), "<color=#FFFFFFc8>a</color><color=#FFFFFF00>b</color>");
     t.RunFrames(1);
     EXPECT_EQ(tip->GetText(), "<color=#FFFFFFff>a</color><color=#FFFFFF00>b</color>");
-    GameData::languageIndex = 0;
 }
 
 TEST_F(FadeRunRunTest, TouchWorksOnlyAfterFourSecondsThenTheMaskKeepsFading) {

@@ -105,18 +105,10 @@ TEST_F(DirButtonsTest, HidingThePadWhileHeldClearsTheDirection) {
 class UIPagePhonePartTest : public ::testing::Test {
   protected:
     UIPagePhonePartTest() {
-        GameData::joyStickMode = 0;
-        GameData::isTempPlayer = false;
         rootObject = twofold::BuildGameUIRoot();
         root = rootObject->GetComponent<twofold::UIRoot>();
         phone = root->GetUiPagePhonePart();
         page = root->GetUIPageScene();
-    }
-    ~UIPagePhonePartTest() override {
-        GameData::joyStickMode = 0;
-        GameData::isTempPlayer = false;
-        GameData::indexOfPlayer = 0;
-        GameData::indexOfRealPlayer = 0;
     }
     // Presses a HUD button the way a pointer down does.
     void Press(const char* name) { page->GetMyButton(name)->OnPress(); }

@@ -12,15 +12,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/player/CameraConreoller.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -49,21 +48,10 @@ Actor* ActorOf(const engine::Ref<engine::Image>& image) {
     return image ? image->GetGameObject()->GetComponent<Actor>() : nullptr;
 }
 
-// The game scene's UI tree and level camera on a headless engine, with the global modes reset.
+// The game scene's UI tree and level camera on a headless engine.
 class UIPageSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetGlobals();
-        page = twofold::test::OpenLevelPage(t);
-    }
-    void TearDown() override { ResetGlobals(); }
-    static void ResetGlobals() {
-        ActorManager::OnDestroyed();
-        UIPageScene::IsBornEaglePos = false;
-        twofold::GameSetting::IS_OPEN_EDITOR = false;
-        twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
-        twofold::MapDataUtils::netMapMemoryGridPoss.clear();
-    }
+    void SetUp() override { page = twofold::test::OpenLevelPage(t); }
 
     // Names of the band and the numbered container holding the object.
     static std::pair<std::string, std::string> Place(const GameObject* o) {
@@ -214,7 +202,7 @@ TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ActorManager::OnDestroyed();
+        twofold::test::ResetGameProcessState();
         page->ShowMap(Map(5, c.records));
         EXPECT_EQ(page->GetImagesList().size(), c.records.size()) << "dead slots stay listed";
         t.RunFrames(1);
@@ -345,7 +333,6 @@ TEST_F(UIPageSceneTest, SideCollidersSwitchTogether) {
 
 TEST(UIPageSceneWithoutBands, BuildsObjectsAsSceneRoots) {
     TestEngine t;
-    ActorManager::OnDestroyed();
     auto* page = GameObject::CreateUI("UIPageScene")->AddComponent<UIPageScene>();
     EXPECT_EQ(page->GetParentTransform(-56), nullptr);
     page->ShowMap(Map(5, {Placed("box_a", 40, 50, -57)}));
@@ -354,7 +341,6 @@ TEST(UIPageSceneWithoutBands, BuildsObjectsAsSceneRoots) {
     EXPECT_EQ(o->GetParent(), nullptr);
     EXPECT_EQ(UIUtils::GetPosition(o->GetRectTransform()), (Vector2{40, 50}));
     EXPECT_EQ(o->GetComponent<Actor>()->GetLayer(), -45);
-    ActorManager::OnDestroyed();
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/MaterialHelper.h"
 #include "game/core/UIUtils.h"
@@ -41,14 +40,6 @@ namespace {
 
 class BuildingBlocksTest : public ::testing::Test {
   protected:
-    BuildingBlocksTest() { Forget(); }
-    ~BuildingBlocksTest() override { Forget(); }
-    static void Forget() {
-        twofold::ActorManager::OnDestroyed();
-        GameDataController::OnDestroyed();
-        twofold::GameSetting::IS_OPEN_EDITOR = false;
-    }
-
     // An actor on a fresh image drawn at the game scale, at canvas `pos` px.
     static Actor* MakeActor(Vector2 pos = {}) {
         engine::Image* image = UIUtils::CreatImage();

@@ -14,6 +14,7 @@
 #include "game/core/MaterialHelper.h"
 #include "game/core/MathUtil.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -81,7 +82,7 @@ TEST_F(EffectControllerTest, BusyCopiesAreNamedAfterTheIndexOfTheCopyPassed) {
          {"ef_a_", "ef_a_1", "ef_a_2", "ef_b_", "ef_b_4"}},
     };
     for (const Case& c : cases) {
-        EffectController::OnDestroyed();
+        twofold::test::ResetGameProcessState();
         for (const char* name : c.requests)
             Play(name);
         SCOPED_TRACE(c.names.back());
@@ -156,7 +157,7 @@ TEST_F(EffectControllerTest, FootPivotPutsTheBottomCentreHalfACellLower) {
 
 TEST_F(EffectControllerTest, AnEffectWithoutFramesYieldsAnIdleHiddenActor) {
     for (bool loop : {false, true}) {
-        EffectController::OnDestroyed();
+        twofold::test::ResetGameProcessState();
         Play("ef_none_", 0, 0, loop);
         Actor* a = At(0);
         ASSERT_NE(a, nullptr);

@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
-#include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
 #include "game/content/MapUtils.h"
 #include "game/content/SpriteData.h"
@@ -51,17 +50,7 @@ MapData Map(int id, std::vector<SpriteData> records) {
 // The game scene's UI tree with its level page, on a headless engine.
 class TilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Forget();
-        page = twofold::test::OpenLevelPage(t);
-    }
-    void TearDown() override { Forget(); }
-    static void Forget() {
-        twofold::ActorManager::OnDestroyed();
-        twofold::GameDataController::OnDestroyed();
-        twofold::UIPageScene::IsBornEaglePos = false;
-        twofold::GameSetting::IS_OPEN_EDITOR = false;
-    }
+    void SetUp() override { page = twofold::test::OpenLevelPage(t); }
 
     // The level page's actors built from `records` on map `id`, in record order.
     std::vector<Actor*> Show(int id, std::vector<SpriteData> records) {

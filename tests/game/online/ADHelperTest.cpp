@@ -46,18 +46,8 @@ class ADHelperTest : public ::testing::Test {
   protected:
     ADHelperTest() {
         twofold::GameData::soundVol = 50;
-        ADHelper::Tick();  // nothing left over from another test
         audio = AudioController::GetInstance();
         ADHelper::SetService(std::make_unique<ScriptedService>(&calls));
-    }
-    ~ADHelperTest() override {
-        ADHelper::Tick();
-        ADHelper::SetService(nullptr);
-        GameSetting::IS_ANDROID_GP_VERSION = gp;
-        GameSetting::IS_ANDROID_VESSIMORA_VERSION = vessimora;
-        GameSetting::IS_ANDROID_RIVPOD_VERSION = rivpod;
-        GameSetting::IS_SKIP_AD = skipAd;
-        twofold::GameData::soundVol = 0;
     }
     void Edition(bool isGP, bool isVessimora, bool isRivpod) {
         GameSetting::IS_ANDROID_GP_VERSION = isGP;
@@ -65,10 +55,6 @@ class ADHelperTest : public ::testing::Test {
         GameSetting::IS_ANDROID_RIVPOD_VERSION = isRivpod;
     }
 
-    const bool gp = GameSetting::IS_ANDROID_GP_VERSION;
-    const bool vessimora = GameSetting::IS_ANDROID_VESSIMORA_VERSION;
-    const bool rivpod = GameSetting::IS_ANDROID_RIVPOD_VERSION;
-    const bool skipAd = GameSetting::IS_SKIP_AD;
     TestEngine t;
     ScriptedService::Calls calls;
     AudioController* audio = nullptr;

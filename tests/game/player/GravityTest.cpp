@@ -6,7 +6,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
 #include "game/core/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
@@ -16,9 +15,6 @@ using twofold::Gravity;
 namespace {
 
 struct GravityTest : ::testing::Test {
-    GravityTest() { twofold::ActorManager::OnDestroyed(); }
-    ~GravityTest() override { twofold::ActorManager::OnDestroyed(); }
-
     Gravity* Body() {
         engine::Image* image = twofold::UIUtils::CreatImage();
         auto* actor = image->GetGameObject()->AddComponent<twofold::Actor>();

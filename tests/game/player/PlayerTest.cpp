@@ -9,11 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "game/content/GameData.h"
-#include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/player/Gravity.h"
 #include "game/player/PlayerStateFall.h"
 #include "game/player/PlayerStateIdle.h"
@@ -22,6 +20,7 @@
 #include "game/player/PlayerStateRun.h"
 #include "game/player/PlayerStateSecondJump.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using twofold::MathUtil;
@@ -40,17 +39,12 @@ using twofold::test::FloorAnd;
 struct Level {
     explicit Level(const std::vector<twofold::test::GridCell>& cells) {
         engine::Input::InjectReleaseAll();
-        twofold::ActorManager::OnDestroyed();
-        twofold::UIPageScene::IsBornEaglePos = false;
         twofold::test::OpenGroundLevel(t, cells);
         player = twofold::GameController::GetInstance()
                      ? twofold::GameController::GetInstance()->GetPlayer()
                      : nullptr;
     }
-    ~Level() {
-        engine::Input::InjectReleaseAll();
-        twofold::ActorManager::OnDestroyed();
-    }
+    ~Level() { engine::Input::InjectReleaseAll(); }
 
     // Holds one direction key (and lets the other go) until changed.
     void HoldRight() { Hold(twofold::GameData::KeyCode_Right, twofold::GameData::KeyCode_Left); }
@@ -154,6 +148,7 @@ TEST(Player, JumpPeaks140PixelsAboveTheTakeOffAndLandsForOneFrame) {
     } cases[] = {{"from idle", false}, {"from run", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        twofold::test::ResetGameProcessState();
         Level level(FloorAnd({}));
         ASSERT_TRUE(level.SettleIdle());
         if (c.running) {
