@@ -17,8 +17,20 @@ cmake --build --preset test -j "$(nproc)"
 # The optimised build scripts/run-game.sh makes meets other compiler warnings: keep it building.
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-    xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset test
-else
-    ctest --preset test
+on_display() {
+    if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+        xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+    else
+        "$@"
+    fi
+}
+# The whole test binary as one process in a random order: no test may lean on another's
+# leftovers. Then ctest, one process per test.
+log=build/test/one-process.log
+if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    on_display build/test/tests/twofold_tests --gtest_shuffle --gtest_brief=1 >"$log" 2>&1; then
+    echo "run-tests: the tests fail as one shuffled process (full output in $log):" >&2
+    grep -E '^\[  FAILED|Randomizing|Failure|ERROR: |runtime error' "$log" | head -n 40 >&2
+    exit 1
 fi
+on_display ctest --preset test
