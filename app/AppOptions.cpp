@@ -4,6 +4,17 @@
 
 namespace twofold {
 
+namespace {
+
+// Numbers stand alone, without blanks or a '+', as in a recorded input.
+constexpr engine::NumberFormat::Syntax STRICT = engine::NumberFormat::Syntax::Strict;
+
+std::string Given(const std::string* value) {
+    return value ? ", not '" + *value + "'" : "";
+}
+
+}  // namespace
+
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                                           std::string* error) {
     AppOptions o;
@@ -25,8 +36,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
         } else if (a == "--frames") {
             const std::string* v = value("--frames");
             int64_t n = 0;
-            if (!v || !engine::NumberFormat::ParseInt64(*v, n) || n < 0) {
-                return fail("--frames needs a whole number of frames (0 or more)");
+            if (!v || !engine::NumberFormat::ParseInt64(*v, n, STRICT) || n < 0) {
+                return fail("--frames needs a whole number of frames (0 or more)" + Given(v));
             }
             o.frames = n;
         } else if (a == "--data-dir") {
@@ -44,8 +55,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
         } else if (a == "--map") {
             const std::string* v = value("--map");
             int32_t id = 0;
-            if (!v || !engine::NumberFormat::ParseInt(*v, id) || id < 0) {
-                return fail("--map needs a map id (a whole number, 0 or more)");
+            if (!v || !engine::NumberFormat::ParseInt(*v, id, STRICT) || id < 0) {
+                return fail("--map needs a map id (a whole number, 0 or more)" + Given(v));
             }
             o.mapID = id;
         } else if (a == "--input") {
@@ -77,7 +88,8 @@ std::string AppUsage() {
            "                       FRAME down KEY | FRAME up KEY (KEY: lower-case SDL key name)\n"
            "                       FRAME touch ID down|move|up X Y (canvas px, centre 0 0, y up)\n"
            "                     FRAME counts from 0, the first frame of the run\n"
-           "  --dump FILE        write the state at exit to FILE as JSON\n"
+           "  --dump FILE        write the state at exit to FILE as JSON (into a folder\n"
+           "                     that exists)\n"
            "keys in a level (the saved key settings may change the first five):\n"
            "  A / D run, J jump, K memory point, L action, Right Alt flip world,\n"
            "  Escape pause, P restart, R step back\n";

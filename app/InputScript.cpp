@@ -8,6 +8,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/WordReader.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -173,6 +174,20 @@ std::optional<engine::InputRecording> InputScript::Parse(std::string_view text, 
         }
     }
     return rec;
+}
+
+std::optional<std::string> InputScript::ReadFile(const std::filesystem::path& file,
+                                                 std::string* error) {
+    std::string why;
+    std::optional<std::string> text = engine::Files::ReadText(file, MAX_FILE_BYTES, &why);
+    if (text) {
+        const engine::Vector2 reference = engine::CanvasScaler::REFERENCE_RESOLUTION;
+        if (Parse(*text, static_cast<int>(reference.x), static_cast<int>(reference.y), &why)) {
+            return text;
+        }
+    }
+    if (error) *error = why;
+    return std::nullopt;
 }
 
 }  // namespace twofold

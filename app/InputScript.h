@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,9 @@ namespace twofold {
 // while down; a touch likewise begins, then moves or ends.
 class InputScript {
   public:
+    // Hours of play with every frame holding events stay below it.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{16} << 20;
+
     InputScript() = delete;
 
     // The engine key code of an SDL key name ("d", "space", "right alt", "f5"; letters in either
@@ -32,6 +37,11 @@ class InputScript {
     // The recording of a script for that screen size; nullopt with "line N: reason" in `error`.
     static std::optional<engine::InputRecording> Parse(std::string_view text, int screenWidth,
                                                        int screenHeight, std::string* error);
+
+    // The text of a script file (a regular file within MAX_FILE_BYTES), every line checked
+    // against the reference canvas; nullopt with the reason in `error`.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                               std::string* error);
 };
 
 }  // namespace twofold

@@ -26,9 +26,12 @@ class StateDump {
     StateDump() = delete;
 
     static engine::OrderedJson Make(int64_t frames);
-    // Pretty-printed, written atomically; false with the reason in `error`.
+    // Pretty-printed, written atomically into a folder that exists (none is made); false with
+    // the reason in `error`.
     static bool Write(const std::filesystem::path& file, const engine::OrderedJson& dump,
                       std::string* error);
+    // Whether Write can put a file there: its folder exists. False with the reason in `error`.
+    static bool CheckFolder(const std::filesystem::path& file, std::string* error);
 
     // The demangled class name without its namespaces ("GameControllerStatePlaying").
     static std::string ClassNameOf(const std::type_info& type);

@@ -25,7 +25,6 @@
 #include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameScenes.h"
 
@@ -70,17 +69,10 @@ bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) 
 // The text of the --input file, checked line by line before anything starts; false (and a
 // message) when it cannot be read or a line is bad.
 bool ReadInputScript(const std::filesystem::path& file, std::string& text) {
-    const std::optional<std::string> read = engine::Files::ReadText(file);
     std::string error;
-    if (!read) {
-        error = "cannot read the file";
-    } else {
-        const engine::Vector2 reference = engine::CanvasScaler::REFERENCE_RESOLUTION;
-        if (twofold::InputScript::Parse(*read, static_cast<int>(reference.x),
-                                        static_cast<int>(reference.y), &error)) {
-            text = *read;
-            return true;
-        }
+    if (std::optional<std::string> read = twofold::InputScript::ReadFile(file, &error)) {
+        text = std::move(*read);
+        return true;
     }
     std::fprintf(stderr, "twofold: --input %s: %s\n", file.string().c_str(), error.c_str());
     return false;
@@ -109,6 +101,11 @@ int main(int argc, char** argv) {
     }
     std::string inputScript;
     if (!options->inputFile.empty() && !ReadInputScript(options->inputFile, inputScript)) {
+        return 2;
+    }
+    // A missing folder is a mistake in the command line, found before the run, not after it.
+    if (!options->dumpFile.empty() && !twofold::StateDump::CheckFolder(options->dumpFile, &error)) {
+        std::fprintf(stderr, "twofold: --dump: %s\n", error.c_str());
         return 2;
     }
 

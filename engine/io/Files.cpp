@@ -5,10 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -19,27 +20,88 @@ namespace {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
-template <typename Container>
-std::optional<Container> ReadAll(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    Container data;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        // One block read of the known size; a file that grew meanwhile is read on below.
-        data.resize(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
-        data.resize(static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return std::nullopt;
-        if (in.eof()) return data;
+std::string Quoted(const fs::path& file) {
+    return "'" + file.string() + "'";
+}
+
+// The reason errno gives, read before anything else can change it.
+std::string CannotRead(const fs::path& file) {
+    const int code = errno;
+    return "cannot read " + Quoted(file) + ": " + std::generic_category().message(code);
+}
+
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t KIB = 1024;
+    constexpr std::size_t MIB = KIB * KIB;
+    if (bytes >= MIB && bytes % MIB == 0) return std::to_string(bytes / MIB) + " MiB";
+    if (bytes >= KIB && bytes % KIB == 0) return std::to_string(bytes / KIB) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+std::string NotRegular(const fs::path& file, mode_t mode) {
+    const char* kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "of an unknown type";
+    return Quoted(file) + " is " + kind + ", not a regular file";
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    in.clear();
-    data.insert(data.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+template <typename Container>
+std::optional<Container> ReadAll(const fs::path& file, std::size_t maxBytes, std::string* error) {
+    auto fail = [error](std::string why) -> std::optional<Container> {
+        if (error != nullptr) *error = std::move(why);
+        return std::nullopt;
+    };
+    // Looked at before opening, so a device is never even opened.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return fail(CannotRead(file));
+    if (!S_ISREG(info.st_mode)) return fail(NotRegular(file, info.st_mode));
+    // Non-blocking, and the type checked again on the descriptor: a FIFO put in the file's
+    // place after the look above can neither block the open nor be read.
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.Get() < 0) return fail(CannotRead(file));
+    if (::fstat(fd.Get(), &info) != 0) return fail(CannotRead(file));
+    if (!S_ISREG(info.st_mode)) return fail(NotRegular(file, info.st_mode));
+    auto overCap = [&] {
+        return fail(Quoted(file) + " is larger than the " + SizeText(maxBytes) + " cap");
+    };
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes) return overCap();
+
+    // One byte past the cap tells a file that grew meanwhile from one that fits.
+    const std::size_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    Container data(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), 0);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == data.size()) {
+            if (data.size() >= limit) break;
+            data.resize(std::min(data.size() * 2 + 4096, limit));
+        }
+        const ssize_t n = ::read(fd.Get(), data.data() + used, data.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(CannotRead(file));
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > maxBytes) return overCap();
+    data.resize(used);
     return data;
 }
 
@@ -77,14 +139,22 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> Files::ReadText(const fs::path& file) {
-    std::optional<std::string> text = ReadAll<std::string>(file);
+std::optional<std::string> Files::ReadText(const fs::path& file, std::size_t maxBytes,
+                                           std::string* error) {
+    std::optional<std::string> text = ReadAll<std::string>(file, maxBytes, error);
     if (text && text->starts_with(UTF8_BOM)) text->erase(0, UTF8_BOM.size());
     return text;
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& file) {
-    return ReadAll<std::vector<uint8_t>>(file);
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& file, std::size_t maxBytes,
+                                                     std::string* error) {
+    return ReadAll<std::vector<uint8_t>>(file, maxBytes, error);
+}
+
+bool Files::IsRegularFile(const fs::path& file, std::size_t maxBytes) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           static_cast<uintmax_t>(info.st_size) <= maxBytes;
 }
 
 bool Files::WriteText(const fs::path& file, std::string_view text) {
@@ -102,8 +172,25 @@ fs::path Files::AtomicTempPath(const fs::path& file) {
     return temp;
 }
 
+fs::path Files::DamagedCopyPath(const fs::path& file) {
+    fs::path copy = file;
+    copy += ".damaged";
+    return copy;
+}
+
+bool Files::KeepDamagedCopy(const fs::path& file, std::size_t maxBytes, FileAccess access,
+                            std::string* error) {
+    const std::optional<std::string> bytes = ReadAll<std::string>(file, maxBytes, error);
+    if (!bytes) return false;
+    const fs::path copy = DamagedCopyPath(file);
+    if (WriteAtomic(copy, *bytes, access)) return true;
+    if (error != nullptr) *error = "cannot write " + Quoted(copy);
+    return false;
+}
+
 bool Files::WriteAtomicIfChanged(const fs::path& file, std::string_view data) {
-    if (const auto old = ReadAll<std::string>(file); old && *old == data) return true;
+    const std::optional<std::string> old = ReadAll<std::string>(file, data.size(), nullptr);
+    if (old && *old == data) return true;
     return WriteAtomic(file, data);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,9 +17,23 @@ enum class FileAccess { Default, OwnerOnly };
 // File helpers that never throw and never assert: failures come back as nullopt or false.
 class Files {
   public:
-    // Bytes as stored, minus a leading UTF-8 byte order mark. nullopt when unreadable.
-    static std::optional<std::string> ReadText(const std::filesystem::path& file);
-    static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
+    // The cap of a read whose caller names none; callers reading outside input pass their own.
+    static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t{64} << 20;
+
+    // Bytes as stored, minus a leading UTF-8 byte order mark. Only a regular file (or a link to
+    // one) of at most maxBytes is read, so a FIFO or a device never blocks or runs on. nullopt
+    // when missing, of another type, over the cap or unreadable; `error` then says which,
+    // naming the file (and the cap).
+    static std::optional<std::string> ReadText(const std::filesystem::path& file,
+                                               std::size_t maxBytes = DEFAULT_MAX_BYTES,
+                                               std::string* error = nullptr);
+    static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file,
+                                                         std::size_t maxBytes = DEFAULT_MAX_BYTES,
+                                                         std::string* error = nullptr);
+
+    // A regular file (or a link to one) of at most maxBytes: what the reads above take.
+    static bool IsRegularFile(const std::filesystem::path& file,
+                              std::size_t maxBytes = DEFAULT_MAX_BYTES);
 
     // Writes the bytes as given (no BOM, no line-ending translation), creating parent folders.
     static bool WriteText(const std::filesystem::path& file, std::string_view text);
@@ -29,6 +44,13 @@ class Files {
     static bool WriteAtomic(const std::filesystem::path& file, std::string_view data,
                             FileAccess access = FileAccess::Default);
     static std::filesystem::path AtomicTempPath(const std::filesystem::path& file);
+    // "<file>.damaged": where a store keeps a file it could not use before writing over it.
+    static std::filesystem::path DamagedCopyPath(const std::filesystem::path& file);
+    // Copies the file's bytes (at most maxBytes) to DamagedCopyPath(file) in one atomic write,
+    // replacing an older copy. False with the reason in `error` when nothing was copied.
+    static bool KeepDamagedCopy(const std::filesystem::path& file, std::size_t maxBytes,
+                                FileAccess access = FileAccess::Default,
+                                std::string* error = nullptr);
     // WriteAtomic unless the file already holds exactly these bytes (its time stamp then stays,
     // so build steps that depend on it do not rerun). True when the bytes are there afterwards.
     static bool WriteAtomicIfChanged(const std::filesystem::path& file, std::string_view data);

@@ -32,18 +32,23 @@ std::unique_ptr<CredentialStore> CredentialStore::InMemory() {
 }
 
 void CredentialStore::Load() {
+    Files::Delete(Files::AtomicTempPath(*file_));
     if (!Files::Exists(*file_)) return;
     // A copy made readable by others is closed up before anything is read from it.
     struct stat info {};
     if (::stat(file_->c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) {
         ::chmod(file_->c_str(), 0600);
     }
-    const std::optional<std::string> text = Files::ReadText(*file_);
+    std::string error;
+    const std::optional<std::string> text = Files::ReadText(*file_, MAX_FILE_BYTES, &error);
+    if (!text) {
+        Log::Warning("Credential file cannot be read (" + error + "); starting empty");
+        return;
+    }
     // The parser's message may quote the content, so it is not passed on.
-    const std::optional<Json> root = text ? ParseJson(*text) : std::nullopt;
+    const std::optional<Json> root = ParseJson(*text);
     if (!root || !root->is_object()) {
-        Log::Warning("Credential file " + Quoted(*file_) +
-                     " is damaged or unreadable; starting empty");
+        Log::Warning("Credential file " + Quoted(*file_) + " is damaged; starting empty");
         return;
     }
     for (const auto& [key, value] : root->items()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,9 +14,12 @@ namespace engine {
 // registered for the life of the process, even after Remove. Nothing here logs a value.
 class CredentialStore {
   public:
-    // Backed by a JSON file readable only by its owner (0600). Read once here; a damaged
-    // file gives an empty store and one warning naming the file, and stays on disk until the
-    // next change is written.
+    // A few tokens and passwords take far less.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 10;
+
+    // Backed by a JSON file readable only by its owner (0600). Read once here, after removing a
+    // temp file a killed write left; a damaged file gives an empty store and one warning naming
+    // the file, and stays on disk until the next change is written.
     static std::unique_ptr<CredentialStore> OpenFile(std::filesystem::path file);
     // Lives only as long as the object.
     static std::unique_ptr<CredentialStore> InMemory();

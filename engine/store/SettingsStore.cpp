@@ -17,6 +17,11 @@ std::string Quoted(const std::filesystem::path& file) {
     return "'" + file.string() + "'";
 }
 
+std::string KeptNote(const std::filesystem::path& file) {
+    return "; it is kept as " + Quoted(Files::DamagedCopyPath(file)) +
+           " when the next save replaces it";
+}
+
 bool FitsInt(const Json& value) {
     if (value.is_number_unsigned()) {
         return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
@@ -27,23 +32,29 @@ bool FitsInt(const Json& value) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+    Files::Delete(Files::AtomicTempPath(file_));
+}
 
 void SettingsStore::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     if (!Files::Exists(file_)) return;
-    const std::optional<std::string> text = Files::ReadText(file_);
+    std::string error;
+    const std::optional<std::string> text = Files::ReadText(file_, MAX_FILE_BYTES, &error);
     if (!text) {
-        Log::Warning("Settings file " + Quoted(file_) + " cannot be read; using defaults");
+        // A regular file within the cap may hold what another reader could still use.
+        keepDamaged_ = Files::IsRegularFile(file_, MAX_FILE_BYTES);
+        Log::Warning("Settings file cannot be read (" + error + "); using defaults" +
+                     (keepDamaged_ ? KeptNote(file_) : std::string()));
         return;
     }
-    std::string error;
     const std::optional<Json> root = ParseJson(*text, &error);
     if (!root || !root->is_object()) {
+        keepDamaged_ = true;
         Log::Warning("Settings file " + Quoted(file_) + " is damaged (" +
-                     (root ? std::string("not an object") : error) +
-                     "); using defaults until the next save");
+                     (root ? std::string("not an object") : error) + "); using defaults" +
+                     KeptNote(file_));
         return;
     }
     // Entries of kinds this store does not write are skipped, not fatal.
@@ -119,6 +130,16 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     EnsureLoaded();
+    if (!dirty_) return true;
+    if (keepDamaged_ && Files::Exists(file_)) {
+        std::string error;
+        if (!Files::KeepDamagedCopy(file_, MAX_FILE_BYTES, FileAccess::Default, &error)) {
+            Log::Warning("Settings are not saved over the damaged " + Quoted(file_) +
+                         ", which could not be kept aside: " + error);
+            return false;
+        }
+    }
+    keepDamaged_ = false;
     Json root = Json::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -9,9 +10,15 @@ namespace engine {
 
 // Small preferences kept in memory and saved as one JSON object. The file is read on first
 // access; reading never writes, so a damaged file (one warning, empty content) stays on disk
-// until the next successful Save. Each key holds one kind; a Get of another kind returns def.
+// until the next Save that has something to write, which first keeps its bytes as
+// Files::DamagedCopyPath (replacing an older copy). Each key holds one kind; a Get of another
+// kind returns def.
 class SettingsStore {
   public:
+    // Room for a pending user level and its cover picture, which the game keeps here.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{32} << 20;
+
+    // Removes a temp file a killed Save left beside the file.
     explicit SettingsStore(std::filesystem::path file);
 
     int GetInt(const std::string& key, int def = 0);
@@ -27,8 +34,9 @@ class SettingsStore {
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the whole content atomically. On failure logs one warning naming the file and
-    // returns false; memory keeps the content.
+    // Writes the whole content atomically when it changed since the load or the last Save; true
+    // without writing when nothing did. On failure (the damaged file's copy included) logs one
+    // warning naming the file and returns false; memory keeps the content.
     bool Save();
     bool IsDirty() const { return dirty_; }
     const std::filesystem::path& File() const { return file_; }
@@ -43,6 +51,8 @@ class SettingsStore {
 
     std::filesystem::path file_;
     std::unordered_map<std::string, Value> values_;
+    // The file on disk is damaged and its copy still to be made.
+    bool keepDamaged_ = false;
     bool loaded_ = false;
     bool dirty_ = false;
 };

@@ -49,8 +49,8 @@ void WriteLocalFlag(const std::string& key, bool value) {
 
 // Arrays are one key per element: the prefix and the element's index plus keyBase.
 template <std::size_t N>
-void ReadFlags(std::array<bool, N>& values, const char* prefix, int keyBase, int first = 0) {
-    for (int i = first; i < static_cast<int>(N); ++i)
+void ReadFlags(std::array<bool, N>& values, const char* prefix, int keyBase) {
+    for (int i = 0; i < static_cast<int>(N); ++i)
         values[i] = ReadFlag(prefix + std::to_string(i + keyBase));
 }
 template <std::size_t N>
@@ -274,6 +274,8 @@ void GameData::Load() {
     LoadtodayTryOnTempSkin1();
     LoadtodayTryOnTempSkin2();
     LoadLocalRegisterAddiction();
+    // Every key the game keeps was read above; what is left in the file is damage.
+    Store().DropUnusedEntries();
 }
 
 void GameData::SaveProgressRows() {
@@ -615,9 +617,10 @@ FLAG_PAIR(haveEnteredUGCEditor, haveEnteredUGCEditor)
 FLAG_PAIR(haveRegisterUGC, haveRegisterUGC)
 TEXT_PAIR(antiAddictionID, antiAddictionID)
 void GameData::LoadisUnlockVideoTip() {
+    // The first tips are read too, as Save writes them, but stay open whatever they say.
+    ReadFlags(isUnlockVideoTip, "isUnlockVideoTip", 1);
     for (int i = 0; i < ALWAYS_UNLOCKED_VIDEO_TIPS; ++i)
         isUnlockVideoTip[i] = true;
-    ReadFlags(isUnlockVideoTip, "isUnlockVideoTip", 1, ALWAYS_UNLOCKED_VIDEO_TIPS);
 }
 void GameData::SaveisUnlockVideoTip() {
     WriteFlags(isUnlockVideoTip, "isUnlockVideoTip", 1);

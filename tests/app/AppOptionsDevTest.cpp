@@ -34,11 +34,13 @@ TEST(AppOptionsDev, BadValuesNameTheirOption) {
         std::vector<std::string> args;
         const char* option;
     };
-    for (const Case& c : {Case{{"--map"}, "--map"}, Case{{"--map", "-1"}, "--map"},
-                          Case{{"--map", "x"}, "--map"}, Case{{"--map", "1.5"}, "--map"},
-                          Case{{"--map", "4294967296"}, "--map"}, Case{{"--map", ""}, "--map"},
-                          Case{{"--input"}, "--input"}, Case{{"--input", ""}, "--input"},
-                          Case{{"--dump"}, "--dump"}, Case{{"--dump", ""}, "--dump"}}) {
+    for (const Case& c :
+         {Case{{"--map"}, "--map"}, Case{{"--map", "-1"}, "--map"}, Case{{"--map", "x"}, "--map"},
+          Case{{"--map", "1.5"}, "--map"}, Case{{"--map", "4294967296"}, "--map"},
+          Case{{"--map", ""}, "--map"}, Case{{"--map", " 1"}, "--map"},
+          Case{{"--map", "+1"}, "--map"}, Case{{"--map", "1 "}, "--map"},
+          Case{{"--input"}, "--input"}, Case{{"--input", ""}, "--input"},
+          Case{{"--dump"}, "--dump"}, Case{{"--dump", ""}, "--dump"}}) {
         SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : c.args[0]);
         std::string error;
         EXPECT_FALSE(ParseAppOptions(c.args, &error));

@@ -22,6 +22,8 @@ TEST(AppOptions, ParsesFlagsAndRejectsBadOnes) {
     for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                                  {"--frames", "-3"},
                                                                  {"--frames", "x"},
+                                                                 {"--frames", "+30"},
+                                                                 {"--frames", " 30"},
                                                                  {"--data-dir"},
                                                                  {"--screenshot"},
                                                                  {"--what"}}) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/InputScript.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
+#include "engine/io/Files.h"
 #include "tests/support/TestEngine.h"
 
 using engine::InputEvent;
@@ -167,6 +172,29 @@ TEST(InputScript, FrameZeroIsTheFirstFrameOfTheReplay) {
     t.RunFrames(1);
     EXPECT_TRUE(engine::Input::GetKeyUp(KeyCode::Space));
     EXPECT_FALSE(engine::Input::GetKey(KeyCode::Space));
+}
+
+TEST(InputScript, ReadFileTakesARegularFileAndRefusesFifosAndDevicesAtOnce) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("twofold-input-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(engine::Files::WriteText(folder / "run.input", "0 down d\n2 up d\n"));
+    ASSERT_TRUE(engine::Files::WriteText(folder / "bad.input", "0 down d\n1 jump\n"));
+    std::string error;
+    EXPECT_EQ(InputScript::ReadFile(folder / "run.input", &error), "0 down d\n2 up d\n");
+    EXPECT_EQ(InputScript::ReadFile(folder / "bad.input", &error), std::nullopt);
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+
+    const bool fifoMade = ::mkfifo((folder / "pipe").c_str(), 0600) == 0;
+    std::vector<std::filesystem::path> refused = {"/dev/zero", folder};
+    if (fifoMade) refused.push_back(folder / "pipe");
+    for (const std::filesystem::path& file : refused) {
+        error.clear();
+        EXPECT_EQ(InputScript::ReadFile(file, &error), std::nullopt) << file;
+        EXPECT_NE(error.find("'" + file.string() + "' is a"), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(folder);
+    if (!fifoMade) GTEST_SKIP() << "no FIFO can be made here";
 }
 
 }  // namespace

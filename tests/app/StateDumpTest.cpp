@@ -89,6 +89,7 @@ TEST_F(StateDumpTest, ClassNamesLoseTheirNamespaces) {
 
 TEST_F(StateDumpTest, WritesReadableJsonAndReportsAFileItCannotWrite) {
     const std::filesystem::path file = t.DataFolder() / "out" / "dump.json";
+    std::filesystem::create_directories(file.parent_path());
     std::string error;
     const OrderedJson dump = StateDump::Make(5);
     ASSERT_TRUE(StateDump::Write(file, dump, &error)) << error;
@@ -98,6 +99,17 @@ TEST_F(StateDumpTest, WritesReadableJsonAndReportsAFileItCannotWrite) {
     // A folder where the file should be.
     EXPECT_FALSE(StateDump::Write(t.DataFolder() / "out", dump, &error));
     EXPECT_NE(error.find("out"), std::string::npos);
+}
+
+TEST_F(StateDumpTest, AMissingFolderIsAnErrorNamingItAndNoneIsMade) {
+    const std::filesystem::path folder = t.DataFolder() / "missing" / "deeper";
+    std::string checked;
+    EXPECT_FALSE(StateDump::CheckFolder(folder / "dump.json", &checked));
+    std::string written;
+    EXPECT_FALSE(StateDump::Write(folder / "dump.json", StateDump::Make(1), &written));
+    EXPECT_EQ(written, checked);
+    EXPECT_NE(written.find(folder.string() + " does not exist"), std::string::npos) << written;
+    EXPECT_FALSE(engine::Files::Exists(t.DataFolder() / "missing"));
 }
 
 }  // namespace

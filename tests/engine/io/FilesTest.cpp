@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -75,6 +77,48 @@ TEST_F(FilesTest, ReadTextStripsOneLeadingBom) {
 
     EXPECT_EQ(Files::ReadText(folder_ / "missing.txt"), std::nullopt);
     EXPECT_EQ(Files::ReadBytes(folder_), std::nullopt);
+}
+
+// Every refusal comes back at once, with a reason naming the file.
+void ExpectRefused(const fs::path& file, std::size_t maxBytes, const std::string& reason) {
+    SCOPED_TRACE(file.string());
+    std::string textError;
+    std::string bytesError;
+    EXPECT_EQ(Files::ReadText(file, maxBytes, &textError), std::nullopt);
+    EXPECT_EQ(Files::ReadBytes(file, maxBytes, &bytesError), std::nullopt);
+    EXPECT_EQ(textError, bytesError);
+    EXPECT_NE(textError.find("'" + file.string() + "'"), std::string::npos) << textError;
+    EXPECT_NE(textError.find(reason), std::string::npos) << textError;
+}
+
+TEST_F(FilesTest, AFifoIsRefusedWithoutWaitingForAWriter) {
+    const fs::path fifo = folder_ / "settings.json";
+    if (::mkfifo(fifo.c_str(), 0600) != 0) GTEST_SKIP() << "no FIFO can be made here";
+    ExpectRefused(fifo, Files::DEFAULT_MAX_BYTES, "is a FIFO, not a regular file");
+    const fs::path link = folder_ / "link";
+    fs::create_symlink(fifo, link);
+    ExpectRefused(link, Files::DEFAULT_MAX_BYTES, "is a FIFO");
+    EXPECT_FALSE(Files::IsRegularFile(fifo));
+}
+
+TEST_F(FilesTest, OnlyRegularFilesWithinTheCapAreRead) {
+    const fs::path zeroLink = folder_ / "zero";
+    fs::create_symlink("/dev/zero", zeroLink);
+    ExpectRefused("/dev/zero", Files::DEFAULT_MAX_BYTES, "is a character device");
+    ExpectRefused(zeroLink, Files::DEFAULT_MAX_BYTES, "is a character device");
+    ExpectRefused(folder_, Files::DEFAULT_MAX_BYTES, "is a folder");
+    ExpectRefused(folder_ / "missing", Files::DEFAULT_MAX_BYTES, "cannot read");
+
+    const fs::path file = folder_ / "save.txt";
+    ASSERT_TRUE(Files::WriteText(file, std::string(2048, 'x')));
+    EXPECT_EQ(Files::ReadText(file, 2048)->size(), 2048u);
+    EXPECT_TRUE(Files::IsRegularFile(file, 2048));
+    ExpectRefused(file, 2047, "is larger than the 2047 bytes cap");
+    ExpectRefused(file, 1024, "is larger than the 1 KiB cap");
+    EXPECT_FALSE(Files::IsRegularFile(file, 1024));
+    // A link to a regular file reads as the file.
+    fs::create_symlink(file, folder_ / "save-link");
+    EXPECT_EQ(Files::ReadText(folder_ / "save-link"), Files::ReadText(file));
 }
 
 TEST_F(FilesTest, WriteAtomicReplacesContentAndCleansUp) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ class ProgressStoreTest : public ::testing::Test {
         store.SetFloat("time", 1.5f);
         store.SetFloat("whole", 2.0f);
         store.SetBool("done", true);
+    }
+
+    long WarningsWith(const std::string& text) const {
+        return std::count_if(warnings_.begin(), warnings_.end(), [&](const std::string& w) {
+            return w.find(text) != std::string::npos;
+        });
     }
 
     fs::path folder_;
@@ -206,9 +213,81 @@ TEST_F(ProgressStoreTest, DamagedFileGivesEmptyContentOneWarningAndStaysUntilFlu
         EXPECT_EQ(Files::ReadText(file_), damaged);
 
         ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(Files::ReadText(Files::DamagedCopyPath(file_)), damaged);
         EXPECT_EQ(ProgressStore(file_, codeword).GetInt("fresh"), 1);
         EXPECT_EQ(warnings_.size(), 1u);
     }
+}
+
+TEST_F(ProgressStoreTest, EntriesDroppedAtLoadAreWarnedAndTheFileIsKeptByTheNextFlush) {
+    // Without a codeword the file is plain JSON, so the damage can be written as it is.
+    const std::string damaged = R"({"StringData":[{"Key":"name","Value":"Ada"}],)"
+                                R"("IntData":[{"Key":"level","Value":4},{"Key":"lecel","Value":7},)"
+                                R"({"Key":"big","Value":3000000000},{"Key":"text","Value":"x"}],)"
+                                R"("BoolData":[],"Extra":1})";
+    ASSERT_TRUE(Files::WriteText(file_, damaged));
+    ProgressStore store(file_, "");
+    EXPECT_EQ(store.GetInt("level"), 4);
+    EXPECT_EQ(store.GetString("name"), "Ada");
+    // "lecel" is well formed: it goes only once the program says it has read all it knows.
+    EXPECT_TRUE(store.HasKey("lecel"));
+    store.DropUnusedEntries();
+    EXPECT_FALSE(store.HasKey("lecel"));
+
+    // One line per dropped part, named, and one saying where the file is kept.
+    const std::vector<std::string> named = {"'Extra'", "FloatData is missing", "'big'", "'text'",
+                                            "'lecel'"};
+    ASSERT_EQ(warnings_.size(), named.size() + 1);
+    EXPECT_EQ(WarningsWith(file_.string()), static_cast<long>(warnings_.size()));
+    for (const std::string& part : named)
+        EXPECT_EQ(WarningsWith(part), 1) << part;
+    const fs::path copy = Files::DamagedCopyPath(file_);
+    EXPECT_EQ(WarningsWith("kept as '" + copy.string() + "'"), 1);
+
+    // Loading wrote nothing; the first flush keeps the file as it was before replacing it.
+    EXPECT_EQ(Files::ReadText(file_), damaged);
+    EXPECT_FALSE(Files::Exists(copy));
+    store.SetInt("level", 5);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(Files::ReadText(copy), damaged);
+    EXPECT_EQ(Files::ReadText(file_), R"({"StringData":[{"Key":"name","Value":"Ada"}],)"
+                                      R"("IntData":[{"Key":"level","Value":5}],"FloatData":[],)"
+                                      R"("BoolData":[]})");
+    warnings_.clear();
+    ProgressStore reopened(file_, "");
+    EXPECT_EQ(reopened.GetInt("level"), 5);
+    EXPECT_EQ(reopened.GetString("name"), "Ada");
+    reopened.DropUnusedEntries();
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(ProgressStoreTest, DroppedEntryWarningsStopAtTheLimitWithOneSummaryLine) {
+    std::string ints;
+    for (int i = 0; i < 25; ++i)
+        ints += std::string(i > 0 ? "," : "") + R"({"Key":"k)" + std::to_string(i) +
+                R"(","Value":"x"})";
+    ASSERT_TRUE(Files::WriteText(
+        file_, R"({"StringData":[],"IntData":[)" + ints + R"(],"FloatData":[],"BoolData":[]})"));
+    ProgressStore store(file_, "");
+    EXPECT_FALSE(store.HasKey("k0"));
+    ASSERT_EQ(warnings_.size(), ProgressStore::DROPPED_WARNING_LIMIT + 2u);
+    EXPECT_NE(warnings_[ProgressStore::DROPPED_WARNING_LIMIT - 1].find("'k9'"), std::string::npos);
+    EXPECT_NE(warnings_[ProgressStore::DROPPED_WARNING_LIMIT].find("only the first 10"),
+              std::string::npos);
+}
+
+TEST_F(ProgressStoreTest, ADamagedFileThatCannotBeKeptIsNotWrittenOver) {
+    ASSERT_TRUE(Files::WriteText(file_, "not base64 !!"));
+    // A folder with content where the copy should go makes keeping it fail.
+    ASSERT_TRUE(Files::WriteText(Files::DamagedCopyPath(file_) / "inside", "x"));
+    ProgressStore store(file_, CODEWORD);
+    store.SetInt("level", 1);
+    warnings_.clear();
+    EXPECT_FALSE(store.Flush());
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(file_.string()), std::string::npos);
+    EXPECT_EQ(Files::ReadText(file_), "not base64 !!");
+    EXPECT_TRUE(store.IsDirty());
 }
 
 TEST_F(ProgressStoreTest, InterruptedWriteKeepsLastGoodContent) {

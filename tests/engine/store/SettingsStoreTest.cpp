@@ -112,6 +112,7 @@ TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsOneWarningAndStaysUntilSave) {
         EXPECT_EQ(Files::ReadText(file_), content);
 
         ASSERT_TRUE(store.Save());
+        EXPECT_EQ(Files::ReadText(Files::DamagedCopyPath(file_)), content);
         EXPECT_EQ(SettingsStore(file_).GetInt("volume"), 4);
         EXPECT_EQ(warnings_.size(), 1u);
     }

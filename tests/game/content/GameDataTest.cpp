@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -284,6 +285,8 @@ TEST_F(GameDataTest, EveryValueSurvivesTheFilesIntoANewProcess) {
     EXPECT_EQ(GameData::DLC1TimeRecord[0], 12.25f);
     EXPECT_EQ(GameData::DLC1TimeRecord[1], -1.0f);
     EXPECT_EQ(GameData::DLC9TimeRecord[9], 99.5f);
+    // Every key Save writes is one Load reads: good files lose nothing.
+    EXPECT_FALSE(Logged("dropped at load"));
 }
 
 TEST_F(GameDataTest, ArraysUseOneKeyPerElementNumberedAsTheTableSays) {
@@ -773,6 +776,60 @@ TEST_F(GameDataTest, ResetToDefaultsPutsBackWhatTheProcessStartedWith) {
     EXPECT_EQ(Switches(), SWITCHES_AT_START);
     GameData::Load();
     EXPECT_EQ(GameData::musicVol, 100) << "the next Load reads again";
+}
+
+// The damage found by hand: a key of the progress renamed by one changed character (the
+// story was at 7) and a settings file missing its last 10 bytes.
+TEST_F(GameDataTest, ARealSaveOverDamagedFilesKeepsThemAsideAndTheLostKeyIsNamed) {
+    const fs::path folder = t_.DataFolder() / "device";
+    const fs::path progressFile = folder / "saveData.txt";
+    const fs::path settingsFile = folder / "settings.json";
+    {
+        auto first = OpenDevice(folder);
+        GameData::Load();
+        GameData::curLevel = 7;
+        GameData::accountID = "ada@example.org";
+        GameData::Save();
+        std::string renamed = Store().ExportJson();
+        const std::size_t key = renamed.find("\"curLevel\"");
+        ASSERT_NE(key, std::string::npos);
+        renamed[key + 2] = 'e';
+        ASSERT_TRUE(Store().ImportJson(renamed));
+        ASSERT_TRUE(Store().Flush());
+    }
+    const std::string damagedProgress = *Files::ReadText(progressFile);
+    const std::string settings = *Files::ReadText(settingsFile);
+    const std::string cutSettings = settings.substr(0, settings.size() - 10);
+    ASSERT_NE(cutSettings.find("accountID"), std::string::npos);
+    ASSERT_TRUE(Files::WriteText(settingsFile, cutSettings));
+
+    {
+        auto second = OpenDevice(folder);
+        log_.clear();
+        Reload();
+        EXPECT_EQ(GameData::curLevel, 0);
+        EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                                [](const std::string& line) {
+                                    return line.find("'cerLevel'") != std::string::npos;
+                                }),
+                  1);
+        EXPECT_TRUE(Logged(Files::DamagedCopyPath(progressFile).string()));
+        EXPECT_TRUE(Logged(Files::DamagedCopyPath(settingsFile).string()));
+        // Reading kept both files as they were; the first real save sets them aside.
+        EXPECT_EQ(Files::ReadText(progressFile), damagedProgress);
+        EXPECT_EQ(Files::ReadText(settingsFile), cutSettings);
+        GameData::curLevel = 1;
+        GameData::Save();
+        EXPECT_EQ(Files::ReadText(Files::DamagedCopyPath(progressFile)), damagedProgress);
+        EXPECT_EQ(Files::ReadText(Files::DamagedCopyPath(settingsFile)), cutSettings);
+    }
+
+    auto third = OpenDevice(folder);
+    log_.clear();
+    Reload();
+    EXPECT_EQ(GameData::curLevel, 1);
+    EXPECT_FALSE(Logged("damaged"));
+    EXPECT_FALSE(Logged("dropped at load"));
 }
 
 }  // namespace
