@@ -15,6 +15,7 @@ class GameObject;
 namespace twofold {
 
 class Actor;
+class Trigger;
 
 // Registry of the level being played: every game actor in creation order and the actors per
 // AbilityType, with the level flow's broadcasts. A plain singleton of the game scene, made by the
@@ -70,6 +71,41 @@ class ActorManager : public LazySingleton<ActorManager> {
     bool IsRemainInsideObject();
     // A picture piece is still shown; a level without any counts as one remaining.
     bool IsRemainSuccessObject();
+    // The TRIGGER abilities of live actors whose id is triggerID, in list order; empty for an id
+    // of 0 or less. The abilities belong to their actors: use the list at once.
+    std::vector<Trigger*> GetTriggers(int triggerID);
+    // A live actor holding PORTAL or TV (the kinds that span several cells).
+    static bool IsUnnormalActor(Actor* actor);
+    // A live actor holding EAGLE.
+    static bool IsEagle(Actor* actor);
+    // Some box is pushed now or has the player against it. Asks every box in turn until one
+    // says yes, and each Pushable::IsBePushing asked moves on that box's push timer.
+    bool IsSomeThingBePushing();
+    // IsActorInNoGravity of the level's player.
+    bool IsPlayerInNoGravity();
+    // `actor` stands in the cell of a live no-gravity tile; false for a null actor.
+    bool IsActorInNoGravity(Actor* actor);
+    // The first shown gravity body, in use and under gravity, one row above the player and
+    // against it, that blocks (no box collider, or a solid one); null when none.
+    Actor* IsBePress();
+    // A shown, falling bomb within one column of the player.
+    bool IsWillBeBoom();
+    // The outermost shown solid actor that the camera's left, right and upper limits follow
+    // (world positions; ties keep the earlier actor); null when none. The result is cached: a
+    // cached actor that still exists is returned, hidden or not, except during an editor test
+    // play, which searches on every call.
+    Actor* GetLeftestActor();
+    Actor* GetRightestActor();
+    Actor* GetTopestActor();
+    // The rightmost search passes over big ground: in an editor test play, on a community level
+    // outside the phone editor, and on chapter-pack maps.
+    bool IsRightestIgnoreBigGround();
+    // In the phone editor only: gives `object` the editor's handle when it has none and shows
+    // its mirror mark exactly when the object is turned 180 degrees about the vertical axis.
+    static void EnsureMyAttribute(engine::GameObject* object);
+    // `expandActor` is one of the middle parts (EXPAND) or end pieces (GROUP) `parentActor`
+    // built.
+    static bool isParentWithExpandActor(Actor* parentActor, Actor* expandActor);
 
     // ---- memory points, the eagle and bare actors ----
     // A memory point may be put now on the player's cell (its anchored position 10 px down).
@@ -102,10 +138,6 @@ class ActorManager : public LazySingleton<ActorManager> {
     // Every ground and stone tile gets its box collider back (polygon off). On leaving them.
     void ResumeCollison();
 
-    // Gives a level object the phone editor's attribute handle; for now it does nothing, the
-    // handle arrives with the editor.
-    static void EnsureMyAttribute(engine::GameObject*) {}
-
     // Cached extremes of the level queries; none at first, not reset by ClearActors.
     engine::Ref<Actor> actorRightest;
     engine::Ref<Actor> actorLeftest;
@@ -115,6 +147,11 @@ class ActorManager : public LazySingleton<ActorManager> {
     friend class LazySingleton<ActorManager>;
     // True when no actor holds `type` or one of them is live and shown.
     bool IsRemainObject(AbilityType type);
+    // The extreme-actor search: `cached` first (see GetLeftestActor), else the first live,
+    // shown actor passing `isCandidate`, replaced only by one for which `isFurther` holds.
+    template <class Candidate, class Further>
+    Actor* FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject, Candidate&& isCandidate,
+                            Further&& isFurther);
     ActorManager() = default;
     // The type's list when it exists, else null (never creates one).
     ActorList* FindAbilityActors(AbilityType abilityType) const;

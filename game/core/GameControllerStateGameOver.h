@@ -6,9 +6,15 @@ namespace twofold {
 
 class GameController;
 
-// A level-flow state of GameController. For now entering and leaving it does nothing; its
-// steps arrive with the level end states.
-class GameControllerStateGameOver : public EmptyState<GameControllerStateGameOver, GameController> {
+// The player died: the black veil fades in, and the level restarts on the first frame at which
+// MathUtil::TIME_RESTART of physics-step time has passed in this state.
+class GameControllerStateGameOver
+    : public SingletonState<GameControllerStateGameOver, GameController> {
+  public:
+    void OnEnter(GameController* owner) override;
+    void Tick(GameController* owner) override;
+    void FixedTick(GameController* owner) override;
+    void OnExit(GameController* owner) override;
 };
 
 }  // namespace twofold

@@ -6,8 +6,17 @@ namespace twofold {
 
 class GameController;
 
-// A level-flow state of GameController. For now entering and leaving it does nothing; its
-// steps arrive with the level end states.
-class GameControllerStateRestart : public EmptyState<GameControllerStateRestart, GameController> {};
+// The same level set back to its beginning: map objects, run counters and snapshots, world,
+// actors, gravity, camera bound, buttons and the ability tutorial, in that order. An early story
+// tutorial may put back its own saved scene instead, and a pending rewind leaves the level to its
+// restore. The first physics step plays on with the player reborn.
+class GameControllerStateRestart
+    : public SingletonState<GameControllerStateRestart, GameController> {
+  public:
+    void OnEnter(GameController* owner) override;
+    void Tick(GameController* owner) override;
+    void FixedTick(GameController* owner) override;
+    void OnExit(GameController* owner) override;
+};
 
 }  // namespace twofold

@@ -6,8 +6,16 @@ namespace twofold {
 
 class GameController;
 
-// A level-flow state of GameController. For now entering and leaving it does nothing; its
-// steps arrive with the level end states.
-class GameControllerStateSuccess : public EmptyState<GameControllerStateSuccess, GameController> {};
+// A level completed in editor mode: the black veil fades in while the player walks left, and
+// after MathUtil::TIME_RESTART of physics-step time the run state's next map is built and
+// started.
+class GameControllerStateSuccess
+    : public SingletonState<GameControllerStateSuccess, GameController> {
+  public:
+    void OnEnter(GameController* owner) override;
+    void Tick(GameController* owner) override;
+    void FixedTick(GameController* owner) override;
+    void OnExit(GameController* owner) override;
+};
 
 }  // namespace twofold

@@ -22,6 +22,13 @@ class UIPageDetail : public UIPage {
 
     // The rewind detail; invoked by name ("ShowReadSceneDetail") after a delay.
     void ShowReadSceneDetail() {}
+
+    // ---- pending detail type ----
+    // The DetailType the page is to show; -1 for none. For now only kept; the pages that read it
+    // arrive with the in-level interface.
+    inline static int curDetailType = -1;
+    static void SetCurDetailType(int detailType) { curDetailType = detailType; }
+    static int GetCurDetailType() { return curDetailType; }
 };
 
 }  // namespace twofold

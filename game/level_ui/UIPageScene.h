@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/content/MapData.h"
+#include "game/content/RunMode.h"
 #include "game/core/UIPage.h"
 #include "game/level_ui/ButtonType.h"
 
@@ -180,8 +181,9 @@ class UIPageScene : public UIPage {
     float GetTimePassedReadScene() const { return timePassedReadScene; }
     void HideEventBG() {}
     void HideTip(bool) {}
-    void HideTutorialArrow() {}
-    void HideTutorialLock() {}
+    void HideTutorialArrow() { tutorialArrows.clear(); }
+    // Hides the markers; the boxes and switches they locked stay locked.
+    void HideTutorialLock() { tutorialLocks.clear(); }
     void HideMovieStyle(bool) {}
     void HideStroyText() {}
     void HideMask() {}
@@ -209,6 +211,42 @@ class UIPageScene : public UIPage {
     }
     bool GetIsShowDialogText() const { return isShowDialogText; }
     const std::string& GetDialogText() const { return dialogText; }
+
+    // ---- tutorial arrows and locks (stand-ins keeping the last request) ----
+    // Arrow i shows at canvas position pos[i] facing towardDir[i] where isShowArrow[i] holds;
+    // the others hide. Ignored during an editor test play.
+    void ShowTutorialArrow(const std::vector<bool>& isShowArrow,
+                           const std::vector<engine::Vector2>& pos,
+                           const std::vector<engine::Vector2>& towardDir) {
+        if (RunMode::isPlayingFromEditor) return;
+        tutorialArrows.clear();
+        for (size_t i = 0; i < isShowArrow.size() && i < pos.size() && i < towardDir.size(); ++i) {
+            if (isShowArrow[i]) tutorialArrows.push_back({pos[i], towardDir[i]});
+        }
+    }
+    // Lock marker i on grid cell pos[i] (column, row) where isShowArrow[i] holds; earlier markers
+    // hide. Ignored during an editor test play.
+    void ShowTutorialLock(const std::vector<bool>& isShowArrow,
+                          const std::vector<engine::Vector2>& pos) {
+        if (RunMode::isPlayingFromEditor) return;
+        tutorialLocks.clear();
+        for (size_t i = 0; i < isShowArrow.size() && i < pos.size(); ++i) {
+            if (isShowArrow[i]) tutorialLocks.push_back(pos[i]);
+        }
+    }
+    // Every lock marker hidden and every box and switch free again.
+    void ShowTutorialUnLockAll() {
+        tutorialLocks.clear();
+        ++unLockAllCount;
+    }
+    struct TutorialArrow {
+        engine::Vector2 pos;
+        engine::Vector2 towardDir;
+    };
+    const std::vector<TutorialArrow>& GetTutorialArrows() const { return tutorialArrows; }
+    // Grid cells of the shown lock markers.
+    const std::vector<engine::Vector2>& GetTutorialLocks() const { return tutorialLocks; }
+    int GetUnLockAllCount() const { return unLockAllCount; }
 
     // Idle countdown of the AD button's nudge in seconds; -1 once the nudge runs.
     float idleTime = 90.0f;
@@ -283,6 +321,9 @@ class UIPageScene : public UIPage {
     int maskTextStarts = 0;
     std::string dialogText;
     bool buttonDisabled[8] = {};
+    std::vector<TutorialArrow> tutorialArrows;
+    std::vector<engine::Vector2> tutorialLocks;
+    int unLockAllCount = 0;
 };
 
 }  // namespace twofold

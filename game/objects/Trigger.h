@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/NumberFormat.h"
 #include "game/core/Ability.h"
+#include "game/core/Actor.h"
 
 namespace twofold {
 
@@ -8,6 +12,19 @@ namespace twofold {
 class Trigger : public Ability {
   public:
     Trigger() { abilityType = AbilityType::TRIGGER; }
+
+    // ---- id ----
+    // The id in the actor's config, read as a whole decimal number; a config that is not one
+    // leaves the id read last (0 at first).
+    int GetTriggerID() {
+        int32_t id = 0;
+        if (selfActor && engine::NumberFormat::ParseInt(selfActor->GetConfig(), id,
+                                                        engine::NumberFormat::Syntax::Strict))
+            triggerID = id;
+        return triggerID;
+    }
+
+    int triggerID = 0;
 };
 
 }  // namespace twofold

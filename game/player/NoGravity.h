@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Ability.h"
+#include "game/core/MathUtil.h"
 
 namespace twofold {
 
@@ -8,6 +9,12 @@ namespace twofold {
 class NoGravity : public Ability {
   public:
     NoGravity() { abilityType = AbilityType::NOGRAVITY; }
+
+    // ---- zone ----
+    // `actor` stands in this zone tile's grid cell; false for a null actor.
+    bool IsInNoGravity(Actor* actor) const {
+        return selfActor && actor && MathUtil::IsSameGird(selfActor, actor);
+    }
 };
 
 }  // namespace twofold

@@ -32,6 +32,7 @@
 #include "game/player/PlayerStateLand.h"
 #include "game/player/PlayerStatePush.h"
 #include "game/player/PlayerStatePutMemory.h"
+#include "game/player/PlayerStateReborn.h"
 #include "game/player/PlayerStateRun.h"
 #include "game/player/PlayerStateSecondJump.h"
 #include "game/player/PlayerStateSwitch.h"
@@ -247,9 +248,7 @@ void Player::TryDead() {
 }
 
 void Player::TryReborn() {
-    EnsureStateMachine();
-    SetFullHealth();
-    TryIdle();
+    EnsureStateMachine()->ChangeState(PlayerStateReborn::GetInstance());
 }
 
 bool Player::IsCanJump() {

@@ -66,7 +66,7 @@ class Player : public Actor {
     void TryCheckPoint();
     void TryHurt();
     void TryDead();
-    // Full health, then Idle (the rebirth animation arrives with the action states).
+    // Reborn: full health, then Idle at the next frame.
     void TryReborn();
 
     bool IsCanJump();

@@ -6,8 +6,16 @@ namespace twofold {
 
 class Player;
 
-// The player born again at a restart. For now it does nothing; the born animation arrives with the
-// action states.
-class PlayerStateReborn : public EmptyState<PlayerStateReborn, Player> {};
+// The player born again: full health and the born animation on a frozen body, then Idle at the
+// next frame.
+class PlayerStateReborn : public SingletonState<PlayerStateReborn, Player> {
+  public:
+    void OnEnter(Player* selfActor) override;
+    void Tick(Player* selfActor) override;
+    void FixedTick(Player* selfActor) override;
+    // Rotation frozen only, game input accepted again, and the first portal no longer carrying
+    // the player.
+    void OnExit(Player* selfActor) override;
+};
 
 }  // namespace twofold

@@ -12,6 +12,11 @@ class Pushable : public Ability {
 
     // The box is held by a TV block.
     bool isLockedByTV = false;
+
+    // ---- push test ----
+    // The player pushes this box now. For now never; the push test and its timer arrive with
+    // pushing.
+    bool IsBePushing() { return false; }
 };
 
 }  // namespace twofold

@@ -69,6 +69,12 @@ class TutorialController : public BaseBehaviour {
         return false;
     }
 
+    // ---- the tutorial's saved scene ----
+    // Puts back the boxes, memory points and player the tutorial saved, with full health. For
+    // now nothing is saved, so only the calls are counted; saving arrives with the tutorials.
+    void ResetTutorial() { ++resetTutorialCount; }
+    int GetResetTutorialCount() const { return resetTutorialCount; }
+
     // The running tutorial forbids putting down memory points.
     bool IsForbidPutMemory() const { return isForbidPutMomory; }
 
@@ -79,6 +85,7 @@ class TutorialController : public BaseBehaviour {
     bool isFinishedFirstHomeTutorial = false;
     TutorialType curTutorialType = TutorialType::Null;
     int indexOfTutorial = 0;
+    int resetTutorialCount = 0;
 };
 
 }  // namespace twofold

@@ -28,6 +28,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
+#include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
 #include "game/player/CameraConreoller.h"
@@ -80,6 +81,8 @@ void PlayAndLeaveEverythingSet() {
     UIPageUGCInGame::SetIsPublishPlaySuccess(true);
     UIPageWorld::SetWorldCurLevel(5);
     UIPageDetail::isWillShowDetail = true;
+    UIPageDetail::SetCurDetailType(4);
+    GAHelper::SendEvent("Restart");
     UIPageScene::IsBornEaglePos = true;
     SuccessPoint::isSuccessed = true;
     Portal::PlayerPos = {100.0f, 200.0f};
@@ -132,6 +135,8 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_FALSE(UIPageUGCInGame::GetIsPublishPlaySuccess());
     EXPECT_EQ(UIPageWorld::GetWorldCurLevel(), 0) << "read from the saved progress again";
     EXPECT_FALSE(UIPageDetail::isWillShowDetail);
+    EXPECT_EQ(UIPageDetail::GetCurDetailType(), -1);
+    EXPECT_EQ(GAHelper::GetPreEventName(), "");
     EXPECT_FALSE(UIPageScene::IsBornEaglePos);
     EXPECT_FALSE(SuccessPoint::isSuccessed);
     EXPECT_EQ(Portal::PlayerPos, Portal::PLAYER_POS_NONE);

@@ -19,6 +19,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
+#include "game/online/GAHelper.h"
 #include "game/online/PushHelper.h"
 #include "game/player/Gravity.h"
 #include "game/player/Portal.h"
@@ -47,11 +48,13 @@ void ResetGameProcessState() {
     GameString::ResetToDefaults();
     GameUtils::ResetToDefaults();
     ADHelper::ResetToDefaults();
+    GAHelper::ResetToDefaults();
     UIPageDLCSuccess::ResetToDefaults();
     UIPageUGCInGame::SetIsPublishPlay(false);
     UIPageUGCInGame::SetIsPublishPlaySuccess(false);
     UIPageWorld::SetWorldCurLevel(-1);
     UIPageDetail::isWillShowDetail = false;
+    UIPageDetail::SetCurDetailType(-1);
     UIPageScene::IsBornEaglePos = false;
     SuccessPoint::isSuccessed = false;
     Portal::PlayerPos = Portal::PLAYER_POS_NONE;

@@ -126,7 +126,7 @@ TEST(LevelSource, FixtureLevelsEncodeAndReadBack) {
     const struct {
         const char* file;
         int mapID;
-    } levels[] = {{"41.lvl", 41}, {"1.lvl", 1}};
+    } levels[] = {{"41.lvl", 41}, {"1.lvl", 1}, {"201.lvl", 201}};
     for (const auto& level : levels) {
         const std::string path = std::string(TWOFOLD_LEVELS_DIR) + "/" + level.file;
         const auto text = engine::Files::ReadText(path);

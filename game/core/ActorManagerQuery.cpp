@@ -1,0 +1,233 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/MyAttribute.h"
+#include "game/objects/Collision.h"
+#include "game/objects/Expand.h"
+#include "game/objects/Group.h"
+#include "game/objects/Trigger.h"
+#include "game/player/Gravity.h"
+#include "game/player/NoGravity.h"
+#include "game/player/Player.h"
+#include "game/player/Pushable.h"
+
+namespace twofold {
+
+namespace {
+
+// Live and its scene object active in the scene.
+bool IsShownLive(const engine::Ref<Actor>& entry) {
+    return ActorManager::IsLive(entry) && entry->IsShowingGameObject();
+}
+
+bool Contains(const std::vector<engine::Ref<Actor>>& list, const Actor* actor) {
+    return std::any_of(list.begin(), list.end(),
+                       [actor](const engine::Ref<Actor>& r) { return r.Get() == actor; });
+}
+
+engine::Vector2 WorldPos(Actor& actor) {
+    return UIUtils::GetWorldPosition(actor.GetRectTransform());
+}
+
+bool IsSolidCollider(const Collision* collision) {
+    return collision && collision->IsEnable() && !collision->IsTrigger();
+}
+
+}  // namespace
+
+std::vector<Trigger*> ActorManager::GetTriggers(int triggerID) {
+    std::vector<Trigger*> triggers;
+    if (triggerID <= 0) return triggers;
+    for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::TRIGGER)) {
+        if (!IsLive(entry)) continue;
+        Trigger* trigger = entry->GetAbility<Trigger>(AbilityType::TRIGGER);
+        if (trigger && trigger->GetTriggerID() == triggerID) triggers.push_back(trigger);
+    }
+    return triggers;
+}
+
+bool ActorManager::IsUnnormalActor(Actor* actor) {
+    if (!actor || actor->IsNullActor()) return false;
+    return actor->IsExistAbility(AbilityType::PORTAL) || actor->IsExistAbility(AbilityType::TV);
+}
+
+bool ActorManager::IsEagle(Actor* actor) {
+    return actor && !actor->IsNullActor() && actor->IsExistAbility(AbilityType::EAGLE);
+}
+
+bool ActorManager::IsSomeThingBePushing() {
+    for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::PUSHABLE)) {
+        if (!IsLive(entry)) continue;
+        Pushable* pushable = entry->GetAbility<Pushable>(AbilityType::PUSHABLE);
+        if (pushable && pushable->IsBePushing()) return true;
+        const Gravity* gravity = entry->GetAbility<Gravity>(AbilityType::GRAVITY);
+        if (gravity && gravity->GetIsPlayerEnter()) return true;
+    }
+    return false;
+}
+
+bool ActorManager::IsPlayerInNoGravity() {
+    return IsActorInNoGravity(GameController::GetCurPlayer());
+}
+
+bool ActorManager::IsActorInNoGravity(Actor* actor) {
+    if (!actor) return false;
+    for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::NOGRAVITY)) {
+        if (!IsLive(entry)) continue;
+        const NoGravity* zone = entry->GetAbility<NoGravity>(AbilityType::NOGRAVITY);
+        if (zone && zone->IsInNoGravity(actor)) return true;
+    }
+    return false;
+}
+
+Actor* ActorManager::IsBePress() {
+    Player* player = GameController::GetCurPlayer();
+    if (!player) return nullptr;
+    for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::GRAVITY)) {
+        if (!IsShownLive(entry)) continue;
+        Actor* actor = entry.Get();
+        const Gravity* gravity = actor->GetAbility<Gravity>(AbilityType::GRAVITY);
+        if (!gravity || !gravity->GetEnabled() || !gravity->IsUseGravity()) continue;
+        // Only the row is compared: a box leaning in from the next column presses too.
+        if (!MathUtil::IsDownGirdOffset(player, actor, 1) || !gravity->GetIsPlayerEnter()) continue;
+        if (!actor->IsExistAbility(AbilityType::COLLISION)) return actor;
+        if (IsSolidCollider(actor->GetAbility<Collision>(AbilityType::COLLISION))) return actor;
+    }
+    return nullptr;
+}
+
+bool ActorManager::IsWillBeBoom() {
+    Player* player = GameController::GetCurPlayer();
+    if (!player) return false;
+    for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::BOOM)) {
+        if (!IsShownLive(entry)) continue;
+        Actor* bomb = entry.Get();
+        const Gravity* gravity = bomb->GetAbility<Gravity>(AbilityType::GRAVITY);
+        if (!gravity || !gravity->IsUseGravity()) continue;
+        if (std::abs(MathUtil::GetGirdOffsetX(bomb, player)) <= 1 && !gravity->IsVelocityYZero())
+            return true;
+    }
+    return false;
+}
+
+template <class Candidate, class Further>
+Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject,
+                                      Candidate&& isCandidate, Further&& isFurther) {
+    if (!allActors) return nullptr;
+    if (RunMode::isPlayingFromEditor) {
+        cached = nullptr;
+    } else if (cached && (!isNeedObject || cached->myGameObject)) {
+        return cached.Get();
+    }
+    Actor* best = nullptr;
+    engine::Vector2 bestPos;
+    for (size_t i = 0; i < allActors->size(); ++i) {
+        const engine::Ref<Actor>& entry = (*allActors)[i];
+        if (!IsShownLive(entry) || !isCandidate(*entry)) continue;
+        const engine::Vector2 pos = WorldPos(*entry);
+        if (!best || isFurther(pos, bestPos)) {
+            best = entry.Get();
+            bestPos = pos;
+        }
+    }
+    cached = best;
+    return best;
+}
+
+Actor* ActorManager::GetLeftestActor() {
+    return FindExtremeActor(
+        actorLeftest, false,
+        [](Actor& a) {
+            if (!a.IsExistAbility(AbilityType::COLLISION) || a.IsPlayer() ||
+                a.IsExistAbility(AbilityType::MEMORYPOINT))
+                return false;
+            return IsSolidCollider(a.GetAbility<Collision>(AbilityType::COLLISION));
+        },
+        [](engine::Vector2 pos, engine::Vector2 best) { return pos.x < best.x; });
+}
+
+Actor* ActorManager::GetTopestActor() {
+    return FindExtremeActor(
+        actorTopest, false,
+        [](Actor& a) {
+            if (!a.IsExistAbility(AbilityType::COLLISION) || a.IsPlayer() ||
+                a.IsExistAbility(AbilityType::MEMORYPOINT) ||
+                a.IsExistAbility(AbilityType::PUSHABLE))
+                return false;
+            const Collision* collision = a.GetAbility<Collision>(AbilityType::COLLISION);
+            // A stone stands in whether its collider is a trigger or not.
+            return a.IsExistAbility(AbilityType::STONE) || (collision && !collision->IsTrigger());
+        },
+        [](engine::Vector2 pos, engine::Vector2 best) { return pos.y > best.y; });
+}
+
+Actor* ActorManager::GetRightestActor() {
+    if (!allActors) return nullptr;
+    const bool ignoreBigGround = IsRightestIgnoreBigGround();
+    return FindExtremeActor(
+        actorRightest, true,
+        [ignoreBigGround](Actor& a) {
+            if (!a.IsExistAbility(AbilityType::COLLISION) && !a.IsExistAbility(AbilityType::APPEND))
+                return false;
+            if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
+            if (ignoreBigGround && a.IsExistAbility(AbilityType::BIGGROUND)) return false;
+            if (a.IsExistAbility(AbilityType::EAGLE) || a.IsExistAbility(AbilityType::PICKABLE) ||
+                a.IsExistAbility(AbilityType::APPEND))
+                return true;
+            const Collision* collision = a.GetAbility<Collision>(AbilityType::COLLISION);
+            if (!collision) return false;
+            if (!collision->IsEnable() && !a.IsExistAbility(AbilityType::CUBEINSIDE)) return false;
+            if (collision->IsTrigger() && !a.IsExistAbility(AbilityType::PORTAL) &&
+                !a.IsExistAbility(AbilityType::SWITCH) && !a.IsExistAbility(AbilityType::TRIGGER) &&
+                !a.IsExistAbility(AbilityType::COLLECT))
+                return false;
+            return true;
+        },
+        [](engine::Vector2 pos, engine::Vector2 best) { return pos.x > best.x; });
+}
+
+bool ActorManager::IsRightestIgnoreBigGround() {
+    if (RunMode::isPlayingFromEditor) return true;
+    const int mapID = GameDataController::GetInstance()->GetCurMapID();
+    if (UIRoot::GetInstance() && MapDataUtils::IsNetworkMap(mapID) &&
+        !GameSetting::IS_USE_FOR_PHONE_EDITOR)
+        return true;
+    return MapDataUtils::IsDLC(mapID);
+}
+
+void ActorManager::EnsureMyAttribute(engine::GameObject* object) {
+    if (!GameSetting::IS_USE_FOR_PHONE_EDITOR || !object) return;
+    MyAttribute* attribute = object->EnsureComponent<MyAttribute>();
+    if (!attribute) return;
+    if (object->GetTransform()->GetLocalEulerAngles().y == 180.0f)
+        attribute->ShowImageMirror();
+    else
+        attribute->HideImageMirror();
+}
+
+bool ActorManager::isParentWithExpandActor(Actor* parentActor, Actor* expandActor) {
+    if (!parentActor || !expandActor) return false;
+    if (parentActor->IsExistAbility(AbilityType::EXPAND)) {
+        const Expand* expand = parentActor->GetAbility<Expand>(AbilityType::EXPAND);
+        if (expand && Contains(expand->GetExpandActor(), expandActor)) return true;
+    }
+    if (!parentActor->IsExistAbility(AbilityType::GROUP)) return false;
+    const Group* group = parentActor->GetAbility<Group>(AbilityType::GROUP);
+    return group && (Contains(group->GetBeforeGroupActors(), expandActor) ||
+                     Contains(group->GetAfterGroupActors(), expandActor));
+}
+
+}  // namespace twofold
