@@ -15,6 +15,7 @@ class GameObject;
 namespace twofold {
 
 class Actor;
+class Trigger;
 
 // Registry of the level being played: every game actor in creation order and the actors per
 // AbilityType, with the level flow's broadcasts. A plain singleton of the game scene, made by the
@@ -70,6 +71,13 @@ class ActorManager : public LazySingleton<ActorManager> {
     bool IsRemainInsideObject();
     // A picture piece is still shown; a level without any counts as one remaining.
     bool IsRemainSuccessObject();
+
+    // ---- switch triggers and the player's no-gravity cell ----
+    // The live TRIGGER actors' triggers of that id, in registry order; none for an id of 0 or
+    // less.
+    std::vector<Trigger*> GetTriggers(int triggerID);
+    // The player stands in the grid cell of a live NOGRAVITY actor.
+    bool IsPlayerInNoGravity();
 
     // ---- memory points, the eagle and bare actors ----
     // A memory point may be put now on the player's cell (its anchored position 10 px down).

@@ -22,6 +22,12 @@ class UIPageDetail : public UIPage {
 
     // The rewind detail; invoked by name ("ShowReadSceneDetail") after a delay.
     void ShowReadSceneDetail() {}
+    // The DetailType the page shows next; -1 = none.
+    void SetCurDetailType(int detailType) { curDetailType = detailType; }
+    int GetCurDetailType() const { return curDetailType; }
+
+  private:
+    int curDetailType = -1;
 };
 
 }  // namespace twofold

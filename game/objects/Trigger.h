@@ -8,6 +8,15 @@ namespace twofold {
 class Trigger : public Ability {
   public:
     Trigger() { abilityType = AbilityType::TRIGGER; }
+
+    // ---- on flag ----
+    bool IsOn() const { return isOn; }
+    // Writes the flag alone.
+    void SetIsOn(bool value) {
+        // TODO(wire): on a TV actor the TV's own turn-on or turn-off steps run as well.
+        isOn = value;
+    }
+    bool isOn = false;
 };
 
 }  // namespace twofold
