@@ -168,9 +168,8 @@ class UIPageScene : public UIPage {
     float GetPlayingTime() const { return playingTime; }
     int GetDeathCount() const { return deathCount; }
     int GetRecallCount() const { return recallCount; }
-    // For now the rewind cooldown is over once 4 s passed; the rewind button arrives with the
-    // stage data panel.
-    bool IsCanReadScene() const { return timePassedReadScene >= 4.0f; }
+    // One rewind started from the button.
+    void AddRecallCount() { ++recallCount; }
     // The memory hint of a chapter-pack level; for now only counted.
     void ShowADTip() { ++adTipShows; }
     int GetADTipShows() const { return adTipShows; }
@@ -178,10 +177,36 @@ class UIPageScene : public UIPage {
     void HideDataBG() {}
     void SetTimePassedReadScene(float seconds) { timePassedReadScene = seconds; }
     float GetTimePassedReadScene() const { return timePassedReadScene; }
+
+    // ---- rewind: the read-scene item, the cooldown mark and the tutorial overlay ----
+    // The rewind mark shows: a snapshot exists and CD_READSCENE has passed since the last
+    // rewind, as counted by the page's tick.
+    bool IsCanReadScene() const { return isShowingReadSceneMark; }
+    // The data panel's read-scene item: hidden, or shown with that Scene-atlas sprite.
+    void SetReadSceneImage(const std::string& spriteName, bool isHide);
+    bool IsShowingReadSceneImage() const { return isShowingReadSceneImage; }
+    // The sprite last shown as the item; empty while none was.
+    const std::string& GetReadSceneImageName() const { return readSceneImageName; }
+    // The tutorial arrows and lock markers keep what they are given, positions in canvas px,
+    // lock cells as grid cells; ignored during an editor test play. Locking and unlocking the
+    // boxes and switches in the cells comes with the overlays.
+    void HideTutorialArrow();
+    void ShowTutorialArrow(const std::vector<bool>& isShowArrow,
+                           const std::vector<engine::Vector2>& pos,
+                           const std::vector<engine::Vector2>& towardDir);
+    void HideTutorialLock();
+    void ShowTutorialLock(const std::vector<bool>& isShowArrow,
+                          const std::vector<engine::Vector2>& pos);
+    // Every lock marker hidden.
+    void ShowTutorialUnLockAll();
+    // Per arrow or lock marker as last given; a single false / (0, 0) while none was given.
+    std::vector<bool> GetIsShowingArrow() const;
+    std::vector<engine::Vector2> GetArrowPos() const;
+    std::vector<engine::Vector2> GetArrowTowardDir() const;
+    std::vector<bool> GetIsShowingLock() const;
+    std::vector<engine::Vector2> GetLockPos() const;
     void HideEventBG() {}
     void HideTip(bool) {}
-    void HideTutorialArrow() {}
-    void HideTutorialLock() {}
     void HideMovieStyle(bool) {}
     void HideStroyText() {}
     void HideMask() {}
@@ -264,10 +289,12 @@ class UIPageScene : public UIPage {
     void CheckEndingTalk2() {}
     void CheckTip() {}
     void CheckCGAlpha() {}
-    void CheckReadSceneCD() {}
+    // The rewind cooldown: while a snapshot exists (and no CG board shows) the timer grows by the
+    // frame time up to CD_READSCENE, then the rewind mark shows.
+    void CheckReadSceneCD();
     void CheckMemory() {}
     void CheckIsMoveCGBG() {}
-    // Rewind possible: a saved step and the cooldown over.
+    // The run state allows a rewind now (GameDataController::IsCanReadScene).
     bool IsCanReadSceneNow() const;
 
     bool isLoadingScene = false;
@@ -283,6 +310,14 @@ class UIPageScene : public UIPage {
     int maskTextStarts = 0;
     std::string dialogText;
     bool buttonDisabled[8] = {};
+    bool isShowingReadSceneMark = false;
+    bool isShowingReadSceneImage = false;
+    std::string readSceneImageName;
+    std::vector<bool> arrowShows;
+    std::vector<engine::Vector2> arrowPoss;
+    std::vector<engine::Vector2> arrowDirs;
+    std::vector<bool> lockShows;
+    std::vector<engine::Vector2> lockPoss;
 };
 
 }  // namespace twofold
