@@ -2,16 +2,19 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "game/content/SceneSnapshotStack.h"
 #include "game/core/LazySingleton.h"
 
 namespace twofold {
 
 // The state of the level run in progress: next map, inside flag, memory points put down and when,
-// collectibles, story index and wait, played movie, shown mechanic pages, rewind flag. A plain
-// singleton of the game scene, made by the first GetInstance and forgotten by OnDestroyed, so it
-// lasts one visit of the game scene. Times are real seconds since start-up. Main thread only.
+// collectibles, story index and wait, played movie, shown mechanic pages, the rewind and its
+// scene snapshots. A plain singleton of the game scene, made by the first GetInstance and
+// forgotten by OnDestroyed, so it lasts one visit of the game scene. Times are real seconds since
+// start-up. Main thread only.
 class GameDataController : public LazySingleton<GameDataController> {
   public:
     // Level start: memory and collect counts 0, fresh shown-detail flags, snapshots cleared.
@@ -62,14 +65,37 @@ class GameDataController : public LazySingleton<GameDataController> {
     // The level page's map id; 1 without a level page.
     int GetCurMapID() const;
 
-    // Scene snapshots. For now the stack keeps nothing: SaveScene records nothing, there is
-    // never a snapshot to restore; saving and restoring arrive with the scene snapshots.
-    void ClearSaveScene() {}
-    void SaveScene(const std::string&) {}
-    bool IsExisSaveScene() const { return false; }
-    void ReadAllAtBlackScreen(bool) {}
-    // Puts an editor or community level back to its level-start snapshot; nothing yet.
-    void RefreshMapInEditorWithoutLoadedMap() {}
+    // ---- scene snapshots ----
+    // Pushes one snapshot of the scene when the gate allows it: all tutorials finished, editor
+    // test play, tutorial replay, community play or a chapter-pack map. spriteName is shown as
+    // the read-scene item (the level-start entry of a community level shows none).
+    void SaveScene(const std::string& spriteName);
+    // A snapshot exists that a rewind may restore; in editor test play and community play the
+    // level-start entry 0 does not count.
+    bool IsExisSaveScene() const;
+    // The rewind button may start a rewind now: never during one or at home; no cooldown in
+    // test play, tutorial replay and community play; the level page's cooldown elsewhere.
+    bool IsCanReadScene() const;
+    // Starts a rewind when IsCanReadScene, or always when isDead: input is ignored and the
+    // player loses its health point; the level flow restores the snapshot behind the black
+    // page. clickBtn counts a recall.
+    void ReadScene(bool isDead, bool clickBtn);
+    // Level start and restart: every list keeps only entry 0 in editor test play and on map id
+    // 0, else is emptied; the read-scene item is hidden.
+    void ClearSaveScene();
+    // Restores the newest snapshot taken outside a no-gravity cell and drops it with every newer
+    // one; isToInit restores entry 0 and drops all (community play keeps entry 0). Nothing
+    // without snapshots.
+    void ReadAllAtBlackScreen(bool isToInit);
+    // Puts an editor test play or community level back to its entry 0 (taken from the scene
+    // first when there is none) and drops every later entry.
+    void RefreshMapInEditorWithoutLoadedMap();
+    // Null until the first accepted SaveScene.
+    const SceneSnapshotStack* GetSceneSnapshotStack() const {
+        return sceneSnapshotStack ? &*sceneSnapshotStack : nullptr;
+    }
+    // Snapshots held; 0 while the lists are absent.
+    int GetSaveSceneDepth() const { return sceneSnapshotStack ? sceneSnapshotStack->Depth() : 0; }
 
     // The next snapshot is the level-start entry of a community level.
     bool isNetMapFirstSaveScene = false;
@@ -78,6 +104,10 @@ class GameDataController : public LazySingleton<GameDataController> {
     friend class LazySingleton<GameDataController>;
     GameDataController() = default;
     static void RefreshData();
+    // Editor test play and community play, whose entry 0 is the level start.
+    static bool IsFirstEntryLevelStart();
+    // The kinds of run that keep snapshots.
+    bool IsSaveSceneOpen() const;
 
     int nextMapID = 0;
     bool isInside = false;
@@ -92,6 +122,7 @@ class GameDataController : public LazySingleton<GameDataController> {
     std::array<bool, DETAIL_TYPE_COUNT> isShowedDetail{};
     int enterStroyFrameWait = 0;
     bool isReadScene = false;
+    std::optional<SceneSnapshotStack> sceneSnapshotStack;
 };
 
 }  // namespace twofold

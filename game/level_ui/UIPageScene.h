@@ -169,9 +169,8 @@ class UIPageScene : public UIPage {
     float GetPlayingTime() const { return playingTime; }
     int GetDeathCount() const { return deathCount; }
     int GetRecallCount() const { return recallCount; }
-    // For now the rewind cooldown is over once 4 s passed; the rewind button arrives with the
-    // stage data panel.
-    bool IsCanReadScene() const { return timePassedReadScene >= 4.0f; }
+    // One rewind started from the button.
+    void AddRecallCount() { ++recallCount; }
     // The memory hint of a chapter-pack level; for now only counted.
     void ShowADTip() { ++adTipShows; }
     int GetADTipShows() const { return adTipShows; }
@@ -179,11 +178,36 @@ class UIPageScene : public UIPage {
     void HideDataBG() {}
     void SetTimePassedReadScene(float seconds) { timePassedReadScene = seconds; }
     float GetTimePassedReadScene() const { return timePassedReadScene; }
+
+    // ---- rewind: the read-scene item, the cooldown mark and the tutorial overlay ----
+    // The rewind mark shows: a snapshot exists and CD_READSCENE has passed since the last
+    // rewind, as counted by the page's tick.
+    bool IsCanReadScene() const { return isShowingReadSceneMark; }
+    // The data panel's read-scene item: hidden, or shown with that Scene-atlas sprite.
+    void SetReadSceneImage(const std::string& spriteName, bool isHide);
+    bool IsShowingReadSceneImage() const { return isShowingReadSceneImage; }
+    // The sprite last shown as the item; empty while none was.
+    const std::string& GetReadSceneImageName() const { return readSceneImageName; }
+    // The tutorial arrows and lock markers keep what they are given, positions in canvas px,
+    // lock cells as grid cells; ignored during an editor test play. Locking and unlocking the
+    // boxes and switches in the cells comes with the overlays.
+    void HideTutorialArrow();
+    void ShowTutorialArrow(const std::vector<bool>& isShowArrow,
+                           const std::vector<engine::Vector2>& pos,
+                           const std::vector<engine::Vector2>& towardDir);
+    void HideTutorialLock();
+    void ShowTutorialLock(const std::vector<bool>& isShowArrow,
+                          const std::vector<engine::Vector2>& pos);
+    // Every lock marker hidden.
+    void ShowTutorialUnLockAll();
+    // Per arrow or lock marker as last given; a single false / (0, 0) while none was given.
+    std::vector<bool> GetIsShowingArrow() const;
+    std::vector<engine::Vector2> GetArrowPos() const;
+    std::vector<engine::Vector2> GetArrowTowardDir() const;
+    std::vector<bool> GetIsShowingLock() const;
+    std::vector<engine::Vector2> GetLockPos() const;
     void HideEventBG() {}
     void HideTip(bool) {}
-    void HideTutorialArrow() { tutorialArrows.clear(); }
-    // Hides the markers; the boxes and switches they locked stay locked.
-    void HideTutorialLock() { tutorialLocks.clear(); }
     void HideMovieStyle(bool) {}
     void HideStroyText() {}
     void HideMask() {}
@@ -211,42 +235,6 @@ class UIPageScene : public UIPage {
     }
     bool GetIsShowDialogText() const { return isShowDialogText; }
     const std::string& GetDialogText() const { return dialogText; }
-
-    // ---- tutorial arrows and locks (stand-ins keeping the last request) ----
-    // Arrow i shows at canvas position pos[i] facing towardDir[i] where isShowArrow[i] holds;
-    // the others hide. Ignored during an editor test play.
-    void ShowTutorialArrow(const std::vector<bool>& isShowArrow,
-                           const std::vector<engine::Vector2>& pos,
-                           const std::vector<engine::Vector2>& towardDir) {
-        if (RunMode::isPlayingFromEditor) return;
-        tutorialArrows.clear();
-        for (size_t i = 0; i < isShowArrow.size() && i < pos.size() && i < towardDir.size(); ++i) {
-            if (isShowArrow[i]) tutorialArrows.push_back({pos[i], towardDir[i]});
-        }
-    }
-    // Lock marker i on grid cell pos[i] (column, row) where isShowArrow[i] holds; earlier markers
-    // hide. Ignored during an editor test play.
-    void ShowTutorialLock(const std::vector<bool>& isShowArrow,
-                          const std::vector<engine::Vector2>& pos) {
-        if (RunMode::isPlayingFromEditor) return;
-        tutorialLocks.clear();
-        for (size_t i = 0; i < isShowArrow.size() && i < pos.size(); ++i) {
-            if (isShowArrow[i]) tutorialLocks.push_back(pos[i]);
-        }
-    }
-    // Every lock marker hidden and every box and switch free again.
-    void ShowTutorialUnLockAll() {
-        tutorialLocks.clear();
-        ++unLockAllCount;
-    }
-    struct TutorialArrow {
-        engine::Vector2 pos;
-        engine::Vector2 towardDir;
-    };
-    const std::vector<TutorialArrow>& GetTutorialArrows() const { return tutorialArrows; }
-    // Grid cells of the shown lock markers.
-    const std::vector<engine::Vector2>& GetTutorialLocks() const { return tutorialLocks; }
-    int GetUnLockAllCount() const { return unLockAllCount; }
 
     // Idle countdown of the AD button's nudge in seconds; -1 once the nudge runs.
     float idleTime = 90.0f;
@@ -302,10 +290,12 @@ class UIPageScene : public UIPage {
     void CheckEndingTalk2() {}
     void CheckTip() {}
     void CheckCGAlpha() {}
-    void CheckReadSceneCD() {}
+    // The rewind cooldown: while a snapshot exists (and no CG board shows) the timer grows by the
+    // frame time up to CD_READSCENE, then the rewind mark shows.
+    void CheckReadSceneCD();
     void CheckMemory() {}
     void CheckIsMoveCGBG() {}
-    // Rewind possible: a saved step and the cooldown over.
+    // The run state allows a rewind now (GameDataController::IsCanReadScene).
     bool IsCanReadSceneNow() const;
 
     bool isLoadingScene = false;
@@ -321,9 +311,14 @@ class UIPageScene : public UIPage {
     int maskTextStarts = 0;
     std::string dialogText;
     bool buttonDisabled[8] = {};
-    std::vector<TutorialArrow> tutorialArrows;
-    std::vector<engine::Vector2> tutorialLocks;
-    int unLockAllCount = 0;
+    bool isShowingReadSceneMark = false;
+    bool isShowingReadSceneImage = false;
+    std::string readSceneImageName;
+    std::vector<bool> arrowShows;
+    std::vector<engine::Vector2> arrowPoss;
+    std::vector<engine::Vector2> arrowDirs;
+    std::vector<bool> lockShows;
+    std::vector<engine::Vector2> lockPoss;
 };
 
 }  // namespace twofold

@@ -213,8 +213,7 @@ void UIPageScene::HideUIPhonePart() {
 }
 
 bool UIPageScene::IsCanReadSceneNow() const {
-    // TODO(wire): GameDataController::IsCanReadScene() once the rewind steps exist.
-    return GameDataController::GetInstance()->IsExisSaveScene() && IsCanReadScene();
+    return GameDataController::GetInstance()->IsCanReadScene();
 }
 
 void UIPageScene::InitButtonAtStart() {

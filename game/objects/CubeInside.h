@@ -8,6 +8,16 @@ namespace twofold {
 class CubeInside : public Ability {
   public:
     CubeInside() { abilityType = AbilityType::CUBEINSIDE; }
+
+    // The cube's animation for the world shown.
+    void CheckWorld() {
+        // TODO(wire): the inside-world or the outside-world animation.
+    }
+    // As Grass::CheckCover, without the conveyor step.
+    void CheckCover(bool isCover) {
+        // TODO(wire): closes over, or opens from, the object in the cube's cell.
+        (void)isCover;
+    }
 };
 
 }  // namespace twofold

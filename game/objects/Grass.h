@@ -8,6 +8,16 @@ namespace twofold {
 class Grass : public Ability {
   public:
     Grass() { abilityType = AbilityType::GRASS; }
+
+    // The vine's sprite for the world shown.
+    void CheckSprite() {
+        // TODO(wire): the inside or the outside sprite of the vine.
+    }
+    // isCover closes the vine over the box, jet cube or flag in its cell; false opens it.
+    void CheckCover(bool isCover) {
+        // TODO(wire): the covered sprite and the covered object hidden, or shown again.
+        (void)isCover;
+    }
 };
 
 }  // namespace twofold

@@ -25,6 +25,15 @@ class Trigger : public Ability {
     }
 
     int triggerID = 0;
+
+    // ---- on flag ----
+    bool IsOn() const { return isOn; }
+    // Writes the flag alone.
+    void SetIsOn(bool value) {
+        // TODO(wire): on a TV actor the TV's own turn-on or turn-off steps run as well.
+        isOn = value;
+    }
+    bool isOn = false;
 };
 
 }  // namespace twofold

@@ -8,6 +8,11 @@ namespace twofold {
 class WrenchSwitch : public Ability {
   public:
     WrenchSwitch() { abilityType = AbilityType::WRENCHSWITCH; }
+
+    // The light line of the lever's current state.
+    void PlayLightAnimation() {
+        // TODO(wire): shows the on or off light animation of the lever (its light-line names).
+    }
 };
 
 }  // namespace twofold

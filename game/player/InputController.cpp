@@ -232,7 +232,7 @@ void InputController::OnTouchTestDead() {
 
 void InputController::OnTouchReadScene() {
     if (!IsCommandAllowed()) return;
-    // TODO(wire): GameDataController::ReadScene(false, true) starts the rewind here.
+    GameDataController::GetInstance()->ReadScene(false, true);
     GAHelper::SendEvent("BackToLastStep");
 }
 

@@ -29,8 +29,18 @@ class Portal : public Ability {
         if (IsCanTransfer()) isTransfering = true;
     }
 
+    // The portal has opened in this attempt.
+    bool GetIsEverOpen() const { return isEverOpen; }
+    // Closed again and not transferring.
+    void OnGameStateEnterRestart() override {
+        // TODO(wire): the first sprite shows again, its frame animation stopped.
+        isEverOpen = false;
+        isTransfering = false;
+    }
+
     // Set by the transfer, which arrives with the player mechanisms.
     bool isTransfering = false;
+    bool isEverOpen = false;
 };
 
 }  // namespace twofold

@@ -16,6 +16,10 @@ class PushableHideInside : public Ability {
     bool CheckCover() const { return false; }
     // Rebuilds a broken, uncovered box outside; for now it does nothing.
     void CheckIsBoomFly() {}
+    // The box's look for the world shown.
+    void CheckWorld() {
+        // TODO(wire): the destroy animation in the inside world, the build animation outside.
+    }
 
     bool isBroken = false;
 };

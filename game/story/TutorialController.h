@@ -57,6 +57,15 @@ class TutorialController : public BaseBehaviour {
     void TryDamageableOutsideTutorial() {}
     void TryNogravityTutorial() {}
 
+    // One of the ability tutorials (bubble, damageable rock outside or inside, no-gravity, bomb,
+    // TV) applies to this map.
+    static bool IsInAblilityTutorial() {
+        return MapDataUtils::IsCanDoBubbleTutorial() ||
+               MapDataUtils::IsCanDoDamageableOutsideTutorial() ||
+               MapDataUtils::IsCanDoDamageableInsideTutorial() ||
+               MapDataUtils::IsCanDoNogravityTutorial() || MapDataUtils::IsCanDoBoomTutorial() ||
+               MapDataUtils::IsCanDoTVTutorial();
+    }
     // An ability tutorial (bubble, damageable rock outside or inside, no-gravity, bomb, TV) runs
     // on this map and has not reached its memory-point step yet.
     bool IsInAblilityTutorialBeforeMemory() const {

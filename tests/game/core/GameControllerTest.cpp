@@ -518,7 +518,13 @@ TEST_F(GameControllerStartTest, CommunityLevelComesFromTheRecordAndReportsItsSta
     const auto& request = network->GetPostedRequests().back();
     EXPECT_EQ(request.body["sid"], 42);
     EXPECT_EQ(request.body["author_id"], 9);
-    EXPECT_TRUE(GameDataController::GetInstance()->isNetMapFirstSaveScene);
+    // The level-start snapshot is taken with the flag set, which hides its read-scene item and
+    // uses the flag up.
+    GameDataController* data = GameDataController::GetInstance();
+    EXPECT_EQ(data->GetSaveSceneDepth(), 1);
+    EXPECT_FALSE(data->isNetMapFirstSaveScene);
+    EXPECT_FALSE(page->IsShowingReadSceneImage());
+    EXPECT_FALSE(data->IsExisSaveScene()) << "the level start alone is nothing to rewind to";
     network->SetIsPlayNetworkMap(false);
 }
 

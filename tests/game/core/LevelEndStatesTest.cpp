@@ -344,18 +344,23 @@ TEST(LevelEndStates, RestartBranches) {
         }
         EXPECT_EQ(level.tutorial->GetResetTutorialCount(), c.isTutorialReset ? 1 : 0);
         if (c.isDoorMarks) {
-            const auto& arrows = level.page->GetTutorialArrows();
-            ASSERT_EQ(arrows.size(), 2u);
-            EXPECT_EQ(arrows[0].pos, MathUtil::GetScreenPosByGirdPos(8, 4).XY());
-            EXPECT_EQ(arrows[0].towardDir, (Vector2{1.0f, 0.0f}));
-            EXPECT_EQ(arrows[1].pos, MathUtil::GetScreenPosByGirdPos(12, 5).XY());
-            EXPECT_EQ(arrows[1].towardDir, (Vector2{0.0f, -1.0f}));
-            EXPECT_EQ(level.page->GetTutorialLocks(),
-                      (std::vector<Vector2>{{14.0f, 7.0f}, {17.0f, 8.0f}}));
-            EXPECT_EQ(level.page->GetUnLockAllCount(), 1);
+            EXPECT_EQ(level.page->GetIsShowingArrow(), (std::vector<bool>{true, true, false}));
+            const std::vector<Vector2> arrowPos = level.page->GetArrowPos();
+            const std::vector<Vector2> arrowDir = level.page->GetArrowTowardDir();
+            ASSERT_GE(arrowPos.size(), 2u);
+            ASSERT_GE(arrowDir.size(), 2u);
+            EXPECT_EQ(arrowPos[0], MathUtil::GetScreenPosByGirdPos(8, 4).XY());
+            EXPECT_EQ(arrowDir[0], (Vector2{1.0f, 0.0f}));
+            EXPECT_EQ(arrowPos[1], MathUtil::GetScreenPosByGirdPos(12, 5).XY());
+            EXPECT_EQ(arrowDir[1], (Vector2{0.0f, -1.0f}));
+            EXPECT_EQ(level.page->GetIsShowingLock(), (std::vector<bool>{true, true, false}));
+            const std::vector<Vector2> lockCells = level.page->GetLockPos();
+            ASSERT_GE(lockCells.size(), 2u);
+            EXPECT_EQ(lockCells[0], (Vector2{14.0f, 7.0f}));
+            EXPECT_EQ(lockCells[1], (Vector2{17.0f, 8.0f}));
         } else {
-            EXPECT_TRUE(level.page->GetTutorialArrows().empty());
-            EXPECT_TRUE(level.page->GetTutorialLocks().empty());
+            EXPECT_EQ(level.page->GetIsShowingArrow(), std::vector<bool>{false});
+            EXPECT_EQ(level.page->GetIsShowingLock(), std::vector<bool>{false});
         }
         EXPECT_EQ(twofold::GAHelper::GetPreEventName(),
                   c.isCommunity ? "RestartLevel" + std::to_string(SID) : "");
