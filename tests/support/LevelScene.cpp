@@ -23,7 +23,8 @@ namespace twofold::test {
 using engine::GameObject;
 
 namespace {
-constexpr int GROUND_MAP = 71;
+// An editor template id: a map the catalogue knows and gives no rules of its own.
+constexpr int GROUND_MAP = 99;
 constexpr int G = MathUtil::GIRD_LENGTH;
 
 SpriteData Ground(GridCell c) {
@@ -77,7 +78,7 @@ void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells) {
     for (const GridCell& c : cells)
         records.push_back(Ground(c));
     map.spriteDatas = std::move(records);
-    t.WriteAsset("Map/71.json", MapUtils::ToFileText(map));
+    t.WriteAsset("Map/" + std::to_string(GROUND_MAP) + ".json", MapUtils::ToFileText(map));
     SceneHelper::SetNextMapID(GROUND_MAP);
     RegisterGameScenes(t.Get());
     t.Get().Scenes().LoadScene(SceneHelper::SCENE_GAME);

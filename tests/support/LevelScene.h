@@ -40,7 +40,7 @@ struct GridCell {
 // The extra cells given, then a floor over the whole row 0.
 std::vector<GridCell> FloorAnd(std::vector<GridCell> extra = {});
 
-// Writes map 71 of one ground block per cell, in order, makes it the next map, opens the game
+// Writes map 99 of one ground block per cell, in order, makes it the next map, opens the game
 // scene and runs three frames.
 void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells);
 
