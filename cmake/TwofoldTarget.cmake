@@ -11,4 +11,11 @@ function(twofold_target_settings target)
                                                  -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
     endif()
+    if(TWOFOLD_FUZZ)
+        # Coverage for libFuzzer everywhere; only the fuzz targets link its driver.
+        target_compile_options(${target} PRIVATE
+            -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+            -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
+    endif()
 endfunction()

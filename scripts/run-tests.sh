@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the C++ sources, builds everything with
-# AddressSanitizer and UBSan (and the game's optimised build) and runs every test.
+# AddressSanitizer and UBSan (and the game's optimised build), runs every test and then the
+# fuzz targets for a bounded number of runs.
 # Without a display the tests run under Xvfb, so the real window path is tested too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,4 +22,10 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset test
 else
     ctest --preset test
+fi
+# The readers of outside input under libFuzzer, a bounded number of runs each (seconds).
+if command -v clang++ >/dev/null; then
+    scripts/run-fuzz.sh
+else
+    echo "run-tests: no clang++, fuzz targets skipped" >&2
 fi
