@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int BENCH_MAP = 901;
+// An editor template id: a map the catalogue knows and gives no rules of its own.
+constexpr int BENCH_MAP = 99;
 constexpr int OBJECT_COUNT = 1000;
 constexpr int FRAMES_PER_RUN = 600;
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int BENCH_MAP = 902;
+// An editor template id: a map the catalogue knows and gives no rules of its own.
+constexpr int BENCH_MAP = 100;
 constexpr int TILE_COUNT = 600;
 constexpr int FLOOR_COLUMNS = 300;
 // The player turns back here, so it keeps running over tiles.

@@ -5,9 +5,17 @@ function(twofold_target_settings target)
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
     endif()
     if(TWOFOLD_SANITIZE)
-        target_compile_options(${target} PRIVATE -fsanitize=address,undefined
-                                                 -fno-sanitize-recover=undefined
+        # float-cast-overflow is not part of g++'s "undefined"; level values reach such casts.
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
+                                                 -fno-sanitize-recover=undefined,float-cast-overflow
                                                  -fno-omit-frame-pointer)
-        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
+    endif()
+    if(TWOFOLD_FUZZ)
+        # Coverage for libFuzzer everywhere; only the fuzz targets link its driver.
+        target_compile_options(${target} PRIVATE
+            -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+            -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
     endif()
 endfunction()

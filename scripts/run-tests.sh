@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the C++ sources, builds everything with
-# AddressSanitizer and UBSan (and the game's optimised build) and runs every test.
+# AddressSanitizer and UBSan (and the game's optimised build), runs every test and then the
+# fuzz targets for a bounded number of runs.
 # Without a display the tests run under Xvfb, so the real window path is tested too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,5 +33,11 @@ if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=
     echo "run-tests: the tests fail as one shuffled process (full output in $log):" >&2
     grep -E '^\[  FAILED|Randomizing|Failure|ERROR: |runtime error' "$log" | head -n 40 >&2
     exit 1
+fi
+# The readers of outside input under libFuzzer, a bounded number of runs each (seconds).
+if command -v clang++ >/dev/null; then
+    scripts/run-fuzz.sh
+else
+    echo "run-tests: no clang++, fuzz targets skipped" >&2
 fi
 on_display ctest --preset test

@@ -39,8 +39,11 @@ class Instantiator {
         for (const auto& c : src.components_) {
             if (c->destroyed_) continue;
             std::unique_ptr<Component> copy = c->CloneComponent();
-            if (!copy || typeid(*copy) != typeid(*c)) {
-                WarnOnce(typeid(*c).name());
+            // Plain pointers: typeid of a call's result would make clang warn.
+            const Component* original = c.get();
+            const Component* copied = copy.get();
+            if (!copied || typeid(*copied) != typeid(*original)) {
+                WarnOnce(typeid(*original).name());
                 continue;
             }
             copy->gameObject_ = dst.get();

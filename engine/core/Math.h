@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -19,6 +21,17 @@ struct Mathf {
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     static bool Approximately(float a, float b, float eps = EPSILON) {
         return std::fabs(a - b) <= eps * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
+    }
+    // `v` truncated toward zero and clamped to Int's range, NaN giving 0: the conversion of a
+    // position or cell that outside input may have made huge, where a plain cast is undefined.
+    template <std::signed_integral Int = int>
+    static constexpr Int TruncToInt(double v) {
+        // The lowest value is a power of two, exact as a double; its negation is one past the top.
+        constexpr double lo = static_cast<double>(std::numeric_limits<Int>::min());
+        if (v != v) return 0;
+        if (v <= lo) return std::numeric_limits<Int>::min();
+        if (v >= -lo) return std::numeric_limits<Int>::max();
+        return static_cast<Int>(v);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/io/Json.h"
+#include "game/content/MapBounds.h"
 
 namespace twofold {
 
@@ -49,6 +50,10 @@ class Reader {
     void Fail(std::string why) {
         if (error.empty()) error = std::move(why);
     }
+    // A bound refused the value at `where`.
+    void Refuse(const std::string& where, const std::optional<std::string>& reason) {
+        if (reason) Fail(where + ": " + *reason);
+    }
 
     template <class Int>
     void ReadInt(const Json& object, const char* key, const std::string& path, Int& out) {
@@ -79,12 +84,14 @@ class Reader {
             return;
         }
         if (!it->is_array()) return Fail(std::string(key) + ": not an array");
+        if (auto reason = MapBounds::CheckMemoryCellCount(it->size())) return Refuse(key, reason);
         std::vector<int32_t> values;
         values.reserve(it->size());
         for (size_t i = 0; i < it->size(); ++i) {
             int32_t v = 0;
-            if (!ToInt((*it)[i], v))
-                return Fail(std::string(key) + "[" + std::to_string(i) + "]: not a 32-bit integer");
+            const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+            if (!ToInt((*it)[i], v)) return Fail(where + ": not a 32-bit integer");
+            if (auto reason = MapBounds::CheckCell("memory cell", v)) return Refuse(where, reason);
             values.push_back(v);
         }
         out = std::move(values);
@@ -98,6 +105,8 @@ class Reader {
             return;
         }
         if (!it->is_array()) return Fail("spriteDatas: not an array");
+        if (auto reason = MapBounds::CheckObjectCount(it->size()))
+            return Refuse("spriteDatas", reason);
         std::vector<SpriteData> list;
         list.reserve(it->size());
         for (size_t i = 0; i < it->size() && Ok(); ++i) {
@@ -112,6 +121,14 @@ class Reader {
             ReadInt(item, "layer", prefix, data.layer);
             ReadText(item, "config", prefix, data.config);
             ReadInt(item, "angle", prefix, data.angle);
+            if (!Ok()) return;
+            const std::string name = data.spriteName.value_or("");
+            Refuse(prefix + "spriteName", MapBounds::CheckName(name));
+            Refuse(prefix + "spritePosX", MapBounds::CheckPosition("x", data.spritePosX));
+            Refuse(prefix + "spritePosY", MapBounds::CheckPosition("y", data.spritePosY));
+            Refuse(prefix + "layer", MapBounds::CheckLayer(data.layer));
+            Refuse(prefix + "config", MapBounds::CheckConfig(name, data.config.value_or("")));
+            Refuse(prefix + "angle", MapBounds::ReduceAngle(data.angle));
         }
         out = std::move(list);
     }
@@ -164,7 +181,10 @@ std::string CommunityMapJson::Write(const MapData& mapData) {
     return engine::DumpOrderedJson(json);
 }
 
-std::optional<MapData> CommunityMapJson::Read(std::string_view text, std::string* error) {
+namespace {
+
+// `isDownload`: any map id of the right type is replaced by 0.
+std::optional<MapData> ReadLevel(std::string_view text, bool isDownload, std::string* error) {
     std::string parseError;
     const auto json = engine::ParseJson(text, &parseError);
     if (!json || !json->is_object()) {
@@ -173,9 +193,14 @@ std::optional<MapData> CommunityMapJson::Read(std::string_view text, std::string
     }
     Reader reader;
     MapData mapData;
+    // Refuse keeps an earlier fault, so each bound may follow its read unguarded.
     reader.ReadInt(*json, "mapID", "", mapData.mapID);
+    if (isDownload) mapData.mapID = 0;
+    reader.Refuse("mapID", MapBounds::CheckMapID(mapData.mapID));
     reader.ReadInt(*json, "memoryCount", "", mapData.memoryCount);
+    reader.Refuse("memoryCount", MapBounds::CheckMemoryCount(mapData.memoryCount));
     reader.ReadInt(*json, "topic", "", mapData.topic);
+    reader.Refuse("topic", MapBounds::CheckTopic(mapData.topic));
     reader.ReadSpriteDatas(*json, mapData.spriteDatas);
     reader.ReadIntArray(*json, "memoryGridPositionsX", mapData.memoryGridPositionsX);
     reader.ReadIntArray(*json, "memoryGridPositionsY", mapData.memoryGridPositionsY);
@@ -187,10 +212,14 @@ std::optional<MapData> CommunityMapJson::Read(std::string_view text, std::string
     return mapData;
 }
 
+}  // namespace
+
+std::optional<MapData> CommunityMapJson::Read(std::string_view text, std::string* error) {
+    return ReadLevel(text, false, error);
+}
+
 std::optional<MapData> CommunityMapJson::ReadDownload(std::string_view text, std::string* error) {
-    auto mapData = Read(text, error);
-    if (mapData) mapData->mapID = 0;
-    return mapData;
+    return ReadLevel(text, true, error);
 }
 
 }  // namespace twofold

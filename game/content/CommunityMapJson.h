@@ -22,11 +22,11 @@ class CommunityMapJson {
     // a fractional number is truncated toward zero. The memory-cell arrays are parallel: a
     // longer one is cut to the other's length, and a lone null one counts as empty. nullopt,
     // with `error` naming the key ("spriteDatas[2].layer: ..."), when a value has the wrong
-    // type or does not fit its field.
+    // type, does not fit its field or lies outside MapBounds. Angles are reduced into -359..359.
     static std::optional<MapData> Read(std::string_view text, std::string* error = nullptr);
 
-    // A downloaded community level: Read, then map id 0 whatever the text says, so that the
-    // level is always treated as a community level.
+    // A downloaded community level: Read, with map id 0 whatever number the text holds, so that
+    // the level is always treated as a community level.
     static std::optional<MapData> ReadDownload(std::string_view text, std::string* error = nullptr);
 };
 

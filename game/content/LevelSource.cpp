@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
+#include "game/content/MapBounds.h"
 #include "game/core/MathUtil.h"
 
 namespace twofold {
@@ -37,26 +39,22 @@ std::vector<std::string_view> Tokens(std::string_view line, size_t count, std::s
     return tokens;
 }
 
-bool HoldsMarker(std::string_view text) {
-    return text.find(MapUtils::MARKER_SPRITE_NAME) != std::string_view::npos ||
-           text.find(MapUtils::MARKER_MEMORY_COUNT) != std::string_view::npos;
-}
-
 // The canvas position of a cell centre, in whole px.
 void CellCentre(int32_t col, int32_t row, int64_t& x, int64_t& y) {
     const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(col, row);
-    x = static_cast<int64_t>(centre.x);
-    y = static_cast<int64_t>(centre.y);
+    x = engine::Mathf::TruncToInt<int64_t>(centre.x);
+    y = engine::Mathf::TruncToInt<int64_t>(centre.y);
 }
 
 // The cell whose centre is exactly (x, y), if any.
 bool CellAt(int64_t x, int64_t y, int32_t& col, int32_t& row) {
     constexpr int64_t G = MathUtil::GIRD_LENGTH;
+    // Beyond this many cells a float centre is no longer exact; checked before any arithmetic.
+    constexpr int64_t LIMIT = 100000;
+    if (x < -LIMIT * G || x > LIMIT * G || y < -LIMIT * G || y > LIMIT * G) return false;
     const int64_t dx = x + static_cast<int64_t>(MathUtil::SCENE_WIDTH / 2) - G / 2;
     const int64_t dy = y + static_cast<int64_t>(MathUtil::SCENE_HEIGHT / 2) - G / 2;
     if (dx % G != 0 || dy % G != 0) return false;
-    constexpr int64_t LIMIT = 100000;  // keeps the float centre exact
-    if (dx / G < -LIMIT || dx / G > LIMIT || dy / G < -LIMIT || dy / G > LIMIT) return false;
     col = static_cast<int32_t>(dx / G);
     row = static_cast<int32_t>(dy / G);
     int64_t cx = 0;
@@ -100,6 +98,9 @@ std::optional<MapData> LevelSource::Parse(std::string_view text, const std::stri
             bool& seen = keyword == "map" ? haveMap : haveMemory;
             if (seen) return fail(std::string(keyword) + " given twice");
             seen = true;
+            if (auto reason = keyword == "map" ? MapBounds::CheckMapID(value)
+                                               : MapBounds::CheckMemoryCount(value))
+                return fail(*reason);
             (keyword == "map" ? mapData.mapID : mapData.memoryCount) = value;
         } else if (keyword == "obj" || keyword == "cell") {
             std::string_view config;
@@ -107,8 +108,9 @@ std::optional<MapData> LevelSource::Parse(std::string_view text, const std::stri
             if (t.size() < 5)
                 return fail(std::string(keyword) + " needs NAME " +
                             (keyword == "obj" ? "X Y" : "COL ROW") + " LAYER ANGLE [CONFIG]");
+            if (auto reason = MapBounds::CheckObjectCount(sprites.size() + 1)) return fail(*reason);
             SpriteData data;
-            if (HoldsMarker(t[0])) return fail("name holds a level-file marker");
+            if (auto reason = MapBounds::CheckName(t[0])) return fail(*reason);
             data.spriteName = std::string(t[0]);
             if (keyword == "obj") {
                 if (!engine::NumberFormat::ParseInt64(t[1], data.spritePosX) ||
@@ -122,11 +124,15 @@ std::optional<MapData> LevelSource::Parse(std::string_view text, const std::stri
                     return fail("COL and ROW must be whole numbers");
                 CellCentre(col, row, data.spritePosX, data.spritePosY);
             }
+            if (auto reason = MapBounds::CheckPosition("x", data.spritePosX)) return fail(*reason);
+            if (auto reason = MapBounds::CheckPosition("y", data.spritePosY)) return fail(*reason);
             if (!engine::NumberFormat::ParseInt(t[3], data.layer))
                 return fail("LAYER must be a 32-bit integer");
+            if (auto reason = MapBounds::CheckLayer(data.layer)) return fail(*reason);
             if (!engine::NumberFormat::ParseInt64(t[4], data.angle))
                 return fail("ANGLE must be a whole number of degrees");
-            if (HoldsMarker(config)) return fail("config holds a level-file marker");
+            if (auto reason = MapBounds::ReduceAngle(data.angle)) return fail(*reason);
+            if (auto reason = MapBounds::CheckConfig(t[0], config)) return fail(*reason);
             data.config = std::string(config);
             sprites.push_back(std::move(data));
         } else {
@@ -141,6 +147,10 @@ std::optional<MapData> LevelSource::Parse(std::string_view text, const std::stri
 }
 
 std::optional<std::string> LevelSource::Write(const MapData& mapData, std::string* error) {
+    if (auto reason = MapBounds::Check(mapData)) {
+        if (error) *error = std::move(*reason);
+        return std::nullopt;
+    }
     std::string text = "map " + engine::NumberFormat::FormatInt(mapData.mapID) + "\n";
     if (mapData.memoryCount != -1)
         text += "memory " + engine::NumberFormat::FormatInt(mapData.memoryCount) + "\n";
@@ -152,12 +162,12 @@ std::optional<std::string> LevelSource::Write(const MapData& mapData, std::strin
         const char* fault = nullptr;
         if (name.empty() || name.find_first_of(" \t\r\n") != std::string::npos)
             fault = "a name that is empty or holds blanks";
-        else if (HoldsMarker(name) || HoldsMarker(config))
-            fault = "a level-file marker in its name or config";
         else if (config.find_first_of("\r\n") != std::string::npos)
             fault = "a config with a line break";
         else if (!config.empty() && (IsBlank(config.front()) || IsBlank(config.back())))
             fault = "a config with surrounding blanks";
+        else if (data.angle <= -360 || data.angle >= 360)
+            fault = "an angle outside -359..359, which reads back reduced";
         if (fault) {
             if (error) *error = "object " + std::to_string(i) + " has " + fault;
             return std::nullopt;

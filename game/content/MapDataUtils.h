@@ -42,6 +42,18 @@ class MapDataUtils {
     static inline std::vector<engine::Vector2> netMapMemoryGridPoss;
 
     // Kinds of map id.
+    // Any id of the list above.
+    static constexpr bool IsKnownMapID(int id) {
+        return id == 0 || IsShippedMapID(id) ||
+               (id >= MapIDForTopic0 && id < MapIDForTopic0 + TopicCount);
+    }
+    // A level that ships with the game and is loaded by its own id: story, home, town, menu
+    // tutorials, pack levels and hubs. Community levels and editor templates are not.
+    static constexpr bool IsShippedMapID(int id) {
+        return (id >= 1 && id <= TownMapID) ||
+               (id >= FirstTutorialMapID && id <= LastTutorialMapID) ||
+               (id >= MapIDForDLC1 && id < GetDLCFirstMapID(DLCCount + 1)) || IsToDLCMap(id);
+    }
     static constexpr bool IsNetworkMap(int id) { return id == 0; }
     static constexpr bool IsMainLevel(int id) { return id >= 1 && id <= 32; }
     static constexpr bool IsLastLevel(int id) { return id == 32; }
@@ -131,6 +143,9 @@ class MapDataUtils {
     static constexpr int HomeMapID = 33;
     static constexpr int TownMapID = 34;
     static constexpr int DLCCount = 9;
+    static constexpr int TopicCount = 10;
+    static constexpr int FirstTutorialMapID = 41;
+    static constexpr int LastTutorialMapID = 43;
     static constexpr engine::Vector2 eaglePos{-474.0f, -108.0f};
     static constexpr engine::Vector2 bornEaglePos{1032.0f, 380.0f};
     static constexpr int dlcStartLevel = 200;

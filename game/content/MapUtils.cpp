@@ -1,16 +1,20 @@
 #include "game/content/MapUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/crypto/Aes256Ecb.h"
 #include "engine/crypto/Base64.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
+#include "game/content/MapBounds.h"
+#include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PathHelper.h"
@@ -81,10 +85,6 @@ std::string RemoveAll(std::string text, std::string_view marker) {
     return text;
 }
 
-bool Contains(const std::string& text, std::string_view marker) {
-    return text.find(marker) != std::string::npos;
-}
-
 // A decimal number truncated toward zero ("12.9" -> 12, "-12.9" -> -12).
 bool ParseTruncated(std::string_view text, int64_t& out) {
     if (engine::NumberFormat::ParseInt64(text, out)) return true;
@@ -96,14 +96,6 @@ bool ParseTruncated(std::string_view text, int64_t& out) {
     if (!(value >= -limit && value < limit)) return false;
     out = static_cast<int64_t>(value);
     return true;
-}
-
-int64_t TruncToInt64(double value) {
-    constexpr double limit = 9223372036854775808.0;
-    if (std::isnan(value)) return 0;
-    if (value <= -limit) return INT64_MIN;
-    if (value >= limit) return INT64_MAX;
-    return static_cast<int64_t>(value);
 }
 
 // Shown in errors; a damaged line can be long.
@@ -122,58 +114,105 @@ std::string MapFileError::Message() const {
 
 namespace {
 
+// Line 0 is the map id. After it, each non-empty line starts a record: the memory count (once)
+// or an object, whose five value lines follow at once and are read as values whatever they hold.
+// Lines are deciphered as the walk reaches them, so a refused file costs no more than its start.
+// `loadedAs`: the map id the file was asked for, if any.
 std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
-                                       const std::string& file, MapFileError* error) {
+                                       const std::string& file, std::optional<int> loadedAs,
+                                       MapFileError* error) {
     auto fail = [&](size_t index, std::string reason) -> std::optional<MapData> {
         if (error) *error = {file, static_cast<int>(index + 1), std::move(reason)};
         return std::nullopt;
     };
-
-    const std::span<const uint8_t> key = LevelKey();
-    std::vector<std::string> plain(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        auto text = engine::Aes256Ecb::DecryptFromBase64(key, lines[i]);
-        if (!text) {
-            // Only a failed line pays for telling the two faults apart.
-            if (!engine::Base64::Decode(lines[i])) return fail(i, "not Base64");
-            return fail(i, "does not decipher");
-        }
-        plain[i] = std::move(*text);
-    }
-    if (plain.empty()) {
+    if (lines.empty()) {
         if (error) *error = {file, 0, "empty: no map id"};
         return std::nullopt;
     }
+    const std::span<const uint8_t> key = LevelKey();
+    // Plain text of lines [first, first + n) into plain[0..n); false, with `error`, for a bad one.
+    std::vector<std::string> plain(6);
+    auto decipher = [&](size_t first, size_t n) {
+        for (size_t k = 0; k < n; ++k) {
+            const std::string_view stored = lines[first + k];
+            plain[k].clear();
+            if (stored.empty()) continue;
+            auto text = engine::Aes256Ecb::DecryptFromBase64(key, stored);
+            if (!text) {
+                // Only a failed line pays for telling the two faults apart.
+                fail(first + k,
+                     engine::Base64::Decode(stored) ? "does not decipher" : "not Base64");
+                return false;
+            }
+            plain[k] = std::move(*text);
+        }
+        return true;
+    };
 
     MapData mapData;
+    if (!decipher(0, 1)) return std::nullopt;
     if (!engine::NumberFormat::ParseInt(plain[0], mapData.mapID))
         return fail(0, "map id " + Quote(plain[0]) + " is not a 32-bit integer");
+    if (auto reason = MapBounds::CheckMapID(mapData.mapID)) return fail(0, *reason);
+    if (loadedAs && MapDataUtils::IsShippedMapID(*loadedAs) && mapData.mapID != *loadedAs)
+        return fail(0, "map id " + std::to_string(mapData.mapID) + " in the file of map " +
+                           std::to_string(*loadedAs));
+
     auto& sprites = mapData.spriteDatas.emplace();
-    const size_t count = plain.size();
-    sprites.reserve(count / 6);
-    for (size_t i = 1; i < count; ++i) {
-        const std::string& line = plain[i];
-        if (Contains(line, MapUtils::MARKER_SPRITE_NAME)) {
+    const size_t count = lines.size();
+    sprites.reserve(std::min(count / 6, MapBounds::MAX_OBJECT_COUNT));
+    bool haveMemory = false;
+    size_t i = 1;
+    while (i < count) {
+        if (lines[i].empty()) {
+            ++i;
+            continue;
+        }
+        if (!decipher(i, 1)) return std::nullopt;
+        const std::string line = plain[0];
+        if (line.starts_with(MapUtils::MARKER_SPRITE_NAME)) {
+            if (auto reason = MapBounds::CheckObjectCount(sprites.size() + 1))
+                return fail(i, *reason);
             if (i + 5 >= count)
                 return fail(i, "object cut short: " + std::to_string(count - 1 - i) +
                                    " of its 5 value lines follow");
-            SpriteData data;
-            data.spriteName = RemoveAll(line, MapUtils::MARKER_SPRITE_NAME);
-            if (!ParseTruncated(plain[i + 1], data.spritePosX))
-                return fail(i + 1, "x " + Quote(plain[i + 1]) + " is not a number");
-            if (!ParseTruncated(plain[i + 2], data.spritePosY))
-                return fail(i + 2, "y " + Quote(plain[i + 2]) + " is not a number");
-            if (!engine::NumberFormat::ParseInt(plain[i + 3], data.layer))
-                return fail(i + 3, "layer " + Quote(plain[i + 3]) + " is not a 32-bit integer");
-            data.config = plain[i + 4];
-            if (!ParseTruncated(plain[i + 5], data.angle))
-                return fail(i + 5, "angle " + Quote(plain[i + 5]) + " is not a number");
-            sprites.push_back(std::move(data));
-        } else if (Contains(line, MapUtils::MARKER_MEMORY_COUNT)) {
-            const std::string value = RemoveAll(line, MapUtils::MARKER_MEMORY_COUNT);
+            const std::string_view name =
+                std::string_view(line).substr(MapUtils::MARKER_SPRITE_NAME.size());
+            if (auto reason = MapBounds::CheckName(name)) return fail(i, *reason);
+            // plain[k] is now line i + 1 + k: x, y, layer, config, angle.
+            if (!decipher(i + 1, 5)) return std::nullopt;
+            SpriteData& data = sprites.emplace_back();
+            data.spriteName = std::string(name);
+            if (!ParseTruncated(plain[0], data.spritePosX))
+                return fail(i + 1, "x " + Quote(plain[0]) + " is not a number");
+            if (auto reason = MapBounds::CheckPosition("x", data.spritePosX))
+                return fail(i + 1, *reason);
+            if (!ParseTruncated(plain[1], data.spritePosY))
+                return fail(i + 2, "y " + Quote(plain[1]) + " is not a number");
+            if (auto reason = MapBounds::CheckPosition("y", data.spritePosY))
+                return fail(i + 2, *reason);
+            if (!engine::NumberFormat::ParseInt(plain[2], data.layer))
+                return fail(i + 3, "layer " + Quote(plain[2]) + " is not a 32-bit integer");
+            if (auto reason = MapBounds::CheckLayer(data.layer)) return fail(i + 3, *reason);
+            if (auto reason = MapBounds::CheckConfig(name, plain[3])) return fail(i + 4, *reason);
+            data.config = std::move(plain[3]);
+            if (!ParseTruncated(plain[4], data.angle))
+                return fail(i + 5, "angle " + Quote(plain[4]) + " is not a number");
+            if (auto reason = MapBounds::ReduceAngle(data.angle)) return fail(i + 5, *reason);
+            i += 6;
+        } else if (line.starts_with(MapUtils::MARKER_MEMORY_COUNT)) {
+            if (haveMemory) return fail(i, "memory count given twice");
+            haveMemory = true;
+            const std::string value = line.substr(MapUtils::MARKER_MEMORY_COUNT.size());
             if (!engine::NumberFormat::ParseInt(value, mapData.memoryCount))
                 return fail(i, "memory count " + Quote(value) + " is not a 32-bit integer");
+            if (auto reason = MapBounds::CheckMemoryCount(mapData.memoryCount))
+                return fail(i, *reason);
+            ++i;
+        } else {
+            // A damaged name line would otherwise drop its object and leave its values behind.
+            return fail(i, "line " + Quote(line) +
+                               " is neither an object's name line nor the memory count");
         }
     }
     return mapData;
@@ -182,14 +221,21 @@ std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
 }  // namespace
 
 std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, MapFileError* error) {
-    if (!PlatformHelper::IsAndroid()) return ReadMapFile(path, error);
+    if (!PlatformHelper::IsAndroid()) {
+        const auto text = engine::Files::ReadText(path);
+        if (!text) {
+            if (error) *error = {path, 0, "missing or unreadable"};
+            return std::nullopt;
+        }
+        return ReadStoredLines(SplitAnyLineEnd(*text), path, mapID, error);
+    }
     const std::string resource = "Map\\" + engine::NumberFormat::FormatInt(mapID);
     const auto text = ResourcesHelper::Load<std::string>(resource);
     if (!text) {
         if (error) *error = {resource, 0, "no such level resource"};
         return std::nullopt;
     }
-    return ReadStoredLines(SplitLineFeeds(*text), resource, error);
+    return ReadStoredLines(SplitLineFeeds(*text), resource, mapID, error);
 }
 
 std::optional<MapData> MapUtils::ReadMapFile(const std::string& path, MapFileError* error) {
@@ -198,13 +244,18 @@ std::optional<MapData> MapUtils::ReadMapFile(const std::string& path, MapFileErr
         if (error) *error = {path, 0, "missing or unreadable"};
         return std::nullopt;
     }
-    return ReadStoredLines(SplitAnyLineEnd(*text), path, error);
+    return ReadMapText(*text, path, error);
+}
+
+std::optional<MapData> MapUtils::ReadMapText(std::string_view text, const std::string& file,
+                                             MapFileError* error) {
+    return ReadStoredLines(SplitAnyLineEnd(text), file, std::nullopt, error);
 }
 
 std::optional<MapData> MapUtils::ReadMapLines(const std::vector<std::string>& lines,
                                               const std::string& file, MapFileError* error) {
     const std::vector<std::string_view> views(lines.begin(), lines.end());
-    return ReadStoredLines(views, file, error);
+    return ReadStoredLines(views, file, std::nullopt, error);
 }
 
 std::string MapUtils::ToFileText(const MapData& mapData) {
@@ -228,8 +279,14 @@ std::string MapUtils::ToFileText(const MapData& mapData) {
     return text;
 }
 
-bool MapUtils::SaveMap(const MapData& mapData, const std::string& path) {
-    return engine::Files::WriteAtomic(path, ToFileText(mapData));
+bool MapUtils::SaveMap(const MapData& mapData, const std::string& path, std::string* error) {
+    if (auto reason = MapBounds::Check(mapData)) {
+        if (error) *error = std::move(*reason);
+        return false;
+    }
+    if (engine::Files::WriteAtomic(path, ToFileText(mapData))) return true;
+    if (error) *error = "cannot be written";
+    return false;
 }
 
 std::string MapUtils::Encrypt(std::string_view text) {
@@ -263,26 +320,26 @@ SpriteData MapUtils::GetSpriteData(Actor* actor) {
     const engine::Vector2 pos = UIUtils::GetPosition(actor->GetRectTransform());
     const double x = pos.x;
     const double y = pos.y;
-    data.spritePosX = TruncToInt64(x);
-    data.spritePosY = TruncToInt64(y);
+    data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x);
+    data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y);
     constexpr double G = MathUtil::GIRD_LENGTH;
     if (Actor::AbilityList* abilities = actor->GetAllAbilities()) {
         for (const auto& ability : *abilities) {
             const AbilityType type = ability->abilityType;
             if (type == AbilityType::PORTAL || type == AbilityType::TV) {
-                data.spritePosX = TruncToInt64(x - G * 0.5);
-                data.spritePosY = TruncToInt64(y - G * 0.5);
+                data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x - G * 0.5);
+                data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y - G * 0.5);
                 break;
             }
             if (type == AbilityType::ELEVATOR) {
-                data.spritePosX = TruncToInt64(x - G * 0.5);
-                data.spritePosY = TruncToInt64(y - G * 0.25);
+                data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x - G * 0.5);
+                data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y - G * 0.25);
                 break;
             }
         }
     }
     data.config = actor->GetConfig();
-    data.angle = TruncToInt64(actor->GetAngle());
+    data.angle = engine::Mathf::TruncToInt<int64_t>(actor->GetAngle());
     return data;
 }
 

@@ -28,9 +28,10 @@ struct MapFileError {
 
 // The built-in level file: one value per line, each line enciphered on its own (AES-256-ECB,
 // PKCS#7, standard Base64). Plain lines: the map id; "MemoryCount:" + count; then six per
-// object: "SpriteName:" + name, x, y, layer, config, angle. A line holding either marker is
-// read as that marker wherever it stands after the first line, so an object's value lines are
-// tested for markers too. No instances; main thread only.
+// object: "SpriteName:" + name, x, y, layer, config, angle. Readers take the structure: after
+// the map id every record starts with a marker at the start of its line (the memory count may
+// stand anywhere among the objects, or be missing), and an object's five value lines are values
+// whatever they hold. Values are bounded as MapBounds says. No instances; main thread only.
 class MapUtils {
   public:
     MapUtils() = delete;
@@ -39,13 +40,18 @@ class MapUtils {
     static constexpr std::string_view MARKER_MEMORY_COUNT = "MemoryCount:";
 
     // The level file of `mapID`: on Android the text resource "Map\<mapID>" (path unused),
-    // elsewhere the file at `path`. nullopt with `error` filled when the file is missing, a
-    // line is not Base64 or does not decipher, a number line does not parse or an object has
-    // fewer than five lines after its name; no partial record is returned. Logs nothing.
+    // elsewhere the file at `path`. nullopt with `error` filled when the file is missing or a
+    // line is bad: not Base64 or not deciphering, a number that does not parse, a value outside
+    // MapBounds, a marker inside a value, a line that starts no record, an object cut short, a
+    // shipped level's file (MapDataUtils::IsShippedMapID) holding another map id than `mapID`.
+    // No partial record is returned. Logs nothing.
     static std::optional<MapData> ReadMap(const std::string& path, int mapID,
                                           MapFileError* error = nullptr);
-    // The file at `path`, lines split at any line end. Needs no running engine.
+    // The file at `path`, whatever map id it holds. Needs no running engine.
     static std::optional<MapData> ReadMapFile(const std::string& path,
+                                              MapFileError* error = nullptr);
+    // Stored text, lines split at any line end; `file` names it in errors.
+    static std::optional<MapData> ReadMapText(std::string_view text, const std::string& file,
                                               MapFileError* error = nullptr);
     // Stored lines as given; `file` names them in errors. Empty lines are skipped.
     static std::optional<MapData> ReadMapLines(const std::vector<std::string>& lines,
@@ -53,11 +59,15 @@ class MapUtils {
                                                MapFileError* error = nullptr);
 
     // The stored text of `mapData`: every plain line enciphered, each followed by "\n". A null
-    // name or config is written as the empty text. topic and memory cells are not stored.
+    // name or config is written as the empty text. topic and memory cells are not stored. Only
+    // a level MapBounds::Check accepts reads back; SaveMap refuses the others.
     static std::string ToFileText(const MapData& mapData);
     // Replaces the file at `path` (atomically: a reader sees the old file or the new one).
-    // False when it cannot be written. Needs no running engine.
-    static bool SaveMap(const MapData& mapData, const std::string& path);
+    // False, with `error` and the file untouched, when MapBounds::Check refuses the level (a
+    // marker in a name or config, a value out of bounds) or the file cannot be written. Needs
+    // no running engine.
+    static bool SaveMap(const MapData& mapData, const std::string& path,
+                        std::string* error = nullptr);
 
     // The stored form of one plain line (24 Base64 characters for the empty line).
     static std::string Encrypt(std::string_view text);

@@ -7,7 +7,8 @@
 namespace twofold {
 
 // One placed level object. Positions are the anchored canvas position in reference pixels
-// (origin at the canvas centre, y up), truncated toward zero; angle in whole degrees.
+// (origin at the canvas centre, y up), truncated toward zero; angle in whole degrees. A level
+// reader gives only values within MapBounds, the angle reduced into -359..359.
 struct SpriteData {
     // The sprite's name: through the sprite catalogue it decides abilities and default layer.
     std::optional<std::string> spriteName;

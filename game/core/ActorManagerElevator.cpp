@@ -1,8 +1,11 @@
 // Elevator riding and the jump colliders: level-wide passes over the gravity bodies, the
 // elevators and the ground and stone tiles.
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -33,7 +36,7 @@ engine::Vector2 PosOf(Actor* actor) {
 }
 
 int ColumnOf(engine::Vector2 pos) {
-    return static_cast<int>(MathUtil::GetGirdByUIPos(pos).x);
+    return engine::Mathf::TruncToInt(MathUtil::GetGirdByUIPos(pos).x);
 }
 
 bool IsNeverRider(Actor* body) {
@@ -157,7 +160,7 @@ void ActorManager::ChangeCollisonToPolygon() {
     const GameController* controller = GameController::GetInstance();
     Player* player = controller ? controller->GetPlayer() : nullptr;
     if (!player || !player->GetImage()) return;
-    const int px = static_cast<int>(CellOf(player).x);
+    const int64_t px = engine::Mathf::TruncToInt(CellOf(player).x);
 
     const ActorList& tiles = GetAbilityActors(AbilityType::COLLISION);
     const ActorList& switches = GetAbilityActors(AbilityType::SWITCH);
@@ -166,7 +169,7 @@ void ActorManager::ChangeCollisonToPolygon() {
         Actor* tile = tiles[t].Get();
         if (!IsGroundOrStone(tile)) continue;
         const engine::Vector3 cell = CellOf(tile);
-        if (std::abs(static_cast<int>(cell.x) - px) > 1) continue;
+        if (std::abs(engine::Mathf::TruncToInt(cell.x) - px) > 1) continue;
 
         bool isSolidBelow = false;
         for (size_t u = 0; u < tiles.size() && !isSolidBelow; ++u) {

@@ -41,12 +41,12 @@ struct Cell {
 
 Cell CellOfPos(engine::Vector2 pos) {
     const engine::Vector3 c = MathUtil::GetGirdByUIPos(pos);
-    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+    return {engine::Mathf::TruncToInt(c.x), engine::Mathf::TruncToInt(c.y)};
 }
 
 Cell CellOfActor(Actor* actor) {
     const engine::Vector3 c = MathUtil::GetGirdByImage(actor->GetImage());
-    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+    return {engine::Mathf::TruncToInt(c.x), engine::Mathf::TruncToInt(c.y)};
 }
 
 engine::Vector2 PosOf(Actor* actor) {
@@ -77,7 +77,9 @@ bool ActorManager::IsCanPutMemory() {
     for (size_t i = 0; i < portals.size(); ++i) {
         if (!IsLive(portals[i])) continue;
         const Cell p = CellOfActor(portals[i].Get());
-        if ((p.x == cell.x || p.x == cell.x + 1) && (p.y == cell.y || p.y == cell.y + 1))
+        // In 64 bits: a saturated cell plus one must not overflow.
+        if ((p.x == cell.x || p.x == int64_t{cell.x} + 1) &&
+            (p.y == cell.y || p.y == int64_t{cell.y} + 1))
             return false;
     }
     if (allActors) {

@@ -1,6 +1,8 @@
 #include "game/core/MathUtil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -38,10 +40,15 @@ engine::Vector3 CellOf(Actor* actor) {
 }
 
 int Column(Actor* actor) {
-    return static_cast<int>(CellOf(actor).x);
+    return engine::Mathf::TruncToInt(CellOf(actor).x);
 }
 int Row(Actor* actor) {
-    return static_cast<int>(CellOf(actor).y);
+    return engine::Mathf::TruncToInt(CellOf(actor).y);
+}
+
+// Saturated column or row ints subtract without overflow in 64 bits.
+int64_t Offset(int a, int b) {
+    return static_cast<int64_t>(a) - b;
 }
 
 float JumpSpeed(float worldGravityY, float fixedDeltaTime) {
@@ -117,7 +124,9 @@ int MathUtil::GetLayerInParent(int layer) {
         case LayerType::PLAYER:
             break;
     }
-    return layer - LAYER_PLAYER;
+    // The player band is open upwards; its top layers share the last container.
+    return static_cast<int>(
+        std::min<int64_t>(static_cast<int64_t>(layer) - LAYER_PLAYER, INT32_MAX));
 }
 
 void MathUtil::SetInParent(engine::Transform* parent, engine::Transform* self, int layer,
@@ -152,19 +161,19 @@ void MathUtil::SetInParent(engine::Transform* parent, engine::Transform* self, i
 }
 
 int MathUtil::GetGirdOffsetX(Actor* actor1, Actor* actor2) {
-    return Column(actor1) - Column(actor2);
+    return engine::Mathf::TruncToInt(static_cast<double>(Offset(Column(actor1), Column(actor2))));
 }
 
 int MathUtil::GetGirdOffsetY(Actor* actor1, Actor* actor2) {
-    return Row(actor1) - Row(actor2);
+    return engine::Mathf::TruncToInt(static_cast<double>(Offset(Row(actor1), Row(actor2))));
 }
 
 bool MathUtil::IsLeftGirdOffset(Actor* leftActor, Actor* rightActor, int girdOffset) {
-    return Column(rightActor) - Column(leftActor) == girdOffset;
+    return Offset(Column(rightActor), Column(leftActor)) == girdOffset;
 }
 
 bool MathUtil::IsDownGirdOffset(Actor* downActor, Actor* upActor, int girdOffset) {
-    return Row(upActor) - Row(downActor) == girdOffset;
+    return Offset(Row(upActor), Row(downActor)) == girdOffset;
 }
 
 bool MathUtil::IsSameGirdX(Actor* actor1, Actor* actor2) {
@@ -223,7 +232,7 @@ bool MathUtil::IsCover(Actor* actor1, Actor* actor2) {
 bool MathUtil::IsAlmostInGird(Actor* actor) {
     const engine::Vector3 cell = CellOf(actor);
     const engine::Vector3 centre =
-        GetScreenPosByGirdPos(static_cast<int>(cell.x), static_cast<int>(cell.y));
+        GetScreenPosByGirdPos(engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y));
     const engine::Vector2 pos = PositionOf(actor);
     return std::fabs(pos.x - centre.x) <= ALMOST_IN_GIRD_PX &&
            std::fabs(pos.y - centre.y) <= ALMOST_IN_GIRD_PX;
@@ -234,7 +243,7 @@ void MathUtil::FixedPosX(Actor* actor) {
     if (!rect) return;
     const engine::Vector3 cell = CellOf(actor);
     const engine::Vector3 centre =
-        GetScreenPosByGirdPos(static_cast<int>(cell.x), static_cast<int>(cell.y));
+        GetScreenPosByGirdPos(engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y));
     rect->SetAnchoredPosition({centre.x, rect->GetAnchoredPosition().y});
 }
 
@@ -243,7 +252,7 @@ void MathUtil::FixedPosY(Actor* actor) {
     if (!rect) return;
     const engine::Vector3 cell = CellOf(actor);
     const engine::Vector3 centre =
-        GetScreenPosByGirdPos(static_cast<int>(cell.x), static_cast<int>(cell.y));
+        GetScreenPosByGirdPos(engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y));
     rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, centre.y});
 }
 

@@ -58,8 +58,8 @@ float PhysicsHelper::GetColliderY(Actor* actor) {
     }
     // A falling body lands on whole cells, so its top is that of the cell it is in.
     const engine::Vector3 cell = MathUtil::GetGirdByUIPos(pos);
-    const engine::Vector3 centre =
-        MathUtil::GetScreenPosByGirdPos(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(
+        engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y));
     return centre.y + static_cast<float>(MathUtil::GIRD_LENGTH) * 0.5f;
 }
 

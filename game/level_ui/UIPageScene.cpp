@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
@@ -254,15 +255,17 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
     };
     placeOnLayer(spriteData.layer);
 
-    const int64_t x =
-        spriteData.spritePosX + static_cast<int64_t>(MathUtil::GIRD_LENGTH) * offsetGirdTest;
+    // In double: a record's position may be any 64-bit value, and the sum must not overflow.
+    const double x = static_cast<double>(spriteData.spritePosX) +
+                     static_cast<double>(MathUtil::GIRD_LENGTH) * offsetGirdTest;
     UIUtils::SetPosition(rect, static_cast<float>(x) * MathUtil::GetScreenRatio(),
                          static_cast<float>(spriteData.spritePosY));
     if (Contains(name, "lifts_platform"))
         UIUtils::SetPosition(rect, UIUtils::GetPosition(rect) - engine::Vector2{0.0f, 0.5f});
 
-    if (std::llabs(spriteData.angle) == 18 || std::llabs(spriteData.angle) == 19)
-        spriteData.angle = 0;
+    // Compared without negating: the record's angle may be the lowest 64-bit value.
+    const int64_t a = spriteData.angle;
+    if (a == 18 || a == -18 || a == 19 || a == -19) spriteData.angle = 0;
     const float angle = static_cast<float>(spriteData.angle);
     UIUtils::SetAngle(object->GetTransform(), angle);
     actor->SetAngle(angle);
@@ -464,7 +467,7 @@ void UIPageScene::SetStoneTrigger(bool isTrigger) {
     }
     for (const auto& entry : manager->GetAbilityActors(AbilityType::GROUND)) {
         if (!ActorManager::IsLive(entry) || !entry->GetImage()) continue;
-        if (static_cast<int>(MathUtil::GetGirdByImage(entry->GetImage()).y) != 6) continue;
+        if (engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(entry->GetImage()).y) != 6) continue;
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
     }

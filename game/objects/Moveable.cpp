@@ -81,9 +81,10 @@ void Moveable::SetReverseDir() {
 
 float Moveable::GetVolumeFactor() const {
     auto column = [](Actor* actor) {
-        return static_cast<int>(MathUtil::GetGirdByImage(actor ? actor->GetImage() : nullptr).x);
+        return static_cast<int64_t>(engine::Mathf::TruncToInt(
+            MathUtil::GetGirdByImage(actor ? actor->GetImage() : nullptr).x));
     };
-    const int d = std::abs(column(selfActor) - column(GetPlayer()));
+    const int64_t d = std::abs(column(selfActor) - column(GetPlayer()));
     if (d <= 1) return 1.0f;
     if (d <= 5) return 1.0f - 0.2f * static_cast<float>(d - 1);
     return 0.2f;

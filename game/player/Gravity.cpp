@@ -53,7 +53,7 @@ engine::Vector2 PosOf(Actor* actor) {
 }
 
 int RowOf(Actor* actor) {
-    return static_cast<int>(MathUtil::GetGirdByImage(actor->GetImage()).y);
+    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).y);
 }
 
 bool IsListedRider(Actor* actor) {
@@ -183,7 +183,7 @@ bool Gravity::IsFixedPosY() {
     if (controller && controller->IsInState(GameControllerStateIdle::GetInstance())) return false;
     Player* player = GetPlayer();
     if (player && player->GetImage() && GetIsPlayerEnter() && IsUseGravity() &&
-        RowOf(selfActor) == RowOf(player) + 1 && player->IsGrounded()) {
+        RowOf(selfActor) == int64_t{RowOf(player)} + 1 && player->IsGrounded()) {
         SetVelocity(0.0f, 0.0f);
         return false;
     }

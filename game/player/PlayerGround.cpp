@@ -33,7 +33,7 @@ constexpr float GAP_LEVER = 14.0f;                                       // px
 const engine::RaycastHit2D EMPTY_HIT{};
 
 int RowOf(Actor* actor) {
-    return static_cast<int>(MathUtil::GetGirdByImage(actor->GetImage()).y);
+    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).y);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ bool Player::IsFakeGrounded() {
         if (MathUtil::IsDownNeighbor(edge, other)) return true;
     }
     if (!isSecondJumped) return false;
-    const int standRow = static_cast<int>(MathUtil::GetGirdByUIPos(posPreJump).y);
+    const int64_t standRow = engine::Mathf::TruncToInt(MathUtil::GetGirdByUIPos(posPreJump).y);
     return RowOf(edge) - standRow >= 2;
 }
 
@@ -149,8 +149,8 @@ bool Player::IsDownElevator() {
         const engine::Vector2 probe =
             UIUtils::GetPosition(elevator->GetRectTransform()) +
             engine::Vector2{side * MathUtil::GIRD_LENGTH * 0.5f * MathUtil::GetScreenRatio(), 0.0f};
-        if (static_cast<int>(MathUtil::GetGirdByUIPos(probe).x) !=
-            static_cast<int>(MathUtil::GetGirdByImage(GetImage()).x))
+        if (engine::Mathf::TruncToInt(MathUtil::GetGirdByUIPos(probe).x) !=
+            engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(GetImage()).x))
             continue;
         if (MathUtil::IsSameGirdY(this, elevator) || MathUtil::IsDownNeighbor(this, elevator))
             return true;

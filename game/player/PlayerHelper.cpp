@@ -86,8 +86,9 @@ bool PlayerHelper::IsGrounded(Player* player, float startY,
                 return false;
         }
         const engine::Vector3 cell = MathUtil::GetGirdByImage(player->GetImage());
-        const float rowMiddle =
-            MathUtil::GetScreenPosByGirdPos(static_cast<int>(cell.x), static_cast<int>(cell.y)).y;
+        const float rowMiddle = MathUtil::GetScreenPosByGirdPos(engine::Mathf::TruncToInt(cell.x),
+                                                                engine::Mathf::TruncToInt(cell.y))
+                                    .y;
         if (rowMiddle - UIUtils::GetPosition(player->GetRectTransform()).y > ROW_TOLERANCE)
             return false;
     }

@@ -24,7 +24,8 @@ namespace twofold::test {
 using engine::GameObject;
 
 namespace {
-constexpr int GROUND_MAP = 71;
+// An editor template id: a map the catalogue knows and gives no rules of its own.
+constexpr int GROUND_MAP = 99;
 constexpr int G = MathUtil::GIRD_LENGTH;
 }  // namespace
 

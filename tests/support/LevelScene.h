@@ -78,7 +78,7 @@ struct GridCell {
 // The extra cells given, then a floor over the whole row 0.
 std::vector<GridCell> FloorAnd(std::vector<GridCell> extra = {});
 
-// Opens map 71 of one ground block per cell, in order, as OpenGameScene does, for three frames.
+// Opens map 99 of one ground block per cell, in order, as OpenGameScene does, for three frames.
 void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells);
 
 }  // namespace twofold::test

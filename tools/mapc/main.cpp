@@ -2,7 +2,8 @@
 //   mapc encode SRC OUT          one source into one level file
 //   mapc decode FILE             a level file back to its source, on standard output
 //   mapc build SRC_DIR OUT_DIR   every SRC_DIR/<id>.lvl into OUT_DIR/<id>.json; files whose
-//                                content would not change are left untouched
+//                                content would not change are left untouched; a shipped map's
+//                                source must say its own map id
 // Exit status: 0 done, 1 a bad source or file, 2 wrong usage.
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/io/Files.h"
 #include "game/content/LevelSource.h"
+#include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
 
 namespace fs = std::filesystem;
@@ -48,12 +50,14 @@ bool ParseSource(const fs::path& source, MapData& mapData) {
     return true;
 }
 
-// Writes only when the content differs, so unchanged levels keep their time stamps.
+// Writes only when the content differs, so unchanged levels keep their time stamps. SaveMap
+// refuses what no reader would take back (a marker in a name or config, a value out of bounds).
 bool WriteLevel(const MapData& mapData, const fs::path& out) {
     const std::string text = MapUtils::ToFileText(mapData);
     if (const auto old = engine::Files::ReadText(out); old && *old == text) return true;
-    if (!MapUtils::SaveMap(mapData, out.string())) {
-        std::cerr << out.string() << ": cannot be written\n";
+    std::string error;
+    if (!MapUtils::SaveMap(mapData, out.string(), &error)) {
+        std::cerr << out.string() << ": " << error << "\n";
         return false;
     }
     return true;
@@ -103,9 +107,18 @@ int Build(const fs::path& sourceDir, const fs::path& outDir) {
             continue;
         }
         MapData mapData;
-        if (!ParseSource(source, mapData) ||
-            !WriteLevel(mapData, outDir / (source.stem().string() + ".json")))
+        if (!ParseSource(source, mapData)) {
             ++failures;
+            continue;
+        }
+        // The game refuses a shipped level whose file holds another map id.
+        if (twofold::MapDataUtils::IsShippedMapID(id) && mapData.mapID != id) {
+            std::cerr << source.string() << ": map " << mapData.mapID << " in the source of map "
+                      << id << "\n";
+            ++failures;
+            continue;
+        }
+        if (!WriteLevel(mapData, outDir / (source.stem().string() + ".json"))) ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

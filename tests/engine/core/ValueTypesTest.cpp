@@ -348,3 +348,31 @@ TEST(ValueTypes, ApproximateEqualityAndRects) {
     EXPECT_FALSE(r.Overlaps(Rect(54, 0, 10, 10)));
     EXPECT_EQ(r.Center(), Vector2(0, 0));
 }
+
+TEST(ValueTypes, TruncToIntSaturatesInsteadOfOverflowing) {
+    using engine::Mathf;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int expected;
+    } ints[] = {
+        {12.9, 12},
+        {-12.9, -12},
+        {-0.5, 0},
+        {3e11, INT_MAX},
+        {-3e11, INT_MIN},
+        {2147483647.0, INT_MAX},
+        {2147483648.0, INT_MAX},
+        {-2147483648.0, INT_MIN},
+        {-2147483649.0, INT_MIN},
+        {inf, INT_MAX},
+        {-inf, INT_MIN},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : ints)
+        EXPECT_EQ(Mathf::TruncToInt(c.value), c.expected) << c.value;
+    EXPECT_EQ(Mathf::TruncToInt<int64_t>(9.3e18), INT64_MAX);
+    EXPECT_EQ(Mathf::TruncToInt<int64_t>(-9223372036854775808.0), INT64_MIN);
+    EXPECT_EQ(Mathf::TruncToInt<int64_t>(-9.2233720368547748e18), -9223372036854774784);
+    EXPECT_EQ(Mathf::TruncToInt<int64_t>(3e11), 300000000000);
+}

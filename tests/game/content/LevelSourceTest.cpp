@@ -42,7 +42,7 @@ TEST(LevelSource, ParsesStatementsInOrder) {
     };
     EXPECT_EQ(*map->spriteDatas, expected);
 
-    const auto bare = LevelSource::Parse("map -3\n", "x.lvl");
+    const auto bare = LevelSource::Parse("map 0\n", "x.lvl");
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->memoryCount, -1);
     EXPECT_TRUE(bare->spriteDatas->empty());
@@ -86,8 +86,7 @@ TEST(LevelSource, WriteGivesASourceThatParsesBack) {
         {"m", 174, 54, -56, "", 0},      // a cell centre
         {"m", 175, 54, -56, "", 0},      // one px off
         {"m", -1014, -702, -56, "", 0},  // a cell left of and below the canvas
-        {"tip", 5000000000, 7, -44, "a b;c", 0},
-        {"laser_01", 0, 0, -57, std::nullopt, -90},
+        {"tip", 100000, 7, -44, "a b;c", 0}, {"laser_01", 0, 0, -57, std::nullopt, -90},
     };
     std::string error;
     const auto source = LevelSource::Write(map, &error);
@@ -97,7 +96,7 @@ TEST(LevelSource, WriteGivesASourceThatParsesBack) {
               "cell m 10 5 -56 0\n"
               "obj m 175 54 -56 0\n"
               "cell m -1 -2 -56 0\n"
-              "obj tip 5000000000 7 -44 0 a b;c\n"
+              "obj tip 100000 7 -44 0 a b;c\n"
               "obj laser_01 0 0 -57 -90\n");
     MapData expected = map;
     (*expected.spriteDatas)[4].config = "";
@@ -112,6 +111,8 @@ TEST(LevelSource, WriteGivesASourceThatParsesBack) {
         {{"m", 0, 0, 0, "line\nbreak", 0}, "line break"},
         {{"m", 0, 0, 0, " 3", 0}, "surrounding blanks"},
         {{"m", 0, 0, 0, "SpriteName:x", 0}, "marker"},
+        {{"m", 0, 100001, 0, "", 0}, "y 100001 is outside"},
+        {{"m", 0, 0, 0, "", 450}, "angle outside -359..359"},
     };
     for (const auto& r : refused) {
         MapData one;

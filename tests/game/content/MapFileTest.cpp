@@ -104,23 +104,20 @@ TEST_F(MapFileTest, ReadsLinesByTheirMarkers) {
          3,
          -1,
          {{"m", 12, -12, -56, "", 0}}},
-        {"64-bit positions",
-         Stored(Join({{"3"}, Object("m", "9223372036854775807", "-9223372036854775808")})),
+        {"positions at the canvas bounds",
+         Stored(Join({{"3"}, Object("m", "100000", "-100000")})),
          3,
          -1,
-         {{"m", INT64_MAX, INT64_MIN, -56, "", 0}}},
-        {"marker inside a config is read as a marker",
-         Stored(Join({{"3", "MemoryCount:1"}, Object("trigger", "0", "0", "MemoryCount:2")})),
+         {{"m", 100000, -100000, -56, "", 0}}},
+        {"value lines are values, whatever they hold",
+         Stored(Join({{"3", "MemoryCount:1"},
+                      {"SpriteName:m", "0", "0", "-56", "", "0"},
+                      {"SpriteName:tip", "1", "2", "-44", "a; b c", "-90"}})),
          3,
-         2,
-         {{"trigger", 0, 0, -56, "MemoryCount:2", 0}}},
-        {"every marker is removed from the name",
-         Stored(Join({{"3"}, Object("aSpriteName:b", "0", "0")})),
-         3,
-         -1,
-         {{"ab", 0, 0, -56, "", 0}}},
-        {"empty and stray lines are skipped",
-         Stored({"3"}) + "\n" + Stored({"stray"}) + Stored(Object("m", "1", "1")),
+         1,
+         {{"m", 0, 0, -56, "", 0}, {"tip", 1, 2, -44, "a; b c", -90}}},
+        {"empty lines are skipped",
+         Stored({"3"}) + "\n\n" + Stored(Object("m", "1", "1")),
          3,
          -1,
          {{"m", 1, 1, -56, "", 0}}},
@@ -163,7 +160,16 @@ TEST_F(MapFileTest, BadFilesFailWithTheFileAndLine) {
         {"angle", Stored(Join({{"3"}, {"SpriteName:m", "1", "2", "3", "", "x"}})), 7, "angle"},
         {"object cut short", Stored({"3", "SpriteName:m", "1", "2", "3", ""}), 2, "cut short"},
         {"marker in a last config", Stored(Join({{"3"}, Object("m", "1", "2", "SpriteName:n")})), 6,
-         "cut short"},
+         "config holds a level-file marker"},
+        {"marker inside a config",
+         Stored(Join({{"3", "MemoryCount:1"}, Object("trigger", "0", "0", "MemoryCount:2")})), 7,
+         "config holds a level-file marker"},
+        {"marker inside a name", Stored(Join({{"3"}, Object("aSpriteName:b", "0", "0")})), 2,
+         "name holds a level-file marker"},
+        {"stray line", Stored({"3"}) + "\n" + Stored({"stray"}) + Stored(Object("m", "1", "1")), 3,
+         "'stray' is neither"},
+        {"marker not at the start of its line",
+         Stored(Join({{"3"}, Object("m", "1", "1")})) + Stored({"xSpriteName:m"}), 8, "is neither"},
     };
     const std::string path = (dir / "9.json").string();
     for (const auto& c : cases) {
@@ -187,7 +193,7 @@ TEST_F(MapFileTest, SaveThenReadGivesBackAllButThemeAndMemoryCells) {
     map.topic = 4;
     map.spriteDatas = std::vector<SpriteData>{
         {"m", -906, -486, -56, "", 0},
-        {"switch_a_on_01", INT64_MAX, INT64_MIN, -59, "3;1", -270},
+        {"switch_a_on_01", 100000, -100000, -59, "3;1", -270},
         {"cube_a_1", 54, 54, -56, "a config with spaces and ünïcode", 90},
     };
     map.memoryGridPositionsX = std::vector<int32_t>{1};
@@ -222,14 +228,21 @@ TEST(ReadMapUtils, LoadsByMapIdAndLogsOneLineForABadFile) {
     TestEngine t;
     std::vector<std::string> logged;
     engine::Log::Subscribe([&](engine::LogKind, const std::string& m) { logged.push_back(m); });
+    // An editor template's file keeps the map id it holds; a story level's must hold its own.
+    t.WriteAsset("Map/95.json", Stored({"96", "MemoryCount:2"}));
     t.WriteAsset("Map/7.json", Stored({"8", "MemoryCount:2"}));
     t.WriteAsset("Map/9.json", Stored({"9"}) + "@@@@\n");
 
-    const auto map = ReadMapUtils::GetMapData(7);
+    const auto map = ReadMapUtils::GetMapData(95);
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->mapID, 8);
+    EXPECT_EQ(map->mapID, 96);
     EXPECT_EQ(map->memoryCount, 2);
     EXPECT_TRUE(logged.empty());
+    EXPECT_FALSE(ReadMapUtils::GetMapData(7));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Map/7.json:1: map id 8 in the file of map 7"), std::string::npos)
+        << logged[0];
+    logged.clear();
 
     EXPECT_FALSE(ReadMapUtils::GetMapData(9));
     ASSERT_EQ(logged.size(), 1u);

@@ -26,7 +26,6 @@ using twofold::SpriteData;
 namespace {
 
 constexpr int64_t BIG = std::numeric_limits<int64_t>::max();
-constexpr int64_t SMALL = std::numeric_limits<int64_t>::min();
 
 MapData EditorLevel() {
     MapData map;
@@ -34,8 +33,8 @@ MapData EditorLevel() {
     map.topic = 7;
     map.spriteDatas = std::vector<SpriteData>{
         {"m", -906, -486, -56, "", 0},
-        {std::nullopt, BIG, SMALL, -57, std::nullopt, -90},
-        {"switch_a_on_01", 5000000000, -5000000000, -59, "3;1", 270},
+        {std::nullopt, 100000, -100000, -57, std::nullopt, -90},
+        {"switch_a_on_01", 99999, -99999, -59, "3;1", 270},
     };
     map.memoryGridPositionsX = std::vector<int32_t>{14, 20};
     map.memoryGridPositionsY = std::vector<int32_t>{9, 0};

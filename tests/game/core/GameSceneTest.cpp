@@ -37,7 +37,9 @@ using twofold::test::TestEngine;
 
 namespace {
 
-constexpr int FIXTURE_MAP = 71;
+// Editor template ids: maps the catalogue knows and gives no rules of their own.
+constexpr int FIXTURE_MAP = 98;
+constexpr int OTHER_MAP = 99;
 
 // A small level: a floor, a box on it, the exit.
 MapData FixtureMap(int id) {
@@ -69,7 +71,7 @@ struct GameScene {
 
 TEST(GameScene, BuildsTheCameraTheFlowAndTheLevelPage) {
     GameScene s(FIXTURE_MAP);
-    s.t.WriteAsset("Map/71.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
+    s.t.WriteAsset("Map/98.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
     s.Open();
     engine::Scene* scene = s.Scene();
     std::vector<std::string> roots;
@@ -111,15 +113,15 @@ TEST(GameScene, BuildsTheCameraTheFlowAndTheLevelPage) {
 
 TEST(GameScene, ReadsAMapFileIntoActorsOnThePageBands) {
     GameScene s(FIXTURE_MAP);
-    s.t.WriteAsset("Map/71.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
-    s.t.WriteAsset("Map/72.json", twofold::MapUtils::ToFileText(FixtureMap(72)));
+    s.t.WriteAsset("Map/98.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
+    s.t.WriteAsset("Map/99.json", twofold::MapUtils::ToFileText(FixtureMap(OTHER_MAP)));
     s.Open();
     s.t.RunFrames(2);  // the level flow has shown its own map
     UIPageScene* page = s.Page();
     ASSERT_NE(page, nullptr);
 
-    ASSERT_TRUE(twofold::ReadMapUtils::ReadMap(72));
-    EXPECT_EQ(page->GetCurMapID(), 72);
+    ASSERT_TRUE(twofold::ReadMapUtils::ReadMap(OTHER_MAP));
+    EXPECT_EQ(page->GetCurMapID(), OTHER_MAP);
     EXPECT_EQ(page->GetCurMapMemoryCount(), 1);
     s.t.RunFrames(1);
     const auto& images = page->GetImagesList();
@@ -137,12 +139,12 @@ TEST(GameScene, ReadsAMapFileIntoActorsOnThePageBands) {
         twofold::AbilityType::PUSHABLE));
     // A missing level shows nothing and keeps the shown one.
     EXPECT_FALSE(twofold::ReadMapUtils::ReadMap(73));
-    EXPECT_EQ(page->GetCurMapID(), 72);
+    EXPECT_EQ(page->GetCurMapID(), OTHER_MAP);
 }
 
 TEST(GameScene, TheLevelFlowShowsTheNextMapWhenTheSceneOpens) {
     GameScene s(FIXTURE_MAP);
-    s.t.WriteAsset("Map/71.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
+    s.t.WriteAsset("Map/98.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
     s.Open();
     s.t.RunFrames(2);
     ASSERT_NE(s.Page(), nullptr);

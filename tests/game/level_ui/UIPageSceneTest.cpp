@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -157,7 +159,7 @@ TEST_F(UIPageSceneTest, AnglesOf18And19AreDroppedFromTheRecord) {
     const struct {
         int64_t angle;
         int64_t kept;
-    } cases[] = {{18, 0}, {-19, 0}, {19, 0}, {17, 17}, {20, 20}, {-90, -90}};
+    } cases[] = {{18, 0}, {-18, 0}, {-19, 0}, {19, 0}, {17, 17}, {20, 20}, {-90, -90}};
     std::vector<SpriteData> records;
     for (const auto& c : cases)
         records.push_back(Placed("laser_01", 0, 0, -57, c.angle));
@@ -171,6 +173,23 @@ TEST_F(UIPageSceneTest, AnglesOf18And19AreDroppedFromTheRecord) {
         const float expected = -std::fmod(360.0f - static_cast<float>(cases[i].kept), 360.0f);
         EXPECT_NEAR(UIUtils::GetAngle(actor->GetTransform()), expected, 1e-3f);
     }
+}
+
+// A record no reader bounded (an editor's, a test's): cells and containers saturate.
+TEST_F(UIPageSceneTest, ARecordFarOffTheCanvasIsPlacedWithoutOverflow) {
+    page->ShowMap(Map(5, {Placed("m", 300000000000, -300000000000, INT32_MAX, INT64_MIN),
+                          Placed("m", 0, 0, -56)}));
+    const std::vector<Actor*> actors = LiveActors();
+    ASSERT_EQ(actors.size(), 2u);
+    Actor* far = actors[0];
+    EXPECT_EQ(UIUtils::GetPosition(far->GetRectTransform()), (Vector2{3e11f, -3e11f}));
+    EXPECT_EQ(Place(far->GetGameObject()),
+              std::make_pair(std::string("LayerPlayer"), std::to_string(INT32_MAX)));
+    EXPECT_EQ(far->GetAngle(), static_cast<float>(INT64_MIN));
+    // Column 8 and row 5 of the near one; the far cell is the saturated (INT_MAX, INT_MIN).
+    EXPECT_EQ(twofold::MathUtil::GetGirdOffsetX(far, actors[1]), INT32_MAX - 8);
+    EXPECT_EQ(twofold::MathUtil::GetGirdOffsetY(far, actors[1]), INT32_MIN);
+    EXPECT_FALSE(twofold::MathUtil::IsNeighbor(far, actors[1]));
 }
 
 TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {

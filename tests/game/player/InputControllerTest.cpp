@@ -240,7 +240,7 @@ TEST(InputControllerTest, ScreenShotShowsWhatItHidAndWritesToTheDataFolder) {
         twofold::UIPagePhonePart* phone = twofold::UIRoot::GetInstance()->GetUiPagePhonePart();
         ASSERT_NE(phone, nullptr);
         phone->GetGameObject()->SetActive(isPhoneShown);
-        const std::filesystem::path file = level.t.DataFolder() / "71.png";
+        const std::filesystem::path file = level.t.DataFolder() / "99.png";
 
         level.Press({Alpha0 + 2});
         level.Hold({Alpha0 + 1}, 1);
@@ -251,7 +251,7 @@ TEST(InputControllerTest, ScreenShotShowsWhatItHidAndWritesToTheDataFolder) {
         level.Press({Alpha0 + 2});
         level.t.RunFrames(1);
         EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_FALSE(std::filesystem::exists(level.t.AssetsFolder() / "71.png"));
+        EXPECT_FALSE(std::filesystem::exists(level.t.AssetsFolder() / "99.png"));
         EXPECT_TRUE(level.player->GetGameObject()->ActiveSelf());
         EXPECT_EQ(phone->GetGameObject()->ActiveSelf(), isPhoneShown);
     }

@@ -1,0 +1,138 @@
+#include "game/content/MapBounds.h"
+
+#include <vector>
+
+#include "engine/core/NumberFormat.h"
+#include "game/content/ItemsData.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/MapUtils.h"
+
+namespace twofold {
+
+namespace {
+
+using Reason = std::optional<std::string>;
+
+std::string Text(int64_t value) {
+    return engine::NumberFormat::FormatInt(value);
+}
+
+// A damaged value can be long.
+std::string Quote(std::string_view text) {
+    constexpr size_t MAX_SHOWN = 40;
+    if (text.size() <= MAX_SHOWN) return "'" + std::string(text) + "'";
+    return "'" + std::string(text.substr(0, MAX_SHOWN)) + "...'";
+}
+
+Reason Within(std::string_view field, int64_t value, int64_t lo, int64_t hi,
+              std::string_view unit = "") {
+    if (value >= lo && value <= hi) return std::nullopt;
+    std::string reason =
+        std::string(field) + " " + Text(value) + " is outside " + Text(lo) + ".." + Text(hi);
+    if (!unit.empty()) reason += " " + std::string(unit);
+    return reason;
+}
+
+Reason NoMarker(std::string_view field, std::string_view text) {
+    for (std::string_view marker : {MapUtils::MARKER_SPRITE_NAME, MapUtils::MARKER_MEMORY_COUNT}) {
+        if (text.find(marker) != std::string_view::npos)
+            return std::string(field) + " holds a level-file marker: " + Quote(text);
+    }
+    return std::nullopt;
+}
+
+bool IsExit(std::string_view name) {
+    const std::vector<Item>& items = ItemsData::Items();
+    const int32_t index = ItemsData::GetIndexOfItem(name, items);
+    return index >= 0 && items[index].abilityType == AbilityType::SUCCESSPOINT;
+}
+
+}  // namespace
+
+Reason MapBounds::CheckMapID(int64_t id) {
+    if (id >= INT32_MIN && id <= INT32_MAX && MapDataUtils::IsKnownMapID(static_cast<int>(id)))
+        return std::nullopt;
+    return "map id " + Text(id) + " is none of 0, 1..34, 41..43, 91..100, 201..290, 401..409";
+}
+
+Reason MapBounds::CheckMemoryCount(int64_t count) {
+    return Within("memory count", count, -1, MAX_MEMORY_COUNT);
+}
+
+Reason MapBounds::CheckTopic(int64_t topic) {
+    return Within("topic", topic, 0, MAX_TOPIC);
+}
+
+Reason MapBounds::CheckObjectCount(size_t count) {
+    if (count <= MAX_OBJECT_COUNT) return std::nullopt;
+    return "more than " + Text(static_cast<int64_t>(MAX_OBJECT_COUNT)) + " objects";
+}
+
+Reason MapBounds::CheckMemoryCellCount(size_t count) {
+    if (count <= MAX_OBJECT_COUNT) return std::nullopt;
+    return "more than " + Text(static_cast<int64_t>(MAX_OBJECT_COUNT)) + " memory cells";
+}
+
+Reason MapBounds::CheckPosition(std::string_view field, int64_t px) {
+    return Within(field, px, -MAX_POSITION, MAX_POSITION, "px");
+}
+
+Reason MapBounds::CheckCell(std::string_view field, int64_t cell) {
+    return Within(field, cell, -MAX_CELL, MAX_CELL, "cells");
+}
+
+Reason MapBounds::CheckLayer(int64_t layer) {
+    return Within("layer", layer, MIN_LAYER, MAX_LAYER);
+}
+
+Reason MapBounds::ReduceAngle(int64_t& angle) {
+    if (auto reason = Within("angle", angle, -MAX_ANGLE, MAX_ANGLE, "degrees")) return reason;
+    angle %= 360;
+    return std::nullopt;
+}
+
+Reason MapBounds::CheckName(std::string_view name) {
+    return NoMarker("name", name);
+}
+
+Reason MapBounds::CheckConfig(std::string_view name, std::string_view config) {
+    if (auto reason = NoMarker("config", config)) return reason;
+    if (config.empty() || !IsExit(name)) return std::nullopt;
+    int32_t next = 0;
+    if (engine::NumberFormat::ParseInt(config, next, engine::NumberFormat::Syntax::Strict) &&
+        !CheckMapID(next))
+        return std::nullopt;
+    return "config " + Quote(config) + " of the exit is neither empty nor a map id to lead to";
+}
+
+Reason MapBounds::Check(const MapData& mapData) {
+    if (auto reason = CheckMapID(mapData.mapID)) return reason;
+    if (auto reason = CheckMemoryCount(mapData.memoryCount)) return reason;
+    if (auto reason = CheckTopic(mapData.topic)) return reason;
+    if (mapData.spriteDatas) {
+        const std::vector<SpriteData>& sprites = *mapData.spriteDatas;
+        if (auto reason = CheckObjectCount(sprites.size())) return reason;
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const SpriteData& data = sprites[i];
+            const std::string name = data.spriteName.value_or("");
+            int64_t angle = data.angle;  // writers keep the angle as it is
+            Reason reason = CheckName(name);
+            if (!reason) reason = CheckPosition("x", data.spritePosX);
+            if (!reason) reason = CheckPosition("y", data.spritePosY);
+            if (!reason) reason = CheckLayer(data.layer);
+            if (!reason) reason = CheckConfig(name, data.config.value_or(""));
+            if (!reason) reason = ReduceAngle(angle);
+            if (reason) return "object " + Text(static_cast<int64_t>(i)) + ": " + *reason;
+        }
+    }
+    for (const auto* cells : {&mapData.memoryGridPositionsX, &mapData.memoryGridPositionsY}) {
+        if (!*cells) continue;
+        if (auto reason = CheckMemoryCellCount((*cells)->size())) return reason;
+        for (int32_t cell : **cells) {
+            if (auto reason = CheckCell("memory cell", cell)) return reason;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace twofold
