@@ -10,6 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
+#include "game/content/GameData.h"
 #include "game/core/AbilityTypeName.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -17,6 +18,8 @@
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/objects/CollisionInside.h"
+#include "game/objects/HideAtInside.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 
@@ -70,6 +73,41 @@ engine::OrderedJson ActorCounts() {
     return out;
 }
 
+// Shown only inside (HIDEATINSIDE reversed) or solid only inside (COLLISIONINSIDE not reversed).
+bool IsInsideOnly(const Actor& actor) {
+    const auto* hide = actor.GetAbility<HideAtInside>(AbilityType::HIDEATINSIDE);
+    const auto* solid = actor.GetAbility<CollisionInside>(AbilityType::COLLISIONINSIDE);
+    return (hide && hide->GetIsReverse()) || (solid && !solid->GetIsReverse());
+}
+
+engine::OrderedJson Objects() {
+    engine::OrderedJson out = engine::OrderedJson::array();
+    if (ActorManager::IsInstanceNull()) return out;
+    const ActorManager::ActorList* actors = ActorManager::GetInstance()->GetAllActors();
+    if (!actors) return out;
+    for (const engine::Ref<Actor>& ref : *actors) {
+        if (!ActorManager::IsLive(ref)) continue;
+        Actor& actor = *ref.Get();
+        engine::OrderedJson abilities = engine::OrderedJson::array();
+        if (const Actor::AbilityList* list = actor.GetAllAbilities()) {
+            for (const auto& ability : *list) {
+                const char* name = AbilityTypeName(ability->abilityType);
+                abilities.push_back(name ? engine::OrderedJson(name) : engine::OrderedJson());
+            }
+        }
+        const engine::Vector2 pos = UIUtils::GetPosition(actor.GetRectTransform());
+        engine::OrderedJson object;
+        object["name"] = actor.GetGameObject()->GetName();
+        object["abilities"] = std::move(abilities);
+        object["x"] = pos.x;
+        object["y"] = pos.y;
+        object["active"] = actor.GetGameObject()->ActiveSelf();
+        object["insideOnly"] = IsInsideOnly(actor);
+        out.push_back(std::move(object));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string StateDump::ClassNameOf(const std::type_info& type) {
@@ -100,6 +138,8 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["player"] = PlayerJson(controller);
     dump["actors"] = ActorCounts();
     dump["completed"] = SuccessPoint::isSuccessed;
+    dump["skin"] = GameData::indexOfPlayer;
+    dump["objects"] = Objects();
     return dump;
 }
 

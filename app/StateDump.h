@@ -19,6 +19,11 @@ namespace twofold {
 //             "health"}, or null without a player
 //   "actors"  AbilityType name -> live registered actors holding it; types with none are left out
 //   "completed" the current level was completed through its exit (until the next level starts)
+//   "skin"    the skin the player wears (GameData::indexOfPlayer)
+//   "objects" every live registered actor in registry order (the player included):
+//             {"name" (object name), "abilities" (AbilityType names in the actor's order),
+//             "x", "y" (anchored canvas px), "active" (own active flag), "insideOnly" (shown or
+//             solid in the inside world only)}
 // Reads the current engine and the game's singletons (creating none but the run state). Main
 // thread, before the engine shuts down.
 class StateDump {

@@ -26,6 +26,8 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "game/content/MapUtils.h"
+#include "game/content/ReadMapUtils.h"
 #include "game/core/GameScenes.h"
 
 namespace {
@@ -78,6 +80,16 @@ bool ReadInputScript(const std::filesystem::path& file, std::string& text) {
     return false;
 }
 
+// --map: the level's file must be readable before anything opens; false (and a message naming
+// the map and the file's error) when it is not.
+bool CheckMapReadable(int mapID) {
+    twofold::MapFileError error;
+    if (twofold::ReadMapUtils::GetMapData(mapID, error)) return true;
+    std::fprintf(stderr, "twofold: --map %d: cannot read the level: %s\n", mapID,
+                 error.Message().c_str());
+    return false;
+}
+
 bool WriteDump(const std::filesystem::path& file, long long frames) {
     std::string error;
     if (twofold::StateDump::Write(file, twofold::StateDump::Make(frames), &error)) return true;
@@ -125,6 +137,7 @@ int main(int argc, char** argv) {
         config.clock = std::move(clock);
     }
     engine::Engine engine(std::move(config));
+    if (options->mapID >= 0 && !CheckMapReadable(options->mapID)) return 2;
 
     // Input first: systems run in the order they were made, and the rest read what it saw.
     engine.System<engine::Input>();

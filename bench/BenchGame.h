@@ -39,16 +39,8 @@ struct BenchGame {
         test::OpenGameScene(t, level, warmupFrames);
     }
     void RunFrames(int n) { t.RunFrames(n); }
-    // Turns every canvas of the active scene off and shrinks the screen to 16 x 9 pixels: the
-    // renderer then draws nothing and clears a tiny frame (it still walks the scene looking for
-    // canvases), while every object keeps ticking and colliding.
-    void DisableDrawing() {
-        t.Get().GetDevice().SetScreenSize(16, 9);
-        for (engine::GameObject* r : t.Get().Scenes().ActiveScene()->Roots()) {
-            for (engine::Canvas* canvas : r->GetComponentsInChildren<engine::Canvas>(true))
-                canvas->SetEnabled(false);
-        }
-    }
+    // See TestEngine::DisableDrawing.
+    void DisableDrawing() { t.DisableDrawing(); }
     UIPageScene* Page() { return GameController::GetUIPageScene(); }
     Player* GetPlayer() { return GameController::GetCurPlayer(); }
 

@@ -1,18 +1,37 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "game/core/UIPage.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace twofold {
 
-// The community page shown over a community level. For now only the publish-play flags a
-// level's exit reads and writes; the page arrives with the community pages.
-class UIPageUGCInGame {
+// The community page shown over a community level. For now the page (closed once set up), the
+// level cover's image and the publish-play flags a level's exit reads and writes; its result
+// dialogs arrive with the community pages.
+class UIPageUGCInGame : public UIPage {
   public:
-    UIPageUGCInGame() = delete;
+    UIPageUGCInGame() = default;
+    UIPageUGCInGame(const UIPageUGCInGame& other) = default;
+    ENGINE_CLONEABLE(UIPageUGCInGame)
+
+    void InitPage() override {
+        UIPage::InitPage();
+        Close();
+    }
+
     // The level is test-played before it is published.
     static bool GetIsPublishPlay() { return isPublishPlay; }
     static void SetIsPublishPlay(bool value) { isPublishPlay = value; }
     // The publish test play reached the exit.
     static bool GetIsPublishPlaySuccess() { return isPublishPlaySuccess; }
     static void SetIsPublishPlaySuccess(bool value) { isPublishPlaySuccess = value; }
+
+    // Scene wiring: the cover of the community level being played, filled at its start.
+    engine::Ref<engine::Image> imageTopic;
 
   private:
     inline static bool isPublishPlay = false;

@@ -11,12 +11,16 @@
 namespace twofold {
 
 std::optional<MapData> ReadMapUtils::GetMapData(int mapID) {
-    const std::string path =
-        PathHelper::GetMapPath() + engine::NumberFormat::FormatInt(mapID) + ".json";
     MapFileError error;
-    auto mapData = MapUtils::ReadMap(path, mapID, &error);
+    auto mapData = GetMapData(mapID, error);
     if (!mapData) engine::Log::Error("level " + std::to_string(mapID) + ": " + error.Message());
     return mapData;
+}
+
+std::optional<MapData> ReadMapUtils::GetMapData(int mapID, MapFileError& error) {
+    const std::string path =
+        PathHelper::GetMapPath() + engine::NumberFormat::FormatInt(mapID) + ".json";
+    return MapUtils::ReadMap(path, mapID, &error);
 }
 
 bool ReadMapUtils::ReadMap(int mapID) {

@@ -6,6 +6,8 @@
 
 namespace twofold {
 
+struct MapFileError;
+
 // Loading built-in levels by map id. No instances; main thread only, with a running engine.
 class ReadMapUtils {
   public:
@@ -14,6 +16,8 @@ class ReadMapUtils {
     // The level file "<GetMapPath()><mapID>.json" (the resource "Map\<mapID>" on Android).
     // A bad file gives nullopt and one error line in the log naming the file, line and cause.
     static std::optional<MapData> GetMapData(int mapID);
+    // The same without logging: a bad file gives nullopt and its file, line and cause in `error`.
+    static std::optional<MapData> GetMapData(int mapID, MapFileError& error);
     // Loads the built-in level and shows it on the level page. False, with nothing shown, when
     // the file is bad (logged by GetMapData) or there is no level page.
     static bool ReadMap(int mapID);

@@ -32,6 +32,7 @@
 #include "game/player/Player.h"
 #include "game/player/Portal.h"
 #include "game/story/TutorialController.h"
+#include "game/story/UIPageHomeInside.h"
 
 namespace twofold {
 
@@ -155,7 +156,8 @@ void GameController::TryRestartGame() {
 }
 
 void GameController::TryStartNextGame() {
-    ReadMapUtils::ReadMap(GameDataController::GetInstance()->GetNextMapID());
+    // An unreadable next map is logged by ReadMap; the flow stays where it is.
+    if (!ReadMapUtils::ReadMap(GameDataController::GetInstance()->GetNextMapID())) return;
     TryGameStart();
 }
 

@@ -50,7 +50,8 @@ class GameController : public BaseBehaviour {
     void TryStory(int stroyIndex);
     void TryCG();
     void TryRestartGame();
-    // Builds the run state's next map on the level page, then starts it.
+    // Builds the run state's next map on the level page, then starts it; a map that cannot be
+    // read (or no level page) leaves the flow where it is.
     void TryStartNextGame();
     // Run-state flag first, then the actors, the camera, the music and the put-memory button.
     void TryChangeToInsideWorld();

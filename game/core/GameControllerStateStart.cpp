@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/community/UIPageUGCInGame.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
@@ -25,6 +26,8 @@
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageShare.h"
+#include "game/objects/Egg.h"
 #include "game/online/AndroidHelper.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
@@ -39,17 +42,18 @@ namespace {
 
 constexpr int EGG_LAYER = -45;
 constexpr int SKIN_NEW_YEAR = 7;
-constexpr int SKIN_NO_EGG = 2;
 
 int CurMapID() {
     return GameDataController::GetInstance()->GetCurMapID();
 }
 
-// The community level comes from the server's record, every other level from its file.
-void ShowMap() {
+// The community level comes from the server's record, every other level from its file. False
+// when that file cannot be read (ReadMap logs the map and the reason).
+bool ShowMap() {
     if (!RunMode::isPlayNetworkMap) {
-        ReadMapUtils::ReadMap(SceneHelper::GetNextMapID());
-        return;
+        if (ReadMapUtils::ReadMap(SceneHelper::GetNextMapID())) return true;
+        // ReadMap fails without a level page too; then nothing is shown either way.
+        return !GameController::GetUIPageScene();
     }
     NetworkController* network = NetworkController::GetInstance();
     const MapInfo& info = network->GetCurMapInfo();
@@ -59,8 +63,17 @@ void ShowMap() {
     else if (root)
         root->ShowUIPageScene(*info.mapData);
     network->Stage_Start(info.sid, info.author_id);
+    if (root) {
+        UIPageUGCInGame* inGame = root->GetUIPageUGCInGame();
+        network->SetImageFromUrl(inGame ? inGame->imageTopic.Get() : nullptr, info.cover, nullptr,
+                                 0);
+        UIPageShare* share = root->GetUiPageShare();
+        network->SetImageFromUrl(share ? share->imageOwnerHead.Get() : nullptr, info.author_head,
+                                 nullptr, 0);
+    }
     GAHelper::SendEvent("Startgametotalcount");
     GAHelper::SendEvent("StartLevel" + std::to_string(info.sid));
+    return true;
 }
 
 void RestoreRealSkin() {
@@ -126,7 +139,8 @@ void CheckRate(UIRoot* root, int mapID) {
 
 void GameControllerStateStart::OnEnter(GameController* owner) {
     SuccessPoint::isSuccessed = false;
-    if (!GameSetting::IS_OPEN_EDITOR) ShowMap();
+    // A level that cannot be read is not started: no player, no run, and no Playing after it.
+    if (!GameSetting::IS_OPEN_EDITOR && !ShowMap()) return;
     const int mapID = CurMapID();
     UIPageScene* page = GameController::GetUIPageScene();
 
@@ -154,7 +168,7 @@ void GameControllerStateStart::OnEnter(GameController* owner) {
     if (mapID == 1 && page) page->idleTime = 0.0f;
     ReportStartToBridge(mapID);
     if (root) {
-        if (MapDataUtils::IsToDLCMap3(mapID) && GameData::indexOfPlayer != SKIN_NO_EGG)
+        if (MapDataUtils::IsToDLCMap3(mapID) && GameData::indexOfPlayer != Egg::SKIN_OF_EGG)
             CreatEgg(page);
         CheckRate(root, mapID);
     }
@@ -166,6 +180,8 @@ void GameControllerStateStart::OnEnter(GameController* owner) {
 void GameControllerStateStart::Tick(GameController*) {}
 
 void GameControllerStateStart::FixedTick(GameController* owner) {
+    // Every start makes a player, except one refused for an unreadable level.
+    if (!owner->GetPlayer()) return;
     if (MapDataUtils::IsShowEagle(CurMapID())) ActorManager::GetInstance()->CreatEagle();
     owner->TryPlaying();
 }

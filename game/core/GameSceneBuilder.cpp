@@ -1,24 +1,46 @@
 #include "game/core/GameSceneBuilder.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/community/UIPageUGCInGame.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/MyButton.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditor.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/frontend/UIPageCommonStartScene.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/frontend/UIPageQuickBuyProps.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/level_ui/LeftDirButton.h"
 #include "game/level_ui/RightDirButton.h"
+#include "game/level_ui/UIPageAD.h"
+#include "game/level_ui/UIPageAchievement.h"
+#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageGameOver.h"
+#include "game/level_ui/UIPageMovePart.h"
+#include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageRate.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageShare.h"
+#include "game/level_ui/UIPageUGCAD.h"
+#include "game/level_ui/UIPageVideo.h"
+#include "game/level_ui/UIPageVideoPad.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/InputController.h"
+#include "game/story/UIPageHomeInside.h"
 
 namespace twofold {
 
@@ -134,11 +156,106 @@ void BuildPhonePart(engine::GameObject* phonePart, UIPageScene* scene) {
     scene->imageDirButtonBG = pad;
 }
 
+// An untextured picture (or text) of the level page; the feature that shows it gives it a look.
+engine::GameObject* Part(const char* name, engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    object->AddComponent<engine::Image>();
+    return object;
+}
+
+engine::GameObject* TextPart(const char* name, engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    object->AddComponent<engine::Text>();
+    return object;
+}
+
+engine::Button* ButtonPart(const char* name, engine::GameObject* parent) {
+    return Part(name, parent)->AddComponent<engine::Button>();
+}
+
+// The stage data panel's parts; the community panel has no stage digits and no memory slots
+// but a memory count.
+void BuildDataPanel(engine::GameObject* panel, bool isCommunity) {
+    TextPart("TextCollectCount", panel);
+    if (isCommunity) {
+        TextPart("TextMemoryCount", panel);
+    } else {
+        for (const char* name : {"ImageLevel1", "ImageLevel2", "ImageLevel3", "ImageLevel4",
+                                 "ImageMemory1", "ImageMemory2", "ImageMemory3", "ImageMemoryNull1",
+                                 "ImageMemoryNull2", "ImageMemoryNull3"})
+            Part(name, panel);
+    }
+    for (const char* name : {"ImageHead", "ImageMask", "ImageR", "ImageReadSceneItem"})
+        Part(name, panel);
+    Part("ImageKey", Part("ImageKeyBG", panel));
+}
+
+// A prop button beside the data panel with its count text and the count's "ImageAdd" badge.
+engine::Button* BuildPropButton(const char* name, const char* countName,
+                                engine::GameObject* common) {
+    engine::Button* button = ButtonPart(name, common);
+    Part("ImageAdd", TextPart(countName, button->GetGameObject()));
+    return button;
+}
+
+// The level page's common part ("UICommonPart"): overlays, boards, both data panels and the
+// memory-tip and prop buttons, wired into the page's scene references.
+void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
+    engine::GameObject* common = UIUtils::CreateStretched("UICommonPart", page);
+    Part("ImageEventBG", common);
+    TextPart("Text", Part("ImageDialog", common));
+    engine::GameObject* tip =
+        Part("ImageTip", engine::GameObject::CreateUI("ImageTipParent", common));
+    TextPart("Text", tip);
+    TextPart("TextTip", tip);
+    engine::GameObject* dataPanel = Part("ImageDataBG", common);
+    BuildDataPanel(dataPanel, false);
+    BuildDataPanel(Part("ImageDataBGUGC", common), true);
+    Part("ImageMovieUpLine", common);
+    Part("ImageMovieDownLine", common);
+    TextPart("Text", Part("ImageStroyTextBG", common));
+    for (int i = 1; i <= 5; ++i) {
+        Part(("ImageTutorialArrow" + std::to_string(i)).c_str(), common);
+        Part(("ImageTutorialLock" + std::to_string(i)).c_str(), common);
+    }
+    engine::GameObject* mask = Part("ImageMask", common);
+    for (const char* name : {"Text", "TextEndingTip", "TextTalk1", "TextTalk2", "TextTalk3"})
+        TextPart(name, mask);
+    engine::GameObject* board = Part("ImageCGBG", common);
+    for (int i = 1; i <= 13; ++i)
+        Part(std::to_string(i).c_str(), board);
+
+    engine::GameObject* memoryTip = Part("ImageMemoryTip", common);
+    scene->imageMemoryTip = memoryTip->GetComponent<engine::Image>();
+    scene->buttonCloseMemoryTip = ButtonPart("ButtonCloseMemoryTip", memoryTip);
+    memoryTip->SetActive(false);
+    scene->buttonMemoryTip = ButtonPart("ButtonMemoryTip", dataPanel);
+    scene->buttonCheckPointSave =
+        BuildPropButton("ButtonCheckPointSave", "TextCheckPointCount", common);
+    scene->buttonSoulTip = BuildPropButton("ButtonSoulTip", "TextSoulTipCount", common);
+}
+
+// A stretched page of the root with a canvas of its own.
+template <class T>
+T* CreatePage(const char* name, engine::GameObject* root) {
+    engine::GameObject* object = UIUtils::CreateStretched(name, root);
+    object->AddComponent<engine::Canvas>();
+    return object->AddComponent<T>();
+}
+
 }  // namespace
 
 engine::GameObject* BuildGameUIRoot() {
     engine::GameObject* root = engine::GameObject::CreateUI("UIRoot");
     root->AddComponent<engine::Canvas>();
+
+    // First: pages begin in creation order, and the level page moves its bands into this one.
+    engine::GameObject* movePart = UIUtils::CreateStretched("UIPageMovePart", root);
+    movePart->AddComponent<engine::Canvas>();
+    UIUtils::CreateStretched("MovePart", movePart);
+    movePart->AddComponent<UIPageMovePart>();
+    // Behind the level page's overlays, in front of the level.
+    CreatePage<UIPageHomeInside>("UIPageHomeInside", root);
 
     engine::GameObject* page = UIUtils::CreateStretched("UIPageScene", root);
     page->AddComponent<engine::Canvas>();
@@ -147,15 +264,36 @@ engine::GameObject* BuildGameUIRoot() {
     CreateBand("LayerPlayer", page, -20);
     CreateBorder("ColliderLeft", page, -1.0f);
     CreateBorder("ColliderRight", page, 1.0f);
-    engine::GameObject* common = UIUtils::CreateStretched("UICommonPart", page);
-    engine::GameObject* dialog = engine::GameObject::CreateUI("ImageDialog", common);
-    dialog->AddComponent<engine::Image>();
-    dialog->SetActive(false);
     auto* scene = page->AddComponent<UIPageScene>();
+    BuildCommonPart(page, scene);
 
     engine::GameObject* phonePart = UIUtils::CreateStretched("UIPagePhonePart", root);
     phonePart->AddComponent<engine::Canvas>();
     BuildPhonePart(phonePart, scene);
+
+    // The other pages of the game scene; each closes itself when it begins, unless it is
+    // meant to show.
+    CreatePage<UIPageEditor>("UIPageEditor", root);
+    CreatePage<UIPageEditorPhone>("UIPageEditorPhone", root);
+    auto* inGame = CreatePage<UIPageUGCInGame>("UIPageUGCInGame", root);
+    inGame->imageTopic = Part("ImageTopic", inGame->GetGameObject())->GetComponent<engine::Image>();
+    CreatePage<UIPageDLCSuccess>("UIPageDLCSuccess", root);
+    CreatePage<UIPageVideo>("UIPageVideo", root);
+    CreatePage<UIPageVideoPad>("UIPageVideoPad", root);
+    CreatePage<UIPageAD>("UIPageAD", root);
+    scene->uiPageUGCAD = CreatePage<UIPageUGCAD>("UIPageUGCAD", root);
+    CreatePage<UIPageSendGiftAndShop>("UIPageSendGiftAndShop", root);
+    CreatePage<UIPageQuickBuyProps>("UIPageQuickBuyProps", root);
+    auto* share = CreatePage<UIPageShare>("UIPageShare", root);
+    share->imageOwnerHead =
+        Part("ImageOwnerHead", share->GetGameObject())->GetComponent<engine::Image>();
+    auto* rate = CreatePage<UIPageRate>("UIPageRate", root);
+    rate->textTitleSize =
+        TextPart("TextTitle", rate->GetGameObject())->GetComponent<engine::Text>();
+    CreatePage<UIPagePauseGame>("UIPagePauseGame", root);
+    CreatePage<UIPageDetail>("UIPageDetail", root);
+    CreatePage<UIPageAchievement>("UIPageAchievement", root);
+    CreatePage<UIPageCommonStartScene>("UIPageCommonStartScene", root);
     UIPageGameOver::CreatPage(root);
 
     // Last: the root finds its pages among its descendants when it is created.

@@ -9,10 +9,12 @@ namespace twofold {
 
 // Builds the game scene (scene 3) into the scene under construction: "Main Camera", the level
 // flow "GameController", the level camera "CameraConreoller" and the canvas root "UIRoot" with
-// its pages "UIPageScene" (bands "LayerBackGround" / "LayerEntity" / "LayerPlayer", border walls
-// "ColliderLeft" / "ColliderRight", the inactive "UICommonPart/ImageDialog") and
-// "UIPagePhonePart". The level itself is read by the level flow when the scene goes live.
-// Shared by the app, the tests and the benchmarks.
+// every page of its table, all active: "UIPageMovePart" (its "MovePart" receives the level
+// page's bands when that page begins), "UIPageScene" (bands "LayerBackGround" / "LayerEntity" /
+// "LayerPlayer", border walls "ColliderLeft" / "ColliderRight", the overlays, boards, data
+// panels and prop buttons of "UICommonPart"), "UIPagePhonePart" and the pages that close
+// themselves when they begin. The level itself is read by the level flow when the scene goes
+// live. Shared by the app, the tests and the benchmarks.
 void BuildGameScene(engine::Scene& scene);
 // The "UIRoot" tree of the game scene alone, in the scene objects are created in now; its
 // UIRoot component is added last, after its pages.

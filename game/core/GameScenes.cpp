@@ -34,6 +34,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     });
     // Built by the subsystems that own them.
     scenes.Register(SceneHelper::SCENE_RUN, "run", UIPageRun::BuildScene);
+    // TODO(wire): the start scene's builder, which also sets UIRootMain's seven page references.
     scenes.Register(SceneHelper::SCENE_START, "start", nullptr);
     scenes.Register(SceneHelper::SCENE_GAME, "game", BuildGameScene);
     scenes.Register(SceneHelper::SCENE_LOADING_BLACK, "loadingBlack", [](engine::Scene&) {

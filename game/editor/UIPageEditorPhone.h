@@ -2,20 +2,27 @@
 
 #include <cstdint>
 
+#include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/core/UIPage.h"
 
 namespace twofold {
 
 class Actor;
 
-// The phone level editor page. For now only the attribute-panel resets the level clearing
-// calls; the editor arrives with its own subsystem.
-class UIPageEditorPhone : public BaseBehaviour {
+// The phone level editor page. Set up, it closes unless the phone editor is open
+// (IS_OPEN_EDITOR and IS_USE_FOR_PHONE_EDITOR). For now only the attribute-panel resets the
+// level clearing calls; the editor arrives with its own subsystem.
+class UIPageEditorPhone : public UIPage {
   public:
     UIPageEditorPhone() = default;
     UIPageEditorPhone(const UIPageEditorPhone& other) = default;
     ENGINE_CLONEABLE(UIPageEditorPhone)
+
+    void InitPage() override {
+        UIPage::InitPage();
+        if (!GameSetting::IS_OPEN_EDITOR || !GameSetting::IS_USE_FOR_PHONE_EDITOR) Close();
+    }
 
     // An editor test play of the edited level is running; lives in RunMode.
     inline static bool& IsPlayingFromEditor = RunMode::isPlayingFromEditor;

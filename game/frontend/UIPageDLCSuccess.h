@@ -5,13 +5,18 @@
 
 namespace twofold {
 
-// The chapter-pack result page. For now only the level's start time, which its level clock
-// will read; the page itself arrives with the front end.
+// The chapter-pack result page. For now the page (closed once set up) and the level's start
+// time, which its level clock will read; the result itself arrives with the front end.
 class UIPageDLCSuccess : public UIPage {
   public:
     UIPageDLCSuccess() = default;
     UIPageDLCSuccess(const UIPageDLCSuccess& other) = default;
     ENGINE_CLONEABLE(UIPageDLCSuccess)
+
+    void InitPage() override {
+        UIPage::InitPage();
+        Close();
+    }
 
     // Notes the real time since start-up (s) as the level's start.
     static void OnGameStateEnterStart() { timeStartLevel = TimeHelper::GetCurTime(); }

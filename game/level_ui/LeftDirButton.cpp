@@ -14,15 +14,27 @@ void LeftDirButton::OnHidden() {
 }
 
 void LeftDirButton::OnPointerEnter(const engine::PointerEventData&) {
+    OnHoverEnter();
+}
+
+void LeftDirButton::OnPointerExit(const engine::PointerEventData&) {
+    OnHoverExit();
+}
+
+void LeftDirButton::OnPointerUp(const engine::PointerEventData&) {
+    OnRelease();
+}
+
+void LeftDirButton::OnHoverEnter() {
     DirButtonLook::OnEnter(DirButtonLook::Side::Left, imageLeft.Get(), imageRight.Get(),
                            imageMid.Get());
 }
 
-void LeftDirButton::OnPointerExit(const engine::PointerEventData&) {
+void LeftDirButton::OnRelease() {
     DirButtonLook::OnLeave(DirButtonLook::Side::Left, imageLeft.Get(), imageMid.Get());
 }
 
-void LeftDirButton::OnPointerUp(const engine::PointerEventData&) {
+void LeftDirButton::OnHoverExit() {
     DirButtonLook::OnLeave(DirButtonLook::Side::Left, imageLeft.Get(), imageMid.Get());
 }
 

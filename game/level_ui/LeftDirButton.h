@@ -23,9 +23,15 @@ class LeftDirButton : public BaseBehaviour,
 
     void OnShown() override;
     void OnHidden() override;
+    // The canvas's pointer events, handed to the three handlers below.
     void OnPointerEnter(const engine::PointerEventData& data) override;
     void OnPointerExit(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
+    // A pointer entered the area: the direction is held and lit.
+    void OnHoverEnter();
+    // The pointer was lifted or left the area: the direction is let go.
+    void OnRelease();
+    void OnHoverExit();
 
     // The pad's left-lit, right-lit and neutral pictures (scene wiring).
     engine::Ref<engine::Image> imageLeft;

@@ -14,15 +14,27 @@ void RightDirButton::OnHidden() {
 }
 
 void RightDirButton::OnPointerEnter(const engine::PointerEventData&) {
+    OnHoverEnter();
+}
+
+void RightDirButton::OnPointerExit(const engine::PointerEventData&) {
+    OnHoverExit();
+}
+
+void RightDirButton::OnPointerUp(const engine::PointerEventData&) {
+    OnRelease();
+}
+
+void RightDirButton::OnHoverEnter() {
     DirButtonLook::OnEnter(DirButtonLook::Side::Right, imageRight.Get(), imageLeft.Get(),
                            imageMid.Get());
 }
 
-void RightDirButton::OnPointerExit(const engine::PointerEventData&) {
+void RightDirButton::OnRelease() {
     DirButtonLook::OnLeave(DirButtonLook::Side::Right, imageRight.Get(), imageMid.Get());
 }
 
-void RightDirButton::OnPointerUp(const engine::PointerEventData&) {
+void RightDirButton::OnHoverExit() {
     DirButtonLook::OnLeave(DirButtonLook::Side::Right, imageRight.Get(), imageMid.Get());
 }
 

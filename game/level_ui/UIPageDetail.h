@@ -5,13 +5,18 @@
 
 namespace twofold {
 
-// The one-time mechanic detail page. For now only the page itself and the pending-detail flag
-// the pause reads; its pages and texts arrive with the in-level interface.
+// The one-time mechanic detail page, closed once set up. For now only the page itself and the
+// pending-detail flag the pause reads; its pages and texts arrive with the in-level interface.
 class UIPageDetail : public UIPage {
   public:
     UIPageDetail() = default;
     UIPageDetail(const UIPageDetail& other) = default;
     ENGINE_CLONEABLE(UIPageDetail)
+
+    void InitPage() override {
+        UIPage::InitPage();
+        Close();
+    }
 
     // Number of DetailType pages.
     static constexpr int DetailCount = GameDataController::DETAIL_TYPE_COUNT;

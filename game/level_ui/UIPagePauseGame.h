@@ -4,13 +4,18 @@
 
 namespace twofold {
 
-// The pause page. For now only showing and closing; its sliders, skins, detail pager and text
-// printers arrive with the in-level interface.
+// The pause page, closed once set up. For now only showing and closing; its sliders, skins,
+// detail pager and text printers arrive with the in-level interface.
 class UIPagePauseGame : public UIPage {
   public:
     UIPagePauseGame() = default;
     UIPagePauseGame(const UIPagePauseGame& other) = default;
     ENGINE_CLONEABLE(UIPagePauseGame)
+
+    void InitPage() override {
+        UIPage::InitPage();
+        Close();
+    }
 
     // Restarts the typing of the page's active text printers; none exist yet.
     void RefreshPrinters() {}

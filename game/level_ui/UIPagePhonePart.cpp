@@ -21,6 +21,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/GAHelper.h"
 #include "game/player/InputController.h"
+#include "game/story/UIPageHomeInside.h"
 
 namespace twofold {
 
@@ -104,7 +105,8 @@ void UIPagePhonePart::Dispatch(std::string_view name) {
     if (name == "ButtonPause") return OnClickPause();
     if (name == "ButtonAD") return OnClickAD();
     if (name == "ButtonBack") {
-        // TODO(wire): UIPageHomeInside::HideCG() once the home interior page exists.
+        UIRoot* root = UIRoot::GetInstance();
+        if (UIPageHomeInside* home = root ? root->GetUIHome() : nullptr) home->HideCG();
         return;
     }
     InputController* input = InputController::GetInstance();
@@ -141,7 +143,7 @@ void UIPagePhonePart::OnClickAD() {
         engine::Tweens::Kill(ad->GetGameObject()->GetTransform());
     const int mapID = CurMapID();
     if (!MapDataUtils::IsDLC(mapID)) {
-        // TODO(wire): UIRoot::ShowUiPageVideoPad() once the walkthrough-video page exists.
+        if (UIRoot* root = UIRoot::GetInstance()) root->ShowUiPageVideoPad();
         return;
     }
     if (UIPageScene* page = GameController::GetUIPageScene()) page->ShowADTip();

@@ -10,8 +10,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/ItemsData.h"
@@ -27,9 +29,11 @@
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageMovePart.h"
 #include "game/objects/Collision.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
+#include "game/story/UIPageHomeInside.h"
 
 namespace twofold {
 
@@ -68,11 +72,39 @@ engine::Vector3 CellOf(Actor* actor) {
     return MathUtil::GetGirdByImage(actor ? actor->GetImage() : nullptr);
 }
 
-engine::Canvas* FindBand(engine::GameObject* page, const char* name, int sortingOrder) {
+// The move part's moving rectangle, once that page has begun; else null.
+engine::GameObject* MovePartObject() {
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageMovePart* movePart = root ? root->GetUIPageMovePart() : nullptr;
+    engine::RectTransform* rect = movePart ? movePart->GetMoveRectTransform() : nullptr;
+    return rect ? rect->GetGameObject() : nullptr;
+}
+
+// A band is the page's child until InitPage moves it into the move part.
+engine::Canvas* FindBand(engine::GameObject* page, engine::GameObject* movePart, const char* name,
+                         int sortingOrder) {
     engine::GameObject* child = page->FindChild(name);
+    if (!child && movePart) child = movePart->FindChild(name);
     engine::Canvas* band = child ? child->GetComponent<engine::Canvas>() : nullptr;
     if (band) band->SetSortingOrder(sortingOrder);
     return band;
+}
+
+// The T on the object at `path` below `parent`; null when either is missing.
+template <class T>
+T* Under(engine::GameObject* parent, std::string_view path) {
+    engine::GameObject* object = parent ? parent->Find(path) : nullptr;
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+template <class T, class P>
+T* Under(const engine::Ref<P>& parent, std::string_view path) {
+    return Under<T>(parent ? parent->GetGameObject() : nullptr, path);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& part, bool isShown) {
+    if (part) part->GetGameObject()->SetActive(isShown);
 }
 
 engine::BoxCollider2D* FindCollider(engine::GameObject* page, const char* name) {
@@ -89,6 +121,14 @@ UIPageEditorPhone* EditorPhone() {
 
 UIPageScene::UIPageScene(const UIPageScene& other)
     : UIPage(other),
+      curStageDeathCount(other.curStageDeathCount),
+      curStageRecallCount(other.curStageRecallCount),
+      uiPageUGCAD(other.uiPageUGCAD),
+      imageMemoryTip(other.imageMemoryTip),
+      buttonMemoryTip(other.buttonMemoryTip),
+      buttonCloseMemoryTip(other.buttonCloseMemoryTip),
+      buttonCheckPointSave(other.buttonCheckPointSave),
+      buttonSoulTip(other.buttonSoulTip),
       idleTime(other.idleTime),
       isShowDialogText(other.isShowDialogText),
       isCheckAlpha(other.isCheckAlpha),
@@ -98,8 +138,6 @@ UIPageScene::UIPageScene(const UIPageScene& other)
       imageTimerMaster(other.imageTimerMaster),
       isLoadingScene(other.isLoadingScene),
       playingTime(other.playingTime),
-      deathCount(other.deathCount),
-      recallCount(other.recallCount),
       timePassedReadScene(other.timePassedReadScene),
       textTipIndex(other.textTipIndex) {
     std::copy(std::begin(other.buttonDisabled), std::end(other.buttonDisabled), buttonDisabled);
@@ -108,39 +146,172 @@ UIPageScene::UIPageScene(const UIPageScene& other)
 void UIPageScene::InitPage() {
     UIPage::InitPage();
     FindParts();
+    MoveBandsToMovePart();
+    FindCommonParts();
+    WireButtons();
     ResetOverlays();
     HideDataBG();
+    if (!GameSetting::IS_OPEN_EDITOR) {
+        SetShown(imageDataBG, false);
+        SetShown(imageDataBGUGC, false);
+    }
+    HideCG();
     HideAllButton();
-    if (imageTimerMaster) imageTimerMaster->GetGameObject()->SetActive(false);
+    SetShown(imageTimerMaster, false);
 }
 
 void UIPageScene::FindParts() {
     engine::GameObject* page = GetGameObject();
     if (!page) return;
-    canvasLayerBackGround = FindBand(page, "LayerBackGround", SORT_BACKGROUND);
-    canvasLayerEntity = FindBand(page, "LayerEntity", SORT_ENTITY);
-    canvasPlayer = FindBand(page, "LayerPlayer", SORT_PLAYER);
+    engine::GameObject* movePart = MovePartObject();
+    canvasLayerBackGround = FindBand(page, movePart, "LayerBackGround", SORT_BACKGROUND);
+    canvasLayerEntity = FindBand(page, movePart, "LayerEntity", SORT_ENTITY);
+    canvasPlayer = FindBand(page, movePart, "LayerPlayer", SORT_PLAYER);
     colliderLeft = FindCollider(page, "ColliderLeft");
     collideRight = FindCollider(page, "ColliderRight");
-    engine::GameObject* dialog = page->Find("UICommonPart/ImageDialog");
-    imageDialog = dialog ? dialog->GetComponent<engine::Image>() : nullptr;
+    imageDialog = Under<engine::Image>(page, "UICommonPart/ImageDialog");
+}
+
+void UIPageScene::MoveBandsToMovePart() {
+    engine::GameObject* movePart = MovePartObject();
+    if (!movePart) return;
+    // Local positions kept: the camera scrolls the level by moving that part.
+    for (const engine::Ref<engine::Canvas>& band :
+         {canvasLayerBackGround, canvasLayerEntity, canvasPlayer}) {
+        if (band && band->GetGameObject()->GetParent() != movePart)
+            band->GetGameObject()->SetParent(movePart, false);
+    }
+}
+
+void UIPageScene::FindCommonParts() {
+    using engine::Image;
+    using engine::Text;
+    engine::GameObject* page = GetGameObject();
+    engine::GameObject* common = page ? page->FindChild("UICommonPart") : nullptr;
+
+    imageEventBG = Under<Image>(common, "ImageEventBG");
+    imageTip = Under<Image>(common, "ImageTipParent/ImageTip");
+    imageDataBG = Under<Image>(common, "ImageDataBG");
+    imageDataBGUGC = Under<Image>(common, "ImageDataBGUGC");
+    imageMovieUpLine = Under<Image>(common, "ImageMovieUpLine");
+    imageMovieDownLine = Under<Image>(common, "ImageMovieDownLine");
+    imageStroyTextBG = Under<Image>(common, "ImageStroyTextBG");
+    textStroy = Under<Text>(imageStroyTextBG, "Text");
+    for (size_t i = 0; i < imageTutorialArrow.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        imageTutorialArrow[i] = Under<Image>(common, "ImageTutorialArrow" + number);
+        imageTutorialLock[i] = Under<Image>(common, "ImageTutorialLock" + number);
+    }
+    imageMask = Under<Image>(common, "ImageMask");
+    textMask = Under<Text>(imageMask, "Text");
+    textEndingTip = Under<Text>(imageMask, "TextEndingTip");
+    textEndingTalk1 = Under<Text>(imageMask, "TextTalk1");
+    textEndingTalk2 = Under<Text>(imageMask, "TextTalk2");
+    textEndingTalk3 = Under<Text>(imageMask, "TextTalk3");
+    imageCGBG = Under<Image>(common, "ImageCGBG");
+    for (size_t i = 0; i < imageCGs.size(); ++i)
+        imageCGs[i] = Under<Image>(imageCGBG, std::to_string(i + 1));
+
+    textCollectCount = Under<Text>(imageDataBG, "TextCollectCount");
+    imageLevel1 = Under<Image>(imageDataBG, "ImageLevel1");
+    imageLevel2 = Under<Image>(imageDataBG, "ImageLevel2");
+    imageLevel3 = Under<Image>(imageDataBG, "ImageLevel3");
+    imageLevel4 = Under<Image>(imageDataBG, "ImageLevel4");
+    imageDataBG_Memory1 = Under<Image>(imageDataBG, "ImageMemory1");
+    imageDataBG_Memory2 = Under<Image>(imageDataBG, "ImageMemory2");
+    imageDataBG_Memory3 = Under<Image>(imageDataBG, "ImageMemory3");
+    imageDataBG_MemoryNull1 = Under<Image>(imageDataBG, "ImageMemoryNull1");
+    imageDataBG_MemoryNull2 = Under<Image>(imageDataBG, "ImageMemoryNull2");
+    imageDataBG_MemoryNull3 = Under<Image>(imageDataBG, "ImageMemoryNull3");
+    imageDataBG_Head = Under<Image>(imageDataBG, "ImageHead");
+    imageDataBG_Mask = Under<Image>(imageDataBG, "ImageMask");
+    imageDataBG_R = Under<Image>(imageDataBG, "ImageR");
+    imageDataBG_Key = Under<Image>(imageDataBG, "ImageKeyBG/ImageKey");
+    imageDataBG_ReadSceneItem = Under<Image>(imageDataBG, "ImageReadSceneItem");
+
+    textCollectCountUGC = Under<Text>(imageDataBGUGC, "TextCollectCount");
+    textMemoryCountUGC = Under<Text>(imageDataBGUGC, "TextMemoryCount");
+    imageDataBGUGC_Head = Under<Image>(imageDataBGUGC, "ImageHead");
+    imageDataBGUGC_Mask = Under<Image>(imageDataBGUGC, "ImageMask");
+    imageDataBGUGC_R = Under<Image>(imageDataBGUGC, "ImageR");
+    imageDataBGUGC_Key = Under<Image>(imageDataBGUGC, "ImageKeyBG/ImageKey");
+    imageDataBGUGC_ReadSceneItem = Under<Image>(imageDataBGUGC, "ImageReadSceneItem");
+
+    textDialog = Under<Text>(imageDialog, "Text");
+    textTip = Under<Text>(imageTip, "Text");
+    textTipTip = Under<Text>(imageTip, "TextTip");
+
+    textCheckPointCount = Under<Text>(buttonCheckPointSave, "TextCheckPointCount");
+    imageAddCheckPointCount = Under<Image>(textCheckPointCount, "ImageAdd");
+    textSoulTipCount = Under<Text>(buttonSoulTip, "TextSoulTipCount");
+    imageAddSoulTipCount = Under<Image>(textSoulTipCount, "ImageAdd");
+}
+
+void UIPageScene::WireButtons() {
+    // Listeners hold a handle, so a click after the page is gone reaches nobody.
+    const engine::Ref<UIPageScene> self(this);
+    const auto wire = [&self](const engine::Ref<engine::Button>& button,
+                              void (UIPageScene::*handler)()) {
+        if (!button) return;
+        button->OnClick().AddListener([self, handler] {
+            if (self) (self.Get()->*handler)();
+        });
+    };
+    wire(buttonMemoryTip, &UIPageScene::ShowimageMemoryTip);
+    wire(buttonCloseMemoryTip, &UIPageScene::HideimageMemoryTip);
+    wire(buttonCheckPointSave, &UIPageScene::OnClickBtnCheckPointSave);
+    wire(buttonSoulTip, &UIPageScene::OnClickBtnSoulTip);
+    SetShown(buttonCheckPointSave, false);
+    SetShown(buttonSoulTip, false);
 }
 
 void UIPageScene::Show() {
     UIPage::Show();
     ResetOverlays();
+    HideCG();
 }
 
 void UIPageScene::ResetOverlays() {
     HideEventBG();
-    if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
+    SetShown(imageEventBG, false);
+    SetShown(imageDialog, false);
     isShowDialogText = false;
     HideTip(true);
+    SetShown(imageTip, false);
     HideTutorialArrow();
     HideTutorialLock();
+    for (size_t i = 0; i < imageTutorialArrow.size(); ++i) {
+        SetShown(imageTutorialArrow[i], false);
+        SetShown(imageTutorialLock[i], false);
+    }
     HideMovieStyle(true);
+    SetShown(imageMovieUpLine, false);
+    SetShown(imageMovieDownLine, false);
     HideStroyText();
+    SetShown(imageStroyTextBG, false);
     HideMask();
+    SetShown(imageMask, false);
+}
+
+void UIPageScene::HideCG() {
+    isShowingCG = false;
+    SetShown(imageCGBG, false);
+}
+
+void UIPageScene::ShowimageMemoryTip() {
+    // TODO(wire): the memory-tip picture shows at alpha 1.
+}
+
+void UIPageScene::HideimageMemoryTip() {
+    // TODO(wire): the memory-tip picture fades out, its close button inert meanwhile.
+}
+
+void UIPageScene::OnClickBtnCheckPointSave() {
+    // TODO(wire): the checkpoint-save prop (use it, or buy more when out of stock).
+}
+
+void UIPageScene::OnClickBtnSoulTip() {
+    // TODO(wire): the soul-tip prop (use it, or buy more when out of stock).
 }
 
 void UIPageScene::ShowMap(const MapData& data) {
@@ -345,14 +516,11 @@ void UIPageScene::ConectRandomAndFatherGird(engine::Image* image) {
 }
 
 void UIPageScene::SetImagesToEditor() {
-    // Only the level editor keeps a scene model; the search below walks the whole UI tree.
+    // Only the level editor keeps a scene model.
     if (!GameSetting::IS_OPEN_EDITOR) return;
-    // UIRoot has no getter for the editor's scene-model page yet, so look for it directly.
     UIRoot* root = UIRoot::GetInstance();
-    engine::GameObject* rootObject = root ? root->GetGameObject() : nullptr;
-    UIPageEditor* editor =
-        rootObject ? rootObject->GetComponentInChildren<UIPageEditor>(true) : nullptr;
-    if (editor) editor->SetImages(allImages);
+    if (UIPageEditor* editor = root ? root->GetUIPageEditor() : nullptr)
+        editor->SetImages(allImages);
 }
 
 void UIPageScene::RefreshMap() {

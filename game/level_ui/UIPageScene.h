@@ -19,6 +19,7 @@
 
 namespace engine {
 class BoxCollider2D;
+class Button;
 class Text;
 class Canvas;
 class Image;
@@ -30,6 +31,7 @@ namespace twofold {
 class Actor;
 class MyButton;
 class UIPagePhonePart;
+class UIPageUGCAD;
 struct SpriteData;
 
 // The level page: builds the shown map's actors on its three drawing bands, answers what the
@@ -47,10 +49,14 @@ class UIPageScene : public UIPage {
     inline static bool IsBornEaglePos = false;
 
     // Finds the drawing bands "LayerBackGround", "LayerEntity", "LayerPlayer" (sorting orders
-    // -100, -60, -20), the border colliders "ColliderLeft" / "ColliderRight" and the dialog image
-    // "UICommonPart/ImageDialog" among the page's children.
+    // -100, -60, -20) and the border colliders "ColliderLeft" / "ColliderRight" among the page's
+    // children, moves the bands (local positions kept) into the move part's "MovePart", finds the
+    // overlays, panels and prop-button parts under "UICommonPart", wires the memory-tip and prop
+    // buttons and hides every overlay, both data panels, the prop buttons, the HUD buttons and
+    // the timer panel.
     void InitPage() override;
-    // Shows the page and resets its overlays; UIRoot.ShowUIPageScene calls it before ShowMap.
+    // Shows the page and hides its overlays and the CG board; UIRoot.ShowUIPageScene calls it
+    // before ShowMap.
     void Show() override;
 
     // ---- level view ----
@@ -160,6 +166,86 @@ class UIPageScene : public UIPage {
     engine::Image* GetImageDialog() const;
     engine::Text* GetDialogChild() const;
 
+    // ---- page set-up, the community skin trial, the level's counts ----
+    // HUD button object names by ButtonType.
+    static constexpr std::array<std::string_view, 8> buttonString = {
+        "ButtonMemory", "ButtonPause",     "ButtonDead", "ButtonAction",
+        "ButtonJump",   "ButtonReadScene", "ButtonBack", "ButtonAD",
+    };
+    // Opens the community skin-trial page: the touch page hides and the time scale goes to 0.
+    void ShowUIPageUGCAD();
+    // The touch page shows again, the time scale goes back to 1 and the trial page closes.
+    void HideUIPageUGCAD();
+    // Handlers of the memory-tip and prop buttons, wired by InitPage.
+    void ShowimageMemoryTip();
+    void HideimageMemoryTip();
+    void OnClickBtnCheckPointSave();
+    void OnClickBtnSoulTip();
+    // Hides the CG board.
+    void HideCG();
+
+    // Deaths and rewinds on this level: a level start zeroes them, a restart keeps them.
+    int curStageDeathCount = 0;
+    int curStageRecallCount = 0;
+    // Scene wiring (set by the scene builder): the community skin-trial page, the memory-tip
+    // picture with its open and close buttons, and the two prop buttons.
+    engine::Ref<UIPageUGCAD> uiPageUGCAD;
+    engine::Ref<engine::Image> imageMemoryTip;
+    engine::Ref<engine::Button> buttonMemoryTip;
+    engine::Ref<engine::Button> buttonCloseMemoryTip;
+    engine::Ref<engine::Button> buttonCheckPointSave;
+    engine::Ref<engine::Button> buttonSoulTip;
+    // Found by InitPage under "UICommonPart" (overlays, boards and the two data panels) and
+    // under the prop buttons (counts and their "ImageAdd" badges).
+    engine::Ref<engine::Image> imageEventBG;
+    engine::Ref<engine::Image> imageTip;
+    engine::Ref<engine::Text> textDialog;
+    engine::Ref<engine::Text> textTip;
+    engine::Ref<engine::Text> textTipTip;
+    engine::Ref<engine::Image> imageDataBG;
+    engine::Ref<engine::Image> imageDataBG_Head;
+    engine::Ref<engine::Image> imageDataBG_Memory1;
+    engine::Ref<engine::Image> imageDataBG_Memory2;
+    engine::Ref<engine::Image> imageDataBG_Memory3;
+    engine::Ref<engine::Image> imageDataBG_MemoryNull1;
+    engine::Ref<engine::Image> imageDataBG_MemoryNull2;
+    engine::Ref<engine::Image> imageDataBG_MemoryNull3;
+    engine::Ref<engine::Image> imageDataBG_Mask;
+    engine::Ref<engine::Image> imageDataBG_R;
+    engine::Ref<engine::Image> imageDataBG_Key;
+    engine::Ref<engine::Image> imageDataBG_ReadSceneItem;
+    engine::Ref<engine::Image> imageLevel1;
+    engine::Ref<engine::Image> imageLevel2;
+    engine::Ref<engine::Image> imageLevel3;
+    engine::Ref<engine::Image> imageLevel4;
+    engine::Ref<engine::Text> textCollectCount;
+    engine::Ref<engine::Image> imageDataBGUGC;
+    engine::Ref<engine::Image> imageDataBGUGC_Head;
+    engine::Ref<engine::Image> imageDataBGUGC_Mask;
+    engine::Ref<engine::Image> imageDataBGUGC_R;
+    engine::Ref<engine::Image> imageDataBGUGC_Key;
+    engine::Ref<engine::Image> imageDataBGUGC_ReadSceneItem;
+    engine::Ref<engine::Text> textCollectCountUGC;
+    engine::Ref<engine::Text> textMemoryCountUGC;
+    std::array<engine::Ref<engine::Image>, 5> imageTutorialArrow;
+    std::array<engine::Ref<engine::Image>, 5> imageTutorialLock;
+    engine::Ref<engine::Image> imageMovieUpLine;
+    engine::Ref<engine::Image> imageMovieDownLine;
+    engine::Ref<engine::Image> imageStroyTextBG;
+    engine::Ref<engine::Text> textStroy;
+    engine::Ref<engine::Image> imageMask;
+    engine::Ref<engine::Text> textMask;
+    engine::Ref<engine::Text> textEndingTip;
+    engine::Ref<engine::Text> textEndingTalk1;
+    engine::Ref<engine::Text> textEndingTalk2;
+    engine::Ref<engine::Text> textEndingTalk3;
+    engine::Ref<engine::Image> imageCGBG;
+    std::array<engine::Ref<engine::Image>, 13> imageCGs;
+    engine::Ref<engine::Text> textCheckPointCount;
+    engine::Ref<engine::Image> imageAddCheckPointCount;
+    engine::Ref<engine::Text> textSoulTipCount;
+    engine::Ref<engine::Image> imageAddSoulTipCount;
+
     // ---- stand-ins of the page's other duties ----
     void ShowTextTip(int posIndex) { textTipIndex = posIndex; }
     void HideTextTip(int) { textTipIndex = -1; }
@@ -167,10 +253,10 @@ class UIPageScene : public UIPage {
     int GetTextTipIndex() const { return textTipIndex; }
     void OnPlayingTimeChange(float dt) { playingTime += dt; }
     float GetPlayingTime() const { return playingTime; }
-    int GetDeathCount() const { return deathCount; }
-    int GetRecallCount() const { return recallCount; }
+    int GetDeathCount() const { return curStageDeathCount; }
+    int GetRecallCount() const { return curStageRecallCount; }
     // One rewind started from the button.
-    void AddRecallCount() { ++recallCount; }
+    void AddRecallCount() { ++curStageRecallCount; }
     // The memory hint of a chapter-pack level; for now only counted.
     void ShowADTip() { ++adTipShows; }
     int GetADTipShows() const { return adTipShows; }
@@ -248,8 +334,13 @@ class UIPageScene : public UIPage {
     engine::Ref<engine::Image> imageTimerMaster;
 
   private:
-    // Finds the bands, border colliders and dialog image among the page's children.
+    // Finds the bands (among the page's children or, once moved, the move part's), the border
+    // colliders and the dialog image.
     void FindParts();
+    // InitPage's steps: the bands into the move part, the found parts, the button wiring.
+    void MoveBandsToMovePart();
+    void FindCommonParts();
+    void WireButtons();
     // The duplicate rule of a map build: true when the actor was refused (its object destroyed).
     // Needs the cells indexed by IndexTakenCells for this build.
     bool RefuseDuplicate(Actor* actor);
@@ -301,8 +392,6 @@ class UIPageScene : public UIPage {
     bool isLoadingScene = false;
     int adTipShows = 0;
     float playingTime = 0.0f;
-    int deathCount = 0;
-    int recallCount = 0;
     float timePassedReadScene = 4.0f;
     int textTipIndex = -1;
     bool isShowingCG = false;

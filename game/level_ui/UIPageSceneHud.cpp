@@ -19,17 +19,15 @@
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageUGCAD.h"
 #include "game/player/InputController.h"
 #include "game/story/TutorialController.h"
+#include "game/story/UIPageHomeInside.h"
 
 namespace twofold {
 
 namespace {
 
-constexpr std::array<const char*, 8> BUTTON_STRING = {
-    "ButtonMemory", "ButtonPause",     "ButtonDead", "ButtonAction",
-    "ButtonJump",   "ButtonReadScene", "ButtonBack", "ButtonAD",
-};
 constexpr float ALPHA_DIMMED = 0.3f;
 // Below this the Action button counts as dimmed.
 constexpr float ALPHA_DIMMED_LIMIT = 0.8f;
@@ -79,7 +77,7 @@ MyButton* UIPageScene::GetMyButton(std::string_view buttonName) const {
 }
 
 MyButton* UIPageScene::GetButtonOf(ButtonType type) const {
-    return GetMyButton(BUTTON_STRING[static_cast<size_t>(type)]);
+    return GetMyButton(buttonString[static_cast<size_t>(type)]);
 }
 
 engine::Image* UIPageScene::GetImageDialog() const {
@@ -87,6 +85,7 @@ engine::Image* UIPageScene::GetImageDialog() const {
 }
 
 engine::Text* UIPageScene::GetDialogChild() const {
+    if (textDialog) return textDialog.Get();
     engine::GameObject* text =
         imageDialog ? imageDialog->GetGameObject()->FindChild("Text") : nullptr;
     return text ? text->GetComponent<engine::Text>() : nullptr;
@@ -160,20 +159,20 @@ void UIPageScene::SetButtonDisable(ButtonType type) {
 
 void UIPageScene::ShowAllButton() {
     if (!IsButtonsReady()) return;
-    for (size_t i = 0; i < BUTTON_STRING.size(); ++i)
+    for (size_t i = 0; i < buttonString.size(); ++i)
         ShowButton(static_cast<ButtonType>(i));
     ShowMoveButton();
 }
 
 void UIPageScene::HideAllButton() {
     if (!IsButtonsReady()) return;
-    for (size_t i = 0; i < BUTTON_STRING.size(); ++i)
+    for (size_t i = 0; i < buttonString.size(); ++i)
         HideButton(static_cast<ButtonType>(i));
     HideMoveButton();
 }
 
 void UIPageScene::SetAllButtonEnable() {
-    for (size_t i = 0; i < BUTTON_STRING.size(); ++i)
+    for (size_t i = 0; i < buttonString.size(); ++i)
         SetButtonEnable(static_cast<ButtonType>(i));
 }
 
@@ -210,6 +209,18 @@ void UIPageScene::ShowUIPhonePart() {
 
 void UIPageScene::HideUIPhonePart() {
     if (UIPagePhonePart* phone = PhonePart()) phone->Close();
+}
+
+void UIPageScene::ShowUIPageUGCAD() {
+    if (uiPageUGCAD) uiPageUGCAD->Show();
+    HideUIPhonePart();
+    TimeHelper::SetTimeScale(0.0f);
+}
+
+void UIPageScene::HideUIPageUGCAD() {
+    ShowUIPhonePart();
+    TimeHelper::SetTimeScale(1.0f);
+    if (uiPageUGCAD) uiPageUGCAD->Close();
 }
 
 bool UIPageScene::IsCanReadSceneNow() const {
@@ -311,8 +322,8 @@ void UIPageScene::InitButtonAtStart() {
 void UIPageScene::OnGameStateEnterStart() {
     InitButtonAtStart();
     playingTime = 0.0f;
-    deathCount = 0;
-    recallCount = 0;
+    curStageDeathCount = 0;
+    curStageRecallCount = 0;
 }
 
 void UIPageScene::OnIdleTimeChange(float deltaTime) {
@@ -330,17 +341,19 @@ void UIPageScene::OnIdleTimeChange(float deltaTime) {
 }
 
 void UIPageScene::OnPause() {
-    if (IsCurMapIsHome() && IsInHomeInside()) {
-        // TODO(wire): UIPageHomeInside::OnPause() once the home interior page exists.
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageHomeInside* home = root ? root->GetUIHome() : nullptr;
+    if (home && IsCurMapIsHome() && IsInHomeInside()) {
+        home->OnPause();
         HideEventBG();
     }
     RefreshData();
 }
 
 void UIPageScene::OnResume() {
-    if (IsCurMapIsHome() && IsInHomeInside()) {
-        // TODO(wire): UIPageHomeInside::OnResume() once the home interior page exists.
-    }
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageHomeInside* home = root ? root->GetUIHome() : nullptr;
+    if (home && IsCurMapIsHome() && IsInHomeInside()) home->OnResume();
     RefreshData();
 }
 

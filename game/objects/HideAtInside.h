@@ -19,6 +19,7 @@ class HideAtInside : public Ability {
     void CheckShow();
     // true: shown inside only. Applied at once.
     void SetReverse(bool value);
+    bool GetIsReverse() const { return isReverse; }
     bool IsCanShow() const { return true; }
 
   private:

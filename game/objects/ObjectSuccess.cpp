@@ -35,8 +35,11 @@ void ObjectSuccess::CheckTalkDialog() {
     UIPageScene* page = GameController::GetUIPageScene();
     if (!page) return;
     const bool isEditorIdle = GameSetting::IS_USE_FOR_PHONE_EDITOR && !RunMode::isPlayingFromEditor;
-    if (ActorManager::GetInstance()->IsRemainSuccessObject() || isEditorIdle || IsInside())
+    if (ActorManager::GetInstance()->IsRemainSuccessObject() || isEditorIdle || IsInside()) {
         page->HideEventBG();
+        return;
+    }
+    // TODO(wire): with a portal, UIPageScene::ShowEventBG_Dot 50 px above the first portal.
 }
 
 }  // namespace twofold

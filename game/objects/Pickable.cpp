@@ -113,6 +113,8 @@ void Pickable::Pick(engine::GameObject* object) {
             TutorialController::GetInstance()->SetIndexOfTutorial(9);
             TutorialController::GetInstance()->TryNogravityTutorial();
         }
+        // TODO(wire): outside, with a portal, UIPageScene::ShowEventBG_Dot 50 px above the
+        // first portal.
         letter = "F";
     } else if (selfActor->IsExistAbility(AbilityType::OBJECTINSIDE)) {
         if (TutorialController::IsInTutorialNow(TutorialType::EnterTheDoor)) {
@@ -122,6 +124,8 @@ void Pickable::Pick(engine::GameObject* object) {
             GAHelper::SendEvent("Tutorial29");
         } else if (TutorialController::IsInTutorialNow(TutorialType::Stroy_1)) {
             HideTutorialArrow();
+            // TODO(wire): UIPageScene::ShowEventBG_Dot 50 px above the first portal (when the
+            // level has one), and TutorialController's "AfterDoorVoice" step 3 s later (scaled).
             if (Player* player = GetPlayer()) player->TryIdle();
             if (InputController* input = InputController::GetInstance())
                 input->SetIsIngoreAllInput(true);
@@ -131,6 +135,8 @@ void Pickable::Pick(engine::GameObject* object) {
             TutorialController::GetInstance()->SetIndexOfTutorial(4);
             TutorialController::GetInstance()->TryBubbleTutorial();
         }
+        // TODO(wire): on the jet-cube tutorial's map at step 10, UIPageDetail::ShowDetail of the
+        // boom page (DetailType 10).
         PlaySound(SoundType::pickable_objectinside);
         if (UIPageScene* page = GameController::GetUIPageScene()) page->RefreshData();
         letter = "K";

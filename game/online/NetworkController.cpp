@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/core/PersistentInstance.h"
 
 namespace twofold {
@@ -64,6 +65,12 @@ void NetworkController::Stage_Finish(int sid, int author_id, int64_t time,
     body["time"] = time;
     stageFinishCallBack = std::move(onSuccess);
     Post("stage_finish", "", std::move(body));
+}
+
+void NetworkController::SetImageFromUrl(engine::Image* image, const std::string& url,
+                                        std::function<void()> callBack, int repeatCount) {
+    // TODO(wire): placeholder and spinner at once, then the download with its retries.
+    imageRequests.push_back({image, url, std::move(callBack), repeatCount});
 }
 
 void NetworkController::Post(std::string reqType, std::string other, engine::OrderedJson body) {

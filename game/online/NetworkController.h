@@ -11,6 +11,10 @@
 #include "game/content/RunMode.h"
 #include "game/core/BaseBehaviour.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace twofold {
 
 // The game-server client: one persistent component, made on first use. For now it keeps the
@@ -24,6 +28,13 @@ class NetworkController : public BaseBehaviour {
         std::string reqType;
         std::string other;
         engine::OrderedJson body;
+    };
+    // One picture asked for by SetImageFromUrl, as the download will take it.
+    struct ImageRequest {
+        engine::Ref<engine::Image> image;
+        std::string url;
+        std::function<void()> callBack;
+        int repeatCount = 0;
     };
 
     NetworkController() = default;
@@ -68,6 +79,14 @@ class NetworkController : public BaseBehaviour {
     // Oldest first.
     const std::vector<PostedRequest>& GetPostedRequests() const { return postedRequests; }
 
+    // Puts the picture at `url` into `image` (null: nowhere), then runs `callBack` (may be
+    // empty); repeatCount is the try already made (0 for the first). Returns at once. For now
+    // the request is only kept; the download arrives with the online services.
+    void SetImageFromUrl(engine::Image* image, const std::string& url,
+                         std::function<void()> callBack, int repeatCount);
+    // Oldest first.
+    const std::vector<ImageRequest>& GetImageRequests() const { return imageRequests; }
+
     // The login token; a secret, never logged.
     std::string token;
     std::string curUploadTxt;
@@ -83,6 +102,7 @@ class NetworkController : public BaseBehaviour {
 
     static engine::Ref<NetworkController> instance;
     std::vector<PostedRequest> postedRequests;
+    std::vector<ImageRequest> imageRequests;
     std::function<void()> stageFinishCallBack;
 };
 

@@ -88,11 +88,12 @@ void SuccessPoint::OnOverlapEnter(engine::Collider2D* other) {
 
 void SuccessPoint::OnGameStateEnterStart() {
     isSuccessed = false;
-    isStageFinishSent = false;
+    isFinishing = false;
 }
 
 void SuccessPoint::OnGameStateEnterRestart() {
     isShowedTip = false;
+    isFinishing = false;
 }
 
 void SuccessPoint::OnChangeToInsideWorld() {
@@ -131,7 +132,7 @@ void SuccessPoint::OnEnterSuccessPoint(engine::GameObject* object) {
     }
     if (IsEagleBack()) {
         isWillSuccess = true;
-        // The waiting tip (text 49) arrives with the tip panel; the flag keeps it once per try.
+        // TODO(wire): UIPageScene::ShowTip of GameString 49 while isShowedTip is false.
         isShowedTip = true;
         return;
     }
@@ -146,15 +147,20 @@ void SuccessPoint::OnSuccess() {
         return;
     }
     const int mapID = CurMapID();
+    // TODO(wire): AndroidHelper::AnalyticsFinishLevel in the channel-SDK build ("level_" + m
+    // for maps 1..32, "level_{pack}_{level}" for 201..399).
     if (MapDataUtils::IsMainLevel(mapID) && mapID == GameData::curLevel)
         GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "userF"));
 
-    if (GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap) {
-        FinishNetworkMap();
-        return;
-    }
-    if (const int pack = PackOf(mapID)) {
-        UIPageDLCSuccess::ShowResult(MapDataUtils::MapIDForDLC1Portal + pack - 1);
+    const bool isNetworkFinish = GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap;
+    const int pack = PackOf(mapID);
+    if (isNetworkFinish || pack) {
+        if (isFinishing) return;
+        isFinishing = true;
+        if (isNetworkFinish)
+            FinishNetworkMap();
+        else
+            UIPageDLCSuccess::ShowResult(MapDataUtils::MapIDForDLC1Portal + pack - 1);
         return;
     }
     if (!GameSetting::IS_UGC_VERSION) GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "P"));
@@ -162,13 +168,12 @@ void SuccessPoint::OnSuccess() {
 }
 
 void SuccessPoint::FinishNetworkMap() {
-    if (isStageFinishSent) return;
-    isStageFinishSent = true;
     NetworkController* network = NetworkController::GetInstance();
     const MapInfo& info = network->GetCurMapInfo();
     UIPageScene* page = GameController::GetUIPageScene();
     const auto time = static_cast<int64_t>((page ? page->GetPlayingTime() : 0.0f) * 1000.0f);
-    // The waiting panel that the reply closes arrives with the level page's loading panel.
+    // TODO(wire): CommonLoading::Show of the FINISH_STAGE panel here, closed by the callback
+    // with FinishAllTask(FINISH_STAGE, "StageFinishSuccess").
     network->Stage_Finish(info.sid, info.author_id, time, [] {});
     GAHelper::SendEvent("CompleteLevel" + std::to_string(info.sid));
 }
@@ -186,6 +191,8 @@ void SuccessPoint::FinishStoryLevel(int mapID) {
         if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(true);
     }
     GameData::isShowedCG[static_cast<size_t>(mapID - 1)] = true;
+    // TODO(wire): in the community build, AchievementController::GetAchievement by map id
+    // (maps 1, 3, 6, 12, 19, 25, 32 and the ending of 32).
     isSuccessed = true;
 }
 
@@ -211,6 +218,7 @@ void SuccessPoint::ShowWorld() {
             flag && !GameData::isPlayFromTutorial)
             *flag = true;
         UIPageWorld::SetWorldCurLevel(GameData::curLevel);
+        // TODO(wire): AdjustHelper::SendLevel3Event when curLevel is 2.
     } else {
         UIPageWorld::SetWorldCurLevel(index);
     }

@@ -35,8 +35,9 @@ class SuccessPoint : public Ability {
     // Also called by the level flow's CG state after the chapter-end board.
     void ShowWorld();
     int GetShowWorldCount() const { return showWorldCount; }
-    // The community finish request of this attempt has been sent; cleared by the level start.
-    bool IsStageFinishSent() const { return isStageFinishSent; }
+    // A pack or community finish of this attempt is under way (result page or upload); cleared
+    // by the level start and by every restart, a death's included.
+    bool IsFinishing() const { return isFinishing; }
 
     // The current level has been completed; cleared by the level start.
     inline static bool isSuccessed = false;
@@ -48,8 +49,9 @@ class SuccessPoint : public Ability {
     void FinishStoryLevel(int mapID);
 
     int showWorldCount = 0;
-    // Guards the finish upload: re-entering the exit while it runs must not send it twice.
-    bool isStageFinishSent = false;
+    // Neither of these completions sets isSuccessed, so re-entering the exit while one runs
+    // must not start it again.
+    bool isFinishing = false;
 };
 
 }  // namespace twofold

@@ -11,6 +11,8 @@
 #include "game/core/Actor.h"
 #include "game/core/GameController.h"
 #include "game/core/StateMachine.h"
+#include "game/core/UIUtils.h"
+#include "game/objects/HideAtInside.h"
 #include "game/player/Player.h"
 #include "tests/support/TestEngine.h"
 
@@ -52,7 +54,7 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     for (const auto& item : dump.items())
         keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "mapID", "state", "inside",
-                                              "player", "actors", "completed"}));
+                                              "player", "actors", "completed", "skin", "objects"}));
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_EQ(dump["scene"], -1);
     EXPECT_TRUE(dump["mapID"].is_null());
@@ -61,6 +63,8 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_TRUE(dump["player"].is_null());
     EXPECT_EQ(dump["actors"], OrderedJson::object());
     EXPECT_EQ(dump["completed"], false);
+    EXPECT_EQ(dump["skin"], 0);
+    EXPECT_EQ(dump["objects"], OrderedJson::array());
 }
 
 TEST_F(StateDumpTest, ActorsCountsLiveRegisteredActorsPerAbilityName) {
@@ -77,6 +81,39 @@ TEST_F(StateDumpTest, ActorsCountsLiveRegisteredActorsPerAbilityName) {
     const OrderedJson dump = StateDump::Make(0);
     EXPECT_EQ(dump["actors"], (OrderedJson{{"SWITCH", 2}, {"TV", 1}, {"RandomThing", 1}}));
     EXPECT_EQ(dump["inside"], false);
+}
+
+TEST_F(StateDumpTest, ObjectsListEveryLiveActorInRegistryOrderWithWhereItIs) {
+    Actor* box = MakeActor("box_a", {AbilityType::PUSHABLE});
+    twofold::UIUtils::SetPosition(box->GetRectTransform(), 126.0f, -54.0f);
+    Actor* cube = MakeActor("cube", {});
+    cube->AddAbility(AbilityType::COLLISIONINSIDE);
+    Actor* star = MakeActor("star", {});
+    star->AddAbility(AbilityType::HIDEATINSIDE);
+    star->GetAbility<twofold::HideAtInside>(AbilityType::HIDEATINSIDE)->SetReverse(true);
+    Actor* fire = MakeActor("fire", {});
+    fire->AddAbility(AbilityType::HIDEATINSIDE);  // outside only
+    Actor* husk = MakeActor("husk", {AbilityType::SWITCH});
+    engine::DestroyImmediate(husk->GetGameObject()->GetComponent<engine::Image>());
+
+    const OrderedJson objects = StateDump::Make(0)["objects"];
+    ASSERT_EQ(objects.size(), 4u) << objects.dump();
+    EXPECT_EQ(objects[0], (OrderedJson{{"name", "box_a"},
+                                       {"abilities", {"PUSHABLE"}},
+                                       {"x", 126.0},
+                                       {"y", -54.0},
+                                       {"active", true},
+                                       {"insideOnly", false}}));
+    std::vector<std::string> names;
+    std::vector<bool> insideOnly;
+    for (const auto& object : objects) {
+        names.push_back(object["name"]);
+        insideOnly.push_back(object["insideOnly"]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"box_a", "cube", "star", "fire"}));
+    EXPECT_EQ(insideOnly, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(objects[2]["active"], false) << "hidden in the outside world";
+    EXPECT_EQ(objects[3]["active"], true);
 }
 
 TEST_F(StateDumpTest, ClassNamesLoseTheirNamespaces) {

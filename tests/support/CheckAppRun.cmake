@@ -1,39 +1,44 @@
-# Runs the game headless on a level with a recorded input and checks the state it writes at exit.
-#   cmake -DAPP=... -DMAP=ID -DINPUT=FILE -DFRAMES=N -DWORK=DIR -DSCENE=N -P CheckAppRun.cmake
-# Passes when the run exits cleanly, the level was completed and scene SCENE is active.
-# Optional checks of the dump, each only when given:
-#   -DCOMPLETED=OFF       the level was not completed (default ON)
+# Runs the game headless on a level (with a recorded input, when given) and checks its exit
+# status, its messages and the state it writes at exit.
+#   cmake -DAPP=... -DMAP=ID -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
+# Checks, each only when given:
+#   -DEXIT=CODE           the exit status (default 0); the dump is read only after a 0
+#   -DMESSAGE=REGEX       the game's output matches
+#   -DCOMPLETED=ON|OFF    the level was completed through its exit
+#   -DSCENE=N             scene N is active
 #   -DSTATE=NAME          the level flow's state
 #   -DPLAYER_STATE=NAME   the player's state
 #   -DPLAYER_HEALTH=N     the player's health
 #   -DPLAYER_X=LO:HI      the player's canvas x lies in [LO, HI] px (likewise PLAYER_Y)
+#   -DEXPECT=key=value;.. top-level fields of the dump
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(
-    COMMAND "${APP}" --headless --map "${MAP}" --input "${INPUT}" --frames "${FRAMES}"
-            --data-dir "${WORK}/data" --dump "${WORK}/dump.json"
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the game exited with ${result}:\n${output}")
+set(args --headless --map "${MAP}" --frames "${FRAMES}" --data-dir "${WORK}/data"
+         --dump "${WORK}/dump.json")
+if(DEFINED INPUT)
+    list(APPEND args --input "${INPUT}")
+endif()
+if(NOT DEFINED EXIT)
+    set(EXIT 0)
+endif()
+execute_process(COMMAND "${APP}" ${args} RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE output)
+if(NOT result EQUAL EXIT)
+    message(FATAL_ERROR "the game exited with ${result}, not ${EXIT}:\n${output}")
+endif()
+if(DEFINED MESSAGE AND NOT output MATCHES "${MESSAGE}")
+    message(FATAL_ERROR "no message matching '${MESSAGE}':\n${output}")
+endif()
+if(NOT EXIT EQUAL 0)
+    return()
 endif()
 file(READ "${WORK}/dump.json" dump)
-if(NOT DEFINED COMPLETED)
-    set(COMPLETED ON)
-endif()
-string(JSON completed GET "${dump}" completed)
-string(JSON scene GET "${dump}" scene)
-if(NOT completed STREQUAL COMPLETED OR NOT scene EQUAL SCENE)
-    message(FATAL_ERROR "level ${MAP}: completed ${completed} (expected ${COMPLETED}), "
-                        "scene ${scene} (expected ${SCENE}):\n${dump}")
-endif()
 
 # Fails unless the dump's value at the JSON path equals `expected`.
 function(check_equal what expected)
     string(JSON value ERROR_VARIABLE error GET "${dump}" ${ARGN})
     if(error OR NOT value STREQUAL expected)
-        message(FATAL_ERROR "level ${MAP}: ${what} is ${value} (expected ${expected}):\n${dump}")
+        message(FATAL_ERROR "map ${MAP}: ${what} is ${value} (expected ${expected}):\n${dump}")
     endif()
 endfunction()
 
@@ -44,10 +49,16 @@ function(check_range what range)
     list(GET bounds 1 hi)
     string(JSON value ERROR_VARIABLE error GET "${dump}" ${ARGN})
     if(error OR NOT value MATCHES "^-?[0-9]" OR value LESS lo OR value GREATER hi)
-        message(FATAL_ERROR "level ${MAP}: ${what} is ${value} (expected ${lo} to ${hi}):\n${dump}")
+        message(FATAL_ERROR "map ${MAP}: ${what} is ${value} (expected ${lo} to ${hi}):\n${dump}")
     endif()
 endfunction()
 
+if(DEFINED COMPLETED)
+    check_equal("completed" "${COMPLETED}" completed)
+endif()
+if(DEFINED SCENE)
+    check_equal("the scene" "${SCENE}" scene)
+endif()
 if(DEFINED STATE)
     check_equal("the level flow's state" "${STATE}" state)
 endif()
@@ -63,3 +74,9 @@ endif()
 if(DEFINED PLAYER_Y)
     check_range("the player's y" "${PLAYER_Y}" player y)
 endif()
+foreach(pair IN LISTS EXPECT)
+    string(REPLACE "=" ";" parts "${pair}")
+    list(GET parts 0 key)
+    list(GET parts 1 wanted)
+    check_equal("${key}" "${wanted}" "${key}")
+endforeach()

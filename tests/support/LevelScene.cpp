@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "game/content/GameData.h"
 #include "game/content/MapData.h"
 #include "game/content/MapUtils.h"
 #include "game/core/GameController.h"
@@ -14,9 +16,11 @@
 #include "game/core/MathUtil.h"
 #include "game/core/SceneHelper.h"
 #include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/InputController.h"
+#include "game/player/Player.h"
 #include "game/story/TutorialController.h"
 
 namespace twofold::test {
@@ -108,6 +112,40 @@ void OpenGameScene(TestEngine& t, const MapData& level, int frames) {
     RegisterGameScenes(t.Get());
     t.Get().Scenes().LoadScene(SceneHelper::SCENE_GAME);
     t.RunFrames(frames);
+}
+
+MapData RunningLevel() {
+    static const char* const GROUND[] = {"l", "m", "m", "m", "r"};
+    // An editor template id: a map the catalogue knows and gives no rules of its own.
+    constexpr int RUNNING_MAP = 100;
+    constexpr int TILE_COUNT = 600;
+    constexpr int FLOOR_COLUMNS = 300;
+    MapData map;
+    map.mapID = RUNNING_MAP;
+    map.memoryCount = 0;
+    std::vector<SpriteData> records;
+    for (int col = 0; col < FLOOR_COLUMNS; ++col)
+        records.push_back(Cell("m", col, 0, -56));
+    for (int i = 0; static_cast<int>(records.size()) < TILE_COUNT; ++i)
+        records.push_back(Cell(GROUND[i % 5], i / 2, 4 + i % 2, -56));
+    map.spriteDatas = std::move(records);
+    return map;
+}
+
+RunningKeys::~RunningKeys() {
+    engine::Input::InjectKey(GameData::KeyCode_Right, false);
+    engine::Input::InjectKey(GameData::KeyCode_Left, false);
+}
+
+void RunningKeys::Update(Player& player) {
+    const float x = UIUtils::GetPosition(player.GetRectTransform()).x;
+    const bool wasRight = isRight;
+    if (x > TURN_LEFT_X) isRight = false;
+    if (x < TURN_RIGHT_X) isRight = true;
+    if (isHeld && wasRight == isRight) return;
+    engine::Input::InjectKey(isRight ? GameData::KeyCode_Left : GameData::KeyCode_Right, false);
+    engine::Input::InjectKey(isRight ? GameData::KeyCode_Right : GameData::KeyCode_Left, true);
+    isHeld = true;
 }
 
 void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells) {

@@ -81,4 +81,28 @@ std::vector<GridCell> FloorAnd(std::vector<GridCell> extra = {});
 // Opens map 99 of one ground block per cell, in order, as OpenGameScene does, for three frames.
 void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells);
 
+// The running player's level (map 902): a floor of 300 ground cells in row 0 and 300 more in two
+// rows above the player's head, 600 tiles in all.
+MapData RunningLevel();
+
+// The keys of a player running to and fro on RunningLevel, held through the engine's input
+// injection: the run-right key until the player is past TURN_LEFT_X, then the run-left key until
+// it is past TURN_RIGHT_X, and so on. Lets both keys go when destroyed.
+class RunningKeys {
+  public:
+    static constexpr float TURN_LEFT_X = 700.0f;    // px, inside the level page's right wall
+    static constexpr float TURN_RIGHT_X = -700.0f;  // px
+    RunningKeys() = default;
+    RunningKeys(const RunningKeys&) = delete;
+    RunningKeys& operator=(const RunningKeys&) = delete;
+    ~RunningKeys();
+
+    // Before each frame: presses the key of the direction the player should run in now.
+    void Update(Player& player);
+
+  private:
+    bool isRight = true;
+    bool isHeld = false;
+};
+
 }  // namespace twofold::test

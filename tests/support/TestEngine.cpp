@@ -6,8 +6,13 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/Device.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Canvas.h"
 
 namespace twofold::test {
 
@@ -59,6 +64,14 @@ void TestEngine::RunSeconds(double seconds) {
     const double end = clock_->Now() + seconds - 1e-9;
     while (clock_->Now() < end)
         RunFrames(1);
+}
+
+void TestEngine::DisableDrawing() {
+    engine_->GetDevice().SetScreenSize(16, 9);
+    for (engine::GameObject* root : engine_->Scenes().ActiveScene()->Roots()) {
+        for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true))
+            canvas->SetEnabled(false);
+    }
 }
 
 void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {

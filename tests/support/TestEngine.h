@@ -29,6 +29,10 @@ class TestEngine {
     void RunFrames(int n = 1);
     // Runs frames until at least `seconds` of clock time have passed.
     void RunSeconds(double seconds);
+    // Turns every canvas of the active scene off and shrinks the screen to 16 x 9 pixels: the
+    // renderer then draws nothing and clears a tiny frame (it still walks the scene looking for
+    // canvases), while every object keeps ticking and colliding.
+    void DisableDrawing();
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
     // Writes SpriteAtlas/<atlas>/<name>.png: a `width` x `height` picture of one colour.

@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/community/UIPageUGCInGame.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
@@ -33,7 +35,9 @@
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPageRate.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageShare.h"
 #include "game/online/NetworkController.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
@@ -59,6 +63,7 @@ using twofold::GameSetting;
 using twofold::MapDataUtils;
 using twofold::MusicType;
 using twofold::NetworkController;
+using twofold::Player;
 using twofold::TutorialController;
 using twofold::TutorialType;
 using twofold::UIPageScene;
@@ -165,6 +170,7 @@ class GameControllerTest : public ::testing::Test {
 
 TEST_F(GameControllerTest, StartsAtTheEndOfTheFirstFrameAndPlaysOneStepLater) {
     ShowMapId(page, 5);
+    twofold::test::WriteLevel(t, 5);
     twofold::SceneHelper::SetNextMapID(5);
     Seen* probe = AddProbe();
     GameController* controller = AddController();
@@ -554,6 +560,107 @@ TEST_F(GameControllerStartTest, RatingFlagOfMapsTwentyAndSevenIsSetAtStart) {
         EXPECT_TRUE(GameData::isShowedRate[static_cast<size_t>(c.flag)]);
         EXPECT_FALSE(GameData::isShowedRate[static_cast<size_t>(1 - c.flag)]);
         GameData::isShowedRate = {};
+        engine::DestroyImmediate(controller->GetGameObject());
+    }
+}
+
+TEST_F(GameControllerStartTest, ALevelWhoseFileCannotBeReadIsNotStarted) {
+    t.WriteAsset("Map/8.json", "not a level file\n");
+    for (const int mapID : {999, 8}) {
+        SCOPED_TRACE(mapID);
+        errors = 0;
+        twofold::SceneHelper::SetNextMapID(mapID);
+        GameController* controller = AddController();
+        t.RunFrames(3);
+        EXPECT_EQ(Errors(), 1) << "one message naming the level and its file";
+        EXPECT_EQ(controller->GetPlayer(), nullptr);
+        EXPECT_FALSE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
+        EXPECT_FALSE(page->IsExistMapData());
+        engine::DestroyImmediate(controller->GetGameObject());
+    }
+}
+
+TEST_F(GameControllerStartTest, AnUnreadableNextMapLeavesTheShownLevelPlaying) {
+    WriteLevel(7, 1);
+    twofold::SceneHelper::SetNextMapID(7);
+    GameController* controller = AddController();
+    t.RunFrames(3);
+    ASSERT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
+    Player* player = controller->GetPlayer();
+
+    GameDataController::GetInstance()->SetNextMapID(999);
+    controller->TryStartNextGame();
+    EXPECT_EQ(Errors(), 1);
+    EXPECT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
+    EXPECT_EQ(page->GetCurMapID(), 7);
+    EXPECT_EQ(controller->GetPlayer(), player);
+}
+
+// The level flow on the game scene's own pages.
+class GameControllerStartPagesTest : public ::testing::Test {
+  protected:
+    GameControllerStartPagesTest() {
+        page = twofold::test::OpenLevelPage(t);
+        root = twofold::UIRoot::GetInstance();
+    }
+    GameController* Start() {
+        auto* controller = GameObject::Create("GameController")->AddComponent<GameController>();
+        controller->TryGameStart();
+        return controller;
+    }
+
+    TestEngine t;
+    UIPageScene* page = nullptr;
+    twofold::UIRoot* root = nullptr;
+};
+
+TEST_F(GameControllerStartPagesTest, ACommunityLevelAsksForItsCoverAndItsAuthorsHead) {
+    NetworkController* network = NetworkController::GetInstance();
+    twofold::MapInfo info;
+    info.sid = 42;
+    info.cover = "https://pictures.example/cover.png";
+    info.author_head = "https://pictures.example/head.png";
+    info.mapData = std::make_shared<twofold::MapData>();
+    network->SetCurMapInfo(info);
+    network->SetIsPlayNetworkMap(true);
+    Start();
+    const auto& requests = network->GetImageRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].image.Get(), root->GetUIPageUGCInGame()->imageTopic.Get());
+    EXPECT_EQ(requests[0].url, info.cover);
+    EXPECT_EQ(requests[1].image.Get(), root->GetUiPageShare()->imageOwnerHead.Get());
+    EXPECT_EQ(requests[1].url, info.author_head);
+    for (const auto& request : requests) {
+        EXPECT_NE(request.image.Get(), nullptr);
+        EXPECT_FALSE(request.callBack);
+        EXPECT_EQ(request.repeatCount, 0);
+    }
+    network->SetIsPlayNetworkMap(false);
+}
+
+TEST_F(GameControllerStartPagesTest, MapsSevenAndTwentyShowTheRatePromptTheFirstTimeOnly) {
+    GameData::isFinishAllTutorial = true;
+    const struct {
+        int mapID;
+        int language;
+        int titleSize;
+    } cases[] = {{7, 0, 54}, {20, 1, 65}};
+    twofold::UIPageRate* rate = root->GetUIRate();
+    ASSERT_NE(rate, nullptr);
+    ASSERT_FALSE(rate->IsShowing());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mapID);
+        GameData::languageIndex = c.language;
+        twofold::test::WriteLevel(t, c.mapID);
+        twofold::SceneHelper::SetNextMapID(c.mapID);
+        GameController* controller = Start();
+        EXPECT_TRUE(rate->IsShowing());
+        EXPECT_EQ(rate->textTitleSize->GetFontSize(), c.titleSize);
+        rate->Close();
+        engine::DestroyImmediate(controller->GetGameObject());
+
+        controller = Start();
+        EXPECT_FALSE(rate->IsShowing()) << "once per map";
         engine::DestroyImmediate(controller->GetGameObject());
     }
 }

@@ -73,6 +73,7 @@ TEST(GameScene, BuildsTheCameraTheFlowAndTheLevelPage) {
     GameScene s(FIXTURE_MAP);
     s.t.WriteAsset("Map/98.json", twofold::MapUtils::ToFileText(FixtureMap(FIXTURE_MAP)));
     s.Open();
+    s.t.RunFrames(1);  // the pages have begun: the bands are in the move part
     engine::Scene* scene = s.Scene();
     std::vector<std::string> roots;
     for (GameObject* o : scene->Roots())
@@ -95,7 +96,7 @@ TEST(GameScene, BuildsTheCameraTheFlowAndTheLevelPage) {
         int order;
     } bands[] = {{"LayerBackGround", -100}, {"LayerEntity", -60}, {"LayerPlayer", -20}};
     for (const auto& b : bands) {
-        GameObject* o = uiRoot->Find(std::string("UIPageScene/") + b.band);
+        GameObject* o = uiRoot->Find(std::string("UIPageMovePart/MovePart/") + b.band);
         ASSERT_NE(o, nullptr) << b.band;
         EXPECT_EQ(o->GetComponent<engine::Canvas>()->EffectiveSortingOrder(), b.order);
     }
@@ -126,7 +127,7 @@ TEST(GameScene, ReadsAMapFileIntoActorsOnThePageBands) {
     s.t.RunFrames(1);
     const auto& images = page->GetImagesList();
     ASSERT_EQ(images.size(), 5u);
-    GameObject* entity = s.Scene()->FindRoot("UIRoot")->Find("UIPageScene/LayerEntity");
+    GameObject* entity = s.Scene()->FindRoot("UIRoot")->Find("UIPageMovePart/MovePart/LayerEntity");
     for (const auto& image : images) {
         ASSERT_TRUE(image);
         GameObject* o = image->GetGameObject();

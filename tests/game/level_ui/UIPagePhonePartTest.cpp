@@ -13,7 +13,6 @@
 #include "game/core/UIUtils.h"
 #include "game/level_ui/LeftDirButton.h"
 #include "game/level_ui/RightDirButton.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -101,7 +100,8 @@ TEST_F(DirButtonsTest, HidingThePadWhileHeldClearsTheDirection) {
     EXPECT_FALSE(input->IsTouchLeft());
 }
 
-// The game scene's touch page as the scene builder makes it; no frame runs.
+// The game scene's touch page as the scene builder makes it, after one frame: the pages have
+// begun, and those that start hidden (the mechanic detail page among them) have closed.
 class UIPagePhonePartTest : public ::testing::Test {
   protected:
     UIPagePhonePartTest() {
@@ -109,6 +109,7 @@ class UIPagePhonePartTest : public ::testing::Test {
         root = rootObject->GetComponent<twofold::UIRoot>();
         phone = root->GetUiPagePhonePart();
         page = root->GetUIPageScene();
+        t.RunFrames(1);
     }
     // Presses a HUD button the way a pointer down does.
     void Press(const char* name) { page->GetMyButton(name)->OnPress(); }
@@ -179,7 +180,7 @@ TEST_F(UIPagePhonePartTest, ADOnAPackLevelShowsTheMemoryHintAndStopsTheNudge) {
 }
 
 TEST_F(UIPagePhonePartTest, PressesAreIgnoredWhileTheDetailPageShows) {
-    GameObject::CreateUI("UIPageDetail", rootObject)->AddComponent<twofold::UIPageDetail>();
+    root->ShowUIPageDetail();
     ShowMapId(page, 201);
     Press("ButtonAD");
     EXPECT_EQ(page->GetADTipShows(), 0);

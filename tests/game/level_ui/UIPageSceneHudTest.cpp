@@ -8,11 +8,13 @@
 #include "game/content/MapData.h"
 #include "game/core/GameSceneBuilder.h"
 #include "game/core/MyButton.h"
+#include "game/core/TimeHelper.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageUGCAD.h"
 #include "game/online/NetworkController.h"
 #include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
@@ -160,10 +162,33 @@ TEST_F(UIPageSceneHudTest, TheADButtonIsNeverDimmed) {
 TEST_F(UIPageSceneHudTest, RestartKeepsTheTimeAndCountsAStartZeroesThem) {
     ShowMapId(page, 2);
     page->OnPlayingTimeChange(3.0f);
+    page->curStageDeathCount = 2;
+    page->curStageRecallCount = 1;
     page->OnGameStateEnterRestart();
     EXPECT_FLOAT_EQ(page->GetPlayingTime(), 3.0f);
+    EXPECT_EQ(page->GetDeathCount(), 2);
+    EXPECT_EQ(page->GetRecallCount(), 1);
     page->OnGameStateEnterStart();
     EXPECT_FLOAT_EQ(page->GetPlayingTime(), 0.0f);
+    EXPECT_EQ(page->GetDeathCount(), 0);
+    EXPECT_EQ(page->GetRecallCount(), 0);
+}
+
+TEST_F(UIPageSceneHudTest, TheSkinTrialPageStopsTimeAndTakesTheControlsUntilItCloses) {
+    t.RunFrames(1);  // the pages begin; the trial page closes itself
+    twofold::UIPagePhonePart* phone = root->GetUiPagePhonePart();
+    ASSERT_NE(page->uiPageUGCAD.Get(), nullptr);
+    ASSERT_FALSE(page->uiPageUGCAD->IsShowing());
+
+    page->ShowUIPageUGCAD();
+    EXPECT_TRUE(page->uiPageUGCAD->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(phone->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(twofold::TimeHelper::GetTimeScale(), 0.0f);
+
+    page->HideUIPageUGCAD();
+    EXPECT_FALSE(page->uiPageUGCAD->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(phone->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(twofold::TimeHelper::GetTimeScale(), 1.0f);
 }
 
 TEST_F(UIPageSceneHudTest, TheIdleNudgeStartsOnceAfterTheCountdown) {

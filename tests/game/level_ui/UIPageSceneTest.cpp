@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,12 +14,18 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/GameSceneBuilder.h"
 #include "game/core/MathUtil.h"
+#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/player/CameraConreoller.h"
 #include "tests/support/LevelScene.h"
@@ -148,7 +156,8 @@ TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
     }
     EXPECT_EQ(ActorOf(page->GetImagesList()[0])->GetConfig(), "7;left");
     // Higher containers draw later inside a band.
-    GameObject* entity = page->GetGameObject()->Find("LayerEntity");
+    GameObject* entity = page->GetParentTransform(-56)->GetGameObject();
+    ASSERT_EQ(entity->GetName(), "LayerEntity");
     std::vector<std::string> order;
     for (int i = 0; i < entity->ChildCount(); ++i)
         order.push_back(entity->GetChild(i)->GetName());
@@ -348,6 +357,150 @@ TEST_F(UIPageSceneTest, SideCollidersSwitchTogether) {
     page->SetSideColliderTirgger(false);
     EXPECT_FALSE(page->GetColliderRight()->IsTrigger());
     EXPECT_FALSE(left->IsTrigger());
+}
+
+// A field of the level page that set-up fills, read as the component it holds.
+using FieldOf = std::function<engine::Component*(const UIPageScene&)>;
+
+template <class T>
+FieldOf Field(engine::Ref<T> UIPageScene::*field) {
+    return [field](const UIPageScene& p) -> engine::Component* { return (p.*field).Get(); };
+}
+
+template <class T, size_t N>
+FieldOf Field(std::array<engine::Ref<T>, N> UIPageScene::*field, size_t i) {
+    return [field, i](const UIPageScene& p) -> engine::Component* { return (p.*field)[i].Get(); };
+}
+
+TEST_F(UIPageSceneTest, SetUpFindsEachLayoutPathIntoItsFieldAndHidesTheOverlays) {
+    using P = UIPageScene;
+    struct Row {
+        std::string path;  // under "UIPageScene/UICommonPart/"
+        FieldOf field;
+        bool isHidden;  // by the set-up
+    };
+    std::vector<Row> rows = {
+        {"ImageEventBG", Field(&P::imageEventBG), true},
+        {"ImageDialog/Text", Field(&P::textDialog), false},
+        {"ImageTipParent/ImageTip", Field(&P::imageTip), true},
+        {"ImageTipParent/ImageTip/Text", Field(&P::textTip), false},
+        {"ImageTipParent/ImageTip/TextTip", Field(&P::textTipTip), false},
+        {"ImageDataBG", Field(&P::imageDataBG), true},
+        {"ImageDataBG/TextCollectCount", Field(&P::textCollectCount), false},
+        {"ImageDataBG/ImageLevel1", Field(&P::imageLevel1), false},
+        {"ImageDataBG/ImageLevel2", Field(&P::imageLevel2), false},
+        {"ImageDataBG/ImageLevel3", Field(&P::imageLevel3), false},
+        {"ImageDataBG/ImageLevel4", Field(&P::imageLevel4), false},
+        {"ImageDataBG/ImageMemory1", Field(&P::imageDataBG_Memory1), false},
+        {"ImageDataBG/ImageMemory2", Field(&P::imageDataBG_Memory2), false},
+        {"ImageDataBG/ImageMemory3", Field(&P::imageDataBG_Memory3), false},
+        {"ImageDataBG/ImageMemoryNull1", Field(&P::imageDataBG_MemoryNull1), false},
+        {"ImageDataBG/ImageMemoryNull2", Field(&P::imageDataBG_MemoryNull2), false},
+        {"ImageDataBG/ImageMemoryNull3", Field(&P::imageDataBG_MemoryNull3), false},
+        {"ImageDataBG/ImageHead", Field(&P::imageDataBG_Head), false},
+        {"ImageDataBG/ImageMask", Field(&P::imageDataBG_Mask), false},
+        {"ImageDataBG/ImageR", Field(&P::imageDataBG_R), false},
+        {"ImageDataBG/ImageKeyBG/ImageKey", Field(&P::imageDataBG_Key), false},
+        {"ImageDataBG/ImageReadSceneItem", Field(&P::imageDataBG_ReadSceneItem), false},
+        {"ImageDataBGUGC", Field(&P::imageDataBGUGC), true},
+        {"ImageDataBGUGC/TextCollectCount", Field(&P::textCollectCountUGC), false},
+        {"ImageDataBGUGC/TextMemoryCount", Field(&P::textMemoryCountUGC), false},
+        {"ImageDataBGUGC/ImageHead", Field(&P::imageDataBGUGC_Head), false},
+        {"ImageDataBGUGC/ImageMask", Field(&P::imageDataBGUGC_Mask), false},
+        {"ImageDataBGUGC/ImageR", Field(&P::imageDataBGUGC_R), false},
+        {"ImageDataBGUGC/ImageKeyBG/ImageKey", Field(&P::imageDataBGUGC_Key), false},
+        {"ImageDataBGUGC/ImageReadSceneItem", Field(&P::imageDataBGUGC_ReadSceneItem), false},
+        {"ImageMovieUpLine", Field(&P::imageMovieUpLine), true},
+        {"ImageMovieDownLine", Field(&P::imageMovieDownLine), true},
+        {"ImageStroyTextBG", Field(&P::imageStroyTextBG), true},
+        {"ImageStroyTextBG/Text", Field(&P::textStroy), false},
+        {"ImageMask", Field(&P::imageMask), true},
+        {"ImageMask/Text", Field(&P::textMask), false},
+        {"ImageMask/TextEndingTip", Field(&P::textEndingTip), false},
+        {"ImageMask/TextTalk1", Field(&P::textEndingTalk1), false},
+        {"ImageMask/TextTalk2", Field(&P::textEndingTalk2), false},
+        {"ImageMask/TextTalk3", Field(&P::textEndingTalk3), false},
+        {"ImageCGBG", Field(&P::imageCGBG), true},
+        {"ButtonCheckPointSave", Field(&P::buttonCheckPointSave), true},
+        {"ButtonCheckPointSave/TextCheckPointCount", Field(&P::textCheckPointCount), false},
+        {"ButtonCheckPointSave/TextCheckPointCount/ImageAdd", Field(&P::imageAddCheckPointCount),
+         false},
+        {"ButtonSoulTip", Field(&P::buttonSoulTip), true},
+        {"ButtonSoulTip/TextSoulTipCount", Field(&P::textSoulTipCount), false},
+        {"ButtonSoulTip/TextSoulTipCount/ImageAdd", Field(&P::imageAddSoulTipCount), false},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        rows.push_back({"ImageTutorialArrow" + n, Field(&P::imageTutorialArrow, i), true});
+        rows.push_back({"ImageTutorialLock" + n, Field(&P::imageTutorialLock, i), true});
+    }
+    for (size_t i = 0; i < 13; ++i)
+        rows.push_back({"ImageCGBG/" + std::to_string(i + 1), Field(&P::imageCGs, i), false});
+
+    GameObject* common = page->GetGameObject()->FindChild("UICommonPart");
+    ASSERT_NE(common, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        GameObject* object = common->Find(row.path);
+        ASSERT_NE(object, nullptr);
+        engine::Component* found = row.field(*page);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->GetGameObject(), object);
+        if (row.isHidden) {
+            EXPECT_FALSE(object->ActiveSelf());
+        }
+    }
+    EXPECT_FALSE(page->IsShowingCG());
+
+    // Showing the page again hides the overlays and the board, not the data panel.
+    for (GameObject* shown :
+         {common->Find("ImageEventBG"), common->Find("ImageTutorialArrow3"),
+          common->Find("ImageMask"), common->Find("ImageCGBG"), common->Find("ImageDataBG")})
+        shown->SetActive(true);
+    page->ShowCG(false);
+    page->Close();
+    page->Show();
+    for (const char* path : {"ImageEventBG", "ImageTutorialArrow3", "ImageMask", "ImageCGBG"})
+        EXPECT_FALSE(common->Find(path)->ActiveSelf()) << path;
+    EXPECT_FALSE(page->IsShowingCG());
+    EXPECT_TRUE(common->Find("ImageDataBG")->ActiveSelf());
+}
+
+// The bands live in the move part once the pages have begun, whether a map was built on them
+// before that or after; the objects keep their places and their bodies stay under them.
+TEST(UIPageSceneBands, MoveIntoTheMovePartForAMapBuiltBeforeOrAfterTheFirstFrame) {
+    for (const bool isBuiltFirst : {true, false}) {
+        SCOPED_TRACE(isBuiltFirst ? "built before the first frame" : "built after it");
+        TestEngine t;
+        ActorManager::OnDestroyed();
+        GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
+        GameObject* root = twofold::BuildGameUIRoot();
+        auto* page = root->GetComponent<twofold::UIRoot>()->GetUIPageScene();
+        const MapData map = Map(5, {twofold::test::Cell("m", 9, 2, -56)});
+        if (isBuiltFirst) page->ShowMap(map);
+        t.RunFrames(1);
+        if (!isBuiltFirst) page->ShowMap(map);
+        t.RunFrames(1);
+
+        GameObject* movePart = root->Find("UIPageMovePart/MovePart");
+        ASSERT_NE(movePart, nullptr);
+        for (int layer : {-100, -56, -20}) {
+            engine::Transform* band = page->GetParentTransform(layer);
+            ASSERT_NE(band, nullptr) << layer;
+            EXPECT_EQ(band->GetGameObject()->GetParent(), movePart) << layer;
+        }
+        ASSERT_EQ(page->GetImagesList().size(), 1u);
+        GameObject* block = page->GetImagesList()[0]->GetGameObject();
+        EXPECT_TRUE(block->IsChildOf(movePart));
+        const Vector2 at = UIUtils::GetPosition(block->GetRectTransform());
+        EXPECT_EQ(at, (Vector2{9 * 108 - 960 + 54, 2 * 108 - 540 + 54}));
+        const Vector2 world = UIUtils::GetWorldPosition(block->GetTransform());
+        EXPECT_EQ(world, at) << "the move part stands where the page does";
+        EXPECT_EQ(engine::Physics2D::Get().OverlapPoint(world / 100.0f),
+                  block->GetComponent<engine::BoxCollider2D>())
+            << "the body sits under its image";
+        ActorManager::OnDestroyed();
+    }
 }
 
 TEST(UIPageSceneWithoutBands, BuildsObjectsAsSceneRoots) {

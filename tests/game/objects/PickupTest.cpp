@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
@@ -22,6 +23,9 @@
 #include "game/objects/EffectController.h"
 #include "game/objects/Pickable.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerStateIdle.h"
+#include "game/player/PlayerStateReborn.h"
+#include "game/player/PlayerStateRun.h"
 #include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
@@ -167,6 +171,101 @@ TEST_F(PickupTest, PieceDuringGetPieceTutorialStartsTheStoryStepAndNoEagle) {
     EXPECT_FALSE(piece->IsShowingGameObject());
     EXPECT_TRUE(tutorial->IsInTutorialType(twofold::TutorialType::Stroy_7));
     EXPECT_EQ(eagle->GetAppearCount(), 0);
+}
+
+// Pack 3's hub (a floor in row 3) opened in the game scene, with the egg its level flow places.
+class EggTest : public ::testing::Test {
+  protected:
+    void Open(int skin) {
+        engine::Input::InjectReleaseAll();
+        GameData::indexOfPlayer = skin;
+        twofold::MapData hub;
+        hub.mapID = 403;
+        hub.memoryCount = 0;
+        std::vector<twofold::SpriteData> floor;
+        for (int col = 0; col < 18; ++col)
+            floor.push_back(twofold::test::Cell("m", col, 3, -56));
+        hub.spriteDatas = std::move(floor);
+        twofold::test::OpenGameScene(t, hub, 10);
+        t.DisableDrawing();
+        player = GameController::GetCurPlayer();
+        for (const auto& entry :
+             twofold::ActorManager::GetInstance()->GetAbilityActors(AbilityType::EGG)) {
+            if (twofold::ActorManager::IsLive(entry)) egg = entry.Get();
+        }
+    }
+    ~EggTest() override { engine::Input::InjectReleaseAll(); }
+    float PlayerX() { return twofold::UIUtils::GetPosition(player->GetRectTransform()).x; }
+    // Holds one run key until the player is past x (px) in that direction, at most 300 frames.
+    void RunPast(float x, bool isRight) {
+        const int key = isRight ? GameData::KeyCode_Right : GameData::KeyCode_Left;
+        engine::Input::InjectKey(key, true);
+        for (int i = 0; i < 300 && (isRight ? PlayerX() <= x : PlayerX() >= x); ++i)
+            t.RunFrames(1);
+        engine::Input::InjectKey(key, false);
+    }
+
+    TestEngine t;
+    twofold::Player* player = nullptr;
+    Actor* egg = nullptr;
+};
+
+TEST_F(EggTest, TheHubsLevelFlowPlacesAListedFullCellTriggerUnlessSkinTwoIsWorn) {
+    Open(0);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(twofold::UIUtils::GetPosition(egg->GetRectTransform()), (engine::Vector2{-40, -58}));
+    EXPECT_EQ(egg->GetLayer(), -45);
+    auto* collider = egg->GetGameObject()->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->IsTrigger());
+    EXPECT_FLOAT_EQ(collider->GetSize().x * twofold::MathUtil::IMAGE_SCALE, 108.0f);
+    EXPECT_FLOAT_EQ(collider->GetSize().y * twofold::MathUtil::IMAGE_SCALE, 108.0f);
+    const auto& images = GameController::GetUIPageScene()->GetImagesList();
+    EXPECT_NE(std::find(images.begin(), images.end(), egg->GetImage()), images.end());
+}
+
+TEST_F(EggTest, NoEggWhileSkinTwoIsWorn) {
+    Open(2);
+    EXPECT_EQ(egg, nullptr);
+}
+
+TEST_F(EggTest, RunningOverItPutsOnSkinTwoAsATrialOnceForTheLevel) {
+    Open(4);
+    ASSERT_NE(egg, nullptr);
+    ASSERT_NE(player, nullptr);
+    RunPast(100.0f, true);
+    EXPECT_EQ(GameData::indexOfPlayer, 2);
+    EXPECT_TRUE(GameData::isTempPlayer);
+    EXPECT_EQ(GameData::indexOfRealPlayer, 4) << "the real skin is kept";
+    EXPECT_FALSE(egg->GetGameObject()->ActiveSelf());
+
+    // Back over the egg's place: it is gone for the rest of the level.
+    GameData::indexOfPlayer = 4;
+    GameData::isTempPlayer = false;
+    RunPast(-300.0f, false);
+    EXPECT_EQ(GameData::indexOfPlayer, 4);
+    EXPECT_FALSE(GameData::isTempPlayer);
+}
+
+TEST_F(EggTest, ThePlayersTouchRebornsItAndAnotherBodysChangesNothing) {
+    Open(0);
+    ASSERT_NE(egg, nullptr);
+    GameObject* box = GameObject::CreateUI("Box");
+    auto* boxCollider = box->AddComponent<engine::BoxCollider2D>();
+    for (auto& ability : *egg->GetAllAbilities())
+        ability->OnOverlapEnter(boxCollider);
+    EXPECT_EQ(GameData::indexOfPlayer, 0);
+    EXPECT_TRUE(egg->GetGameObject()->ActiveSelf());
+
+    player->TryRun();
+    ASSERT_TRUE(player->IsInState(twofold::PlayerStateRun::GetInstance()));
+    for (auto& ability : *egg->GetAllAbilities())
+        ability->OnOverlapEnter(player->GetGameObject()->GetComponent<engine::BoxCollider2D>());
+    EXPECT_TRUE(player->IsInState(twofold::PlayerStateReborn::GetInstance()));
+    EXPECT_EQ(player->GetHealth(), twofold::MathUtil::HEALTH);
+    t.RunFrames(1);
+    EXPECT_TRUE(player->IsInState(twofold::PlayerStateIdle::GetInstance())) << "reborn";
+    EXPECT_EQ(GameData::indexOfPlayer, 2);
 }
 
 TEST(PickupEventTest, LevelEventNamesFollowChapterAndLevel) {

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "game/content/GameData.h"
+#include "game/content/MapData.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
@@ -274,6 +275,33 @@ TEST(Player, JumpsOntoALedgeOneRowUp) {
     EXPECT_TRUE(level.player->IsInState(twofold::PlayerStateRun::GetInstance()));
     EXPECT_TRUE(level.player->IsGrounded());
     EXPECT_NEAR(level.Pos().y, FLOOR_TOP + G + 44.0f + 20.0f, 0.01f) << "running on the block";
+}
+
+// bench_player's scene and keys: held keys keep the player running, turns included.
+TEST(Player, RunsToAndFroOnTheBenchmarkLevelUnderHeldKeys) {
+    engine::Input::InjectReleaseAll();
+    twofold::test::TestEngine t;
+    twofold::test::OpenGameScene(t, twofold::test::RunningLevel(), 60);
+    t.DisableDrawing();
+    Player* player = twofold::GameController::GetCurPlayer();
+    ASSERT_NE(player, nullptr);
+    constexpr int STEPS = 350;  // 7 s at 300 px/s: past the right turn, on the way back
+    int running = 0;
+    float rightmost = -1e9f;
+    {
+        twofold::test::RunningKeys keys;
+        for (int i = 0; i < STEPS; ++i) {
+            keys.Update(*player);
+            t.RunFrames(1);
+            running += player->IsInState(twofold::PlayerStateRun::GetInstance());
+            rightmost =
+                std::max(rightmost, twofold::UIUtils::GetPosition(player->GetRectTransform()).x);
+        }
+    }
+    EXPECT_GE(running, STEPS * 9 / 10);
+    EXPECT_GT(rightmost, twofold::test::RunningKeys::TURN_LEFT_X);
+    EXPECT_FALSE(player->IsFacingRight()) << "turned at the right end and running back";
+    EXPECT_LT(twofold::UIUtils::GetPosition(player->GetRectTransform()).x, rightmost - 300.0f);
 }
 
 }  // namespace

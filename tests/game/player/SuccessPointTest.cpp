@@ -216,6 +216,42 @@ TEST_F(SuccessPointTest, CommunityFinishIsSentOnceWhileTheRequestRuns) {
     EXPECT_EQ(FinishRequests(), before + 2) << "a new attempt may send again";
 }
 
+TEST_F(SuccessPointTest, PackAndCommunityFinishesRunOncePerAttemptUntilARestart) {
+    const struct {
+        const char* what;
+        int mapID;
+        bool isCommunity;
+    } cases[] = {{"pack level", 212, false}, {"community level", 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSetting::IS_UGC_VERSION = c.isCommunity;
+        twofold::UIPageDLCSuccess::ResetShowResult();
+        StartReady(c.mapID);
+        twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(c.isCommunity);
+        const size_t requestsBefore = FinishRequests();
+        auto finishes = [&] {
+            return static_cast<size_t>(twofold::UIPageDLCSuccess::GetShowResultCount()) +
+                   FinishRequests() - requestsBefore;
+        };
+
+        EnterExit();
+        // Out of the trigger and back in while the result page or the upload is under way.
+        point->OnChangeToOutsideWorld();
+        point->OnChangeToInsideWorld();
+        EnterExit();
+        EXPECT_EQ(finishes(), 1u);
+        EXPECT_TRUE(point->IsFinishing());
+
+        // A restart (the player's death, or the restart key) is a new attempt.
+        point->OnGameStateEnterRestart();
+        EXPECT_FALSE(point->IsFinishing());
+        EnterExit();
+        EXPECT_EQ(finishes(), 2u);
+        twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
+        engine::DestroyImmediate(controller->GetGameObject());
+    }
+}
+
 TEST_F(SuccessPointTest, EditorTestPlayStopsAndRecordsNothing) {
     StartReady(3);
     twofold::UIPageEditorPhone::IsPlayingFromEditor = true;

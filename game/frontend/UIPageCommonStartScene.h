@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/UIPage.h"
+
+namespace twofold {
+
+// The version-notice page both scene roots hold. It stays showing (its notice panel is what
+// opens and closes); the notice arrives with the front end.
+class UIPageCommonStartScene : public UIPage {
+  public:
+    UIPageCommonStartScene() = default;
+    UIPageCommonStartScene(const UIPageCommonStartScene& other) = default;
+    ENGINE_CLONEABLE(UIPageCommonStartScene)
+};
+
+}  // namespace twofold

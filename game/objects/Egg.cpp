@@ -1,0 +1,35 @@
+#include "game/objects/Egg.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/content/GameData.h"
+#include "game/core/Actor.h"
+#include "game/core/UIRoot.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Collision.h"
+#include "game/player/Player.h"
+
+namespace twofold {
+
+void Egg::OnAdd(Actor* actor) {
+    Ability::OnAdd(actor);
+    myActor = actor;
+    if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION)) {
+        collision->colliderSizeX = colliderSizeX;
+        collision->colliderSizeY = colliderSizeY;
+        collision->RefreshColliderSize();
+        collision->SetTrigger(true);
+    }
+    UIRoot* root = UIRoot::GetInstance();
+    if (UIPageScene* page = root ? root->GetUIPageScene() : nullptr)
+        page->AddImagesList(actor->GetImage());
+}
+
+void Egg::OnOverlapEnter(engine::Collider2D* other) {
+    if (!other || !myActor || !IsPlayer(other->GetGameObject())) return;
+    GetPlayer()->TryReborn();
+    GameData::ChangeSkin(SKIN_OF_EGG, true);
+    myActor->GetGameObject()->SetActive(false);
+}
+
+}  // namespace twofold
