@@ -27,6 +27,12 @@ class UIPageDetail : public UIPage {
 
     // The rewind detail; invoked by name ("ShowReadSceneDetail") after a delay.
     void ShowReadSceneDetail() {}
+    // The TV and laser details, each invoked by name after a delay. For now only counted; the
+    // pages arrive with the in-level interface.
+    void ShowTvDetail() { ++tvDetailShows; }
+    void ShowLaserDetail() { ++laserDetailShows; }
+    int GetTvDetailShows() const { return tvDetailShows; }
+    int GetLaserDetailShows() const { return laserDetailShows; }
 
     // ---- pending detail type ----
     // The DetailType the page is to show; -1 for none. For now only kept; the pages that read it
@@ -34,6 +40,10 @@ class UIPageDetail : public UIPage {
     inline static int curDetailType = -1;
     static void SetCurDetailType(int detailType) { curDetailType = detailType; }
     static int GetCurDetailType() { return curDetailType; }
+
+  private:
+    int tvDetailShows = 0;
+    int laserDetailShows = 0;
 };
 
 }  // namespace twofold

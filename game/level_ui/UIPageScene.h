@@ -321,6 +321,9 @@ class UIPageScene : public UIPage {
     }
     bool GetIsShowDialogText() const { return isShowDialogText; }
     const std::string& GetDialogText() const { return dialogText; }
+    // The restart hint. For now only counted; its dialog and quick restart arrive with the tips.
+    void ShowRestartDialog() { ++restartDialogShows; }
+    int GetRestartDialogShows() const { return restartDialogShows; }
 
     // Idle countdown of the AD button's nudge in seconds; -1 once the nudge runs.
     float idleTime = 90.0f;
@@ -398,6 +401,7 @@ class UIPageScene : public UIPage {
     int maskTextStart = -1;
     int maskTextLength = -1;
     int maskTextStarts = 0;
+    int restartDialogShows = 0;
     std::string dialogText;
     bool buttonDisabled[8] = {};
     bool isShowingReadSceneMark = false;

@@ -26,6 +26,7 @@ void TutorialController::ResetCurTutorialType() {
     curTutorialType = TutorialType::Null;
     isFinishedFirstHomeTutorial = false;
     isForbidPutMomory = false;
+    isForbidPush = false;
 }
 
 bool TutorialController::IsInTutorialType(TutorialType type) const {

@@ -49,6 +49,12 @@ SpriteData Cell(std::string name, int col, int row, int32_t layer) {
     return Placed(std::move(name), col * G - 960 + G / 2, row * G - 540 + G / 2, layer);
 }
 
+void WriteFrames(TestEngine& t, const std::string& prefix, int count) {
+    for (int i = 1; i <= count; ++i)
+        t.WriteSpritePng("Scene", prefix + (i < 10 ? "0" : "") + std::to_string(i), 20, 27,
+                         engine::Color32{200, 120, 60, 255});
+}
+
 void WriteLevel(TestEngine& t, int mapID, int memoryCount) {
     MapData map;
     map.mapID = mapID;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -17,6 +18,34 @@
 namespace twofold::test {
 
 namespace fs = std::filesystem;
+
+std::string Wav(double seconds) {
+    const auto frames = static_cast<uint32_t>(seconds * 8000);
+    std::string b;
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        b.push_back(static_cast<char>(v));
+        b.push_back(static_cast<char>(v >> 8));
+    };
+    b += "RIFF";
+    put32(36 + frames);
+    b += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(8000);
+    put16(1);
+    put16(8);
+    b += "data";
+    put32(frames);
+    for (uint32_t i = 0; i < frames; ++i)
+        b.push_back(static_cast<char>((i / 20) % 2 ? 200 : 56));
+    return b;
+}
 
 namespace {
 fs::path UniqueRoot() {
@@ -76,6 +105,10 @@ void TestEngine::DisableDrawing() {
 
 void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {
     engine::Files::WriteText(assetsFolder_ / relative, text);
+}
+
+void TestEngine::WriteSound(const std::string& name, double seconds) {
+    WriteAsset("Audio/Sound/" + name + ".wav", Wav(seconds));
 }
 
 void TestEngine::WriteSpritePng(const std::string& atlas, const std::string& name, int width,

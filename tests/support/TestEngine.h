@@ -10,6 +10,9 @@
 
 namespace twofold::test {
 
+// A mono 8-bit PCM WAV of `seconds` of a square wave at 8 kHz.
+std::string Wav(double seconds);
+
 // A headless engine on a manual clock with a temporary data folder, removed afterwards.
 // Frames advance the clock by a fixed delta (default 0.02 s, one fixed step per frame).
 class TestEngine {
@@ -35,6 +38,9 @@ class TestEngine {
     void DisableDrawing();
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
+    // Writes Audio/Sound/<name>.wav lasting `seconds`: a sound the game then plays (silently,
+    // its channel busy for that long). Before the audio controller is made.
+    void WriteSound(const std::string& name, double seconds);
     // Writes SpriteAtlas/<atlas>/<name>.png: a `width` x `height` picture of one colour.
     // Throws std::runtime_error when the picture cannot be encoded (the test then fails).
     void WriteSpritePng(const std::string& atlas, const std::string& name, int width, int height,

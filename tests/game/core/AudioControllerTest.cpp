@@ -28,35 +28,7 @@ using twofold::GameData;
 using twofold::MusicType;
 using twofold::SoundType;
 using twofold::test::TestEngine;
-
-// A mono 8-bit PCM WAV of `seconds` of a square wave at 8 kHz.
-std::string Wav(double seconds) {
-    const auto frames = static_cast<uint32_t>(seconds * 8000);
-    std::string b;
-    auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    auto put16 = [&](uint16_t v) {
-        b.push_back(static_cast<char>(v));
-        b.push_back(static_cast<char>(v >> 8));
-    };
-    b += "RIFF";
-    put32(36 + frames);
-    b += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(8000);
-    put16(1);
-    put16(8);
-    b += "data";
-    put32(frames);
-    for (uint32_t i = 0; i < frames; ++i)
-        b.push_back(static_cast<char>((i / 20) % 2 ? 200 : 56));
-    return b;
-}
+using twofold::test::Wav;
 
 // Every clip the game's template asks for, each long enough to outlast a test.
 void WriteAllClips(TestEngine& t) {

@@ -60,6 +60,8 @@ struct Level {
         // A test may play several levels in turn; each starts as the process does.
         twofold::test::ResetGameProcessState();
         GameData::isFinishAllTutorial = isFinishAllTutorial;
+        // The put animation holds the player in PutMemory while it plays.
+        twofold::test::WriteFrames(t, "player_put_", 4);
         twofold::test::OpenGroundLevel(t, twofold::test::FloorAnd());
         input = InputController::GetInstance();
         controller = GameController::GetInstance();
