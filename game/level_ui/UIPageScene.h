@@ -254,6 +254,9 @@ class UIPageScene : public UIPage {
     void OnPlayingTimeChange(float dt) { playingTime += dt; }
     float GetPlayingTime() const { return playingTime; }
     int GetDeathCount() const { return curStageDeathCount; }
+    // One death in this stage.
+    // TODO(wire): the stage data panel shows the count.
+    void OnDeathCountAdd() { ++curStageDeathCount; }
     int GetRecallCount() const { return curStageRecallCount; }
     // One rewind started from the button.
     void AddRecallCount() { ++curStageRecallCount; }
