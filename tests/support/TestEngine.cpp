@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Renderer.h"
 
 namespace twofold::test {
 
@@ -67,11 +67,7 @@ void TestEngine::RunSeconds(double seconds) {
 }
 
 void TestEngine::DisableDrawing() {
-    engine_->GetDevice().SetScreenSize(16, 9);
-    for (engine::GameObject* root : engine_->Scenes().ActiveScene()->Roots()) {
-        for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true))
-            canvas->SetEnabled(false);
-    }
+    engine_->System<engine::Renderer>().SetDrawEachFrame(false);
 }
 
 void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {

@@ -29,9 +29,8 @@ class TestEngine {
     void RunFrames(int n = 1);
     // Runs frames until at least `seconds` of clock time have passed.
     void RunSeconds(double seconds);
-    // Turns every canvas of the active scene off and shrinks the screen to 16 x 9 pixels: the
-    // renderer then draws nothing and clears a tiny frame (it still walks the scene looking for
-    // canvases), while every object keeps ticking and colliding.
+    // Frames are no longer drawn, while every object keeps ticking and colliding (and pointer
+    // hit tests still find the canvases).
     void DisableDrawing();
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
