@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,16 @@ void TestEngine::RunSeconds(double seconds) {
 
 void TestEngine::DisableDrawing() {
     engine_->System<engine::Renderer>().SetDrawEachFrame(false);
+}
+
+bool TestEngine::RunFramesUntil(const std::function<bool()>& done, double realSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {

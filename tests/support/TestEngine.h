@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,10 @@ class TestEngine {
     // Frames are no longer drawn, while every object keeps ticking and colliding (and pointer
     // hit tests still find the canvases).
     void DisableDrawing();
+    // Runs frames (each a frame delta on the clock, with a millisecond of real time between
+    // them, so that sockets and real time-outs move on) until `done` holds or `realSeconds` of
+    // real time have passed; whether `done` held.
+    bool RunFramesUntil(const std::function<bool()>& done, double realSeconds = 5.0);
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
     // Writes SpriteAtlas/<atlas>/<name>.png: a `width` x `height` picture of one colour.
