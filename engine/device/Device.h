@@ -26,6 +26,9 @@ struct LocalDateTime {
 class Device {
   public:
     enum class PlatformKind { Desktop, Android, IOS, MacDesktop };
+    // How the internet is reached: not at all, through a carrier network, or through a local
+    // area network (Wi-Fi or cable).
+    enum class Reachability { None, Carrier, LAN };
 
     PlatformKind Platform() const { return platform_; }
     void SetPlatform(PlatformKind platform) { platform_ = platform; }
@@ -41,6 +44,10 @@ class Device {
     // From uname on desktop ("Linux x86_64") unless set.
     std::string DeviceModel() const;
     void SetDeviceModel(std::string model) { modelOverride_ = std::move(model); }
+
+    // A desktop counts as reached through its local network unless set otherwise.
+    Reachability InternetReachability() const { return reachability_; }
+    void SetInternetReachability(Reachability reachability) { reachability_ = reachability; }
 
     // Pixels; negative sizes are stored as 0.
     int ScreenWidth() const { return screenWidth_; }
@@ -84,6 +91,7 @@ class Device {
     void Raise(Listeners<Fn>& list, Args... args);
 
     PlatformKind platform_ = PlatformKind::Desktop;
+    Reachability reachability_ = Reachability::LAN;
     std::string languageOverride_;
     std::string modelOverride_;
     int screenWidth_ = 1920;
