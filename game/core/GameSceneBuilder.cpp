@@ -7,11 +7,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/CommonLoading.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/MyButton.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/core/WaitTips.h"
 #include "game/level_ui/LeftDirButton.h"
 #include "game/level_ui/RightDirButton.h"
 #include "game/level_ui/UIPageGameOver.h"
@@ -152,6 +154,8 @@ engine::GameObject* BuildGameUIRoot() {
     dialog->AddComponent<engine::Image>();
     dialog->SetActive(false);
     auto* scene = page->AddComponent<UIPageScene>();
+    scene->commonLoading = CommonLoading::CreatPanel(common);
+    scene->waitTips = WaitTips::CreatPanel(common);
 
     engine::GameObject* phonePart = UIUtils::CreateStretched("UIPagePhonePart", root);
     phonePart->AddComponent<engine::Canvas>();

@@ -1,5 +1,7 @@
 #include "game/core/UIRootMain.h"
 
+#include "game/frontend/UIPageMain.h"
+
 namespace twofold {
 
 engine::Ref<UIRootMain> UIRootMain::instance;
@@ -7,6 +9,10 @@ engine::Ref<UIRootMain> UIRootMain::instance;
 void UIRootMain::OnCreate() {
     BaseBehaviour::OnCreate();
     instance = this;
+}
+
+UIPageMain* UIRootMain::GetuiUIPageMain() const {
+    return uiPageMain.Get();
 }
 
 void UIRootMain::OnDestroyed() {

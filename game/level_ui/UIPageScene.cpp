@@ -96,6 +96,8 @@ UIPageScene::UIPageScene(const UIPageScene& other)
       uiPagePhonePart(other.uiPagePhonePart),
       imageDirButtonBG(other.imageDirButtonBG),
       imageTimerMaster(other.imageTimerMaster),
+      commonLoading(other.commonLoading),
+      waitTips(other.waitTips),
       isLoadingScene(other.isLoadingScene),
       playingTime(other.playingTime),
       deathCount(other.deathCount),

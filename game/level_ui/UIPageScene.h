@@ -28,9 +28,11 @@ class Transform;
 namespace twofold {
 
 class Actor;
+class CommonLoading;
 class MyButton;
 class UIPagePhonePart;
 struct SpriteData;
+class WaitTips;
 
 // The level page: builds the shown map's actors on its three drawing bands, answers what the
 // game asks about the shown map and decides which HUD buttons of the touch page show and which
@@ -246,6 +248,9 @@ class UIPageScene : public UIPage {
     engine::Ref<UIPagePhonePart> uiPagePhonePart;
     engine::Ref<engine::Image> imageDirButtonBG;
     engine::Ref<engine::Image> imageTimerMaster;
+    // The level page's waiting panel and small wait tip (under "UICommonPart").
+    engine::Ref<CommonLoading> commonLoading;
+    engine::Ref<WaitTips> waitTips;
 
   private:
     // Finds the bands, border colliders and dialog image among the page's children.
