@@ -29,6 +29,7 @@
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/core/GameScenes.h"
+#include "game/online/NetworkController.h"
 
 namespace {
 
@@ -121,6 +122,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::error_code ec;
+    if (!options->serverCa.empty() && !std::filesystem::is_regular_file(options->serverCa, ec)) {
+        std::fprintf(stderr, "twofold: --server-ca %s: not a readable file\n",
+                     options->serverCa.string().c_str());
+        return 2;
+    }
+
     engine::EngineConfig config;
     config.assetsFolder = FindAssets(*options, argv[0]);
     config.dataFolder =
@@ -162,6 +170,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // Before any scene: the first request may come from the first scene.
+    twofold::NetworkController::ConfigureServer(options->server, options->serverCa);
     twofold::RegisterGameScenes(engine);
     if (options->mapID >= 0) {
         twofold::OpenMapDirectly(engine, options->mapID);

@@ -30,7 +30,6 @@ enum class Reachability { None, Carrier, LAN };
 class Device {
   public:
     enum class PlatformKind { Desktop, Android, IOS, MacDesktop };
-
     PlatformKind Platform() const { return platform_; }
     void SetPlatform(PlatformKind platform) { platform_ = platform; }
 

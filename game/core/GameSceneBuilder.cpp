@@ -12,11 +12,13 @@
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/CommonLoading.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/MyButton.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/core/WaitTips.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageCommonStartScene.h"
@@ -233,6 +235,8 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     scene->buttonCheckPointSave =
         BuildPropButton("ButtonCheckPointSave", "TextCheckPointCount", common);
     scene->buttonSoulTip = BuildPropButton("ButtonSoulTip", "TextSoulTipCount", common);
+    scene->commonLoading = CommonLoading::CreatPanel(common);
+    scene->waitTips = WaitTips::CreatPanel(common);
 }
 
 // A stretched page of the root with a canvas of its own.

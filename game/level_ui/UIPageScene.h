@@ -29,10 +29,12 @@ class Transform;
 namespace twofold {
 
 class Actor;
+class CommonLoading;
 class MyButton;
 class UIPagePhonePart;
 class UIPageUGCAD;
 struct SpriteData;
+class WaitTips;
 
 // The level page: builds the shown map's actors on its three drawing bands, answers what the
 // game asks about the shown map and decides which HUD buttons of the touch page show and which
@@ -335,6 +337,9 @@ class UIPageScene : public UIPage {
     engine::Ref<UIPagePhonePart> uiPagePhonePart;
     engine::Ref<engine::Image> imageDirButtonBG;
     engine::Ref<engine::Image> imageTimerMaster;
+    // The level page's waiting panel and small wait tip (under "UICommonPart").
+    engine::Ref<CommonLoading> commonLoading;
+    engine::Ref<WaitTips> waitTips;
 
   private:
     // Finds the bands (among the page's children or, once moved, the move part's), the border
