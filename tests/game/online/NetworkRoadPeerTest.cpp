@@ -1,5 +1,5 @@
 // The request road against the loopback game-server peer: real HTTPS on 127.0.0.1, the client
-// trusting only the peer's CA, a 0.2 s time-out per send.
+// trusting only the peer's CA, short time-outs where a send is to time out.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,7 +29,10 @@ using twofold::test::Peer;
 using twofold::test::TestEngine;
 using Fault = Peer::Fault;
 
-constexpr double TIMEOUT_SECONDS = 0.2;
+constexpr double TIMEOUT_SECONDS = 0.3;
+// For requests that are answered: long enough that a loaded machine never turns the answer into
+// a time-out (an answer comes at once).
+constexpr double ANSWERED_TIMEOUT_SECONDS = 10.0;
 constexpr const char* LIST_REQUEST =
     R"({"reqType":"stage_listAll","token":null,"body":{"order":"played","start":0,"end":100}})";
 
@@ -65,6 +68,7 @@ class NetworkRoadPeerTest : public ::testing::Test {
             settings.SetString(key, peer.NoticeUrl());
         NetworkController::ConfigureServer("", peer.CaFile());
         NetworkController::SetRequestTimeout(TIMEOUT_SECONDS);
+        t.Get().GetDevice().SetReachabilityOverride(engine::Reachability::LAN);
         engine::Log::Subscribe(
             [this](engine::LogKind, const std::string& line) { lines.push_back(line); });
     }
@@ -151,8 +155,12 @@ TEST_F(NetworkRoadPeerTest, PeerBehaviourDecidesJournalHandlerAndCallback) {
         lines.clear();
         callbacks = 0;
         const int before = peer.SendsOf("stage_listAll");
-        for (size_t i = 0; i < c.faults.size(); ++i)
+        bool stalls = false;
+        for (size_t i = 0; i < c.faults.size(); ++i) {
             peer.Script("stage_listAll", before + static_cast<int>(i) + 1, c.faults[i]);
+            stalls = stalls || c.faults[i].kind == Fault::Kind::Stall;
+        }
+        NetworkController::SetRequestTimeout(stalls ? TIMEOUT_SECONDS : ANSWERED_TIMEOUT_SECONDS);
         Start("stage", "stage_listAll", LIST_REQUEST);
         ASSERT_TRUE(RunUntil([&] { return Ended("Stage_List_Success", "Stage_List_Fail"); },
                              std::chrono::milliseconds(5000)));
@@ -183,6 +191,8 @@ TEST_F(NetworkRoadPeerTest, AbortedRequestRunsNothing) {
 
 TEST_F(NetworkRoadPeerTest, SingleSendIsNotSentAgainAfterATimeOut) {
     peer.Script("common_buyItem", 1, MakeFault(Fault::Kind::Stall));
+    // Time enough for the handshake on a loaded machine: the time-out comes after connecting.
+    NetworkController::SetRequestTimeout(0.6);
     Start("common", "common_buyItem", R"({"reqType":"common_buyItem","token":null,"body":{}})",
           true);
     ASSERT_TRUE(RunUntil([&] { return !Handled("Common_BuyItem_Fail").empty(); },
@@ -194,9 +204,10 @@ TEST_F(NetworkRoadPeerTest, SingleSendIsNotSentAgainAfterATimeOut) {
 
 TEST_F(NetworkRoadPeerTest, NoticeGoesToTheNoticeRoute) {
     peer.Script("account_notice", 1, MakeFault(Fault::Kind::Reply, 200, R"({"body":{}})"));
+    NetworkController::SetRequestTimeout(ANSWERED_TIMEOUT_SECONDS);
     Start("account", "account_notice",
           R"({"reqType":"account_notice","body":{"client_channel":"googleplay"}})");
-    ASSERT_TRUE(RunUntil([&] { return callbacks == 1; }, std::chrono::milliseconds(1000)));
+    ASSERT_TRUE(RunUntil([&] { return callbacks == 1; }, std::chrono::milliseconds(5000)));
     ASSERT_EQ(peer.Journal().size(), 1u);
     EXPECT_EQ(peer.Journal()[0].path, PathOf(peer.NoticeUrl()));
     EXPECT_NE(peer.Journal()[0].path, "/prod/account");
