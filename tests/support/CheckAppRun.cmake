@@ -10,7 +10,7 @@
 #   -DPLAYER_STATE=NAME   the player's state
 #   -DPLAYER_HEALTH=N     the player's health
 #   -DPLAYER_X=LO:HI      the player's canvas x lies in [LO, HI] px (likewise PLAYER_Y)
-#   -DEXPECT=key=value;.. top-level fields of the dump
+#   -DEXPECT=key=value;.. fields of the dump; a dotted key names a nested field (actors.GROUND)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(args --headless --map "${MAP}" --frames "${FRAMES}" --data-dir "${WORK}/data"
@@ -78,5 +78,6 @@ foreach(pair IN LISTS EXPECT)
     string(REPLACE "=" ";" parts "${pair}")
     list(GET parts 0 key)
     list(GET parts 1 wanted)
-    check_equal("${key}" "${wanted}" "${key}")
+    string(REPLACE "." ";" path "${key}")
+    check_equal("${key}" "${wanted}" ${path})
 endforeach()
