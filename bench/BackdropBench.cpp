@@ -23,6 +23,7 @@ constexpr int FRAMES_PER_RUN = 60;
 void BM_Level1Frame(benchmark::State& state) {
     namespace fs = std::filesystem;
     twofold::test::TestEngine t;
+    t.EnableDrawing();
     const fs::path built = TWOFOLD_BUILD_ASSETS_DIR;
     std::error_code ec;
     for (const char* part : {"SpriteAtlas", "Map"}) {

@@ -293,7 +293,6 @@ class NetworkController : public BaseBehaviour {
     // Oldest first.
     const std::vector<ImageRequest>& GetImageRequests() const { return imageRequests; }
 
-
     // ---- fields, as the operations and handlers share them ----
     // Author head picture of the community level being started.
     std::shared_ptr<const engine::Sprite> authorHeadSprite;

@@ -45,6 +45,7 @@ TestEngine::TestEngine(double frameDelta) : frameDelta_(frameDelta) {
     config.progressCodeword = "test-codeword";
     config.credentialsInMemory = true;
     engine_ = std::make_unique<engine::Engine>(std::move(config));
+    DisableDrawing();
 }
 
 TestEngine::~TestEngine() {
@@ -69,6 +70,10 @@ void TestEngine::RunSeconds(double seconds) {
 
 void TestEngine::DisableDrawing() {
     engine_->System<engine::Renderer>().SetDrawEachFrame(false);
+}
+
+void TestEngine::EnableDrawing() {
+    engine_->System<engine::Renderer>().SetDrawEachFrame(true);
 }
 
 bool TestEngine::RunFramesUntil(const std::function<bool()>& done, double realSeconds) {

@@ -31,8 +31,10 @@ class TestEngine {
     // Runs frames until at least `seconds` of clock time have passed.
     void RunSeconds(double seconds);
     // Frames are no longer drawn, while every object keeps ticking and colliding (and pointer
-    // hit tests still find the canvases).
+    // hit tests still find the canvases). The test engine starts so: a test that looks at the
+    // frame turns drawing on, or draws once through Renderer::Render.
     void DisableDrawing();
+    void EnableDrawing();
     // Runs frames (each a frame delta on the clock, with a millisecond of real time between
     // them, so that sockets and real time-outs move on) until `done` holds or `realSeconds` of
     // real time have passed; whether `done` held.
