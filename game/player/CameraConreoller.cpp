@@ -1,7 +1,11 @@
 #include "game/player/CameraConreoller.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameController.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageMovePart.h"
 
 namespace twofold {
 
@@ -30,6 +34,12 @@ void CameraConreoller::OnPause() {
 
 void CameraConreoller::OnResume() {
     SetBackgroundColor(GameController::IsInside() ? engine::Color::Black() : colorBlueBG);
+}
+
+engine::Vector2 CameraConreoller::GetPosition() const {
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageMovePart* movePart = root ? root->GetUIPageMovePart() : nullptr;
+    return UIUtils::GetPosition(movePart ? movePart->GetMoveRectTransform() : nullptr);
 }
 
 void CameraConreoller::SetBackgroundColor(engine::Color color) {

@@ -39,6 +39,10 @@ class CameraConreoller : public BaseBehaviour {
 
     engine::Color GetBackgroundColor() const { return backgroundColor; }
 
+    // The anchored position (px) of the level's move container that the camera scrolls; zero
+    // while there is none.
+    engine::Vector2 GetPosition() const;
+
   private:
     void SetBackgroundColor(engine::Color color);
 

@@ -6,7 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/content/GameData.h"
+#include "game/content/FrameAnimationData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
@@ -34,15 +34,6 @@ constexpr float ROW_TOLERANCE = 20.0f;  // px
 constexpr float ROW_SNAP_RAISE = 8.0f;   // px
 constexpr float IDLE_COUNTDOWN = 90.0f;  // s
 constexpr float IDLE_COUNTDOWN_DONE = -1.0f;
-
-constexpr const char* PLAYER_SPRITE_NAME[] = {
-    "player_jump_2nd_", "player_down_", "player_run_",         "player_hurt_",
-    "player_die_",      "player_jump_", "player_push_",        "player_jump_down_",
-    "player_stand_",    "player_over_", "player_born_",        "player_innog_",
-    "player_in_out_",   "player_put_",  "player_switch_mark_", "player_tv_switch_"};
-constexpr int PLAYER_SPRITE_COUNT = 16;
-// The skin number goes after "player_".
-constexpr size_t SKIN_AT = 7;
 
 }  // namespace
 
@@ -106,13 +97,7 @@ bool PlayerHelper::IsGrounded(Player* player, float startY,
 }
 
 std::string PlayerHelper::GetPlayerSpriteName(int index) {
-    // TODO(wire): FrameAnimationData::GetPlayerSpriteName(index) owns this table.
-    if (index < 0 || index >= PLAYER_SPRITE_COUNT) return {};
-    std::string name = PLAYER_SPRITE_NAME[index];
-    const int skin = GameData::indexOfPlayer;
-    if (skin != 0 && index != 9 && index != 10)
-        name.insert(SKIN_AT, (skin < 10 ? "0" : "") + std::to_string(skin) + "_");
-    return name;
+    return FrameAnimationData::GetPlayerSpriteName(index);
 }
 
 void PlayerHelper::KeepAnimation(Player* player, int index) {
