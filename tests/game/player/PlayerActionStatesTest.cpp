@@ -23,6 +23,7 @@
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Switch.h"
 #include "game/player/CheckPoint.h"
@@ -36,6 +37,7 @@
 #include "game/player/PlayerStateReborn.h"
 #include "game/player/PlayerStateSwitch.h"
 #include "game/player/Portal.h"
+#include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
@@ -233,6 +235,77 @@ TEST(PlayerActionStates, SwitchWalksToItsTargetFromEitherSideFacesRightAndToggle
         EXPECT_TRUE(level.player->IsInState(twofold::PlayerStateIdle::GetInstance()));
         EXPECT_FALSE(level.IsInputBlocked());
         EXPECT_EQ(sw->IsOn(), !c.isOn) << "toggled once";
+    }
+}
+
+TEST(PlayerActionStates, OnAConveyorTheLeverIsWorkedAtOnceWhereverTheTargetIs) {
+    ActionLevel level;
+    ASSERT_TRUE(level.IsIdle());
+    Actor* under = level.player->GetMidlleRaycastHitActor();
+    ASSERT_NE(under, nullptr);
+    under->AddAbility(AbilityType::CONVEYOR);
+    twofold::Switch* sw = level.AddSwitch(12, false);
+    const float x = level.X();
+
+    level.Press(GameData::KeyCode_Action);
+    ASSERT_TRUE(level.player->IsInState(twofold::PlayerStateSwitch::GetInstance()));
+    ASSERT_TRUE(level.RunUntil([&] { return level.player->GetIsPlaySwitchAnimation(); }, 2));
+    EXPECT_NEAR(level.X(), x, 1.0f) << "no walk toward the lever";
+    EXPECT_TRUE(sw->IsOn());
+}
+
+TEST(PlayerActionStates, TheLeverMovesTheTutorialsOnOneStepAndShowsTheTvDetailLater) {
+    constexpr int BOOM_MAP = 6;
+    constexpr int NOGRAVITY_MAP = 22;
+    constexpr int TV_MAP = 24;
+    const struct Case {
+        const char* name;
+        int mapID;
+        int step;
+        int stepAfter;
+        bool blocksAllInput;
+        bool isTvDetail;  // the dialog hidden, the TV detail 2.2 s later
+    } cases[] = {
+        {"jet cube map, step 9", BOOM_MAP, 9, 10, false, false},
+        // Tested from the later steps down: one lever moves one step only.
+        {"jet cube map, step 8", BOOM_MAP, 8, 9, false, false},
+        {"jet cube map, step 6", BOOM_MAP, 6, 7, false, false},
+        {"jet cube map, step 3", BOOM_MAP, 3, 4, false, false},
+        {"jet cube map, step 5", BOOM_MAP, 5, 5, false, false},
+        {"no-gravity map, step 4", NOGRAVITY_MAP, 4, 4, true, false},
+        {"no-gravity map, step 5", NOGRAVITY_MAP, 5, 6, false, false},
+        {"TV map, step 2", TV_MAP, 2, 2, false, true},
+        {"TV map, step 3", TV_MAP, 3, 3, false, false},
+        {"another map", 3, 9, 9, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        twofold::test::ResetGameProcessState();
+        twofold::test::TestEngine t;
+        const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, c.mapID, 1);
+        auto* input =
+            engine::GameObject::Create("InputController")->AddComponent<twofold::InputController>();
+        level.tutorial->SetIndexOfTutorial(c.step);
+        level.page->ShowDialog("a tip");
+        const engine::Vector2 at = twofold::UIUtils::GetPosition(level.player->GetRectTransform());
+
+        // The target where the player stands: the lever is worked at the first tick.
+        level.player->TrySwitch(false, true, at, false);
+        ASSERT_TRUE(level.player->IsInState(twofold::PlayerStateSwitch::GetInstance()));
+        twofold::PlayerStateSwitch::GetInstance()->Tick(level.player);
+        ASSERT_TRUE(level.player->GetIsPlaySwitchAnimation());
+        EXPECT_EQ(level.tutorial->GetIndexOfTutorial(), c.stepAfter);
+        EXPECT_EQ(input->GetIsIngoreAllInput(), c.blocksAllInput);
+        EXPECT_EQ(level.page->GetIsShowDialogText(), !c.isTvDetail);
+
+        twofold::UIPageDetail* detail = twofold::UIRoot::GetInstance()->GetUIPageDetail();
+        ASSERT_NE(detail, nullptr);
+        // Frames with the level flow held, so the level never starts.
+        level.controller->SetEnabled(false);
+        t.RunFrames(105);
+        EXPECT_EQ(detail->GetTvDetailShows(), 0) << "not before 2.2 s";
+        t.RunFrames(10);
+        EXPECT_EQ(detail->GetTvDetailShows(), c.isTvDetail ? 1 : 0);
     }
 }
 

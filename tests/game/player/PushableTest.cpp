@@ -1,5 +1,6 @@
 // Pushing a box on a floor of the game scene: the wait, one cell, a chain of cells, letting go,
-// what blocks a box, a push over an edge and the snapshot a push takes.
+// what blocks a box, a push over an edge and the snapshot a push takes; and the tutorial steps,
+// arrows and locks that the cell a box reaches moves on.
 #include "game/player/Pushable.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@
 #include "game/core/AudioController.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
+#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collision.h"
 #include "game/player/Gravity.h"
@@ -26,6 +29,7 @@
 #include "game/player/PlayerStateIdle.h"
 #include "game/player/PlayerStatePush.h"
 #include "game/player/PlayerStateRun.h"
+#include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
@@ -315,6 +319,200 @@ TEST(Pushable, ABoxDestroyedMidPushLeavesThePlayerIdle) {
     level.t.RunFrames(10);
     EXPECT_TRUE(level.player->IsInState(twofold::PlayerStateRun::GetInstance()))
         << "the held key runs on";
+}
+
+// ---- the cells a box reaches in the tutorials ----
+
+engine::Vector2 CellCentre(int col, int row) {
+    return MathUtil::GetScreenPosByGirdPos(col, row).XY();
+}
+
+// A box (a flag when asked) in cell (col, row) of the level page showing `mapID`.
+Pushable* AddBox(int col, int row, bool isFlag) {
+    engine::Image* image = twofold::UIUtils::CreatImage();
+    twofold::UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(), CellCentre(col, row));
+    Actor* actor = image->GetGameObject()->AddComponent<Actor>();
+    actor->AddAbility(AbilityType::PUSHABLE);
+    if (isFlag) actor->AddAbility(AbilityType::FLAG);
+    return actor->GetAbility<Pushable>(AbilityType::PUSHABLE);
+}
+
+TEST(PushableTutorial, TheStepMovesOnOnlyOnItsMapStepCellAndKindOfBox) {
+    constexpr int BOOM_MAP = 6;
+    constexpr int NOGRAVITY_MAP = 22;
+    const struct Case {
+        const char* name;
+        int mapID;
+        int step;
+        int col, row;
+        bool isFlag;
+        int stepAfter;
+    } cases[] = {
+        {"jet cube map, a flag far right", BOOM_MAP, 6, 22, 5, true, 7},
+        {"jet cube map, a flag short of column 22", BOOM_MAP, 6, 21, 5, true, 6},
+        {"jet cube map, a box where a flag is wanted", BOOM_MAP, 6, 22, 5, false, 6},
+        {"jet cube map, a box low enough", BOOM_MAP, 5, 10, 3, false, 6},
+        {"jet cube map, a box too high", BOOM_MAP, 5, 10, 4, false, 5},
+        // The rows run from the later steps down, so one cell moves one step only.
+        {"jet cube map, one step at a time", BOOM_MAP, 4, 10, 3, false, 5},
+        {"jet cube map, the first flag", BOOM_MAP, 1, 14, 4, true, 2},
+        {"jet cube map, the first flag too high", BOOM_MAP, 1, 14, 5, true, 1},
+        {"no-gravity map, a box far right", NOGRAVITY_MAP, 2, 21, 9, false, 3},
+        {"no-gravity map, a flag far right", NOGRAVITY_MAP, 1, 21, 9, true, 2},
+        {"no-gravity map, a box where a flag is wanted", NOGRAVITY_MAP, 1, 21, 9, false, 1},
+        {"another map", 3, 6, 22, 5, true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        twofold::test::ResetGameProcessState();
+        twofold::test::TestEngine t;
+        const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, c.mapID, 1);
+        level.tutorial->SetIndexOfTutorial(c.step);
+        AddBox(c.col, c.row, c.isFlag)->CheckTutorial();
+        EXPECT_EQ(level.tutorial->GetIndexOfTutorial(), c.stepAfter);
+    }
+}
+
+TEST(PushableTutorial, TheCellsOfThePushingTutorialsShowTheirArrowsLocksAndPages) {
+    using twofold::TutorialType;
+    const engine::Vector2 left{-1.0f, 0.0f};
+    const engine::Vector2 right{1.0f, 0.0f};
+    const engine::Vector2 down{0.0f, -1.0f};
+    const engine::Vector2 none{};
+    const struct Case {
+        const char* name;
+        TutorialType type;
+        int col, row;
+        std::vector<bool> arrows;  // shown, after an old arrow was up
+        std::vector<engine::Vector2> arrowPos, arrowDirs;
+        std::vector<bool> locks;  // after an old lock was up
+        engine::Vector2 lockCell;
+        int laserDetails;  // a second after
+        int restartDialogs;
+    } cases[] = {
+        {"door, (15, 7)",
+         TutorialType::EnterTheDoor,
+         15,
+         7,
+         {true, false, false},
+         {CellCentre(16, 8)},
+         {left},
+         {true},
+         none,
+         0,
+         0},
+        {"door, (12, 4)",
+         TutorialType::EnterTheDoor,
+         12,
+         4,
+         {true, true, false},
+         {CellCentre(13, 7), CellCentre(15, 8)},
+         {right, down},
+         {true, false, false},
+         {17.0f, 8.0f},
+         1,
+         0},
+        {"door, another cell",
+         TutorialType::EnterTheDoor,
+         14,
+         7,
+         {true},
+         {none},
+         {none},
+         {true},
+         none,
+         0,
+         0},
+        {"second memory step, column 18",
+         TutorialType::PutMemory_2,
+         18,
+         2,
+         {false},
+         {none},
+         {none},
+         {true},
+         none,
+         0,
+         0},
+        {"second memory step, column 17",
+         TutorialType::PutMemory_2,
+         17,
+         2,
+         {true},
+         {none},
+         {none},
+         {true},
+         none,
+         0,
+         0},
+        {"piece, (12, 9)",
+         TutorialType::GetPiece,
+         12,
+         9,
+         {true, false, false},
+         {CellCentre(15, 5)},
+         {down},
+         {true},
+         none,
+         0,
+         0},
+        {"piece, (14, 7)",
+         TutorialType::GetPiece,
+         14,
+         7,
+         {true},
+         {none},
+         {none},
+         {true},
+         none,
+         0,
+         1},
+        {"piece, (15, 7)",
+         TutorialType::GetPiece,
+         15,
+         7,
+         {true, false, false},
+         {CellCentre(10, 9)},
+         {right},
+         {true, false, false},
+         {15.0f, 7.0f},
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        twofold::test::ResetGameProcessState();
+        twofold::test::TestEngine t;
+        const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, 3, 1);
+        level.tutorial->TryTutorial(c.type);
+        ASSERT_TRUE(level.tutorial->IsInTutorialType(c.type));
+        level.page->ShowTutorialArrow({true}, {none}, {none});
+        level.page->ShowTutorialLock({true}, {none});
+
+        AddBox(c.col, c.row, false)->CheckTutorial();
+        EXPECT_EQ(level.page->GetIsShowingArrow(), c.arrows);
+        const std::vector<engine::Vector2> arrowPos = level.page->GetArrowPos();
+        const std::vector<engine::Vector2> arrowDirs = level.page->GetArrowTowardDir();
+        for (size_t i = 0; i < c.arrowPos.size() && c.arrows[i]; ++i) {
+            ASSERT_LT(i, arrowPos.size());
+            EXPECT_EQ(arrowPos[i], c.arrowPos[i]) << i;
+            EXPECT_EQ(arrowDirs[i], c.arrowDirs[i]) << i;
+        }
+        EXPECT_EQ(level.page->GetIsShowingLock(), c.locks);
+        if (c.locks.size() == 3) {
+            EXPECT_EQ(level.page->GetLockPos().front(), c.lockCell);
+        }
+
+        twofold::UIPageDetail* detail = twofold::UIRoot::GetInstance()->GetUIPageDetail();
+        ASSERT_NE(detail, nullptr);
+        // Frames with the level flow held, so the level never starts.
+        level.controller->SetEnabled(false);
+        t.RunFrames(45);
+        EXPECT_EQ(detail->GetLaserDetailShows(), 0) << "not before a second";
+        t.RunFrames(10);
+        EXPECT_EQ(detail->GetLaserDetailShows(), c.laserDetails);
+        EXPECT_EQ(level.page->GetRestartDialogShows(), c.restartDialogs);
+    }
 }
 
 }  // namespace
