@@ -94,12 +94,12 @@ void Physics2D::PlaceInSpace(Transform& t, Vector2 px, const SpaceFrame& f) cons
 }
 
 Affine2D Physics2D::PlacedWorldMatrix(const Transform& t) const {
-    const SpaceFrame f = MakeFrame();
-    if (!f.root) return t.WorldMatrix();
+    const Transform* root = spaceRoot_.Get();
+    if (!root) return t.WorldMatrix();
     for (const Transform* p = &t; p; p = p->GetParent()) {
-        if (p == f.root) return t.WorldMatrix();
+        if (p == root) return t.WorldMatrix();
     }
-    return SeenFrom(t, f) * t.WorldMatrix();
+    return SeenFrom(t, MakeFrame()) * t.WorldMatrix();
 }
 
 bool Physics2D::IsUnmovedSince(const Transform& t, uint64_t since, const SpaceFrame& f) {

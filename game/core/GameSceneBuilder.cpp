@@ -301,10 +301,15 @@ engine::GameObject* BuildGameUIRoot() {
     return root;
 }
 
+CameraConreoller* BuildGameCamera() {
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->AddComponent<engine::Camera>();
+    return object->AddComponent<CameraConreoller>();
+}
+
 void BuildGameScene(engine::Scene&) {
-    engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    BuildGameCamera();
     engine::GameObject::Create("GameController")->AddComponent<GameController>();
-    engine::GameObject::Create("CameraConreoller")->AddComponent<CameraConreoller>();
     engine::GameObject::Create("InputController")->AddComponent<InputController>();
     BuildGameUIRoot();
 }
