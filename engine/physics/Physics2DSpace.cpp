@@ -27,9 +27,9 @@ const Canvas* DrawingCanvas(const Transform& t) {
 void Physics2D::SetSpaceRoot(Transform* root) {
     if (root == spaceRoot_.Get()) return;
     spaceRoot_ = root;
-    // Every body and collider is placed again in the new space at the next sync.
+    // Every body and collider is placed again in the new space at the next sync, unmoved or not.
+    Transform::MarkChanged();
     pending_ = true;
-    syncedChangeCount_ = UINT64_MAX;
 }
 
 Physics2D::SpaceFrame Physics2D::MakeFrame() const {

@@ -123,3 +123,22 @@ TEST(PhysicsSpace, MovingWhatLiesBelowTheRootStillMovesTheBodies) {
     EXPECT_NEAR(level.box->GetTransform()->GetPosition().y, 50.0f, 2.5f)
         << "the box fell back onto the moved floor";
 }
+
+TEST(PhysicsSpace, ARootSetLaterPlacesTheBodiesAlreadyThereInItsSpace) {
+    TestEngine t;
+    GameObject* root = GameObject::Create("level");
+    root->GetTransform()->SetPosition({-1000.0f, 0.0f, 0.0f});
+    GameObject* tile = MakeBox("tile", 0.0f, 0.0f, 108.0f, 108.0f, root);
+    tile->GetTransform()->SetLocalPosition({});  // at the root's place, x -1000
+    t.RunFrames(1);
+    Physics2D& physics = Physics2D::Get();
+    ASSERT_EQ(physics.OverlapPoint({-10.0f, 0.0f}), tile->GetComponent<BoxCollider2D>());
+    physics.SetSpaceRoot(root->GetTransform());
+    t.RunFrames(1);
+    EXPECT_EQ(physics.OverlapPoint({-10.0f, 0.0f}), tile->GetComponent<BoxCollider2D>());
+    EXPECT_EQ(physics.OverlapPoint({0.0f, 0.0f}), nullptr);
+    // Back to world space: the world is where it is.
+    physics.SetSpaceRoot(nullptr);
+    t.RunFrames(1);
+    EXPECT_EQ(physics.OverlapPoint({-10.0f, 0.0f}), tile->GetComponent<BoxCollider2D>());
+}
