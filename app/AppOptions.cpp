@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <string_view>
+
 #include "engine/core/NumberFormat.h"
 
 namespace twofold {
@@ -11,6 +13,14 @@ constexpr engine::NumberFormat::Syntax STRICT = engine::NumberFormat::Syntax::St
 
 std::string Given(const std::string* value) {
     return value ? ", not '" + *value + "'" : "";
+}
+
+// Only https: is ever sent to; the base names the game server's "/prod/" folder.
+bool IsServerBase(const std::string& url) {
+    constexpr std::string_view SCHEME = "https://";
+    constexpr std::string_view FOLDER = "/prod/";
+    return url.size() > SCHEME.size() + FOLDER.size() && url.starts_with(SCHEME) &&
+           url.ends_with(FOLDER);
 }
 
 }  // namespace
@@ -67,6 +77,17 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             const std::string* v = value("--dump");
             if (!v || v->empty()) return fail("--dump needs a file name");
             o.dumpFile = *v;
+        } else if (a == "--server") {
+            const std::string* v = value("--server");
+            if (!v || !IsServerBase(*v)) {
+                return fail("--server needs an https: game-server address ending in /prod/" +
+                            Given(v));
+            }
+            o.server = *v;
+        } else if (a == "--server-ca") {
+            const std::string* v = value("--server-ca");
+            if (!v || v->empty()) return fail("--server-ca needs a CA certificate file");
+            o.serverCa = *v;
         } else {
             return fail("unknown argument: " + a);
         }
@@ -77,8 +98,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
 std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
            "               [--screenshot FILE] [--map ID] [--input FILE] [--dump FILE]\n"
+           "               [--server URL] [--server-ca FILE]\n"
            "  --headless         run without a window (also when no display is reachable);\n"
-           "                     every frame then lasts exactly 1/60 s of game time\n"
+           "                     every frame then lasts exactly 1/60 s of game time and the\n"
+           "                     random draws are the same in every run\n"
            "  --frames N         quit after N frames\n"
            "  --data-dir DIR     keep saved progress and settings in DIR\n"
            "  --assets-dir DIR   read the game's assets from DIR\n"
@@ -90,6 +113,10 @@ std::string AppUsage() {
            "                     FRAME counts from 0, the first frame of the run\n"
            "  --dump FILE        write the state at exit to FILE as JSON (into a folder\n"
            "                     that exists)\n"
+           "  --server URL       use the game server at URL (https:, ending in /prod/) in\n"
+           "                     place of the settings' address; without any the game\n"
+           "                     plays offline\n"
+           "  --server-ca FILE   trust the CA certificate in FILE besides the system's\n"
            "keys in a level (the saved key settings may change the first five):\n"
            "  A / D run, J jump, K memory point, L action, Right Alt flip world,\n"
            "  Escape pause, P restart, R step back\n";

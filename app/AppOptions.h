@@ -17,6 +17,8 @@ struct AppOptions {
     int mapID = -1;                    // -1: the start-up scene; else straight into this level
     std::filesystem::path inputFile;   // empty: none; else a recorded input replayed from frame 0
     std::filesystem::path dumpFile;    // empty: none; else the state at exit is written here
+    std::string server;                // empty: the settings' address; else the game-server base
+    std::filesystem::path serverCa;    // empty: none; else a CA file trusted besides the system's
     bool help = false;
 };
 

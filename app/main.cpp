@@ -15,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -29,6 +30,7 @@
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/core/GameScenes.h"
+#include "game/online/NetworkController.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ void OnSignal(int) {
 
 // The saved-progress file is scrambled with this codeword unless the environment names another.
 constexpr const char* DEFAULT_PROGRESS_CODEWORD = "twofold-progress-store-codeword-v01";
+
+// The shared random generator's seed in runs on the fixed clock.
+constexpr uint64_t HEADLESS_RANDOM_SEED = 20261229;
 
 // Frames per second the loop is paced at unless the game asks for another rate; the headless
 // clock steps by one frame of the current rate.
@@ -63,7 +68,9 @@ std::filesystem::path FindAssets(const twofold::AppOptions& options, const char*
 
 // Writes the renderer's last frame as PNG; false (and a message) when that fails.
 bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) {
-    if (engine.System<engine::Renderer>().WriteFramePng(file)) return true;
+    engine::Renderer& renderer = engine.System<engine::Renderer>();
+    renderer.Render();
+    if (renderer.WriteFramePng(file)) return true;
     std::fprintf(stderr, "twofold: cannot write the last frame to %s\n", file.string().c_str());
     return false;
 }
@@ -121,6 +128,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::error_code ec;
+    if (!options->serverCa.empty() && !std::filesystem::is_regular_file(options->serverCa, ec)) {
+        std::fprintf(stderr, "twofold: --server-ca %s: not a readable file\n",
+                     options->serverCa.string().c_str());
+        return 2;
+    }
+
     engine::EngineConfig config;
     config.assetsFolder = FindAssets(*options, argv[0]);
     config.dataFolder =
@@ -137,12 +151,18 @@ int main(int argc, char** argv) {
         config.clock = std::move(clock);
     }
     engine::Engine engine(std::move(config));
+    // With the fixed clock the random draws are fixed too (the backdrop's layers and debris),
+    // so a recorded input gives the same run every time.
+    if (fixedClock) engine::Random::InitState(HEADLESS_RANDOM_SEED);
     if (options->mapID >= 0 && !CheckMapReadable(options->mapID)) return 2;
 
     // Input first: systems run in the order they were made, and the rest read what it saw.
     engine.System<engine::Input>();
-    engine.System<engine::Renderer>();
+    engine::Renderer& renderer = engine.System<engine::Renderer>();
     engine.System<engine::EventSystem>();
+    // Nobody sees the frames of a run without a window: they are drawn only when asked for (the
+    // screenshot at exit, the game's own screen captures).
+    if (!isWindowWanted) renderer.SetDrawEachFrame(false);
 
     engine::HeadlessPlatform headless;
     std::unique_ptr<engine::SdlPlatform> window;
@@ -162,6 +182,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // Before any scene: the first request may come from the first scene.
+    twofold::NetworkController::ConfigureServer(options->server, options->serverCa);
     twofold::RegisterGameScenes(engine);
     if (options->mapID >= 0) {
         twofold::OpenMapDirectly(engine, options->mapID);

@@ -34,8 +34,10 @@ inline double ResidentMB() {
 }
 
 struct BenchGame {
-    // The level starts and runs `warmupFrames` frames of one fixed step each.
+    // The level starts and runs `warmupFrames` frames of one fixed step each, every frame drawn
+    // as in the game.
     BenchGame(const MapData& level, int warmupFrames) {
+        t.EnableDrawing();
         test::OpenGameScene(t, level, warmupFrames);
     }
     void RunFrames(int n) { t.RunFrames(n); }

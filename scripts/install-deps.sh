@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing for those already present.
-# clang and its runtime libraries (libFuzzer among them) build the fuzz targets.
+# clang and its runtime libraries (libFuzzer among them) build the fuzz targets; cpp-httplib
+# (built with OpenSSL) serves the loopback game-server peer of the tests.
 set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config git clang-format
     nlohmann-json3-dev libssl-dev
+    libcurl4-openssl-dev libcpp-httplib-dev
     libbox2d-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-wqy-microhei

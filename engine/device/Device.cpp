@@ -1,5 +1,8 @@
 #include "engine/device/Device.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -106,6 +109,22 @@ void Device::SetScreenSize(int width, int height) {
         Transform::MarkChanged();  // canvases span the screen
     screenWidth_ = std::max(width, 0);
     screenHeight_ = std::max(height, 0);
+}
+
+Reachability Device::InternetReachability() const {
+    if (reachabilityOverride_) return *reachabilityOverride_;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return Reachability::None;
+    bool up = false;
+    for (const ifaddrs* a = list; a != nullptr && !up; a = a->ifa_next) {
+        if (a->ifa_addr == nullptr) continue;
+        const int family = a->ifa_addr->sa_family;
+        const unsigned flags = a->ifa_flags;
+        up = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) != 0 &&
+             (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
+    }
+    ::freeifaddrs(list);
+    return up ? Reachability::LAN : Reachability::None;
 }
 
 LocalDateTime Device::MakeLocalDateTime(int year, int month, int day, int hour, int minute,

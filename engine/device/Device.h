@@ -21,12 +21,15 @@ struct LocalDateTime {
     int64_t ticks100ns = 0;
 };
 
+// How the machine reaches the internet: not at all, through a carrier (mobile) network, or
+// through a local area network (Wi-Fi or cable).
+enum class Reachability { None, Carrier, LAN };
+
 // What the engine knows about the machine it runs on, with setters so tests and other
 // platforms can stand in. Main thread only.
 class Device {
   public:
     enum class PlatformKind { Desktop, Android, IOS, MacDesktop };
-
     PlatformKind Platform() const { return platform_; }
     void SetPlatform(PlatformKind platform) { platform_ = platform; }
 
@@ -46,6 +49,15 @@ class Device {
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
+
+    using Reachability = engine::Reachability;
+    // Unless overridden, desktop: LAN while a network interface other than loopback is up and
+    // running with an address, else None (desktops have no carrier network).
+    Reachability InternetReachability() const;
+    // nullopt drops the override.
+    void SetReachabilityOverride(std::optional<Reachability> reachability) {
+        reachabilityOverride_ = reachability;
+    }
 
     LocalDateTime Now() const;
     void SetNowOverride(std::optional<LocalDateTime> now) { nowOverride_ = now; }
@@ -89,6 +101,7 @@ class Device {
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
     std::optional<LocalDateTime> nowOverride_;
+    std::optional<Reachability> reachabilityOverride_;
     Listeners<std::function<void()>> quit_;
     Listeners<std::function<void(bool)>> focus_;
     Listeners<std::function<void(bool)>> pause_;

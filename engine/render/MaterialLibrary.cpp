@@ -183,6 +183,12 @@ std::shared_ptr<Material> MaterialLibrary::Load(std::string_view resourcePath) {
     return material;
 }
 
+bool MaterialLibrary::SupportsImageEffects() {
+    Engine* engine = Engine::TryCurrent();
+    const MaterialLibrary* library = engine ? engine->FindSystem<MaterialLibrary>() : nullptr;
+    return !library || library->supportsImageEffects_;
+}
+
 std::shared_ptr<const Shader> MaterialLibrary::FindShader(std::string_view name) {
     for (const auto& shader : BuiltinShaders()) {
         if (shader->Name() == name) return shader;

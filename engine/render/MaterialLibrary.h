@@ -37,7 +37,10 @@ class MaterialLibrary : public EngineSystem {
 
     // Null when no built-in shader has that name.
     static std::shared_ptr<const Shader> FindShader(std::string_view name);
-    static bool SupportsImageEffects() { return true; }
+    // Whether the current engine runs camera image effects (true without an engine); tests and
+    // weaker platforms turn it off per engine with SetSupportsImageEffects.
+    static bool SupportsImageEffects();
+    void SetSupportsImageEffects(bool supported) { supportsImageEffects_ = supported; }
     static bool IsShaderSupported(std::string_view name) { return FindShader(name) != nullptr; }
     // The shader a material draws with: its own, else the built-in "Shader/<material name>".
     static std::shared_ptr<const Shader> ShaderOf(const Material& material);
@@ -49,6 +52,7 @@ class MaterialLibrary : public EngineSystem {
   private:
     std::map<std::string, std::shared_ptr<Material>, std::less<>> loaded_;
     std::set<std::string, std::less<>> reported_;
+    bool supportsImageEffects_ = true;
 };
 
 }  // namespace engine

@@ -129,7 +129,7 @@ Renderer& Renderer::Current() {
 }
 
 void Renderer::OnDraw() {
-    Render();
+    if (drawEachFrame_) Render();
     overlay_.clear();
     labels_.swap(labelsUsed_);
     labelsUsed_.clear();

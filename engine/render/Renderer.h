@@ -36,6 +36,9 @@ class Renderer : public EngineSystem {
     void OnDraw() override;
     // Draws the current state into the frame now (OnDraw does this once a frame).
     void Render();
+    // Whether OnDraw draws the frame (on by default). Off, frames are not drawn at all, for
+    // benchmarks of everything else; Render and ReadPixels still draw when called.
+    void SetDrawEachFrame(bool value) { drawEachFrame_ = value; }
 
     // The last drawn frame, row 0 at the top; screen-sized once something was drawn.
     const Texture& Frame() const { return frame_; }
@@ -61,6 +64,7 @@ class Renderer : public EngineSystem {
     std::vector<Canvas*> CanvasesInDrawOrder() const;
 
   private:
+    bool drawEachFrame_ = true;
     struct OverlayItem {
         enum class Kind { Line, Rect, FilledRect, Label } kind;
         Vector2 a, b;

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <unordered_map>
 
 #include "game/core/Actor.h"
@@ -332,6 +333,302 @@ void ItemsData::SetItemLayer(std::string_view itemName, Actor* actor, std::span<
 
 void ItemsData::PlayFrameAnimation(FrameAnimation* frameAnimation) {
     if (frameAnimation) frameAnimation->PlayLoopAnimation();
+}
+
+}  // namespace twofold
+
+namespace twofold {
+
+namespace {
+
+struct LayerRow {
+    const char* name;
+    int32_t layer;
+};
+
+std::vector<Item> Backdrop(std::initializer_list<LayerRow> rows) {
+    std::vector<Item> items;
+    items.reserve(rows.size());
+    for (const LayerRow& row : rows)
+        items.push_back(Item{row.name, AbilityType::BACKGROUND, row.layer});
+    return items;
+}
+
+// The left edge of the canvas and its bottom edge (or its top edge, for stars above).
+constexpr float LEFT = -960.0f;       // px
+constexpr float BOTTOM = -540.0f;     // px
+constexpr float ABOVE_TOP = 1080.0f;  // px
+
+std::vector<engine::Vector2> Repeat(engine::Vector2 pos, size_t count) {
+    return std::vector<engine::Vector2>(count, pos);
+}
+
+}  // namespace
+
+const std::vector<Item>& ItemsData::ItemBGs() {
+    static const std::vector<Item> items = Backdrop({{"e_clound_c", -99},
+                                                     {"d_clound_b", -98},
+                                                     {"c_building_b", -97},
+                                                     {"b_building_a", -96},
+                                                     {"a_clound_a", -95}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::ItemBGs1() {
+    static const std::vector<Item> items =
+        Backdrop({{"c_clound", -99}, {"b_building_b", -98}, {"a_building_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::ItemBGs2() {
+    static const std::vector<Item> items = Backdrop({{"w3_bg", -100}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::ItemBGs3() {
+    static const std::vector<Item> items =
+        Backdrop({{"w4_clound", -100}, {"w4_bg_a", -99}, {"w4_bg_d", -99}, {"w4_bg_08", -99}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::ItemStarBGs() {
+    static const std::vector<Item> items = Backdrop({{"star_a", -97},
+                                                     {"star_b", -98},
+                                                     {"star_c", -99},
+                                                     {"star_a", -97},
+                                                     {"star_b", -98},
+                                                     {"star_c", -99},
+                                                     {"shadow_star", 0}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs1() {
+    static const std::vector<Item> items = Backdrop({{"w1_c", -99}, {"w1_b", -98}, {"w1_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs2() {
+    static const std::vector<Item> items = Backdrop({{"w2_c", -99}, {"w2_b", -98}, {"w2_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs3() {
+    static const std::vector<Item> items = Backdrop({{"w3_a", -99}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs4() {
+    static const std::vector<Item> items = Backdrop({{"w4_c", -99}, {"w4_b", -98}, {"w4_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs5() {
+    static const std::vector<Item> items = Backdrop({{"w5_c", -99}, {"w5_b", -98}, {"w5_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs6() {
+    static const std::vector<Item> items = Backdrop({{"w6_c", -99}, {"w6_b", -98}, {"w6_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs7() {
+    static const std::vector<Item> items = Backdrop({{"w7_c", -99}, {"w7_b", -98}, {"w7_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs8() {
+    static const std::vector<Item> items = Backdrop({{"w8_c", -99}, {"w8_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs9() {
+    static const std::vector<Item> items = Backdrop({{"w9_c", -99}, {"w9_b", -98}, {"w9_a", -97}});
+    return items;
+}
+
+const std::vector<Item>& ItemsData::TopicBGs10() {
+    static const std::vector<Item> items = Backdrop({{"w10_a", -97}});
+    return items;
+}
+
+const std::vector<engine::Vector2>& ItemsData::ItemBGsPos() {
+    static const std::vector<engine::Vector2> pos = [] {
+        std::vector<engine::Vector2> rows = Repeat({LEFT, BOTTOM}, 5);
+        rows[0].y = -BOTTOM;
+        return rows;
+    }();
+    return pos;
+}
+
+const std::vector<engine::Vector2>& ItemsData::ItemBGsPos1() {
+    static const std::vector<engine::Vector2> pos = Repeat({LEFT, BOTTOM}, 3);
+    return pos;
+}
+
+const std::vector<engine::Vector2>& ItemsData::ItemBGsPos2() {
+    static const std::vector<engine::Vector2> pos = Repeat({LEFT, BOTTOM}, 1);
+    return pos;
+}
+
+const std::vector<engine::Vector2>& ItemsData::ItemBGsPos3() {
+    static const std::vector<engine::Vector2> pos = Repeat({LEFT, BOTTOM}, 4);
+    return pos;
+}
+
+const std::vector<engine::Vector2>& ItemsData::ItemBGsPos8() {
+    static const std::vector<engine::Vector2> pos =
+        Repeat({LEFT - static_cast<float>(MathUtil::GIRD_LENGTH), BOTTOM}, 3);
+    return pos;
+}
+
+const std::vector<engine::Vector2>& ItemsData::ItemStarBGsPos() {
+    static const std::vector<engine::Vector2> pos = [] {
+        std::vector<engine::Vector2> rows = Repeat({LEFT, ABOVE_TOP}, 3);
+        const std::vector<engine::Vector2> low = Repeat({LEFT, BOTTOM}, 4);
+        rows.insert(rows.end(), low.begin(), low.end());
+        return rows;
+    }();
+    return pos;
+}
+
+const std::vector<Item>& ItemsData::GetItemsBG(int32_t indexOfScene) {
+    switch (indexOfScene) {
+        case -1:
+            return ItemStarBGs();
+        case 1:
+            return ItemBGs1();
+        case 2:
+            return ItemBGs2();
+        case 3:
+            return ItemBGs3();
+        case 4:
+            return TopicBGs5();
+        case 5:
+            return TopicBGs6();
+        case 6:
+            return TopicBGs7();
+        case 7:
+            return TopicBGs8();
+        case 8:
+            return TopicBGs9();
+        case 9:
+            return TopicBGs10();
+        default:
+            return ItemBGs();
+    }
+}
+
+const std::vector<engine::Vector2>& ItemsData::GetItemBGsPos(int32_t indexOfScene) {
+    switch (indexOfScene) {
+        case -1:
+            return ItemStarBGsPos();
+        case 1:
+        case 4:
+        case 5:
+        case 6:
+        case 9:
+            return ItemBGsPos1();
+        case 2:
+            return ItemBGsPos2();
+        case 3:
+            return ItemBGsPos3();
+        case 7:
+        case 8:
+            return ItemBGsPos8();
+        default:
+            return ItemBGsPos();
+    }
+}
+
+const std::vector<Item>& ItemsData::GetTopicBG(int32_t topic) {
+    using List = const std::vector<Item>& (*)();
+    static constexpr List TOPICS[] = {&TopicBGs1, &TopicBGs2, &TopicBGs3, &TopicBGs4, &TopicBGs5,
+                                      &TopicBGs6, &TopicBGs7, &TopicBGs8, &TopicBGs9, &TopicBGs10};
+    if (topic < 0 || topic >= static_cast<int32_t>(std::size(TOPICS))) return TopicBGs1();
+    return TOPICS[topic]();
+}
+
+const std::vector<engine::Vector2>& ItemsData::GetTopicBGsPos(int32_t) {
+    return ItemBGsPos1();
+}
+
+int32_t ItemsData::GetBrokenThingCount(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(BrokenThingCount.size())) index = 0;
+    return BrokenThingCount[static_cast<size_t>(index)];
+}
+
+std::string ItemsData::GetBrokenThingName(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(BrokenThingName.size())) index = 0;
+    return std::string(BrokenThingName[static_cast<size_t>(index)]);
+}
+
+const std::vector<HelpTipText>& ItemsData::HelpTipTexts() {
+    struct Pad {
+        int32_t textIndex;
+        float width;   // px, every language but 1
+        float height;  // px
+    };
+    struct Entry {
+        int32_t level;
+        std::initializer_list<Pad> pads;
+    };
+    static const std::vector<HelpTipText> texts = [] {
+        // Language 1 sizes every pad 153 x 60.
+        constexpr size_t LANGUAGE_OWN_SIZE = 1;
+        constexpr engine::Vector2 LANGUAGE_1_SIZE{153.0f, 60.0f};
+        const Entry entries[] = {
+            {2, {{409, 153, 60}}},
+            {3, {{410, 153, 60}, {411, 153, 60}}},
+            {4, {{412, 153, 60}, {413, 153, 60}, {414, 153, 60}}},
+            {5, {{415, 153, 60}}},
+            {6, {{416, 153, 60}}},
+            {7, {{417, 153, 60}}},
+            {8, {{418, 153, 60}, {419, 153, 60}}},
+            {9, {{420, 153, 60}, {421, 153, 60}}},
+            {10, {{422, 153, 60}}},
+            {12, {{423, 153, 70}}},
+            {13, {{424, 145, 70}}},
+            {14, {{425, 153, 70}}},
+            {15, {{426, 153, 60}, {427, 153, 70}}},
+            {16, {{428, 153, 60}}},
+            {17, {{429, 140, 60}}},
+            {18, {{430, 153, 60}, {431, 153, 60}}},
+            {19, {{432, 153, 60}}},
+            {20, {{433, 165, 70}, {434, 145, 60}}},
+            {21, {{435, 153, 60}}},
+            {22, {{436, 153, 60}}},
+            {23, {{437, 145, 60}, {438, 153, 70}}},
+            {25, {{439, 135, 60}}},
+            {26, {{440, 160, 70}}},
+            {27, {{441, 153, 60}}},
+            {28, {{442, 145, 60}}},
+            {29, {{443, 153, 70}}},
+            {30, {{444, 153, 60}}},
+            {31, {{445, 153, 60}}},
+            {32, {{446, 153, 60}}},
+            // Never chosen: the first entry of map 2 comes earlier.
+            {2, {{409, 153, 60}}},
+            {2, {{409, 153, 60}}},
+            {2, {{409, 153, 60}}},
+            {2, {{409, 153, 60}}},
+        };
+        std::vector<HelpTipText> built;
+        for (const Entry& entry : entries) {
+            HelpTipText text;
+            text.level = entry.level;
+            for (const Pad& pad : entry.pads) {
+                text.textIndex.push_back(pad.textIndex);
+                std::array<engine::Vector2, 8> sizes;
+                sizes.fill({pad.width, pad.height});
+                sizes[LANGUAGE_OWN_SIZE] = LANGUAGE_1_SIZE;
+                text.padSizes.push_back(sizes);
+            }
+            built.push_back(std::move(text));
+        }
+        return built;
+    }();
+    return texts;
 }
 
 }  // namespace twofold

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "game/content/HelpTipText.h"
 #include "game/content/Item.h"
 
 namespace twofold {
@@ -15,9 +18,11 @@ class FrameAnimation;
 
 // The sprite catalogue: turns the sprite name of a placed level object into the ability it
 // receives and the layer the level editor gives it, plus the level editor's palette and its
-// decoration name per theme. The tables are built on first use and never change afterwards;
-// callers get the shared tables and must not change them. Lookups in Items() use a name index
-// built on first use, lookups in any other list scan it; none logs. Main thread only.
+// decoration name per theme; also the backdrop layers of every world and theme with their start
+// positions, the floating debris of the inside world and the story maps' help pads. The tables are
+// built on first use and never change afterwards; callers get the shared tables and must not change
+// them. Lookups in Items() use a name index built on first use, lookups in any other list scan it;
+// none logs. Main thread only.
 class ItemsData {
   public:
     ItemsData() = delete;
@@ -46,6 +51,57 @@ class ItemsData {
     }
     // Starts the animation looping; null does nothing.
     static void PlayFrameAnimation(FrameAnimation* frameAnimation);
+
+    // ---- backdrop, debris and help pads ----
+    // Backdrop lists: every row carries BACKGROUND. Position lists hold each row's bottom-left
+    // corner in canvas px, row k for row k of the backdrop list used with it.
+    static const std::vector<Item>& ItemBGs();
+    static const std::vector<Item>& ItemBGs1();
+    static const std::vector<Item>& ItemBGs2();
+    static const std::vector<Item>& ItemBGs3();
+    // The star layer over every backdrop; its "shadow_star" row lies in the player band.
+    static const std::vector<Item>& ItemStarBGs();
+    // One per theme 0..9 of a user level; the story worlds 4..9 use TopicBGs5..TopicBGs10.
+    static const std::vector<Item>& TopicBGs1();
+    static const std::vector<Item>& TopicBGs2();
+    static const std::vector<Item>& TopicBGs3();
+    static const std::vector<Item>& TopicBGs4();
+    static const std::vector<Item>& TopicBGs5();
+    static const std::vector<Item>& TopicBGs6();
+    static const std::vector<Item>& TopicBGs7();
+    static const std::vector<Item>& TopicBGs8();
+    static const std::vector<Item>& TopicBGs9();
+    static const std::vector<Item>& TopicBGs10();
+    static const std::vector<engine::Vector2>& ItemBGsPos();
+    static const std::vector<engine::Vector2>& ItemBGsPos1();
+    static const std::vector<engine::Vector2>& ItemBGsPos2();
+    static const std::vector<engine::Vector2>& ItemBGsPos3();
+    // One cell further left than ItemBGsPos1: scene indices 7 and 8.
+    static const std::vector<engine::Vector2>& ItemBGsPos8();
+    static const std::vector<engine::Vector2>& ItemStarBGsPos();
+
+    // By scene index (0..9, -1 the star layer); any other value gives the scene-0 list. The
+    // position list returned has at least as many rows as the backdrop list.
+    static const std::vector<Item>& GetItemsBG(int32_t indexOfScene);
+    static const std::vector<engine::Vector2>& GetItemBGsPos(int32_t indexOfScene);
+    // By theme 0..9; any other value gives TopicBGs1. The positions are ItemBGsPos1 for all.
+    static const std::vector<Item>& GetTopicBG(int32_t topic);
+    static const std::vector<engine::Vector2>& GetTopicBGsPos(int32_t topic);
+
+    // Debris families per scene index or theme 0..9: sprites are the prefix followed by 1 up to
+    // the count. Index 3 uses the family of 2.
+    static constexpr std::array<std::string_view, 10> BrokenThingName = {
+        "w1_bb_", "w2_bb_", "w3_bb_", "w3_bb_", "w5_bb_",
+        "w6_bb_", "w7_bb_", "w8_bb_", "w9_bb_", "w10_bb_",
+    };
+    static constexpr std::array<int32_t, 10> BrokenThingCount = {18, 17, 16, 16, 18,
+                                                                 18, 20, 20, 20, 22};
+    // A downloaded level's theme is outside input: an index outside 0..9 reads as 0.
+    static int32_t GetBrokenThingCount(int32_t index);
+    static std::string GetBrokenThingName(int32_t index);
+
+    // The help pads of the story maps, 33 entries; the first entry of a map id is the one read.
+    static const std::vector<HelpTipText>& HelpTipTexts();
 
   private:
     // Variant sprites of one kind share a row: names containing "plant", "scene2_stone",

@@ -12,11 +12,14 @@
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/CommonLoading.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/MyButton.h"
+#include "game/core/RenderTextureSnowEffect.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/core/WaitTips.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageCommonStartScene.h"
@@ -233,6 +236,8 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     scene->buttonCheckPointSave =
         BuildPropButton("ButtonCheckPointSave", "TextCheckPointCount", common);
     scene->buttonSoulTip = BuildPropButton("ButtonSoulTip", "TextSoulTipCount", common);
+    scene->commonLoading = CommonLoading::CreatPanel(common);
+    scene->waitTips = WaitTips::CreatPanel(common);
 }
 
 // A stretched page of the root with a canvas of its own.
@@ -247,7 +252,9 @@ T* CreatePage(const char* name, engine::GameObject* root) {
 
 engine::GameObject* BuildGameUIRoot() {
     engine::GameObject* root = engine::GameObject::CreateUI("UIRoot");
-    root->AddComponent<engine::Canvas>();
+    // Drawn by the camera, so that the camera's frame effects reach the level and its HUD.
+    root->AddComponent<engine::Canvas>()->SetRenderMode(
+        engine::Canvas::RenderMode::ScreenSpaceCamera);
 
     // First: pages begin in creation order, and the level page moves its bands into this one.
     engine::GameObject* movePart = UIUtils::CreateStretched("UIPageMovePart", root);
@@ -304,6 +311,7 @@ engine::GameObject* BuildGameUIRoot() {
 CameraConreoller* BuildGameCamera() {
     engine::GameObject* object = engine::GameObject::Create("Main Camera");
     object->AddComponent<engine::Camera>();
+    object->AddComponent<RenderTextureSnowEffect>();
     return object->AddComponent<CameraConreoller>();
 }
 

@@ -18,7 +18,7 @@ class CameraConreoller;
 // themselves when they begin. The level itself is read by the level flow when the scene goes
 // live. Shared by the app, the tests and the benchmarks.
 void BuildGameScene(engine::Scene& scene);
-// The camera object "Main Camera": the engine camera and the level camera on it.
+// The camera object "Main Camera": the engine camera, its snow effect and the level camera.
 CameraConreoller* BuildGameCamera();
 // The "UIRoot" tree of the game scene alone, in the scene objects are created in now; its
 // UIRoot component is added last, after its pages.

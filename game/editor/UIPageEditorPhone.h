@@ -48,6 +48,10 @@ class UIPageEditorPhone : public UIPage {
     // Puts the id badge on a switch or trigger in phone-editor mode; for now it shows nothing,
     // the badges arrive with the editor.
     void ShowSwitchTriggerID(Actor*) {}
+    // The edited level's theme, as the backdrop last showed it; for now only kept, the theme
+    // picker arrives with the editor.
+    void SetTopicIndex(int32_t topic) { topicIndex = topic; }
+    int32_t GetTopicIndex() const { return topicIndex; }
 
     // The zoom slider; the level camera writes its row count into it.
     engine::Slider* GetCameraViewSlider() const { return sliderCameraView.Get(); }
@@ -72,6 +76,7 @@ class UIPageEditorPhone : public UIPage {
 
   private:
     int32_t memoryCount = 0;
+    int32_t topicIndex = 0;
 };
 
 }  // namespace twofold

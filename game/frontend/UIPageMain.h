@@ -1,16 +1,38 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "game/core/UIPage.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
 
 namespace twofold {
 
-// The start scene's first page: notice board, logins and the main menu. For now only the page;
-// its start-up flow and menu arrive with the front end.
+class CommonLoading;
+class WaitTips;
+
+// The start scene's first page: notice board, logins and the main menu. For now only the page
+// with its waiting panel, its small wait tip (the server client uses both) and its full-screen
+// touch blocker.
+// TODO(wire): the main menu, the notice-and-login panel and the login answers.
 class UIPageMain : public UIPage {
   public:
     UIPageMain() = default;
     UIPageMain(const UIPageMain& other) = default;
     ENGINE_CLONEABLE(UIPageMain)
+
+    engine::Ref<CommonLoading> commonLoading;
+    engine::Ref<WaitTips> mainWaitTips;
+
+    // Activate or deactivate imageAgainstTouch (nothing without one): while it shows, no
+    // control of the start scene reacts to touches. The menu's mosaic transitions call them.
+    // TODO(wire): the menu's transitions install ImageEffect_Mosaic on the main camera.
+    void ShowimageAgainstTouch();
+    void HideimageAgainstTouch();
+
+    // Scene wiring (set by the start scene's builder).
+    engine::Ref<engine::Image> imageAgainstTouch;
 };
 
 }  // namespace twofold

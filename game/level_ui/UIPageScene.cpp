@@ -136,6 +136,8 @@ UIPageScene::UIPageScene(const UIPageScene& other)
       uiPagePhonePart(other.uiPagePhonePart),
       imageDirButtonBG(other.imageDirButtonBG),
       imageTimerMaster(other.imageTimerMaster),
+      commonLoading(other.commonLoading),
+      waitTips(other.waitTips),
       isLoadingScene(other.isLoadingScene),
       playingTime(other.playingTime),
       timePassedReadScene(other.timePassedReadScene),

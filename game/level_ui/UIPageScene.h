@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/content/Item.h"
 #include "game/content/MapData.h"
 #include "game/content/RunMode.h"
 #include "game/core/UIPage.h"
@@ -29,10 +30,12 @@ class Transform;
 namespace twofold {
 
 class Actor;
+class CommonLoading;
 class MyButton;
 class UIPagePhonePart;
 class UIPageUGCAD;
 struct SpriteData;
+class WaitTips;
 
 // The level page: builds the shown map's actors on its three drawing bands, answers what the
 // game asks about the shown map and decides which HUD buttons of the touch page show and which
@@ -94,8 +97,34 @@ class UIPageScene : public UIPage {
     void SetStoneTrigger(bool isTrigger);
     engine::BoxCollider2D* GetColliderRight() const;
     void SetSideColliderTirgger(bool isTrigger);
-    // The backdrop of the shown map; drawn by the backdrop builder when it arrives.
-    void ShowBackGround() {}
+
+    // ---- backdrop ----
+    // Debris images per row at most: a community level's far-right object must not make
+    // millions of them (the editor allows 50 columns).
+    static constexpr int32_t BROKEN_THING_MAX_PER_ROW = 64;
+    // Builds the backdrop of the shown map, after removing the current one: the layers of its
+    // world (a community level: of its theme), the star layer and the debris rows.
+    void ShowBackGround();
+    // The same for a theme (0..9; another value reads as 0), then tells the phone editor.
+    void ShowBackGroundForTopic(int32_t topic);
+    // Destroys (at the end of the frame) every backdrop image that still exists.
+    void RemoveBackGround();
+    // One image per row in its layer's container, bottom-left corner at the row's position,
+    // with the row's ability; deaf to touches. On a map of the last story world a non-star
+    // backdrop shows its first row and one of rows 1 and 2 at random (the last row on map 32);
+    // a row past the end of `items` or `itemsPos` is skipped.
+    void AddBackGround(const std::vector<Item>& items, const std::vector<engine::Vector2>& itemsPos,
+                       bool isStar);
+    // Eight rows of BROKENTHING images at layer -95, (rightmost actor's x) / 350 per row (twice
+    // that on the town map, at most BROKEN_THING_MAX_PER_ROW), randomly jittered.
+    void AddBrokenThing(int32_t indexOfScene);
+    // Layers, then the star layer, then the debris, in creation order.
+    const std::vector<engine::Ref<engine::Image>>& GetImageBackGrounds() const {
+        return imageBackGrounds;
+    }
+    // Start or stop one flicker of the story-text effect on the main camera's object.
+    void ShowStroyTextFlash();
+    void StopStroyTextFlash();
 
     const std::optional<MapData>& GetMapData() const { return mapData; }
     bool IsExistMapData() const { return mapData.has_value(); }
@@ -254,6 +283,9 @@ class UIPageScene : public UIPage {
     void OnPlayingTimeChange(float dt) { playingTime += dt; }
     float GetPlayingTime() const { return playingTime; }
     int GetDeathCount() const { return curStageDeathCount; }
+    // One death in this stage.
+    // TODO(wire): the stage data panel shows the count.
+    void OnDeathCountAdd() { ++curStageDeathCount; }
     int GetRecallCount() const { return curStageRecallCount; }
     // One rewind started from the button.
     void AddRecallCount() { ++curStageRecallCount; }
@@ -332,6 +364,9 @@ class UIPageScene : public UIPage {
     engine::Ref<UIPagePhonePart> uiPagePhonePart;
     engine::Ref<engine::Image> imageDirButtonBG;
     engine::Ref<engine::Image> imageTimerMaster;
+    // The level page's waiting panel and small wait tip (under "UICommonPart").
+    engine::Ref<CommonLoading> commonLoading;
+    engine::Ref<WaitTips> waitTips;
 
   private:
     // Finds the bands (among the page's children or, once moved, the move part's), the border

@@ -4,10 +4,13 @@
 
 namespace twofold {
 
-// The level-object ability of type BROKENTHING; made by the ability factory.
+// Floating debris of the level backdrop (type BROKENTHING): shown in the inside world only.
 class BrokenThing : public Ability {
   public:
     BrokenThing() { abilityType = AbilityType::BROKENTHING; }
+
+    // The reversed HIDEATINSIDE companion.
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

@@ -41,6 +41,15 @@ class Laser : public Ability {
         return {-1.0f, 0.0f};
     }
     bool GetIsOn() const { return isOn; }
+
+    // ---- hitting the player ----
+    // The hit has a collider and it is the level's player's.
+    static bool IsRaycastHitPlayer(const engine::RaycastHit2D& hit);
+    // Nothing while the player has no health or the level's first portal waits after a world
+    // flip. Otherwise one death counted, then a forced rewind while a snapshot exists, else one
+    // health point taken (not while the player is being reborn) and "Dead" sent.
+    // TODO(wire): Laser::Tick calls it when the beam meets the player.
+    void HitPlayer();
     // The beam's last hit; empty when it met no collider.
     const engine::RaycastHit2D& GetRaycastHit2D() const { return raycastHit; }
 

@@ -2,11 +2,90 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/net/HttpClient.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameUtils.h"
 #include "game/core/PersistentInstance.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIRootMain.h"
+#include "game/core/WaitTips.h"
+#include "game/frontend/UIPageMain.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/ReplyEnvelope.h"
+#include "game/online/ReplyError.h"
+#include "game/online/RequestEnvelope.h"
+#include "game/online/Request_CommonShop.h"
+#include "game/online/Request_MyStage.h"
+#include "game/online/Request_Stage.h"
+#include "game/online/ServerLogMask.h"
+#include "game/online/ServerTransport.h"
+
+#ifndef TWOFOLD_VERSION
+#error "TWOFOLD_VERSION is set by the build from the project version"
+#endif
 
 namespace twofold {
+
+namespace {
+
+constexpr std::string_view HTTPS = "https://";
+
+bool IsHttps(std::string_view url) {
+    if (url.size() <= HTTPS.size()) return false;
+    for (size_t i = 0; i < HTTPS.size(); ++i) {
+        const char c = url[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != HTTPS[i]) return false;
+    }
+    return true;
+}
+
+std::string Setting(const char* key) {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    return engine ? engine->Settings().GetString(key) : std::string();
+}
+
+// The three addresses as set (the override, else the settings of this build), before checking.
+struct Addresses {
+    std::string game;
+    std::string account;
+    std::string notice;
+};
+
+Addresses ConfiguredAddresses(const std::string& overrideUrl) {
+    Addresses a;
+    const bool foreign = GameUtils::IsForeignVersion();
+    if (!overrideUrl.empty()) {
+        a.game = overrideUrl;
+    } else {
+        a.game = Setting(foreign ? NetworkController::SERVER_URL_FOREIGN_KEY
+                                 : NetworkController::SERVER_URL_KEY);
+        a.account = Setting(foreign ? NetworkController::ACCOUNT_URL_FOREIGN_KEY
+                                    : NetworkController::ACCOUNT_URL_KEY);
+        a.notice = Setting(foreign ? NetworkController::NOTICE_URL_FOREIGN_KEY
+                                   : NetworkController::NOTICE_URL_KEY);
+    }
+    if (a.account.empty()) a.account = a.game;
+    if (a.notice.empty() && !a.game.empty())
+        a.notice = a.game + NetworkController::ModuleType_Account;
+    return a;
+}
+
+// An address that is no https: address is never used.
+std::string Checked(std::string url) {
+    return IsHttps(url) ? std::move(url) : std::string();
+}
+
+void UnloadUnusedAssets() {
+    // TODO(wire): the remote-picture cache drops the pictures nothing shows any more.
+}
+
+}  // namespace
 
 engine::Ref<NetworkController> NetworkController::instance;
 
@@ -30,51 +109,259 @@ NetworkController* NetworkController::GetInstance() {
     return instance.Get();
 }
 
+void NetworkController::ResetToDefaults() {
+    serverUrlOverride.clear();
+    transport = nullptr;
+    requestTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
+    quitApplication = nullptr;
+    isShowedNoNetworkTip = false;
+}
+
+void NetworkController::SetTransport(ServerTransport* newTransport) {
+    transport = newTransport;
+}
+
+// ---- server addresses and reachability ----
+
+void NetworkController::ConfigureServer(std::string serverUrl, std::filesystem::path caFile) {
+    serverUrlOverride = std::move(serverUrl);
+    if (!caFile.empty()) {
+        engine::Engine::Current().System<engine::HttpClient>().SetExtraCaFile(caFile);
+    }
+    const Addresses set = ConfiguredAddresses(serverUrlOverride);
+    if (set.game.empty()) {
+        // A warning, so that it reaches the console: the online half of the game is off.
+        engine::Log::Warning(
+            std::string("Game server: no address set (setting ") +
+            (GameUtils::IsForeignVersion() ? SERVER_URL_FOREIGN_KEY : SERVER_URL_KEY) +
+            " or --server), playing offline");
+        return;
+    }
+    if (!IsHttps(set.game)) {
+        engine::Log::Error("Game server: refused " + set.game +
+                           ": only https: addresses are used; playing offline");
+        return;
+    }
+    for (const std::string* other : {&set.account, &set.notice}) {
+        if (!IsHttps(*other)) {
+            engine::Log::Error("Game server: refused " + *other +
+                               ": only https: addresses are used; its requests fail at once");
+        }
+    }
+    engine::Log::Info("Game server: " + set.game);
+}
+
+std::string NetworkController::urlInternel() {
+    return Checked(ConfiguredAddresses(serverUrlOverride).game);
+}
+
+std::string NetworkController::url_Accouunt() {
+    return Checked(ConfiguredAddresses(serverUrlOverride).account);
+}
+
+std::string NetworkController::GetNoticeUrl() {
+    return Checked(ConfiguredAddresses(serverUrlOverride).notice);
+}
+
+bool NetworkController::NetAvailable() {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (!engine) return false;
+    if (engine->GetDevice().InternetReachability() == engine::Device::Reachability::None)
+        return false;
+    return !urlInternel().empty();
+}
+
+bool NetworkController::IsWifi() {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    return engine &&
+           engine->GetDevice().InternetReachability() == engine::Device::Reachability::LAN;
+}
+
+std::string NetworkController::GetForceUpdateVision() {
+    return std::string("force_update_v") + TWOFOLD_VERSION;
+}
+
+engine::Routine NetworkController::QuitGame() {
+    engine::Log::Info("QuitGame1");
+    engine::detail::WaitAwaiter delay = engine::Seconds(QUIT_GAME_DELAY);
+    co_await delay;
+    engine::Log::Info("QuitGame2");
+    if (quitApplication) {
+        quitApplication();
+    } else {
+        engine::Engine::Current().RequestQuit();
+    }
+}
+
+std::string NetworkController::AddressOf(const std::string& moduleType,
+                                         const std::string& reqType) {
+    if (reqType == "account_notice") return GetNoticeUrl();
+    const std::string base = moduleType == ModuleType_Account ? url_Accouunt() : urlInternel();
+    return base.empty() ? std::string() : base + moduleType;
+}
+
+void NetworkController::ShowNoNetworkTip(const std::string& text) {
+    if (isShowedNoNetworkTip) return;
+    WaitTips* tips = nullptr;
+    if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
+        if (UIPageMain* page = mainRoot->GetuiUIPageMain()) tips = page->mainWaitTips.Get();
+    } else if (UIRoot* root = UIRoot::GetInstance()) {
+        if (UIPageScene* page = root->GetUIPageScene()) tips = page->waitTips.Get();
+    }
+    if (!tips) return;
+    // Once per run: offline every request fails, and the player needs telling only once.
+    isShowedNoNetworkTip = true;
+    tips->ShowWaitTip(text, true);
+}
+
+// ---- the request road ----
+
+engine::Routine NetworkController::Post(std::string moduleType, std::string reqType,
+                                        std::string strJsonRequest, std::string other,
+                                        std::function<void()> callBack, bool isSingleSend,
+                                        int repeatCount) {
+    engine::Log::Info("Post: " + reqType + "kdjk" + ServerLogMask::Mask(strJsonRequest, reqType));
+    const std::string noNetworkText =
+        GameUtils::IsForeignVersion() ? "Network unavailable" : "网络断开,请求无效";
+    const std::string url = NetAvailable() ? AddressOf(moduleType, reqType) : std::string();
+    if (url.empty()) {
+        engine::Log::Info("No Network");
+        ShowNoNetworkTip(noNetworkText);
+        OnResponseFail(reqType, "", other);
+        co_return;
+    }
+
+    ServerPost post;
+    post.url = url;
+    post.body = strJsonRequest;
+    post.reqType = reqType;
+    post.other = other;
+    post.timeoutSeconds = requestTimeoutSeconds;
+    post.owner = GetGameObject();
+    ServerTransport& road = transport ? *transport : ServerTransport::Https();
+    const std::shared_ptr<ServerExchange> exchange = road.Post(post);
+    // A named awaiter: this compiler destroys a suspended temporary twice when the routine is
+    // destroyed while waiting on it.
+    engine::detail::WaitAwaiter done =
+        engine::Until([exchange] { return exchange->State() != engine::HttpState::Pending; });
+    co_await done;
+
+    const engine::HttpState state = exchange->State();
+    switch (state) {
+        case engine::HttpState::Finished: {
+            const std::string reply = exchange->Text();
+            const long status = exchange->Status();
+            engine::Log::Info("请求成功:类型:" + reqType + " 返回内容:" +
+                              ServerLogMask::Mask(reply, reqType) + " 其他:" + other);
+            const std::optional<engine::Json> payload = ReplyEnvelope::ReadPayload(reply);
+            const bool isOk = status >= 200 && status < 300;
+            const bool isObject = payload && payload->is_object();
+            if (isObject && (isOk || ReplyError::IsFailure(*payload))) {
+                OnResponseSuccess(reqType, reply, other);
+                if (isOk && callBack && !ReplyError::IsFailure(*payload)) callBack();
+            } else {
+                const std::string why = reply.empty() ? "empty reply"
+                                        : !payload    ? "reply is not JSON"
+                                        : !isObject   ? "reply payload is not an object"
+                                                      : "HTTP status " + std::to_string(status);
+                engine::Log::Warning(reqType + ": " + why + ", taken as a failure");
+                OnResponseFail(reqType, reply, other);
+            }
+            UnloadUnusedAssets();
+            co_return;
+        }
+        case engine::HttpState::Aborted:
+            engine::Log::Warning(reqType + "Request Aborted!");
+            co_return;
+        case engine::HttpState::Error: {
+            const std::string reason = exchange->ErrorText();
+            engine::Log::Info("Request Finished with Error! " +
+                              (reason.empty() ? std::string("No Exception") : reason));
+            break;
+        }
+        case engine::HttpState::ConnectionTimedOut:
+            engine::Log::Info(reqType + "request ConnectionTimedOut");
+            break;
+        case engine::HttpState::TimedOut:
+            engine::Log::Info(reqType + "request timeout");
+            break;
+        case engine::HttpState::Pending:
+            break;
+    }
+
+    // The server may have acted on a single-send request it received: never send it twice.
+    const bool wasReceived =
+        exchange->WasConnected() && state != engine::HttpState::ConnectionTimedOut;
+    if (isSingleSend && wasReceived) {
+        engine::Log::Warning(reqType + ": no answer, not sent again (the server may have acted)");
+        OnResponseFail(reqType, "", other);
+        co_return;
+    }
+    if (repeatCount < MAX_REPEAT_COUNT) {
+        StartRoutine(Post(std::move(moduleType), std::move(reqType), std::move(strJsonRequest),
+                          std::move(other), std::move(callBack), isSingleSend, repeatCount + 1));
+        co_return;
+    }
+    engine::Log::Warning(reqType + ": no answer after " + std::to_string(repeatCount + 1) +
+                         " sends, given up");
+    OnResponseFail(reqType, "", other);
+}
+
+// ---- operations ----
+
+std::optional<std::string> NetworkController::TokenOrNull() const {
+    if (token.empty()) return std::nullopt;
+    return token;
+}
+
+template <class Record>
+void NetworkController::Send(Record& record, const std::string& moduleType, std::string other,
+                             std::function<void()> callBack, bool isSingleSend) {
+    if constexpr (requires { record.token; }) record.token = TokenOrNull();
+    StartRoutine(Post(moduleType, std::string(Record::reqType), RequestEnvelope::Write(record),
+                      std::move(other), std::move(callBack), isSingleSend, 0));
+}
+
 void NetworkController::Common_UserProgress(const std::string& progress) {
     if (token.empty()) return;
-    engine::OrderedJson body = engine::OrderedJson::object();
-    body["progress"] = progress;
-    Post("common_setUserProgress", "", std::move(body));
+    Request_Common_UserProgress request;
+    request.body.progress = progress;
+    Send(request, ModuleType_Common, "", nullptr, false);
 }
 
 void NetworkController::Common_UploadTxt(const std::string& text, std::function<void()> callBack,
                                          bool isCacheUpLoad) {
+    Request_Common_UploadText request;
+    request.body.txt_str = text;
     if (isCacheUpLoad) {
         curUploadCacheTxt = text;
     } else {
         curUploadTxt = text;
-        curUploadTxtCallBack = std::move(callBack);
+        curUploadTxtCallBack = callBack;
     }
-    engine::OrderedJson body = engine::OrderedJson::object();
-    body["txt_str"] = text;
-    Post("common_uploadTxt", isCacheUpLoad ? "-1" : "", std::move(body));
+    Send(request, ModuleType_Common, isCacheUpLoad ? "-1" : "", std::move(callBack), false);
 }
 
-void NetworkController::Stage_Start(int sid, int author_id) {
-    engine::OrderedJson body = engine::OrderedJson::object();
-    body["sid"] = sid;
-    body["author_id"] = author_id;
-    Post("stage_start", "", std::move(body));
+void NetworkController::Stage_Start(int32_t sid, int32_t author_id) {
+    Request_Stage_Start request;
+    request.body.sid = sid;
+    request.body.author_id = author_id;
+    Send(request, ModuleType_Stage, "", nullptr, false);
 }
 
-void NetworkController::Stage_Finish(int sid, int author_id, int64_t time,
-                                     std::function<void()> onSuccess) {
-    engine::OrderedJson body = engine::OrderedJson::object();
-    body["sid"] = sid;
-    body["author_id"] = author_id;
-    body["time"] = time;
-    stageFinishCallBack = std::move(onSuccess);
-    Post("stage_finish", "", std::move(body));
+void NetworkController::Stage_Finish(int32_t sid, int32_t author_id, int32_t time_cost,
+                                     std::function<void()> sucCallBack) {
+    Request_Stage_Finish request;
+    request.body.sid = sid;
+    request.body.author_id = author_id;
+    request.body.time_cost = time_cost;
+    Send(request, ModuleType_Stage, "", std::move(sucCallBack), false);
 }
 
 void NetworkController::SetImageFromUrl(engine::Image* image, const std::string& url,
                                         std::function<void()> callBack, int repeatCount) {
     // TODO(wire): placeholder and spinner at once, then the download with its retries.
     imageRequests.push_back({image, url, std::move(callBack), repeatCount});
-}
-
-void NetworkController::Post(std::string reqType, std::string other, engine::OrderedJson body) {
-    postedRequests.push_back({std::move(reqType), std::move(other), std::move(body)});
 }
 
 }  // namespace twofold

@@ -1,34 +1,41 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/io/Json.h"
+#include "engine/routines/Routine.h"
+#include "game/content/BindType.h"
 #include "game/content/MapInfo.h"
 #include "game/content/RunMode.h"
 #include "game/core/BaseBehaviour.h"
 
 namespace engine {
 class Image;
+class Texture;
+struct Sprite;
 }  // namespace engine
 
 namespace twofold {
 
-// The game-server client: one persistent component, made on first use. For now it keeps the
-// requests its operations would post (the request road to the server arrives with the online
-// services) and the state their reply handlers will need. Main thread only.
+class MapCover;
+class ServerTransport;
+
+// The game's only client of its game server: one persistent component, made on first use. Each
+// operation fills its request record, writes it as its RequestEnvelope and starts the request
+// road Post on the client, which sends it over HTTPS, sends it again after transport failures
+// and passes the reply to the dispatch (OnResponseSuccess / OnResponseFail), which calls the
+// operation's handler by its reqType. Without a server address the client is offline: every
+// request fails at once through its failure handler. Main thread only.
 class NetworkController : public BaseBehaviour {
   public:
-    // One request as its operation filled it: the operation name, the tag that travels with
-    // it to its handlers ("" or "-1" for the backup-level chain) and the body fields.
-    struct PostedRequest {
-        std::string reqType;
-        std::string other;
-        engine::OrderedJson body;
-    };
     // One picture asked for by SetImageFromUrl, as the download will take it.
     struct ImageRequest {
         engine::Ref<engine::Image> image;
@@ -36,6 +43,29 @@ class NetworkController : public BaseBehaviour {
         std::function<void()> callBack;
         int repeatCount = 0;
     };
+
+    // Module names; a request goes to the module's base address followed by its name.
+    static inline const std::string ModuleType_Login = "login";
+    static inline const std::string ModuleType_Stage = "stage";
+    static inline const std::string ModuleType_MyStage = "mystage";
+    static inline const std::string ModuleType_Common = "common";
+    static inline const std::string ModuleType_Account = "account";
+
+    // Settings keys of the server addresses, domestic and foreign (GameUtils::IsForeignVersion):
+    // the game-server base (ending in "/prod/"), the account base (default: the game-server
+    // base) and the whole address of the login notice (default: game-server base + "account").
+    static constexpr const char* SERVER_URL_KEY = "serverUrl";
+    static constexpr const char* SERVER_URL_FOREIGN_KEY = "serverUrlForeign";
+    static constexpr const char* ACCOUNT_URL_KEY = "accountUrl";
+    static constexpr const char* ACCOUNT_URL_FOREIGN_KEY = "accountUrlForeign";
+    static constexpr const char* NOTICE_URL_KEY = "noticeUrl";
+    static constexpr const char* NOTICE_URL_FOREIGN_KEY = "noticeUrlForeign";
+
+    // Time-out of one send (s), and how often a request is sent again after a transport failure.
+    static constexpr double REQUEST_TIMEOUT_SECONDS = 15.0;
+    static constexpr int MAX_REPEAT_COUNT = 6;
+    // Scaled seconds from QuitGame's start to the quit.
+    static constexpr double QUIT_GAME_DELAY = 10.0;
 
     NetworkController() = default;
     NetworkController(const NetworkController& other) = default;
@@ -50,23 +80,189 @@ class NetworkController : public BaseBehaviour {
     static NetworkController* GetInstance();
     static bool IsInstanceNull() { return !instance; }
 
-    // "common_setUserProgress" with the progress JSON text as "progress"; nothing without a
-    // login token. No reply is awaited.
+    // ---- server addresses and reachability ----
+    // At start-up: `serverUrl` (from --server; empty: the settings decide) replaces the
+    // game-server base, from which the account base and the notice address then follow; an
+    // extra CA file (from --server-ca; empty: none) is trusted besides the system's. Logs one
+    // line: the server used, or that the game plays offline and why.
+    static void ConfigureServer(std::string serverUrl, std::filesystem::path caFile);
+    // The game-server and account bases of this build and the notice address; empty when none
+    // is set or the one set is no https: address.
+    static std::string urlInternel();
+    static std::string url_Accouunt();
+    static std::string GetNoticeUrl();
+    // The device reaches the internet (carrier or local network) and a server address is set.
+    static bool NetAvailable();
+    // The device reaches the internet through a local network (Wi-Fi or cable).
+    static bool IsWifi();
+    bool IsCanOpenUGC() const { return isLoadedFinishStageList; }
+    // "force_update_v" followed by the application's version.
+    static std::string GetForceUpdateVision();
+    // Logs "QuitGame1", waits QUIT_GAME_DELAY scaled seconds (never at time scale 0), logs
+    // "QuitGame2" and quits. Start it on the client.
+    engine::Routine QuitGame();
+
+    // ---- the request road ----
+    // One send of a request and what follows from its outcome; start it on the client. The
+    // first step runs inside the call that starts it: the log line, then, offline, the
+    // no-network tip (once per run) and the failure handler, nothing sent. Transport failures
+    // send the same text again (counts 0..MAX_REPEAT_COUNT) as a new routine, then the failure
+    // handler gets ""; a single-send request is sent again only when no connection was made.
+    // A reply reaches the success dispatch when it is a 2xx JSON object or an error object of
+    // any status; anything else (empty, not JSON, no object, another status) goes to the
+    // failure dispatch. The callback runs after the success dispatch of a payload without an
+    // error key, never for a failure, a time-out, an aborted request or offline.
+    engine::Routine Post(std::string moduleType, std::string reqType, std::string strJsonRequest,
+                         std::string other, std::function<void()> callBack, bool isSingleSend,
+                         int repeatCount);
+
+    // ---- reply dispatch ----
+    // A reply text of reqType: a payload with "errCode" or "errorType" goes to OnResponseFail
+    // with the whole text, any other object to the operation's success handler. An empty text,
+    // one that is not JSON or a payload that is no object is only logged.
+    void OnResponseSuccess(const std::string& reqType, const std::string& responseString,
+                           const std::string& other);
+    // A failure of reqType: the failure handler gets the reply's error object, or the text value
+    // "errempty response string" for an empty text (a request given up on) and anything that is
+    // not an error object; the two uploads get errorJsonBody itself as text.
+    void OnResponseFail(const std::string& reqType, const std::string& errorJsonBody,
+                        const std::string& other);
+
+    // One row of the routing table: the handlers of a reqType (a null one runs nothing).
+    struct Route {
+        std::string_view reqType;
+        std::string_view module;
+        std::string_view successHandler;
+        std::string_view failHandler;
+        void (*onSuccess)(NetworkController& client, const engine::Json& payload,
+                          const std::string& other);
+        void (*onFail)(NetworkController& client, const engine::Json& payload,
+                       const std::string& errorJsonBody, const std::string& other);
+    };
+    // The 69 rows, built once; looked up by exact, case-sensitive reqType.
+    static const std::vector<Route>& Routes();
+    static const Route* FindRoute(std::string_view reqType);
+
+    // ---- operations ----
+    // "common_setUserProgress" with the saved progress JSON; nothing without a login token.
     void Common_UserProgress(const std::string& progress);
-    // "common_uploadTxt" with `text` as "txt_str". A backup upload (isCacheUpLoad) is tagged
-    // "-1" and has no callback; an ordinary one keeps text and callback for its retry.
+    // "common_uploadTxt" with the level data. A backup upload (isCacheUpLoad) is tagged "-1" and
+    // remembered in curUploadCacheTxt; an ordinary one keeps text and callback for its retry.
     void Common_UploadTxt(const std::string& text, std::function<void()> callBack,
                           bool isCacheUpLoad);
+    // "stage_start": a community level starts.
+    void Stage_Start(int32_t sid, int32_t author_id);
+    // "stage_finish": a community level was completed in time_cost ms; sucCallBack runs after
+    // the reply's handler.
+    void Stage_Finish(int32_t sid, int32_t author_id, int32_t time_cost,
+                      std::function<void()> sucCallBack);
 
-    // "stage_start" with the level's sid and author id: a community level was started.
-    void Stage_Start(int sid, int author_id);
-    // "stage_finish" with the level's sid, author id and play time in whole ms: a community
-    // level was completed. For now `onSuccess` is kept for the reply handler, which arrives
-    // with the online services.
-    void Stage_Finish(int sid, int author_id, int64_t time, std::function<void()> onSuccess);
-    // The success callback of the newest finish request; empty when none.
-    const std::function<void()>& GetStageFinishCallBack() const { return stageFinishCallBack; }
+    // ---- reply handlers, by their operation ----
+    void Login_CanSkipAntiAddiction_Success(const engine::Json& payload);
+    void Login_CanSkipAntiAddiction_Fail(const engine::Json& payload);
+    void Login_Register_Success(const engine::Json& payload);
+    void Login_Register_Fail(const engine::Json& payload);
+    void Login_Bind_Success(const engine::Json& payload);
+    void Login_Guest_Success(const engine::Json& payload);
+    void Login_Guest_Fail(const engine::Json& payload);
+    void Login_User_Success(const engine::Json& payload);
+    void Login_User_Fail();
+    void MyStage_Create_Success(const engine::Json& payload, const std::string& other);
+    void MyStage_Create_Fail(const std::string& other);
+    void MyStage_Save_Success(const engine::Json& payload);
+    void MyStage_Save_Fail();
+    void MyStage_Delete_Success(const engine::Json& payload);
+    void MyStage_Delete_Fail();
+    void MyStage_Recall_Success(const engine::Json& payload);
+    void MyStage_Recall_Fail();
+    void MyStage_List_Success(const engine::Json& payload);
+    void MyStage_List_Fail();
+    void MyStage_Publish_Success(const engine::Json& payload);
+    void MyStage_Publish_Fail(const engine::Json& payload);
+    void Stage_List_Success(const engine::Json& payload);
+    void Stage_List_Fail(const engine::Json& payload);
+    void Stage_Recommend_Success(const engine::Json& payload);
+    void Stage_Recommend_Fail();
+    void Stage_History_Success(const engine::Json& payload);
+    void Stage_History_Fail();
+    void Stage_Detail_Success(const engine::Json& payload);
+    void Stage_Detail_Fail();
+    void Stage_List_Followed_Success(const engine::Json& payload);
+    void Stage_List_Followed_Fail();
+    void Stage_List_Collection_Success(const engine::Json& payload);
+    void Stage_List_Collection_Fail();
+    void Stage_AddComment_Success(const engine::Json& payload);
+    void Stage_DeleteComment_Success(const engine::Json& payload);
+    void Stage_SupportComment_Success(const engine::Json& payload);
+    void Stage_SupportComment_Fail(const engine::Json& payload);
+    void Stage_UnsupportComment_Success(const engine::Json& payload);
+    void Stage_UnsupportComment_Fail(const engine::Json& payload);
+    void Stage_ReportComment_Fail(const engine::Json& payload);
+    void Stage_ListComment_Success(const engine::Json& payload);
+    void Stage_ListRecord_Success(const engine::Json& payload);
+    void Stage_Start_Success(const engine::Json& payload);
+    void Stage_Finish_Success(const engine::Json& payload);
+    void Stage_Collect_Success(const engine::Json& payload);
+    void Stage_Collect_Fail(const engine::Json& payload);
+    void Stage_Uncollect_Success(const engine::Json& payload);
+    void Stage_Uncollect_Fail(const engine::Json& payload);
+    void Stage_Support_Success(const engine::Json& payload);
+    void Stage_Support_Fail(const engine::Json& payload);
+    void Stage_Unsupport_Success(const engine::Json& payload);
+    void Stage_Unsupport_Fail(const engine::Json& payload);
+    void Stage_Reward_Success(const engine::Json& payload);
+    void Stage_RewardFree_Success(const engine::Json& payload);
+    void Stage_Complain_Success(const engine::Json& payload);
+    void Stage_Complain_Fail(const engine::Json& payload);
+    void Stage_SetTag_Success(const engine::Json& payload);
+    void Stage_SetTag_Fail();
+    void Stage_GetTag_Success(const engine::Json& payload);
+    void Stage_GetTag_Fail(const engine::Json& payload);
+    void Stage_ListRandom_Success(const engine::Json& payload);
+    void Stage_ListRandom_Fail();
+    void Common_UploadImg_Success(const engine::Json& payload, const std::string& other);
+    void Common_UploadImg_Fail(const std::string& reply, const std::string& other);
+    void Common_UploadTxt_Success(const engine::Json& payload, const std::string& other);
+    void Common_UploadTxt_Fail(const std::string& reply, const std::string& other);
+    void Common_ModifyUser_Success(const engine::Json& payload);
+    void Common_ModifyUser_Fail(const engine::Json& payload);
+    void Common_GetPalyerInfo_Success(const engine::Json& payload);
+    void Common_GetPalyerInfo_Fail(const engine::Json& payload);
+    void Common_GetMyInfo_Success(const engine::Json& payload);
+    void Common_GetMyInfo_Fail();
+    void Common_FollowPlayer_Success(const engine::Json& payload);
+    void Common_UnfollowPlayer_Success(const engine::Json& payload);
+    void Common_TimeNow_Success(const engine::Json& payload);
+    void Common_FinishedList_Success(const engine::Json& payload);
+    void Common_FollowedAndFriendsList_Success(const engine::Json& payload);
+    void Common_FriendUpdates_Success(const engine::Json& payload);
+    void Common_Notice_Success(const engine::Json& payload);
+    void Common_Email_Success(const engine::Json& payload);
+    void Common_EmailGetAll_Success(const engine::Json& payload);
+    void Common_BuySkin_Success(const engine::Json& payload);
+    void Common_BuySkin_Fail(const engine::Json& payload);
+    void Common_BuyTheme_Success(const engine::Json& payload);
+    void Common_BuyTheme_Fail();
+    void Common_BuyItem_Success(const engine::Json& payload);
+    void Common_BuyItem_Fail();
+    void Common_GetMallList_Success(const engine::Json& payload);
+    void Common_GetRankScore_Success(const engine::Json& payload);
+    void Common_GetRankScore_Fail();
+    void Common_GetRankRich_Success(const engine::Json& payload);
+    void Common_GetRankRich_Fail();
+    void Common_GetNotice_Success(const engine::Json& payload);
+    void Account_Bind_Success(const engine::Json& payload, const std::string& other);
+    void Account_Bind_Fail(const engine::Json& payload, const std::string& other);
+    void Account_ProcessUpload_Success(const engine::Json& payload);
+    void Account_ProcessUpload_Fail();
+    void Account_ProcessDownload_Success(const engine::Json& payload);
+    void Account_ProcessDownload_Fail(const engine::Json& payload);
+    void Account_Notice_Success(const engine::Json& payload);
+    void Account_Notice_Fail();
+    void Login_ClientVersion_Success(const engine::Json& payload);
+    void Login_ClientVersion_Fail();
 
+    // ---- community play ----
     // The community level being played: a copy whose lists are its own and whose mapData is
     // shared with the original.
     void SetCurMapInfo(const MapInfo& mapInfo) { curMapInfo = mapInfo; }
@@ -76,8 +272,18 @@ class NetworkController : public BaseBehaviour {
     static bool IsPlayingNetworkMap() { return RunMode::isPlayNetworkMap; }
     void SetIsPlayNetworkMap(bool value) { isPlayNetworkMap = value; }
 
-    // Oldest first.
-    const std::vector<PostedRequest>& GetPostedRequests() const { return postedRequests; }
+    // ---- seams ----
+    // Posts go through `transport` (not owned) instead of the HTTPS client; null restores it.
+    static void SetTransport(ServerTransport* transport);
+    // The time-out of each send (s).
+    static void SetRequestTimeout(double seconds) { requestTimeoutSeconds = seconds; }
+    // Quits the application for QuitGame; empty: the engine's quit.
+    static void SetQuitApplication(std::function<void()> quit) {
+        quitApplication = std::move(quit);
+    }
+    // Every static above back to its start-up value: no override, no CA, the HTTPS transport,
+    // the full time-out, the engine's quit, no tip shown yet.
+    static void ResetToDefaults();
 
     // Puts the picture at `url` into `image` (null: nowhere), then runs `callBack` (may be
     // empty); repeatCount is the try already made (0 for the first). Returns at once. For now
@@ -87,23 +293,74 @@ class NetworkController : public BaseBehaviour {
     // Oldest first.
     const std::vector<ImageRequest>& GetImageRequests() const { return imageRequests; }
 
-    // The login token; a secret, never logged.
+    // ---- fields, as the operations and handlers share them ----
+    // Author head picture of the community level being started.
+    std::shared_ptr<const engine::Sprite> authorHeadSprite;
+    // A downloaded community level is being played; lives in RunMode, so every client shares it.
+    bool& isPlayNetworkMap = RunMode::isPlayNetworkMap;
+    // The level cover last passed to Stage_Detail.
+    // TODO(wire): the community page's cover component.
+    engine::Ref<MapCover> mapCover;
+    // Server time of the last "common_timeNow" reply.
+    std::optional<std::string> timeNow;
+    // Community levels the player has finished; made empty on first use.
+    std::optional<std::vector<int32_t>> finishedList;
+    bool isToTargetComment = false;
+    int32_t cid = 0;
+    bool isWillRefreshEmailDialog = false;
+    // The login token, empty before the first login; a secret, never logged.
     std::string token;
+    bool isLoadedFinishStageList = false;
+    BindType registerBindType = BindType::NULL_;
+    // Arguments of the last level creation, save and publish, for their retry prompts.
+    std::string mystageCreateName;
+    std::string mystageCreateNote;
+    std::string mystageCreateCover;
+    std::string mystageCreateData;
+    int32_t mystageSaveSid = 0;
+    std::string mystageSaveName;
+    std::string mystageSaveNote;
+    std::string mystageSaveCover;
+    std::string mystageSaveData;
+    int32_t publishSID = 0;
+    int32_t publishTimeCost = 0;
+    // The last ordinary and backup picture and text uploads.
+    std::shared_ptr<engine::Texture> curUpLoadImg;
+    std::function<void()> curUploadImgCallBack;
+    std::shared_ptr<engine::Texture> curUpLoadCacheImg;
     std::string curUploadTxt;
     std::function<void()> curUploadTxtCallBack;
     std::string curUploadCacheTxt;
-    // A downloaded community level is being played; lives in RunMode, so every client shares it.
-    bool& isPlayNetworkMap = RunMode::isPlayNetworkMap;
+    // Addresses of the uploaded backup picture and backup level data.
+    std::string cacheImgURL;
+    std::string cacheTxtURL;
 
   private:
-    MapInfo curMapInfo;
-
-    void Post(std::string reqType, std::string other, engine::OrderedJson body);
+    // Writes the record and starts its road: token copied in where the record has one.
+    template <class Record>
+    void Send(Record& record, const std::string& moduleType, std::string other,
+              std::function<void()> callBack, bool isSingleSend);
+    // The token as a record carries it: null before the first login.
+    std::optional<std::string> TokenOrNull() const;
+    // Where a request of this module and reqType goes.
+    static std::string AddressOf(const std::string& moduleType, const std::string& reqType);
+    // The no-network text in the current scene's wait tip, once per run.
+    static void ShowNoNetworkTip(const std::string& text);
+    // One log line for a handler whose work is not built yet.
+    static void LogUnwired(std::string_view handler, std::string_view reqType,
+                           const engine::Json* payload);
+    // The payload as text for logs, masked.
+    static std::string PayloadText(const engine::Json& payload, std::string_view reqType);
 
     static engine::Ref<NetworkController> instance;
-    std::vector<PostedRequest> postedRequests;
     std::vector<ImageRequest> imageRequests;
-    std::function<void()> stageFinishCallBack;
+    static inline std::string serverUrlOverride;
+    static inline ServerTransport* transport = nullptr;
+    static inline double requestTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
+    static inline std::function<void()> quitApplication;
+    static inline bool isShowedNoNetworkTip = false;
+
+    MapInfo curMapInfo;
 };
 
 }  // namespace twofold

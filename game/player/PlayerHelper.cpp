@@ -4,7 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/content/GameData.h"
+#include "game/content/FrameAnimationData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
@@ -25,15 +25,6 @@ constexpr float RAY_SIDE = MathUtil::SIZE_PLAYERCOLLIDER_X * 0.5f / UNIT;
 constexpr float HALF_PLAYER = MathUtil::SIZE_PLAYERCOLLIDER_Y * 0.5f / UNIT;
 // How far under the middle of its row the player may have sunk and still land.
 constexpr float ROW_TOLERANCE = 20.0f;  // px
-
-constexpr const char* PLAYER_SPRITE_NAME[] = {
-    "player_jump_2nd_", "player_down_", "player_run_",         "player_hurt_",
-    "player_die_",      "player_jump_", "player_push_",        "player_jump_down_",
-    "player_stand_",    "player_over_", "player_born_",        "player_innog_",
-    "player_in_out_",   "player_put_",  "player_switch_mark_", "player_tv_switch_"};
-constexpr int PLAYER_SPRITE_COUNT = 16;
-// The skin number goes after "player_".
-constexpr size_t SKIN_AT = 7;
 
 }  // namespace
 
@@ -97,13 +88,7 @@ bool PlayerHelper::IsGrounded(Player* player, float startY,
 }
 
 std::string PlayerHelper::GetPlayerSpriteName(int index) {
-    // TODO(wire): FrameAnimationData::GetPlayerSpriteName(index) owns this table.
-    if (index < 0 || index >= PLAYER_SPRITE_COUNT) return {};
-    std::string name = PLAYER_SPRITE_NAME[index];
-    const int skin = GameData::indexOfPlayer;
-    if (skin != 0 && index != 9 && index != 10)
-        name.insert(SKIN_AT, (skin < 10 ? "0" : "") + std::to_string(skin) + "_");
-    return name;
+    return FrameAnimationData::GetPlayerSpriteName(index);
 }
 
 void PlayerHelper::KeepAnimation(Player* player, int index) {

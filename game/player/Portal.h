@@ -38,6 +38,11 @@ class Portal : public Ability {
         isTransfering = false;
     }
 
+    // After a world flip the portal waits before the player steps out; lasers spare the player
+    // meanwhile. Set by the transfer, which arrives with the player mechanisms.
+    bool GetIsWait() const { return isWait; }
+    bool isWait = false;
+
     // Set by the transfer, which arrives with the player mechanisms.
     bool isTransfering = false;
     bool isEverOpen = false;

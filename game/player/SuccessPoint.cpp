@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/physics/Collider2D.h"
 #include "game/community/UIPageUGCInGame.h"
@@ -14,7 +15,9 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/CommonLoading.h"
 #include "game/core/GameController.h"
+#include "game/core/GameUtils.h"
 #include "game/core/SceneHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageDLCSuccess.h"
@@ -171,10 +174,19 @@ void SuccessPoint::FinishNetworkMap() {
     NetworkController* network = NetworkController::GetInstance();
     const MapInfo& info = network->GetCurMapInfo();
     UIPageScene* page = GameController::GetUIPageScene();
-    const auto time = static_cast<int64_t>((page ? page->GetPlayingTime() : 0.0f) * 1000.0f);
-    // TODO(wire): CommonLoading::Show of the FINISH_STAGE panel here, closed by the callback
-    // with FinishAllTask(FINISH_STAGE, "StageFinishSuccess").
-    network->Stage_Finish(info.sid, info.author_id, time, [] {});
+    const int32_t time_cost =
+        engine::Mathf::TruncToInt<int32_t>((page ? page->GetPlayingTime() : 0.0) * 1000.0);
+    if (CommonLoading* loading = page ? page->commonLoading.Get() : nullptr) {
+        loading->Show(CommonLoadType::FINISH_STAGE, 1,
+                      GameUtils::IsForeignVersion() ? "Congratulations, Data is being updated…"
+                                                    : "恭喜完成,数据上传中...",
+                      1.0f);
+    }
+    network->Stage_Finish(info.sid, info.author_id, time_cost, [] {
+        UIPageScene* scene = GameController::GetUIPageScene();
+        if (CommonLoading* loading = scene ? scene->commonLoading.Get() : nullptr)
+            loading->FinishAllTask(CommonLoadType::FINISH_STAGE, "StageFinishSuccess", true);
+    });
     GAHelper::SendEvent("CompleteLevel" + std::to_string(info.sid));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/AppOptions.h"
 
 using twofold::ParseAppOptions;
@@ -30,5 +33,27 @@ TEST(AppOptions, ParsesFlagsAndRejectsBadOnes) {
         error.clear();
         EXPECT_FALSE(ParseAppOptions(bad, &error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AppOptions, ServerTakesOnlyAnHttpsGameServerBase) {
+    std::string error;
+    auto o = ParseAppOptions({"--server", "https://127.0.0.1:8443/prod/", "--server-ca", "ca.pem"},
+                             &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->server, "https://127.0.0.1:8443/prod/");
+    EXPECT_EQ(o->serverCa, "ca.pem");
+    EXPECT_TRUE(ParseAppOptions({}, &error)->server.empty());
+    for (const auto& bad :
+         std::vector<std::vector<std::string>>{{"--server", "http://game.example/prod/"},
+                                               {"--server", "https://game.example/"},
+                                               {"--server", "game.example/prod/"},
+                                               {"--server", "https:///prod/"},
+                                               {"--server"},
+                                               {"--server-ca"},
+                                               {"--server-ca", ""}}) {
+        error.clear();
+        EXPECT_FALSE(ParseAppOptions(bad, &error)) << bad[0];
+        EXPECT_NE(error.find(bad[0]), std::string::npos) << error;
     }
 }

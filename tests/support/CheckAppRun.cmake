@@ -10,7 +10,8 @@
 #   -DPLAYER_STATE=NAME   the player's state
 #   -DPLAYER_HEALTH=N     the player's health
 #   -DPLAYER_X=LO:HI      the player's canvas x lies in [LO, HI] px (likewise PLAYER_Y)
-#   -DEXPECT=key=value;.. top-level fields of the dump
+#   -DEXPECT=key=value;.. fields of the dump; a dotted key names a nested field (actors.GROUND)
+#   -DREPEATABLE=ON       a second run writes the very same dump
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(args --headless --map "${MAP}" --frames "${FRAMES}" --data-dir "${WORK}/data"
@@ -33,6 +34,16 @@ if(NOT EXIT EQUAL 0)
     return()
 endif()
 file(READ "${WORK}/dump.json" dump)
+if(REPEATABLE)
+    file(MAKE_DIRECTORY "${WORK}/again")
+    list(TRANSFORM args REPLACE "^${WORK}/" "${WORK}/again/")
+    execute_process(COMMAND "${APP}" ${args} RESULT_VARIABLE again OUTPUT_QUIET ERROR_QUIET)
+    file(READ "${WORK}/again/dump.json" dumpAgain)
+    if(NOT again EQUAL 0 OR NOT dump STREQUAL dumpAgain)
+        message(FATAL_ERROR "a second run of map ${MAP} did not write the same state:\n"
+                            "${dump}\n---\n${dumpAgain}")
+    endif()
+endif()
 
 # Fails unless the dump's value at the JSON path equals `expected`.
 function(check_equal what expected)
@@ -78,5 +89,6 @@ foreach(pair IN LISTS EXPECT)
     string(REPLACE "=" ";" parts "${pair}")
     list(GET parts 0 key)
     list(GET parts 1 wanted)
-    check_equal("${key}" "${wanted}" "${key}")
+    string(REPLACE "." ";" path "${key}")
+    check_equal("${key}" "${wanted}" ${path})
 endforeach()

@@ -20,6 +20,7 @@
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
 #include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
 #include "game/player/Gravity.h"
 #include "game/player/Portal.h"
@@ -49,6 +50,7 @@ void ResetGameProcessState() {
     GameUtils::ResetToDefaults();
     ADHelper::ResetToDefaults();
     GAHelper::ResetToDefaults();
+    NetworkController::ResetToDefaults();
     UIPageDLCSuccess::ResetToDefaults();
     UIPageUGCInGame::SetIsPublishPlay(false);
     UIPageUGCInGame::SetIsPublishPlaySuccess(false);

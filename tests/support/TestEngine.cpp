@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Renderer.h"
 
 namespace twofold::test {
 
@@ -44,6 +45,7 @@ TestEngine::TestEngine(double frameDelta) : frameDelta_(frameDelta) {
     config.progressCodeword = "test-codeword";
     config.credentialsInMemory = true;
     engine_ = std::make_unique<engine::Engine>(std::move(config));
+    DisableDrawing();
 }
 
 TestEngine::~TestEngine() {
@@ -67,11 +69,21 @@ void TestEngine::RunSeconds(double seconds) {
 }
 
 void TestEngine::DisableDrawing() {
-    engine_->GetDevice().SetScreenSize(16, 9);
-    for (engine::GameObject* root : engine_->Scenes().ActiveScene()->Roots()) {
-        for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true))
-            canvas->SetEnabled(false);
+    engine_->System<engine::Renderer>().SetDrawEachFrame(false);
+}
+
+void TestEngine::EnableDrawing() {
+    engine_->System<engine::Renderer>().SetDrawEachFrame(true);
+}
+
+bool TestEngine::RunFramesUntil(const std::function<bool()>& done, double realSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
 }
 
 void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,10 +30,15 @@ class TestEngine {
     void RunFrames(int n = 1);
     // Runs frames until at least `seconds` of clock time have passed.
     void RunSeconds(double seconds);
-    // Turns every canvas of the active scene off and shrinks the screen to 16 x 9 pixels: the
-    // renderer then draws nothing and clears a tiny frame (it still walks the scene looking for
-    // canvases), while every object keeps ticking and colliding.
+    // Frames are no longer drawn, while every object keeps ticking and colliding (and pointer
+    // hit tests still find the canvases). The test engine starts so: a test that looks at the
+    // frame turns drawing on, or draws once through Renderer::Render.
     void DisableDrawing();
+    void EnableDrawing();
+    // Runs frames (each a frame delta on the clock, with a millisecond of real time between
+    // them, so that sockets and real time-outs move on) until `done` holds or `realSeconds` of
+    // real time have passed; whether `done` held.
+    bool RunFramesUntil(const std::function<bool()>& done, double realSeconds = 5.0);
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
     // Writes SpriteAtlas/<atlas>/<name>.png: a `width` x `height` picture of one colour.

@@ -58,18 +58,25 @@ enum class Style {
     deco,
     creature,
     button,
+    sky,
+    cloud,
+    building,
+    star,
+    debris,
     blank,
 };
 
 const std::map<std::string, Style, std::less<>>& StyleNames() {
     static const std::map<std::string, Style, std::less<>> names = {
-        {"ground", Style::ground},     {"stone", Style::stone},   {"wall", Style::wall},
-        {"box", Style::box},           {"ledge", Style::ledge},   {"player", Style::player},
-        {"portal", Style::portal},     {"pickup", Style::pickup}, {"success", Style::success},
-        {"door", Style::door},         {"effect", Style::effect}, {"hazard", Style::hazard},
-        {"switch", Style::switch_},    {"mech", Style::mech},     {"water", Style::water},
-        {"zone", Style::zone},         {"plant", Style::plant},   {"deco", Style::deco},
-        {"creature", Style::creature}, {"button", Style::button}, {"blank", Style::blank},
+        {"ground", Style::ground},     {"stone", Style::stone},       {"wall", Style::wall},
+        {"box", Style::box},           {"ledge", Style::ledge},       {"player", Style::player},
+        {"portal", Style::portal},     {"pickup", Style::pickup},     {"success", Style::success},
+        {"door", Style::door},         {"effect", Style::effect},     {"hazard", Style::hazard},
+        {"switch", Style::switch_},    {"mech", Style::mech},         {"water", Style::water},
+        {"zone", Style::zone},         {"plant", Style::plant},       {"deco", Style::deco},
+        {"creature", Style::creature}, {"button", Style::button},     {"sky", Style::sky},
+        {"cloud", Style::cloud},       {"building", Style::building}, {"star", Style::star},
+        {"debris", Style::debris},     {"blank", Style::blank},
     };
     return names;
 }
@@ -278,6 +285,26 @@ int FrameNumber(std::string_view name) {
                     std::stoi(std::string(name.substr(start, std::min<size_t>(end - start, 4)))));
 }
 
+// FNV-1a of the name: the backdrop styles vary their shapes and tints by it, run to run alike.
+uint32_t NameHash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char ch : name)
+        hash = (hash ^ static_cast<uint8_t>(ch)) * 16777619u;
+    return hash;
+}
+
+// The next value of a small deterministic sequence.
+uint32_t NextHash(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+// A backdrop tint from the name: muted, bluish to greenish.
+Color32 BackdropTint(uint32_t hash, uint8_t alpha) {
+    return Rgba(static_cast<uint8_t>(60 + hash % 70), static_cast<uint8_t>(90 + (hash >> 8) % 80),
+                static_cast<uint8_t>(120 + (hash >> 16) % 90), alpha);
+}
+
 void Draw(Texture& sheet, const Entry& e) {
     Canvas c(sheet, e);
     const int f = FrameNumber(e.name);
@@ -422,6 +449,86 @@ void Draw(Texture& sheet, const Entry& e) {
             c.Rim(Rgba(220, 224, 240, 230));
             DrawLabel(c, e.name, Rgba(255, 255, 255));
             break;
+        case Style::sky: {
+            // A narrow strip the game stretches over the backdrop (its lower half is the
+            // screen): haze thickening downwards, a band of distant hills, denser for "_b"
+            // layers, which stand nearer.
+            const uint32_t hash = NameHash(e.name);
+            const bool near = e.name.size() > 2 && e.name.compare(e.name.size() - 2, 2, "_b") == 0;
+            for (int y = h / 2; y < h; ++y) {
+                const int alpha = 20 + 110 * (y - h / 2) / std::max(1, h - h / 2);
+                c.Rect(0, y, w, 1, Rgba(235, 240, 250, static_cast<uint8_t>(alpha)));
+            }
+            const int top = h * (near ? 78 : 72) / 100;
+            c.Rect(0, top, w, h - top, BackdropTint(hash, near ? 230 : 150));
+            break;
+        }
+        case Style::cloud: {
+            uint32_t state = NameHash(e.name);
+            for (int i = 0; i < 6; ++i) {
+                const float cx = static_cast<float>(NextHash(state) % static_cast<uint32_t>(w));
+                const float cy = h * 0.15f + static_cast<float>(NextHash(state) % (h / 3 + 1));
+                const float r = h * (0.08f + 0.01f * static_cast<float>(NextHash(state) % 6));
+                for (int k = -1; k <= 1; ++k)
+                    c.Disc(cx + k * r, cy + (k == 0 ? -r * 0.4f : 0.0f), r,
+                           Rgba(250, 252, 255, 200));
+            }
+            break;
+        }
+        case Style::building: {
+            // A skyline standing on the sprite's bottom edge, with lit windows.
+            uint32_t state = NameHash(e.name);
+            const Color32 wall = BackdropTint(state, 255);
+            const Color32 lit = Rgba(255, 236, 150);
+            for (int x = 0; x < w;) {
+                const int bw = 6 + static_cast<int>(NextHash(state) % 12);
+                const int bh = h / 3 + static_cast<int>(NextHash(state) % (h - h / 3 + 1));
+                c.Rect(x, h - bh, bw - 1, bh, wall);
+                for (int wy = h - bh + 2; wy < h - 2; wy += 4)
+                    for (int wx = x + 2; wx < x + bw - 3; wx += 3)
+                        if (NextHash(state) % 3 == 0) c.Set(wx, wy, lit);
+                x += bw;
+            }
+            break;
+        }
+        case Style::star: {
+            if (w < 4) {
+                // The shadow over the level: dark at the top and bottom, clear in between.
+                for (int y = 0; y < h; ++y) {
+                    const int edge = std::min(y, h - 1 - y);
+                    const int alpha = std::max(0, 140 - edge * 140 / std::max(1, h / 6));
+                    if (alpha > 0) c.Rect(0, y, w, 1, Rgba(0, 0, 20, static_cast<uint8_t>(alpha)));
+                }
+                break;
+            }
+            uint32_t state = NameHash(e.name);
+            for (int i = 0; i < w * h / 90; ++i) {
+                const int x = static_cast<int>(NextHash(state) % static_cast<uint32_t>(w));
+                const int y = static_cast<int>(NextHash(state) % static_cast<uint32_t>(h));
+                const bool big = NextHash(state) % 7 == 0;
+                const Color32 ink = big ? Rgba(255, 240, 180) : Rgba(200, 210, 255, 220);
+                c.Set(x, y, ink);
+                if (big) {
+                    c.Set(x - 1, y, ink);
+                    c.Set(x + 1, y, ink);
+                    c.Set(x, y - 1, ink);
+                    c.Set(x, y + 1, ink);
+                }
+            }
+            break;
+        }
+        case Style::debris: {
+            // A tumbling chunk of the inside world, its outline from the name.
+            uint32_t state = NameHash(e.name);
+            const Color32 body = Rgba(110, 90, 150, 230), rim = Rgba(180, 160, 230, 240);
+            for (int y = 0; y < h; ++y) {
+                const int inset = static_cast<int>(NextHash(state) % 3) + std::abs(y - h / 2) / 2;
+                c.Rect(inset, y, std::max(1, w - 2 * inset), 1, body);
+            }
+            c.Rect(w / 3, 1, std::max(1, w / 3), 1, rim);
+            c.Set(w / 2, h / 2, rim);
+            break;
+        }
         case Style::blank:
             break;
     }

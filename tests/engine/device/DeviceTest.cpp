@@ -166,4 +166,17 @@ TEST_F(DeviceTest, EventsAreSeparate) {
     EXPECT_EQ(calls, (std::vector<std::string>{"pause", "resume", "quit", "focus"}));
 }
 
+TEST_F(DeviceTest, ReachabilityOverrideWinsUntilDropped) {
+    using engine::Reachability;
+    // A desktop reads its interfaces: a local network or nothing, never a carrier.
+    const Reachability machine = Device().InternetReachability();
+    EXPECT_NE(machine, Reachability::Carrier);
+    for (Reachability set : {Reachability::None, Reachability::Carrier, Reachability::LAN}) {
+        device_.SetReachabilityOverride(set);
+        EXPECT_EQ(device_.InternetReachability(), set);
+    }
+    device_.SetReachabilityOverride(std::nullopt);
+    EXPECT_EQ(device_.InternetReachability(), machine);
+}
+
 }  // namespace

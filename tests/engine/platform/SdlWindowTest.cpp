@@ -53,6 +53,7 @@ class SdlWindow : public testing::Test {
   protected:
     void SetUp() override {
         if (!HasDisplay()) GTEST_SKIP() << "no display reachable";
+        t_.EnableDrawing();
         platform_ = SdlPlatform::Open(t_.Get());
         ASSERT_TRUE(platform_);
     }

@@ -24,6 +24,7 @@ class RenderFixture {
     static constexpr int H = 108;
 
     RenderFixture() {
+        engine_.EnableDrawing();
         engine_.Get().GetDevice().SetScreenSize(W, H);
         logId_ = engine::Log::Subscribe([this](engine::LogKind kind, const std::string& m) {
             if (kind != engine::LogKind::Info) warnings.push_back(m);

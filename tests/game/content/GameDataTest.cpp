@@ -24,6 +24,7 @@
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
 #include "game/story/TutorialController.h"
+#include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -106,8 +107,7 @@ class GameDataTest : public ::testing::Test {
     // The progress text of every upload so far.
     std::vector<std::string> Uploads() const {
         std::vector<std::string> uploads;
-        if (NetworkController::IsInstanceNull()) return uploads;
-        for (const auto& r : NetworkController::GetInstance()->GetPostedRequests()) {
+        for (const auto& r : server_.Posted()) {
             if (r.reqType == "common_setUserProgress") uploads.push_back(r.body.at("progress"));
         }
         return uploads;
@@ -127,6 +127,7 @@ class GameDataTest : public ::testing::Test {
     }
 
     TestEngine t_;
+    twofold::test::ServerDouble server_;
     std::vector<std::string> log_;
 };
 
@@ -595,7 +596,7 @@ TEST_F(GameDataTest, LoginWithoutAServerCopyKeepsLocalProgressAndEnablesUploads)
     GameData::LoadNetSaveData("unknown");
     EXPECT_EQ(GameData::curLevel, 8);
     EXPECT_TRUE(GameData::isNetSaveDataLoaded);
-    const auto& posted = NetworkController::GetInstance()->GetPostedRequests();
+    const auto& posted = server_.Posted();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].reqType, "common_uploadTxt");
     EXPECT_EQ(posted[0].other, "-1");

@@ -20,8 +20,10 @@
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Boom.h"
+#include "game/objects/Bubble.h"
 #include "game/objects/DamageableRock.h"
 #include "game/objects/Health.h"
+#include "game/objects/Laser.h"
 #include "game/objects/Switch.h"
 #include "game/objects/Trigger.h"
 #include "game/player/CheckPoint.h"
@@ -596,3 +598,63 @@ TEST(SceneSnapshot, AResetWithoutSnapshotsTakesEntryZeroBelowTheEagle) {
 }
 
 }  // namespace
+
+// A laser or an inside bubble meeting the player rewinds when a snapshot exists, without
+// counting a recall and without the cooldown; otherwise it takes the health point.
+TEST(SceneSnapshot, HazardsRewindWhileASnapshotExistsElseTheyHurt) {
+    const struct {
+        const char* name;
+        bool isBubble;
+        bool hasSnapshot;
+        bool isPortalWaiting;
+        bool rewinds;
+        int health;
+    } cases[] = {
+        {"laser, snapshot", false, true, false, true, 0},
+        {"laser, no snapshot", false, false, false, false, 0},
+        {"laser while the portal waits", false, true, true, false, 1},
+        {"inside bubble, snapshot", true, true, false, true, 0},
+        {"inside bubble, no snapshot", true, false, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s(PACK_MAP);
+        Actor* portal = s.Add(AbilityType::PORTAL, 15, 1);
+        Of<twofold::Portal>(portal, AbilityType::PORTAL)->isWait = c.isPortalWaiting;
+        s.StandAt(2, 1);
+        if (c.hasSnapshot) s.SaveNumbered(1);
+        // Well inside the cooldown: the button could not rewind now.
+        s.page->SetTimePassedReadScene(0.0f);
+        const int deaths = s.page->GetDeathCount();
+        if (c.isBubble) {
+            s.controller->TryChangeToInsideWorld();
+            Actor* bubble = s.Add(AbilityType::BUBBLE, 2, 2);
+            auto* ability = Of<twofold::Bubble>(bubble, AbilityType::BUBBLE);
+            ability->isCanMove = true;
+            EXPECT_FALSE(ability->IsBrustPlayer(s.player->GetGameObject())) << "no launch inside";
+        } else {
+            Actor* laser = s.Add(AbilityType::LASER, 6, 1);
+            Of<twofold::Laser>(laser, AbilityType::LASER)->HitPlayer();
+            EXPECT_EQ(s.page->GetDeathCount(), deaths + (c.isPortalWaiting ? 0 : 1));
+        }
+        EXPECT_EQ(s.data->GetIsReadScene(), c.rewinds);
+        EXPECT_EQ(s.page->GetRecallCount(), 0);
+        EXPECT_EQ(s.player->GetHealth(), c.health);
+    }
+}
+
+// Outside, a moving bubble launches a player who is not rising.
+TEST(SceneSnapshot, AnOutsideBubbleLaunchesAFallingPlayerOnly) {
+    Scene s(PACK_MAP);
+    s.StandAt(2, 1);
+    Actor* bubble = s.Add(AbilityType::BUBBLE, 2, 2);
+    auto* ability = Of<twofold::Bubble>(bubble, AbilityType::BUBBLE);
+    EXPECT_FALSE(ability->IsBrustPlayer(s.player->GetGameObject())) << "not moving yet";
+    ability->isCanMove = true;
+    EXPECT_FALSE(ability->IsBrustPlayer(bubble->GetGameObject())) << "not the player";
+    s.player->SetVelocity({0.0f, 0.0f});
+    EXPECT_TRUE(ability->IsBrustPlayer(s.player->GetGameObject()));
+    s.player->SetVelocity({0.0f, 2.0f});
+    EXPECT_FALSE(ability->IsBrustPlayer(s.player->GetGameObject())) << "rising";
+    EXPECT_EQ(s.player->GetHealth(), MathUtil::HEALTH);
+}

@@ -46,6 +46,7 @@
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Color;
@@ -479,12 +480,13 @@ class GameControllerStartTest : public GameControllerTest {
         twofold::test::WriteLevel(t, mapID, memoryCount);
     }
     bool PostedStageStart() const {
-        for (const auto& request : NetworkController::GetInstance()->GetPostedRequests()) {
+        for (const auto& request : server.Posted()) {
             if (request.reqType == "stage_start") return true;
         }
         return false;
     }
 
+    twofold::test::ServerDouble server;
     int errors = 0;
     int listener = 0;
 };
@@ -521,7 +523,7 @@ TEST_F(GameControllerStartTest, CommunityLevelComesFromTheRecordAndReportsItsSta
     EXPECT_EQ(page->GetCurMapID(), 0);
     EXPECT_EQ(page->GetCurMapMemoryCount(), 2);
     ASSERT_TRUE(PostedStageStart());
-    const auto& request = network->GetPostedRequests().back();
+    const auto& request = server.Posted().back();
     EXPECT_EQ(request.body["sid"], 42);
     EXPECT_EQ(request.body["author_id"], 9);
     // The level-start snapshot is taken with the flag set, which hides its read-scene item and

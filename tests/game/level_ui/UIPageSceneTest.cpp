@@ -23,6 +23,7 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/Background.h"
 #include "game/core/GameSceneBuilder.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIRoot.h"
@@ -56,6 +57,19 @@ MapData Map(int id, std::vector<SpriteData> records, int memoryCount = -1) {
 
 Actor* ActorOf(const engine::Ref<engine::Image>& image) {
     return image ? image->GetGameObject()->GetComponent<Actor>() : nullptr;
+}
+
+// Actors of the page's backdrop: its images and the copies its scrolling layers made.
+size_t BackdropActorCount(const UIPageScene& page) {
+    size_t count = 0;
+    for (const auto& image : page.GetImageBackGrounds()) {
+        Actor* actor = ActorOf(image);
+        if (!actor) continue;
+        ++count;
+        if (const auto* layer = actor->GetAbility<twofold::Background>(AbilityType::BACKGROUND))
+            count += layer->creatCloudActor.size();
+    }
+    return count;
 }
 
 // The game scene's UI tree and level camera on a headless engine.
@@ -134,7 +148,9 @@ TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
 
     ASSERT_EQ(page->GetImagesList().size(), std::size(cases));
     ASSERT_NE(ActorManager::GetInstance()->GetAllActors(), nullptr);
-    EXPECT_EQ(ActorManager::GetInstance()->GetAllActors()->size(), std::size(cases));
+    // Besides the records' actors, only the backdrop's.
+    EXPECT_EQ(ActorManager::GetInstance()->GetAllActors()->size(),
+              std::size(cases) + BackdropActorCount(*page));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(*c.record.spriteName);

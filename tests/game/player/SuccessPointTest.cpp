@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/core/Actor.h"
+#include "game/core/CommonLoading.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStateCG.h"
 #include "game/core/GameControllerStatePlaying.h"
@@ -25,6 +27,7 @@
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -36,6 +39,7 @@ using twofold::GameDataController;
 using twofold::GameSetting;
 using twofold::SceneHelper;
 using twofold::SuccessPoint;
+using twofold::test::ServerDouble;
 using twofold::test::TestEngine;
 
 namespace {
@@ -73,13 +77,14 @@ class SuccessPointTest : public ::testing::Test {
     void EnterExit() { point->OnEnterSuccessPoint(controller->GetPlayer()->myGameObject.Get()); }
     size_t FinishRequests() {
         size_t count = 0;
-        for (const auto& request : twofold::NetworkController::GetInstance()->GetPostedRequests())
+        for (const auto& request : server.Posted())
             count += request.reqType == "stage_finish";
         return count;
     }
     bool IsInCG() { return controller->IsInState(twofold::GameControllerStateCG::GetInstance()); }
 
     TestEngine t;
+    twofold::test::ServerDouble server;
     twofold::UIPageScene* page = nullptr;
     twofold::TutorialController* tutorial = nullptr;
     GameController* controller = nullptr;
@@ -250,6 +255,25 @@ TEST_F(SuccessPointTest, PackAndCommunityFinishesRunOncePerAttemptUntilARestart)
         twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
         engine::DestroyImmediate(controller->GetGameObject());
     }
+}
+
+TEST_F(SuccessPointTest, CommunityFinishWaitsOnThePanelUntilTheReply) {
+    GameSetting::IS_UGC_VERSION = true;
+    StartReady(5);
+    page->commonLoading = twofold::CommonLoading::CreatPanel(page->GetGameObject());
+    twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(true);
+    page->OnPlayingTimeChange(12.3456f);
+    server.Script("stage_finish", {ServerDouble::Reply(R"({"body":{"time_cost":12345}})")});
+
+    EnterExit();
+    ASSERT_EQ(FinishRequests(), 1u);
+    EXPECT_EQ(server.Posted().back().body["time_cost"], 12345) << "whole ms, 32-bit";
+    twofold::CommonLoading* loading = page->commonLoading.Get();
+    EXPECT_TRUE(loading->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(loading->GetCurLoadType(), twofold::CommonLoadType::FINISH_STAGE);
+    t.RunFrames(2);
+    EXPECT_FALSE(loading->GetGameObject()->ActiveSelf()) << "the reply closes it";
+    EXPECT_EQ(loading->textContent->GetText(), "StageFinishSuccess");
 }
 
 TEST_F(SuccessPointTest, EditorTestPlayStopsAndRecordsNothing) {

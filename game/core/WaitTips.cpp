@@ -1,0 +1,60 @@
+#include "game/core/WaitTips.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/UIUtils.h"
+
+namespace twofold {
+
+namespace {
+constexpr engine::Vector2 PANEL_SIZE{900.0f, 240.0f};  // px
+constexpr engine::Vector2 CLOSE_SIZE{80.0f, 80.0f};    // px
+constexpr int TEXT_SIZE = 40;                          // px
+}  // namespace
+
+WaitTips* WaitTips::CreatPanel(engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI("WaitTips", parent);
+    object->GetRectTransform()->SetSizeDelta(PANEL_SIZE);
+    object->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.8f});
+    auto* tips = object->AddComponent<WaitTips>();
+
+    auto* text = UIUtils::CreateStretched("TextWaitTips", object)->AddComponent<engine::Text>();
+    text->SetFontSize(TEXT_SIZE);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    tips->textWaitTips = text;
+
+    engine::GameObject* close = engine::GameObject::CreateUI("ButtonCloseWaitTips", object);
+    engine::RectTransform* rect = close->GetRectTransform();
+    rect->SetAnchorMin({1.0f, 1.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta(CLOSE_SIZE);
+    auto* button = close->AddComponent<engine::Button>();
+    button->SetTargetGraphic(close->AddComponent<engine::Image>());
+    tips->buttonCloseWaitTips = button;
+
+    object->SetActive(false);
+    return tips;
+}
+
+void WaitTips::OnBegin() {
+    if (engine::Button* close = buttonCloseWaitTips.Get())
+        close->OnClick().AddListener([this] { HideWaitTip(); });
+}
+
+void WaitTips::ShowWaitTip(const std::string& text, bool isShowCloseBtn) {
+    if (engine::Text* label = textWaitTips.Get()) label->SetText(text);
+    isShowing = true;
+    if (engine::Button* close = buttonCloseWaitTips.Get())
+        close->GetGameObject()->SetActive(isShowCloseBtn);
+    GetGameObject()->SetActive(true);
+}
+
+void WaitTips::HideWaitTip() {
+    isShowing = false;
+    GetGameObject()->SetActive(false);
+}
+
+}  // namespace twofold

@@ -1,0 +1,176 @@
+// The level page's backdrop: world or theme layers, the star layer and the debris rows, and the
+// story-text flicker of the camera.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/content/ItemsData.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/MathUtil.h"
+#include "game/core/RenderTextureSnowEffect.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPageScene.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int STAR_LIST = -1;
+// Backdrop sprites narrower than this are strips stretched over the whole backdrop.
+constexpr float MIN_BACKDROP_WIDTH = 4.0f;                 // sprite px
+constexpr engine::Vector2 STRETCHED_SIZE{945.0f, 540.0f};  // sprite px, before the image scale
+constexpr int32_t BROKEN_THING_LAYER = -95;
+constexpr int32_t BROKEN_THING_ROWS = 8;
+constexpr int64_t BROKEN_THING_SPACING = 350;  // px of level width per piece in a row
+constexpr int BROKEN_THING_STEP = 600;         // px between pieces of a row
+constexpr int BROKEN_THING_STEP_TOWN = 300;    // px
+constexpr int BROKEN_THING_FIRST_Y = 160;      // px
+constexpr int BROKEN_THING_ROW_HEIGHT = 200;   // px
+constexpr int JITTER_MIN = -50;                // px, inclusive
+constexpr int JITTER_END = 50;                 // px, exclusive
+constexpr float CANVAS_LEFT = -960.0f;         // px
+
+// A new image showing the Scene-atlas sprite `spriteName` at its native size, on an actor in the
+// container of `layer` under the page's band for it.
+Actor* CreateBackdropImage(UIPageScene& page, const std::string& spriteName, int32_t layer,
+                           engine::Image*& image) {
+    image = UIUtils::CreatImage();
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, spriteName));
+    UIUtils::SetNativeSize(image);
+    engine::GameObject* object = image->GetGameObject();
+    Actor* actor = object->AddComponent<Actor>();
+    actor->SetLayer(layer);
+    MathUtil::SetInParent(page.GetParentTransform(layer), object->GetTransform(), layer, false);
+    return actor;
+}
+
+}  // namespace
+
+void UIPageScene::ShowBackGround() {
+    if (mapData && MapDataUtils::IsNetworkMap(GetCurMapID())) {
+        ShowBackGroundForTopic(mapData->topic);
+        return;
+    }
+    RemoveBackGround();
+    const int sceneIndex = GetSceneIndex();
+    AddBackGround(ItemsData::GetItemsBG(sceneIndex), ItemsData::GetItemBGsPos(sceneIndex), false);
+    AddBackGround(ItemsData::GetItemsBG(STAR_LIST), ItemsData::GetItemBGsPos(STAR_LIST), true);
+    AddBrokenThing(sceneIndex);
+}
+
+void UIPageScene::ShowBackGroundForTopic(int32_t topic) {
+    RemoveBackGround();
+    AddBackGround(ItemsData::GetTopicBG(topic), ItemsData::GetTopicBGsPos(topic), false);
+    AddBackGround(ItemsData::GetItemsBG(STAR_LIST), ItemsData::GetItemBGsPos(STAR_LIST), true);
+    AddBrokenThing(topic);
+    UIRoot* root = UIRoot::GetInstance();
+    if (UIPageEditorPhone* editor = root ? root->GetUiPageEditorPhone() : nullptr)
+        editor->SetTopicIndex(topic);
+}
+
+void UIPageScene::RemoveBackGround() {
+    for (const engine::Ref<engine::Image>& image : imageBackGrounds) {
+        if (image && image->GetGameObject()) engine::Destroy(image->GetGameObject());
+    }
+    imageBackGrounds.clear();
+}
+
+void UIPageScene::AddBackGround(const std::vector<Item>& items,
+                                const std::vector<engine::Vector2>& itemsPos, bool isStar) {
+    const int mapID = GetCurMapID();
+    const bool isTwoLayers = !isStar && MapDataUtils::IsLastMapScene(mapID);
+    const size_t count = isTwoLayers ? 2 : items.size();
+    if (items.empty()) return;
+    for (size_t b = 0; b < count; ++b) {
+        size_t row = b;
+        const bool isChosenRow = isTwoLayers && b == 1;
+        if (isChosenRow) {
+            // Drawn on map 32 too, so the build takes the same random numbers on every map.
+            row = engine::Random::Shared().Range(0, 2) == 1 ? 2 : 1;
+            if (MapDataUtils::IsLastLevel(mapID)) row = items.size() - 1;
+        }
+        if (row < items.size() && row < itemsPos.size()) {
+            const Item& item = items[row];
+            engine::Image* image = nullptr;
+            Actor* actor = CreateBackdropImage(*this, item.name, item.layer, image);
+            engine::GameObject* object = image->GetGameObject();
+            object->SetName(item.name);
+            engine::RectTransform* rect = object->GetRectTransform();
+            if (UIUtils::GetSize(rect).x < MIN_BACKDROP_WIDTH)
+                UIUtils::SetSize(rect, STRETCHED_SIZE);
+            UIUtils::SetPivot(rect, {0.0f, 0.0f});
+            UIUtils::SetPosition(rect, itemsPos[row].x * MathUtil::GetScreenRatio(),
+                                 itemsPos[row].y);
+            ItemsData::AddItemScript(item.name, actor, items);
+            image->SetRaycastTarget(false);
+            imageBackGrounds.emplace_back(image);
+        }
+        if (isChosenRow) break;
+    }
+}
+
+void UIPageScene::AddBrokenThing(int32_t indexOfScene) {
+    const int32_t count = ItemsData::GetBrokenThingCount(indexOfScene);
+    const std::string prefix = ItemsData::GetBrokenThingName(indexOfScene);
+    Actor* rightest = ActorManager::GetInstance()->GetRightestActor();
+    if (!rightest || count <= 0) return;
+    const int64_t x =
+        engine::Mathf::TruncToInt<int64_t>(UIUtils::GetPosition(rightest->GetRectTransform()).x);
+    const bool isTown = IsCurIsTownMap();
+    int64_t perRow = x / BROKEN_THING_SPACING;
+    if (isTown) perRow *= 2;
+    if (perRow > BROKEN_THING_MAX_PER_ROW) {
+        engine::Log::Warning("map " + std::to_string(GetCurMapID()) + ": " +
+                             std::to_string(perRow) + " debris pieces per row asked for, " +
+                             std::to_string(BROKEN_THING_MAX_PER_ROW) + " made");
+        perRow = BROKEN_THING_MAX_PER_ROW;
+    }
+    const int step = isTown ? BROKEN_THING_STEP_TOWN : BROKEN_THING_STEP;
+    const float ratio = MathUtil::GetScreenRatio();
+    engine::Random& random = engine::Random::Shared();
+    for (int32_t r = 0; r < BROKEN_THING_ROWS; ++r) {
+        for (int32_t k = 0; k < perRow; ++k) {
+            const int32_t number = (4 * r + k) % count + 1;
+            engine::Image* image = nullptr;
+            Actor* actor = CreateBackdropImage(*this, prefix + std::to_string(number),
+                                               BROKEN_THING_LAYER, image);
+            const int jx = random.Range(JITTER_MIN, JITTER_END);
+            const int jy = random.Range(JITTER_MIN, JITTER_END);
+            UIUtils::SetPosition(
+                image->GetGameObject()->GetRectTransform(),
+                (static_cast<float>(jx + step * k) + CANVAS_LEFT) * ratio,
+                static_cast<float>(jy + BROKEN_THING_FIRST_Y + BROKEN_THING_ROW_HEIGHT * r));
+            actor->AddAbility(AbilityType::BROKENTHING);
+            image->SetRaycastTarget(false);
+            imageBackGrounds.emplace_back(image);
+        }
+    }
+}
+
+void UIPageScene::ShowStroyTextFlash() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (auto* effect =
+            camera ? camera->GetGameObject()->GetComponent<RenderTextureSnowEffect>() : nullptr)
+        effect->Play();
+}
+
+void UIPageScene::StopStroyTextFlash() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (auto* effect =
+            camera ? camera->GetGameObject()->GetComponent<RenderTextureSnowEffect>() : nullptr)
+        effect->OnPlayEnd();
+}
+
+}  // namespace twofold

@@ -1,0 +1,561 @@
+#include "game/online/NetworkController.h"
+
+#include "engine/core/Log.h"
+#include "game/online/ServerErrorCode.h"
+
+namespace twofold {
+
+// The reply handlers of the operation families, by the order of the routing table. Until a
+// family is built its handlers only log what reached them.
+
+void NetworkController::Login_CanSkipAntiAddiction_Success(const engine::Json& payload) {
+    // TODO(wire): the login_canSkipAntiAddiction reply.
+    LogUnwired("Login_CanSkipAntiAddiction_Success", "login_canSkipAntiAddiction", &payload);
+}
+
+void NetworkController::Login_CanSkipAntiAddiction_Fail(const engine::Json& payload) {
+    // TODO(wire): the login_canSkipAntiAddiction failure.
+    LogUnwired("Login_CanSkipAntiAddiction_Fail", "login_canSkipAntiAddiction", &payload);
+}
+
+void NetworkController::Login_Register_Success(const engine::Json& payload) {
+    // TODO(wire): the login_register reply.
+    LogUnwired("Login_Register_Success", "login_register", &payload);
+}
+
+void NetworkController::Login_Register_Fail(const engine::Json& payload) {
+    // TODO(wire): the login_register failure.
+    LogUnwired("Login_Register_Fail", "login_register", &payload);
+}
+
+void NetworkController::Login_Bind_Success(const engine::Json& payload) {
+    // TODO(wire): the login_bind reply.
+    LogUnwired("Login_Bind_Success", "login_bind", &payload);
+}
+
+void NetworkController::Login_Guest_Success(const engine::Json& payload) {
+    // TODO(wire): the login_guest reply.
+    LogUnwired("Login_Guest_Success", "login_guest", &payload);
+}
+
+void NetworkController::Login_Guest_Fail(const engine::Json& payload) {
+    // TODO(wire): the login_guest failure.
+    LogUnwired("Login_Guest_Fail", "login_guest", &payload);
+}
+
+void NetworkController::Login_User_Success(const engine::Json& payload) {
+    // TODO(wire): the login_user reply.
+    LogUnwired("Login_User_Success", "login_user", &payload);
+}
+
+void NetworkController::Login_User_Fail() {
+    // TODO(wire): the login_user failure.
+    LogUnwired("Login_User_Fail", "login_user", nullptr);
+}
+
+void NetworkController::MyStage_Create_Success(const engine::Json& payload, const std::string&) {
+    // TODO(wire): the mystage_create reply.
+    LogUnwired("MyStage_Create_Success", "mystage_create", &payload);
+}
+
+void NetworkController::MyStage_Create_Fail(const std::string&) {
+    // TODO(wire): the mystage_create failure.
+    LogUnwired("MyStage_Create_Fail", "mystage_create", nullptr);
+}
+
+void NetworkController::MyStage_Save_Success(const engine::Json& payload) {
+    // TODO(wire): the mystage_save reply.
+    LogUnwired("MyStage_Save_Success", "mystage_save", &payload);
+}
+
+void NetworkController::MyStage_Save_Fail() {
+    // TODO(wire): the mystage_save failure.
+    LogUnwired("MyStage_Save_Fail", "mystage_save", nullptr);
+}
+
+void NetworkController::MyStage_Delete_Success(const engine::Json& payload) {
+    // TODO(wire): the mystage_delete reply.
+    LogUnwired("MyStage_Delete_Success", "mystage_delete", &payload);
+}
+
+void NetworkController::MyStage_Delete_Fail() {
+    // TODO(wire): the mystage_delete failure.
+    LogUnwired("MyStage_Delete_Fail", "mystage_delete", nullptr);
+}
+
+void NetworkController::MyStage_Recall_Success(const engine::Json& payload) {
+    // TODO(wire): the mystage_recall reply.
+    LogUnwired("MyStage_Recall_Success", "mystage_recall", &payload);
+}
+
+void NetworkController::MyStage_Recall_Fail() {
+    // TODO(wire): the mystage_recall failure.
+    LogUnwired("MyStage_Recall_Fail", "mystage_recall", nullptr);
+}
+
+void NetworkController::MyStage_List_Success(const engine::Json& payload) {
+    // TODO(wire): the mystage_list reply.
+    LogUnwired("MyStage_List_Success", "mystage_list", &payload);
+}
+
+void NetworkController::MyStage_List_Fail() {
+    // TODO(wire): the mystage_list failure.
+    LogUnwired("MyStage_List_Fail", "mystage_list", nullptr);
+}
+
+void NetworkController::MyStage_Publish_Success(const engine::Json& payload) {
+    // TODO(wire): the mystage_publish reply.
+    LogUnwired("MyStage_Publish_Success", "mystage_publish", &payload);
+}
+
+void NetworkController::MyStage_Publish_Fail(const engine::Json& payload) {
+    engine::Log::Info(" MyStage_Publish_Fail : " + PayloadText(payload, "mystage_publish"));
+    if (ServerErrorCode::Matches(payload, "mystage_publish", 620)) {
+        MyStage_Publish_Success(payload);
+        return;
+    }
+    // TODO(wire): the ordinary mystage_publish failure.
+    LogUnwired("MyStage_Publish_Fail", "mystage_publish", &payload);
+}
+
+void NetworkController::Stage_List_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_listAll reply.
+    LogUnwired("Stage_List_Success", "stage_listAll", &payload);
+}
+
+void NetworkController::Stage_List_Fail(const engine::Json& payload) {
+    // TODO(wire): the stage_listAll failure.
+    LogUnwired("Stage_List_Fail", "stage_listAll", &payload);
+}
+
+void NetworkController::Stage_Recommend_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_recommend reply.
+    LogUnwired("Stage_Recommend_Success", "stage_recommend", &payload);
+}
+
+void NetworkController::Stage_Recommend_Fail() {
+    // TODO(wire): the stage_recommend failure.
+    LogUnwired("Stage_Recommend_Fail", "stage_recommend", nullptr);
+}
+
+void NetworkController::Stage_History_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_history reply.
+    LogUnwired("Stage_History_Success", "stage_history", &payload);
+}
+
+void NetworkController::Stage_History_Fail() {
+    // TODO(wire): the stage_history failure.
+    LogUnwired("Stage_History_Fail", "stage_history", nullptr);
+}
+
+void NetworkController::Stage_Detail_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_detail reply.
+    LogUnwired("Stage_Detail_Success", "stage_detail", &payload);
+}
+
+void NetworkController::Stage_Detail_Fail() {
+    // TODO(wire): the stage_detail failure.
+    LogUnwired("Stage_Detail_Fail", "stage_detail", nullptr);
+}
+
+void NetworkController::Stage_List_Followed_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_followed reply.
+    LogUnwired("Stage_List_Followed_Success", "stage_followed", &payload);
+}
+
+void NetworkController::Stage_List_Followed_Fail() {
+    // TODO(wire): the stage_followed failure.
+    LogUnwired("Stage_List_Followed_Fail", "stage_followed", nullptr);
+}
+
+void NetworkController::Stage_List_Collection_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_collection reply.
+    LogUnwired("Stage_List_Collection_Success", "stage_collection", &payload);
+}
+
+void NetworkController::Stage_List_Collection_Fail() {
+    // TODO(wire): the stage_collection failure.
+    LogUnwired("Stage_List_Collection_Fail", "stage_collection", nullptr);
+}
+
+void NetworkController::Stage_AddComment_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_addComment reply.
+    LogUnwired("Stage_AddComment_Success", "stage_addComment", &payload);
+}
+
+void NetworkController::Stage_DeleteComment_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_deleteComment reply.
+    LogUnwired("Stage_DeleteComment_Success", "stage_deleteComment", &payload);
+}
+
+void NetworkController::Stage_SupportComment_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_supportComment reply.
+    LogUnwired("Stage_SupportComment_Success", "stage_supportComment", &payload);
+}
+
+void NetworkController::Stage_SupportComment_Fail(const engine::Json& payload) {
+    if (ServerErrorCode::Matches(payload, "stage_supportComment", 624)) {
+        Stage_SupportComment_Success(payload);
+        return;
+    }
+    // TODO(wire): the ordinary stage_supportComment failure.
+    LogUnwired("Stage_SupportComment_Fail", "stage_supportComment", &payload);
+}
+
+void NetworkController::Stage_UnsupportComment_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_unsupportComment reply.
+    LogUnwired("Stage_UnsupportComment_Success", "stage_unsupportComment", &payload);
+}
+
+void NetworkController::Stage_UnsupportComment_Fail(const engine::Json& payload) {
+    if (ServerErrorCode::Matches(payload, "stage_unsupportComment", 625)) {
+        Stage_UnsupportComment_Success(payload);
+        return;
+    }
+    // TODO(wire): the ordinary stage_unsupportComment failure.
+    LogUnwired("Stage_UnsupportComment_Fail", "stage_unsupportComment", &payload);
+}
+
+void NetworkController::Stage_ReportComment_Fail(const engine::Json& payload) {
+    // TODO(wire): the stage_complainComment failure.
+    LogUnwired("Stage_ReportComment_Fail", "stage_complainComment", &payload);
+}
+
+void NetworkController::Stage_ListComment_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_listComment reply.
+    LogUnwired("Stage_ListComment_Success", "stage_listComment", &payload);
+}
+
+void NetworkController::Stage_ListRecord_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_listRecords reply.
+    LogUnwired("Stage_ListRecord_Success", "stage_listRecords", &payload);
+}
+
+void NetworkController::Stage_Start_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_start reply.
+    LogUnwired("Stage_Start_Success", "stage_start", &payload);
+}
+
+void NetworkController::Stage_Finish_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_finish reply.
+    LogUnwired("Stage_Finish_Success", "stage_finish", &payload);
+}
+
+void NetworkController::Stage_Collect_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_actionCollect reply.
+    LogUnwired("Stage_Collect_Success", "stage_actionCollect", &payload);
+}
+
+void NetworkController::Stage_Collect_Fail(const engine::Json& payload) {
+    if (ServerErrorCode::Matches(payload, "stage_actionCollect", 627)) {
+        Stage_Collect_Success(payload);
+        return;
+    }
+    // TODO(wire): the ordinary stage_actionCollect failure.
+    LogUnwired("Stage_Collect_Fail", "stage_actionCollect", &payload);
+}
+
+void NetworkController::Stage_Uncollect_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_actionUncollect reply.
+    LogUnwired("Stage_Uncollect_Success", "stage_actionUncollect", &payload);
+}
+
+void NetworkController::Stage_Uncollect_Fail(const engine::Json& payload) {
+    if (ServerErrorCode::Matches(payload, "stage_actionUncollect", 628)) {
+        Stage_Uncollect_Success(payload);
+        return;
+    }
+    // TODO(wire): the ordinary stage_actionUncollect failure.
+    LogUnwired("Stage_Uncollect_Fail", "stage_actionUncollect", &payload);
+}
+
+void NetworkController::Stage_Support_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_actionSupport reply.
+    LogUnwired("Stage_Support_Success", "stage_actionSupport", &payload);
+}
+
+void NetworkController::Stage_Support_Fail(const engine::Json& payload) {
+    if (ServerErrorCode::Matches(payload, "stage_actionSupport", 629)) {
+        Stage_Support_Success(payload);
+        return;
+    }
+    // TODO(wire): the ordinary stage_actionSupport failure.
+    LogUnwired("Stage_Support_Fail", "stage_actionSupport", &payload);
+}
+
+void NetworkController::Stage_Unsupport_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_actionUnsupport reply.
+    LogUnwired("Stage_Unsupport_Success", "stage_actionUnsupport", &payload);
+}
+
+void NetworkController::Stage_Unsupport_Fail(const engine::Json& payload) {
+    if (ServerErrorCode::Matches(payload, "stage_actionUnsupport", 630)) {
+        Stage_Unsupport_Success(payload);
+        return;
+    }
+    // TODO(wire): the ordinary stage_actionUnsupport failure.
+    LogUnwired("Stage_Unsupport_Fail", "stage_actionUnsupport", &payload);
+}
+
+void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_actionReward reply.
+    LogUnwired("Stage_Reward_Success", "stage_actionReward", &payload);
+}
+
+void NetworkController::Stage_RewardFree_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_actionRewardFree reply.
+    LogUnwired("Stage_RewardFree_Success", "stage_actionRewardFree", &payload);
+}
+
+void NetworkController::Stage_Complain_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_actionComplain reply.
+    LogUnwired("Stage_Complain_Success", "stage_actionComplain", &payload);
+}
+
+void NetworkController::Stage_Complain_Fail(const engine::Json& payload) {
+    if (ServerErrorCode::Matches(payload, "stage_actionComplain", 631)) {
+        Stage_Complain_Success(payload);
+        return;
+    }
+    // TODO(wire): the ordinary stage_actionComplain failure.
+    LogUnwired("Stage_Complain_Fail", "stage_actionComplain", &payload);
+}
+
+void NetworkController::Stage_SetTag_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_setTag reply.
+    LogUnwired("Stage_SetTag_Success", "stage_setTag", &payload);
+}
+
+void NetworkController::Stage_SetTag_Fail() {
+    // TODO(wire): the stage_setTag failure.
+    LogUnwired("Stage_SetTag_Fail", "stage_setTag", nullptr);
+}
+
+void NetworkController::Stage_GetTag_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_getTag reply.
+    LogUnwired("Stage_GetTag_Success", "stage_getTag", &payload);
+}
+
+void NetworkController::Stage_GetTag_Fail(const engine::Json& payload) {
+    // TODO(wire): the stage_getTag failure.
+    LogUnwired("Stage_GetTag_Fail", "stage_getTag", &payload);
+}
+
+void NetworkController::Stage_ListRandom_Success(const engine::Json& payload) {
+    // TODO(wire): the stage_listRandom reply.
+    LogUnwired("Stage_ListRandom_Success", "stage_listRandom", &payload);
+}
+
+void NetworkController::Stage_ListRandom_Fail() {
+    // TODO(wire): the stage_listRandom failure.
+    LogUnwired("Stage_ListRandom_Fail", "stage_listRandom", nullptr);
+}
+
+void NetworkController::Common_UploadImg_Success(const engine::Json& payload, const std::string&) {
+    // TODO(wire): the common_uploadImg reply.
+    LogUnwired("Common_UploadImg_Success", "common_uploadImg", &payload);
+}
+
+void NetworkController::Common_UploadImg_Fail(const std::string& reply, const std::string&) {
+    // TODO(wire): the common_uploadImg failure.
+    const engine::Json text = reply;
+    LogUnwired("Common_UploadImg_Fail", "common_uploadImg", &text);
+}
+
+void NetworkController::Common_UploadTxt_Success(const engine::Json& payload, const std::string&) {
+    // TODO(wire): the common_uploadTxt reply.
+    LogUnwired("Common_UploadTxt_Success", "common_uploadTxt", &payload);
+}
+
+void NetworkController::Common_UploadTxt_Fail(const std::string& reply, const std::string&) {
+    // TODO(wire): the common_uploadTxt failure.
+    const engine::Json text = reply;
+    LogUnwired("Common_UploadTxt_Fail", "common_uploadTxt", &text);
+}
+
+void NetworkController::Common_ModifyUser_Success(const engine::Json& payload) {
+    // TODO(wire): the common_modifyUser reply.
+    LogUnwired("Common_ModifyUser_Success", "common_modifyUser", &payload);
+}
+
+void NetworkController::Common_ModifyUser_Fail(const engine::Json& payload) {
+    // TODO(wire): the common_modifyUser failure.
+    LogUnwired("Common_ModifyUser_Fail", "common_modifyUser", &payload);
+}
+
+void NetworkController::Common_GetPalyerInfo_Success(const engine::Json& payload) {
+    // TODO(wire): the common_getPlayerInfo reply.
+    LogUnwired("Common_GetPalyerInfo_Success", "common_getPlayerInfo", &payload);
+}
+
+void NetworkController::Common_GetPalyerInfo_Fail(const engine::Json& payload) {
+    // TODO(wire): the common_getPlayerInfo failure.
+    LogUnwired("Common_GetPalyerInfo_Fail", "common_getPlayerInfo", &payload);
+}
+
+void NetworkController::Common_GetMyInfo_Success(const engine::Json& payload) {
+    // TODO(wire): the common_getMyInfo reply.
+    LogUnwired("Common_GetMyInfo_Success", "common_getMyInfo", &payload);
+}
+
+void NetworkController::Common_GetMyInfo_Fail() {
+    // TODO(wire): the common_getMyInfo failure.
+    LogUnwired("Common_GetMyInfo_Fail", "common_getMyInfo", nullptr);
+}
+
+void NetworkController::Common_FollowPlayer_Success(const engine::Json& payload) {
+    // TODO(wire): the common_followPlayer reply.
+    LogUnwired("Common_FollowPlayer_Success", "common_followPlayer", &payload);
+}
+
+void NetworkController::Common_UnfollowPlayer_Success(const engine::Json& payload) {
+    // TODO(wire): the common_unfollowPlayer reply.
+    LogUnwired("Common_UnfollowPlayer_Success", "common_unfollowPlayer", &payload);
+}
+
+void NetworkController::Common_TimeNow_Success(const engine::Json& payload) {
+    // TODO(wire): the common_timeNow reply.
+    LogUnwired("Common_TimeNow_Success", "common_timeNow", &payload);
+}
+
+void NetworkController::Common_FinishedList_Success(const engine::Json& payload) {
+    // TODO(wire): the common_finishedSidList reply.
+    LogUnwired("Common_FinishedList_Success", "common_finishedSidList", &payload);
+}
+
+void NetworkController::Common_FollowedAndFriendsList_Success(const engine::Json& payload) {
+    // TODO(wire): the common_followedAndFriendsList reply.
+    LogUnwired("Common_FollowedAndFriendsList_Success", "common_followedAndFriendsList", &payload);
+}
+
+void NetworkController::Common_FriendUpdates_Success(const engine::Json& payload) {
+    // TODO(wire): the common_friendUpdates reply.
+    LogUnwired("Common_FriendUpdates_Success", "common_friendUpdates", &payload);
+}
+
+void NetworkController::Common_Notice_Success(const engine::Json& payload) {
+    // TODO(wire): the common_notifies reply.
+    LogUnwired("Common_Notice_Success", "common_notifies", &payload);
+}
+
+void NetworkController::Common_Email_Success(const engine::Json& payload) {
+    // TODO(wire): the common_mails reply.
+    LogUnwired("Common_Email_Success", "common_mails", &payload);
+}
+
+void NetworkController::Common_EmailGetAll_Success(const engine::Json& payload) {
+    // TODO(wire): the common_mailGetAll reply.
+    LogUnwired("Common_EmailGetAll_Success", "common_mailGetAll", &payload);
+}
+
+void NetworkController::Common_BuySkin_Success(const engine::Json& payload) {
+    // TODO(wire): the common_buyAvatar reply.
+    LogUnwired("Common_BuySkin_Success", "common_buyAvatar", &payload);
+}
+
+void NetworkController::Common_BuySkin_Fail(const engine::Json& payload) {
+    // TODO(wire): the common_buyAvatar failure.
+    LogUnwired("Common_BuySkin_Fail", "common_buyAvatar", &payload);
+}
+
+void NetworkController::Common_BuyTheme_Success(const engine::Json& payload) {
+    // TODO(wire): the common_buyTheme reply.
+    LogUnwired("Common_BuyTheme_Success", "common_buyTheme", &payload);
+}
+
+void NetworkController::Common_BuyTheme_Fail() {
+    // TODO(wire): the common_buyTheme failure.
+    LogUnwired("Common_BuyTheme_Fail", "common_buyTheme", nullptr);
+}
+
+void NetworkController::Common_BuyItem_Success(const engine::Json& payload) {
+    // TODO(wire): the common_buyItem reply.
+    LogUnwired("Common_BuyItem_Success", "common_buyItem", &payload);
+}
+
+void NetworkController::Common_BuyItem_Fail() {
+    // TODO(wire): the common_buyItem failure.
+    LogUnwired("Common_BuyItem_Fail", "common_buyItem", nullptr);
+}
+
+void NetworkController::Common_GetMallList_Success(const engine::Json& payload) {
+    // TODO(wire): the common_getMallList reply.
+    LogUnwired("Common_GetMallList_Success", "common_getMallList", &payload);
+}
+
+void NetworkController::Common_GetRankScore_Success(const engine::Json& payload) {
+    // TODO(wire): the common_getRankScore reply.
+    LogUnwired("Common_GetRankScore_Success", "common_getRankScore", &payload);
+}
+
+void NetworkController::Common_GetRankScore_Fail() {
+    // TODO(wire): the common_getRankScore failure.
+    LogUnwired("Common_GetRankScore_Fail", "common_getRankScore", nullptr);
+}
+
+void NetworkController::Common_GetRankRich_Success(const engine::Json& payload) {
+    // TODO(wire): the common_getRankRich reply.
+    LogUnwired("Common_GetRankRich_Success", "common_getRankRich", &payload);
+}
+
+void NetworkController::Common_GetRankRich_Fail() {
+    // TODO(wire): the common_getRankRich failure.
+    LogUnwired("Common_GetRankRich_Fail", "common_getRankRich", nullptr);
+}
+
+void NetworkController::Common_GetNotice_Success(const engine::Json& payload) {
+    // TODO(wire): the common_getNotice reply.
+    LogUnwired("Common_GetNotice_Success", "common_getNotice", &payload);
+}
+
+void NetworkController::Account_Bind_Success(const engine::Json& payload, const std::string&) {
+    // TODO(wire): the account_bind reply.
+    LogUnwired("Account_Bind_Success", "account_bind", &payload);
+}
+
+void NetworkController::Account_Bind_Fail(const engine::Json& payload, const std::string&) {
+    // TODO(wire): the account_bind failure.
+    LogUnwired("Account_Bind_Fail", "account_bind", &payload);
+}
+
+void NetworkController::Account_ProcessUpload_Success(const engine::Json& payload) {
+    // TODO(wire): the account_processUpload reply.
+    LogUnwired("Account_ProcessUpload_Success", "account_processUpload", &payload);
+}
+
+void NetworkController::Account_ProcessUpload_Fail() {
+    // TODO(wire): the account_processUpload failure.
+    LogUnwired("Account_ProcessUpload_Fail", "account_processUpload", nullptr);
+}
+
+void NetworkController::Account_ProcessDownload_Success(const engine::Json& payload) {
+    // TODO(wire): the account_processDownload reply.
+    LogUnwired("Account_ProcessDownload_Success", "account_processDownload", &payload);
+}
+
+void NetworkController::Account_ProcessDownload_Fail(const engine::Json& payload) {
+    // TODO(wire): the account_processDownload failure.
+    LogUnwired("Account_ProcessDownload_Fail", "account_processDownload", &payload);
+}
+
+void NetworkController::Account_Notice_Success(const engine::Json& payload) {
+    // TODO(wire): the account_notice reply.
+    LogUnwired("Account_Notice_Success", "account_notice", &payload);
+}
+
+void NetworkController::Account_Notice_Fail() {
+    // TODO(wire): the account_notice failure.
+    LogUnwired("Account_Notice_Fail", "account_notice", nullptr);
+}
+
+void NetworkController::Login_ClientVersion_Success(const engine::Json& payload) {
+    // TODO(wire): the login_clientVersion reply.
+    LogUnwired("Login_ClientVersion_Success", "login_clientVersion", &payload);
+}
+
+void NetworkController::Login_ClientVersion_Fail() {
+    // TODO(wire): the login_clientVersion failure.
+    LogUnwired("Login_ClientVersion_Fail", "login_clientVersion", nullptr);
+}
+
+}  // namespace twofold

@@ -1,0 +1,44 @@
+#include "game/online/ServerTransport.h"
+
+#include <utility>
+
+#include "engine/core/Engine.h"
+
+namespace twofold {
+
+namespace {
+
+class HttpsExchange : public ServerExchange {
+  public:
+    explicit HttpsExchange(std::shared_ptr<engine::HttpRequest> request)
+        : request_(std::move(request)) {}
+
+    engine::HttpState State() const override { return request_->State(); }
+    bool WasConnected() const override { return request_->WasConnected(); }
+    long Status() const override { return request_->Status(); }
+    std::string Text() const override { return request_->Text(); }
+    std::string ErrorText() const override { return request_->ErrorText(); }
+
+  private:
+    std::shared_ptr<engine::HttpRequest> request_;
+};
+
+class HttpsTransport : public ServerTransport {
+  public:
+    std::shared_ptr<ServerExchange> Post(const ServerPost& post) override {
+        engine::HttpOptions options;
+        options.timeoutSeconds = post.timeoutSeconds;
+        options.owner = post.owner;
+        auto& client = engine::Engine::Current().System<engine::HttpClient>();
+        return std::make_shared<HttpsExchange>(client.Post(post.url, post.body, options));
+    }
+};
+
+}  // namespace
+
+ServerTransport& ServerTransport::Https() {
+    static HttpsTransport transport;
+    return transport;
+}
+
+}  // namespace twofold

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/net/HttpClient.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace twofold {
+
+// One POST of the request road.
+struct ServerPost {
+    std::string url;
+    // The request's UTF-8 bytes, sent as they are.
+    std::string body;
+    // Travel with the request inside the client only (logs, stand-ins); never sent apart.
+    std::string reqType;
+    std::string other;
+    double timeoutSeconds = 15.0;
+    // Aborted when this object goes; a persistent owner keeps it across scene loads.
+    engine::GameObject* owner = nullptr;
+};
+
+// A POST in flight and, once done, its outcome, with the states of engine::HttpState.
+class ServerExchange {
+  public:
+    virtual ~ServerExchange() = default;
+    virtual engine::HttpState State() const = 0;
+    // A connection was made (false for a refused connect, an unknown name, ConnectionTimedOut).
+    virtual bool WasConnected() const = 0;
+    // HTTP status of a Finished reply; 0 otherwise.
+    virtual long Status() const = 0;
+    virtual std::string Text() const = 0;
+    // A short reason for the failed states; never holds the request body.
+    virtual std::string ErrorText() const = 0;
+};
+
+// What the request road posts through. The game's transport is the engine's HTTPS client.
+class ServerTransport {
+  public:
+    virtual ~ServerTransport() = default;
+    virtual std::shared_ptr<ServerExchange> Post(const ServerPost& post) = 0;
+
+    // The engine's HTTPS client of the current engine.
+    static ServerTransport& Https();
+};
+
+}  // namespace twofold

@@ -1,0 +1,235 @@
+// The request road against the loopback game-server peer: real HTTPS on 127.0.0.1, the client
+// trusting only the peer's CA, short time-outs where a send is to time out.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameSceneBuilder.h"
+#include "game/core/UIRoot.h"
+#include "game/core/WaitTips.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/NetworkController.h"
+#include "tests/peer/Peer.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using twofold::NetworkController;
+using twofold::test::Peer;
+using twofold::test::TestEngine;
+using Fault = Peer::Fault;
+
+constexpr double TIMEOUT_SECONDS = 0.3;
+// For requests that are answered: long enough that a loaded machine never turns the answer into
+// a time-out (an answer comes at once).
+constexpr double ANSWERED_TIMEOUT_SECONDS = 10.0;
+constexpr const char* LIST_REQUEST =
+    R"({"reqType":"stage_listAll","token":null,"body":{"order":"played","start":0,"end":100}})";
+
+Fault MakeFault(Fault::Kind kind, int status = 200, std::string body = "",
+                std::chrono::milliseconds delay = std::chrono::milliseconds(1000)) {
+    Fault fault;
+    fault.kind = kind;
+    fault.status = status;
+    fault.body = std::move(body);
+    fault.delay = delay;
+    return fault;
+}
+
+// The path of an address: what follows its host and port.
+std::string PathOf(const std::string& url) {
+    const size_t host = url.find("://");
+    const size_t path = url.find('/', host == std::string::npos ? 0 : host + 3);
+    return path == std::string::npos ? "/" : url.substr(path);
+}
+
+class NetworkRoadPeerTest : public ::testing::Test {
+  protected:
+    NetworkRoadPeerTest() {
+        engine::SettingsStore& settings = t.Get().Settings();
+        for (const char* key :
+             {NetworkController::SERVER_URL_KEY, NetworkController::SERVER_URL_FOREIGN_KEY})
+            settings.SetString(key, peer.BaseUrl());
+        for (const char* key :
+             {NetworkController::ACCOUNT_URL_KEY, NetworkController::ACCOUNT_URL_FOREIGN_KEY})
+            settings.SetString(key, peer.AccountUrl());
+        for (const char* key :
+             {NetworkController::NOTICE_URL_KEY, NetworkController::NOTICE_URL_FOREIGN_KEY})
+            settings.SetString(key, peer.NoticeUrl());
+        NetworkController::ConfigureServer("", peer.CaFile());
+        NetworkController::SetRequestTimeout(TIMEOUT_SECONDS);
+        t.Get().GetDevice().SetReachabilityOverride(engine::Reachability::LAN);
+        engine::Log::Subscribe(
+            [this](engine::LogKind, const std::string& line) { lines.push_back(line); });
+    }
+
+    void Start(const std::string& module, const std::string& reqType, const std::string& json,
+               bool isSingleSend = false) {
+        NetworkController* network = NetworkController::GetInstance();
+        network->StartRoutine(network->Post(
+            module, reqType, json, "", [this] { ++callbacks; }, isSingleSend, 0));
+    }
+    // Runs frames (real time passing) until `done` holds or `limit` has passed.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            t.RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    std::vector<std::string> Handled(const std::string& handler) const {
+        std::vector<std::string> found;
+        const std::string prefix = handler + ": not wired yet";
+        for (const std::string& line : lines) {
+            if (line.starts_with(prefix)) found.push_back(line.substr(prefix.size()));
+        }
+        return found;
+    }
+    bool Ended(const std::string& success, const std::string& failure) const {
+        return !Handled(success).empty() || !Handled(failure).empty();
+    }
+
+    TestEngine t;
+    Peer peer;
+    std::vector<std::string> lines;
+    int callbacks = 0;
+};
+
+TEST_F(NetworkRoadPeerTest, PeerBehaviourDecidesJournalHandlerAndCallback) {
+    const Fault stall = MakeFault(Fault::Kind::Stall);
+    const Fault drop = MakeFault(Fault::Kind::Drop);
+    const auto reply = [](const char* body, int status = 200) {
+        return MakeFault(Fault::Kind::Reply, status, body);
+    };
+    const struct {
+        const char* what;
+        std::vector<Fault> faults;  // by attempt, from the first
+        int sends;
+        const char* success;
+        const char* failure;
+        int callbacks;
+    } cases[] = {
+        {"never answers", std::vector<Fault>(7, stall), 7, nullptr,
+         ", payload errempty response string", 0},
+        {"dropped, then an answer",
+         {drop, reply(R"({"body":{"sid":5}})")},
+         2,
+         R"(, payload {"sid":5})",
+         nullptr,
+         1},
+        {"wrapped payload",
+         {reply(R"({"body":{"sid":5}})")},
+         1,
+         R"(, payload {"sid":5})",
+         nullptr,
+         1},
+        {"errCode 0", {reply(R"({"errCode":0})")}, 1, nullptr, R"(, payload {"errCode":0})", 0},
+        {"errorType",
+         {reply(R"({"body":{"errorType":"Runtime"}})")},
+         1,
+         nullptr,
+         R"(, payload {"errorType":"Runtime"})",
+         0},
+        {"empty", {reply("")}, 1, nullptr, ", payload errempty response string", 0},
+        {"not JSON",
+         {reply("<html>busy</html>")},
+         1,
+         nullptr,
+         ", payload errempty response string",
+         0},
+        {"HTTP 500", {reply(R"({"errCode":7})", 500)}, 1, nullptr, R"(, payload {"errCode":7})", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines.clear();
+        callbacks = 0;
+        const int before = peer.SendsOf("stage_listAll");
+        bool stalls = false;
+        for (size_t i = 0; i < c.faults.size(); ++i) {
+            peer.Script("stage_listAll", before + static_cast<int>(i) + 1, c.faults[i]);
+            stalls = stalls || c.faults[i].kind == Fault::Kind::Stall;
+        }
+        NetworkController::SetRequestTimeout(stalls ? TIMEOUT_SECONDS : ANSWERED_TIMEOUT_SECONDS);
+        Start("stage", "stage_listAll", LIST_REQUEST);
+        ASSERT_TRUE(RunUntil([&] { return Ended("Stage_List_Success", "Stage_List_Fail"); },
+                             std::chrono::milliseconds(5000)));
+        EXPECT_EQ(peer.SendsOf("stage_listAll") - before, c.sends);
+        EXPECT_EQ(Handled("Stage_List_Success"),
+                  c.success ? std::vector<std::string>{c.success} : std::vector<std::string>{});
+        EXPECT_EQ(Handled("Stage_List_Fail"),
+                  c.failure ? std::vector<std::string>{c.failure} : std::vector<std::string>{});
+        EXPECT_EQ(callbacks, c.callbacks);
+    }
+    for (const Peer::Received& received : peer.Journal()) {
+        EXPECT_EQ(received.path, "/prod/stage");
+        EXPECT_EQ(received.body, LIST_REQUEST) << "every send carries the same bytes";
+    }
+}
+
+TEST_F(NetworkRoadPeerTest, AbortedRequestRunsNothing) {
+    peer.Script("stage_listAll", 1, MakeFault(Fault::Kind::Stall));
+    Start("stage", "stage_listAll", LIST_REQUEST);
+    ASSERT_TRUE(RunUntil([&] { return peer.SendsOf("stage_listAll") == 1; },
+                         std::chrono::milliseconds(1000)));
+    engine::DestroyImmediate(NetworkController::GetInstance()->GetGameObject());
+    t.RunFrames(5);
+    EXPECT_FALSE(Ended("Stage_List_Success", "Stage_List_Fail"));
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(peer.SendsOf("stage_listAll"), 1);
+}
+
+TEST_F(NetworkRoadPeerTest, SingleSendIsNotSentAgainAfterATimeOut) {
+    peer.Script("common_buyItem", 1, MakeFault(Fault::Kind::Stall));
+    // Time enough for the handshake on a loaded machine: the time-out comes after connecting.
+    NetworkController::SetRequestTimeout(0.6);
+    Start("common", "common_buyItem", R"({"reqType":"common_buyItem","token":null,"body":{}})",
+          true);
+    ASSERT_TRUE(RunUntil([&] { return !Handled("Common_BuyItem_Fail").empty(); },
+                         std::chrono::milliseconds(2000)));
+    t.RunFrames(20);
+    EXPECT_EQ(peer.SendsOf("common_buyItem"), 1);
+    EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(NetworkRoadPeerTest, NoticeGoesToTheNoticeRoute) {
+    peer.Script("account_notice", 1, MakeFault(Fault::Kind::Reply, 200, R"({"body":{}})"));
+    NetworkController::SetRequestTimeout(ANSWERED_TIMEOUT_SECONDS);
+    Start("account", "account_notice",
+          R"({"reqType":"account_notice","body":{"client_channel":"googleplay"}})");
+    ASSERT_TRUE(RunUntil([&] { return callbacks == 1; }, std::chrono::milliseconds(5000)));
+    ASSERT_EQ(peer.Journal().size(), 1u);
+    EXPECT_EQ(peer.Journal()[0].path, PathOf(peer.NoticeUrl()));
+    EXPECT_NE(peer.Journal()[0].path, "/prod/account");
+}
+
+TEST_F(NetworkRoadPeerTest, OfflineFailsAtOnceSendsNothingAndTellsOnce) {
+    engine::GameObject* root = twofold::BuildGameUIRoot();
+    twofold::WaitTips* tips = twofold::UIRoot::GetInstance()->GetUIPageScene()->waitTips.Get();
+    t.Get().GetDevice().SetReachabilityOverride(engine::Device::Reachability::None);
+    NetworkController* network = NetworkController::GetInstance();
+    network->Common_UploadTxt(
+        "level", [this] { ++callbacks; }, false);
+    EXPECT_EQ(Handled("Common_UploadTxt_Fail").size(), 1u) << "before the call returned";
+    EXPECT_TRUE(tips->isShowing);
+    tips->HideWaitTip();
+    network->Common_UploadTxt(
+        "level", [this] { ++callbacks; }, false);
+    EXPECT_FALSE(tips->isShowing);
+    t.RunFrames(10);
+    EXPECT_TRUE(peer.Journal().empty());
+    EXPECT_EQ(callbacks, 0);
+    engine::DestroyImmediate(root);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <openssl/types.h>
+
+#include <string>
+
+namespace twofold::test {
+
+// A CA and a server certificate for 127.0.0.1 (and localhost) signed by it, made in memory
+// with libcrypto on P-256 keys, valid from an hour ago for a day. Throws std::runtime_error
+// when libcrypto fails. Owns its keys and certificates.
+class PeerCertificates {
+  public:
+    PeerCertificates();
+    ~PeerCertificates();
+    PeerCertificates(const PeerCertificates&) = delete;
+    PeerCertificates& operator=(const PeerCertificates&) = delete;
+
+    X509* ServerCertificate() const { return serverCert_; }
+    EVP_PKEY* ServerKey() const { return serverKey_; }
+    // The CA certificate as PEM text, for a client to trust.
+    std::string CaPem() const;
+
+  private:
+    void Free();
+
+    EVP_PKEY* caKey_ = nullptr;
+    X509* caCert_ = nullptr;
+    EVP_PKEY* serverKey_ = nullptr;
+    X509* serverCert_ = nullptr;
+};
+
+}  // namespace twofold::test
