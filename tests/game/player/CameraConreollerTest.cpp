@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
@@ -80,13 +81,11 @@ float RightBoundOf(int column) {
     return -std::fabs((G * column + G / 2 - 960.0f) + G / 2 - 960.0f);
 }
 
-// The game scene showing a level, with its camera and player; drawn only when asked, since
-// what the screen shows places the border walls and tells what is in sight.
+// The game scene showing a level, with its camera and player.
 struct CameraLevel {
-    explicit CameraLevel(const MapData& map, bool isDrawn = false) {
+    explicit CameraLevel(const MapData& map) {
         engine::Input::InjectReleaseAll();
         twofold::test::OpenGameScene(t, map, 3);
-        if (!isDrawn) t.DisableDrawing();
         camera = CameraConreoller::GetInstance();
         player = twofold::GameController::GetCurPlayer();
     }
@@ -237,14 +236,16 @@ TEST(CameraConreoller, TheStandingPlayersXStaysExactWhileTheCameraEases) {
 }
 
 TEST(CameraConreoller, AThousandPixelScrollMovesNoBodyAndRaisesNoEvent) {
-    CameraLevel level(HighLevel(), true);
+    CameraLevel level(HighLevel());
     ASSERT_TRUE(level.StandOnPlatform());
     std::vector<std::string> log;
     level.player->GetGameObject()->AddComponent<twofold::test::PhysicsProbe>(&log, "player");
     std::vector<std::pair<twofold::Actor*, Vector2>> places;
     for (const engine::Ref<twofold::Actor>& actor :
          *twofold::ActorManager::GetInstance()->GetAllActors()) {
-        if (twofold::ActorManager::IsLive(actor))
+        // Bodies only: the backdrop's clouds drift on their own.
+        if (twofold::ActorManager::IsLive(actor) &&
+            actor->GetGameObject()->GetComponent<engine::Collider2D>())
             places.emplace_back(actor.Get(),
                                 twofold::UIUtils::GetPosition(actor->GetRectTransform()));
     }
@@ -271,7 +272,7 @@ TEST(CameraConreoller, AThousandPixelScrollMovesNoBodyAndRaisesNoEvent) {
 
 TEST(CameraConreoller, FollowsThePlayerThroughALevelWiderThanTheScreen) {
     // 36 columns: the right end lies past the first view.
-    CameraLevel level(GroundLevel(0, 35), true);
+    CameraLevel level(GroundLevel(0, 35));
     level.t.SetFrameDelta(0.1);  // five fixed steps a frame
     const float rightBound = RightBoundOf(35) + 3 * STEP_WIDTH;
     ASSERT_NEAR(level.camera->GetRightSideX(), rightBound, 1e-3f);
@@ -411,7 +412,7 @@ TEST(CameraConreoller, TheStoryPanOfANarrowLevelEndsAtItsRightBound) {
 }
 
 TEST(CameraConreoller, TheBorderWallsLetThePlayerPassWhileItIsOutOfSight) {
-    CameraLevel level(HighLevel(), true);
+    CameraLevel level(HighLevel());
     ASSERT_TRUE(level.StandOnPlatform());
     engine::BoxCollider2D* wall = twofold::GameController::GetUIPageScene()->GetColliderRight();
     ASSERT_NE(wall, nullptr);
@@ -459,7 +460,10 @@ TEST(CameraConreoller, EditorKeysMoveTheViewOneCellOnlyInTheEditorsIdleState) {
 }
 
 TEST(CameraConreoller, TheBackgroundIsSkyBlueOutsideBlackInsideAndPeachPaused) {
-    CameraLevel level(GroundLevel(0, 29), true);
+    CameraLevel level(GroundLevel(0, 29));
+    // The backdrop covers the sky; without it the camera's colour shows above the floor.
+    twofold::GameController::GetUIPageScene()->RemoveBackGround();
+    level.t.EnableDrawing();
     auto sky = [&] {
         level.t.RunFrames(1);
         const auto pixels = engine::Renderer::Current().ReadPixels({960, 1000, 1, 1});
@@ -490,7 +494,7 @@ TEST(CameraConreoller, TheHomeInteriorKeepsAndRestoresTheCameraPlace) {
 }
 
 TEST(CameraConreoller, PinchesZoomOnlyThePhoneEditorsView) {
-    CameraLevel level(GroundLevel(0, 59), true);
+    CameraLevel level(GroundLevel(0, 59));
     twofold::UIPageEditorPhone* editor = twofold::UIRoot::GetInstance()->GetUiPageEditorPhone();
     ASSERT_NE(editor, nullptr);
     engine::GameObject* sliderObject = engine::GameObject::CreateUI("SliderCameraView");
