@@ -20,6 +20,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/HideAtInside.h"
+#include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 
@@ -51,6 +52,19 @@ engine::OrderedJson PlayerJson(const GameController* controller) {
     out["state"] = StateName(player->GetStateMachine());
     out["facingRight"] = player->IsFacingRight();
     out["health"] = player->GetHealth();
+    return out;
+}
+
+engine::OrderedJson CameraJson() {
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    if (!page || !page->IsExistMapData() || !CameraConreoller::GetInstance() ||
+        !CameraConreoller::GetMovePartTransform())
+        return nullptr;
+    const engine::Vector2 pos = CameraConreoller::GetInstance()->GetPosition();
+    engine::OrderedJson out;
+    out["x"] = pos.x;
+    out["y"] = pos.y;
     return out;
 }
 
@@ -136,6 +150,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["state"] = controller ? StateName(controller->GetStateMachine()) : nullptr;
     dump["inside"] = GameController::IsInside();
     dump["player"] = PlayerJson(controller);
+    dump["camera"] = CameraJson();
     dump["actors"] = ActorCounts();
     dump["completed"] = SuccessPoint::isSuccessed;
     dump["skin"] = GameData::indexOfPlayer;

@@ -17,6 +17,8 @@ namespace twofold {
 //   "inside"  the inside world is shown
 //   "player"  {"x", "y" (anchored canvas px), "state" (class name or null), "facingRight",
 //             "health"}, or null without a player
+//   "camera"  {"x", "y"}: the level camera's position (the anchored position of the level's
+//             move container, canvas px), or null outside a level
 //   "actors"  AbilityType name -> live registered actors holding it; types with none are left out
 //   "completed" the current level was completed through its exit (until the next level starts)
 //   "skin"    the skin the player wears (GameData::indexOfPlayer)

@@ -1,12 +1,14 @@
 // A generated 1,000-object level in the real game scene: loading it (decipher, parse, build the
 // actors) and running it headless. Targets: load under 5 ms; tick + physics under 0.25 ms per
-// fixed step; resident memory of the running game under 150 MB (counter rss_mb).
+// fixed step, also while the camera scrolls the level every frame; resident memory of the
+// running game under 150 MB (counter rss_mb).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/BenchGame.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/player/CameraConreoller.h"
 
 namespace {
 
@@ -90,6 +92,46 @@ void BM_RunLevel(benchmark::State& state) {
     state.counters["rss_mb"] = twofold::bench::ResidentMB();
 }
 BENCHMARK(BM_RunLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Tick + physics (drawing off) while the camera pans the level every frame, to and fro as the
+// story pan does, the border walls passable as the pan makes them; every body stays in the
+// level's space. Target under 0.25 ms per fixed step (counter step_time). Fails unless the
+// camera's x moved in every frame.
+void BM_RunLevelScrolling(benchmark::State& state) {
+    twofold::bench::BenchGame game(GenerateLevel(), 10);
+    game.DisableDrawing();
+    twofold::CameraConreoller* camera = twofold::CameraConreoller::GetInstance();
+    twofold::UIPageScene* page = game.Page();
+    if (!page || page->GetCurMapID() != BENCH_MAP || !camera) {
+        state.SkipWithError("the level flow did not show the generated level with its camera");
+        return;
+    }
+    // The pan alone moves the view.
+    camera->SetIsFreeze(true);
+    bool isReverse = false;
+    int64_t stillFrames = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < FRAMES_PER_RUN; ++i) {
+            const float before = camera->GetPosition().x;
+            if (camera->ScanMap(isReverse)) {
+                isReverse = !isReverse;
+                camera->ScanMap(isReverse);
+            }
+            page->SetSideColliderTirgger(true);
+            game.RunFrames(1);
+            if (camera->GetPosition().x == before) ++stillFrames;
+        }
+    }
+    if (stillFrames > 0) {
+        state.SkipWithError("the camera did not scroll in every frame");
+        return;
+    }
+    state.counters["step_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * FRAMES_PER_RUN,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["camera_x"] = camera->GetPosition().x;
+}
+BENCHMARK(BM_RunLevelScrolling)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -242,7 +242,6 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_ && (parent || scene_)) return;
-    Transform::MarkChanged();
     if (parent && parent->IsChildOf(this)) {
         Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");
         return;
@@ -256,6 +255,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
     AttachTo(parent, scene, std::move(self), -1);
+    transform_->MarkParentChanged();
     if (worldPositionStays) {
         Transform* pt = parent ? parent->transform_ : nullptr;
         const float parentRot = pt ? pt->GetWorldRotationZ() : 0.0f;

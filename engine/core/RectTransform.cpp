@@ -26,7 +26,7 @@ Vector3 RectTransform::GetLocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    Assign(anchoredPosition_, p.XY() - AnchorReference());
+    AssignPosition(anchoredPosition_, p.XY() - AnchorReference());
     z_ = p.z;
 }
 

@@ -17,11 +17,11 @@ class RectTransform : public Transform {
     void SetLocalPosition(Vector3 p) override;
 
     Vector2 GetAnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 p) { Assign(anchoredPosition_, p); }
+    void SetAnchoredPosition(Vector2 p) { AssignPosition(anchoredPosition_, p); }
     Vector3 GetAnchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, z_}; }
     void SetAnchoredPosition3D(Vector3 p) {
-        Assign(anchoredPosition_, p.XY());
-        Assign(z_, p.z);
+        AssignPosition(anchoredPosition_, p.XY());
+        AssignPosition(z_, p.z);
     }
     Vector2 GetSizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 s) { Assign(sizeDelta_, s); }

@@ -33,7 +33,7 @@ class Transform : public Component {
     ENGINE_CLONEABLE(Transform)
 
     virtual Vector3 GetLocalPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
+    virtual void SetLocalPosition(Vector3 p) { AssignPosition(localPosition_, p); }
     Vector3 GetLocalEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vector3 e) { Assign(localEuler_, e); }
     Vector3 GetLocalScale() const { return localScale_; }
@@ -42,7 +42,17 @@ class Transform : public Component {
     // Grows whenever any transform's placement, the hierarchy or the screen size changes, so
     // caches of world positions (the physics world's) can tell when nothing moved.
     static uint64_t ChangeCount() { return changeCount_; }
-    static void MarkChanged() { ++changeCount_; }
+    // A change that may reach every transform (screen size, what cameras show).
+    static void MarkChanged() { globalStamp_ = ++changeCount_; }
+    // The ChangeCount() of the latest change of that kind: a matrix read at count S is still
+    // right while the global stamp and the stamps along its chain are at most S. The position
+    // stamp covers this transform's own position (which its children do not depend on), the
+    // shape stamp everything else of it (turn, scale, rectangle, parent).
+    static uint64_t GlobalStamp() { return globalStamp_; }
+    uint64_t PositionStamp() const { return positionStamp_; }
+    uint64_t ShapeStamp() const { return shapeStamp_; }
+    // Its parent changed.
+    void MarkParentChanged() { shapeStamp_ = ++changeCount_; }
 
     // World (scene) space.
     Vector3 GetPosition() const;
@@ -69,15 +79,26 @@ class Transform : public Component {
     void SetAsFirstSibling();
 
   protected:
+    // Shape fields.
     template <class T>
-    static void Assign(T& field, const T& value) {
+    void Assign(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        MarkChanged();
+        shapeStamp_ = ++changeCount_;
+    }
+    // Position fields.
+    template <class T>
+    void AssignPosition(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        positionStamp_ = ++changeCount_;
     }
 
   private:
     inline static uint64_t changeCount_ = 0;
+    inline static uint64_t globalStamp_ = 0;
+    uint64_t positionStamp_ = 0;
+    uint64_t shapeStamp_ = 0;
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();

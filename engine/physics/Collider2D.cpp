@@ -52,7 +52,8 @@ void Collider2D::SetEnabled(bool enabled) {
 Bounds2D Collider2D::GetBounds() const {
     std::vector<std::vector<Vector2>> outlines;
     BuildOutlines(outlines);
-    const Affine2D m = GetTransform()->WorldMatrix();
+    const Affine2D m =
+        world_ ? world_->PlacedWorldMatrix(*GetTransform()) : GetTransform()->WorldMatrix();
     if (outlines.empty()) return {PixelsToUnits(m.Apply(offset_)), {}};
     Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 hi = -lo;
@@ -67,7 +68,10 @@ Bounds2D Collider2D::GetBounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    if (world_) world_->SyncTransforms();
+    if (world_) {
+        world_->SyncTransforms();
+        point = world_->ToSpace(point, world_->frame_);
+    }
     for (const b2Fixture* f : fixtures_) {
         if (f->TestPoint({point.x, point.y})) return true;
     }

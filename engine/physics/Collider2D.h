@@ -51,7 +51,8 @@ class Collider2D : public Component {
     // through a Component pointer is picked up at the next sync all the same).
     void SetEnabled(bool enabled);
 
-    // World box around the shape in units, from the current transform; also when disabled.
+    // World box around the shape in units, from the current transform (where it is seen on the
+    // space root's canvas); also when disabled.
     Bounds2D GetBounds() const;
     // The point (units) lies inside the shape.
     bool OverlapPoint(Vector2 point) const;
@@ -83,7 +84,8 @@ class Collider2D : public Component {
     bool builtTrigger_ = false;
     int builtLayer_ = -1;
     float shape_[4] = {0, 0, 0, 0};  // linear map the fixtures were built with
-    Vector2 lastPosition_;           // px, world position the static body was placed at
+    Vector2 lastPosition_;           // px, space position the static body was placed at
+    uint64_t syncedAt_ = 0;          // Transform::ChangeCount() when last placed
 
     bool isTrigger_ = false;
     Vector2 offset_;

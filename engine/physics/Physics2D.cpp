@@ -244,15 +244,16 @@ void Physics2D::ReleaseFixtures(Collider2D& c) {
     }
 }
 
-void Physics2D::SyncBody(Rigidbody2D& rb) {
+void Physics2D::SyncBody(Rigidbody2D& rb, const SpaceFrame& f) {
     GameObject* o = rb.GetGameObject();
     if (!rb.IsCreated() || !o->ActiveInHierarchy()) {
         DestroyBody(rb);
         return;
     }
     Transform* t = o->GetTransform();
-    const Vector2 px = t->GetPosition().XY();
-    const float angle = t->GetWorldRotationZ();
+    if (rb.body_ && IsUnmovedSince(*t, rb.syncedAt_, f)) return;
+    const Vector2 px = SpacePosition(*t, f);
+    const float angle = SpaceRotationZ(*t, f);
     if (!rb.body_) {
         b2BodyDef def;
         def.position = ToB2(PixelsToUnits(px));
@@ -262,10 +263,12 @@ void Physics2D::SyncBody(Rigidbody2D& rb) {
         rb.body_ = world_->CreateBody(&def);
         rb.lastPosition_ = px;
         rb.lastAngle_ = angle;
+        rb.syncedAt_ = Transform::ChangeCount();
         rb.Apply();
         rb.massDirty_ = true;
         return;
     }
+    rb.syncedAt_ = Transform::ChangeCount();
     if (px != rb.lastPosition_ || angle != rb.lastAngle_) {
         // Moved by code: a teleport that keeps the velocity.
         rb.body_->SetTransform(ToB2(PixelsToUnits(px)), angle * Mathf::DEG2RAD);
@@ -275,7 +278,7 @@ void Physics2D::SyncBody(Rigidbody2D& rb) {
     }
 }
 
-void Physics2D::SyncCollider(Collider2D& c) {
+void Physics2D::SyncCollider(Collider2D& c, const SpaceFrame& f) {
     GameObject* o = c.GetGameObject();
     const bool wanted = c.IsCreated() && c.IsEnabled() && o->ActiveInHierarchy();
     if (!wanted) {
@@ -283,7 +286,14 @@ void Physics2D::SyncCollider(Collider2D& c) {
         return;
     }
     Transform* t = o->GetTransform();
-    const Affine2D m = t->WorldMatrix();
+    const bool isBuilt = c.attached_
+                             ? c.fixtureBody_ && c.fixtureBody_ == c.attached_->body_ && !c.ownBody_
+                             : c.ownBody_ && c.fixtureBody_ == c.ownBody_;
+    if (isBuilt && !c.dirty_ && c.builtTrigger_ == c.isTrigger_ && c.builtLayer_ == o->GetLayer() &&
+        IsUnmovedSince(*t, c.syncedAt_, f))
+        return;
+    c.syncedAt_ = Transform::ChangeCount();
+    const Affine2D m = SpaceMatrix(*t, f);
     const Vector2 px{m.tx, m.ty};
     b2Body* body = nullptr;
     float bodyAngle = 0.0f;
@@ -385,14 +395,18 @@ void Physics2D::UpdateMass(Rigidbody2D& rb) {
 
 void Physics2D::SyncTransforms() {
     if (stepping_) return;
-    if (!pending_ && syncedChangeCount_ == Transform::ChangeCount()) return;
+    if (!pending_ && syncedChangeCount_ == Transform::ChangeCount() &&
+        frame_.root == spaceRoot_.Get())
+        return;
     CompactLists();
+    frame_ = MakeFrame();
+    std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
     // Index loops: a registration made meanwhile is appended and synced too.
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        if (bodies_[i]) SyncBody(*bodies_[i]);
+        if (bodies_[i]) SyncBody(*bodies_[i], frame_);
     }
     for (size_t i = 0; i < colliders_.size(); ++i) {
-        if (colliders_[i]) SyncCollider(*colliders_[i]);
+        if (colliders_[i]) SyncCollider(*colliders_[i], frame_);
     }
     for (size_t i = 0; i < bodies_.size(); ++i) {
         if (bodies_[i] && bodies_[i]->massDirty_) UpdateMass(*bodies_[i]);
@@ -432,8 +446,8 @@ void Physics2D::Step(float seconds) {
         Transform* t = rb->GetTransform();
         const Vector2 px = UnitsToPixels(FromB2(b->GetPosition()));
         if (px != rb->lastPosition_) {
-            t->SetPosition({px.x, px.y, t->GetPosition().z});
-            rb->lastPosition_ = t->GetPosition().XY();
+            PlaceInSpace(*t, px, frame_);
+            rb->lastPosition_ = SpacePosition(*t, frame_);
         }
         if (!(rb->constraints_ & RigidbodyConstraints2D::FREEZE_ROTATION)) {
             const float deg = b->GetAngle() * Mathf::RAD2DEG;
@@ -444,7 +458,7 @@ void Physics2D::Step(float seconds) {
                 const bool mirrored = parent && parent->WorldMatrix().Determinant() < 0.0f;
                 e.z += mirrored ? -delta : delta;
                 t->SetLocalEulerAngles(e);
-                rb->lastAngle_ = t->GetWorldRotationZ();
+                rb->lastAngle_ = SpaceRotationZ(*t, frame_);
             }
         }
     }
@@ -490,10 +504,10 @@ void Physics2D::DiffPairs() {
             p.contact->GetWorldManifold(&wm);
             const int count = std::min(p.contact->GetManifold()->pointCount,
                                        static_cast<int>(Collision2D::MAX_POINTS));
-            e.normal = FromB2(p.flipped ? -wm.normal : wm.normal);
+            e.normal = ToWorldVector(FromB2(p.flipped ? -wm.normal : wm.normal), frame_);
             e.count = count;
             for (int i = 0; i < count; ++i)
-                e.points[i] = {FromB2(wm.points[i]), wm.separations[i]};
+                e.points[i] = {ToWorld(FromB2(wm.points[i]), frame_), wm.separations[i]};
         }
         events_.push_back(e);
     };

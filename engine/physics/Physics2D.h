@@ -7,6 +7,8 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -15,6 +17,7 @@ class b2World;
 
 namespace engine {
 
+class Canvas;
 class Collider2D;
 class Engine;
 class GameObject;
@@ -22,7 +25,8 @@ class Rigidbody2D;
 
 // The physics world of the engine (Engine::System<Physics2D>()): one Box2D world stepped once
 // per fixed step after FixedTick, on the main thread. Positions are physics units (canvas px /
-// 100) in the space of the objects' world positions.
+// 100) of the objects' world positions; inside, bodies may live in the space of a root object
+// (SetSpaceRoot), which the API converts from and to.
 //
 // Each step: pending changes and moved transforms reach the bodies, the world steps, frozen
 // axes are restored, bodies write their transforms, and the set of touching collider pairs is
@@ -48,6 +52,17 @@ class Physics2D : public EngineSystem {
     // Layers 0..31; every pair collides until told otherwise. Triggers follow the matrix too.
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool GetLayerCollision(int layerA, int layerB) const;
+    // Bodies and colliders below `root` live in its local space: Box2D holds their placement
+    // relative to it, so moving the root (a scrolled level) moves no body, wakes nothing and
+    // raises no contact. Objects elsewhere are placed where they are seen on the root's canvas:
+    // through the screen when another canvas draws them (a screen-fixed wall stays at the screen
+    // edge of a zoomed level). Positions the API takes and gives (queries, hits, contact points,
+    // bounds, body positions) stay world units of the root's canvas plane; velocities and gravity
+    // are taken as they are, so the root is meant to be moved, not turned or scaled. Null (the
+    // default) or a destroyed root: world space. Not during a physics step.
+    void SetSpaceRoot(Transform* root);
+    Transform* GetSpaceRoot() const { return spaceRoot_.Get(); }
+
     // Queries skip triggers unless this is on (off by default).
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
     bool QueriesHitTriggers() const { return queriesHitTriggers_; }
@@ -96,6 +111,14 @@ class Physics2D : public EngineSystem {
     class LayerFilter;
     struct Pair;
     struct Event;
+    // The space root's placement in the world, taken once per sync or conversion.
+    struct SpaceFrame {
+        const Transform* root = nullptr;  // null: world space
+        Affine2D toWorld;                 // space px -> world px
+        Affine2D fromWorld;               // world px -> space px
+        const Canvas* canvas = nullptr;   // the canvas the root is drawn by
+        Affine2D screenToPlane;           // window px -> the world plane of that canvas
+    };
 
     void Register(Rigidbody2D* body);
     void Unregister(Rigidbody2D* body);
@@ -104,8 +127,31 @@ class Physics2D : public EngineSystem {
     void MarkPending() { pending_ = true; }
     bool CanChangeWorld() const { return !stepping_; }
 
-    void SyncBody(Rigidbody2D& rb);
-    void SyncCollider(Collider2D& c);
+    SpaceFrame MakeFrame() const;
+    // The object's placement in px of the space (its world matrix without a root).
+    Affine2D SpaceMatrix(const Transform& t, const SpaceFrame& f) const;
+    Vector2 SpacePosition(const Transform& t, const SpaceFrame& f) const;
+    float SpaceRotationZ(const Transform& t, const SpaceFrame& f) const;
+    // Moves `t` so that its space position is `px`, keeping its local z.
+    void PlaceInSpace(Transform& t, Vector2 px, const SpaceFrame& f) const;
+    // An object outside the root seen on the root's canvas plane: the map of its world matrix.
+    Affine2D SeenFrom(const Transform& t, const SpaceFrame& f) const;
+    // The world matrix positions of the API use: the object's own, or where it is seen.
+    Affine2D PlacedWorldMatrix(const Transform& t) const;
+    // World units <-> space units (points), and space directions back to the world.
+    Vector2 ToSpace(Vector2 units, const SpaceFrame& f) const;
+    Vector2 ToWorld(Vector2 units, const SpaceFrame& f) const;
+    Vector2 ToWorldVector(Vector2 v, const SpaceFrame& f) const;
+    // Inside the root and nothing on the chain changed after ChangeCount() `since`: its space
+    // placement is what it was then. False without a root and for objects outside it. Within one
+    // sync (no transform changes meanwhile).
+    bool IsUnmovedSince(const Transform& t, uint64_t since, const SpaceFrame& f);
+    // The latest stamp the space placement of objects below `parent` depends on; UINT64_MAX
+    // outside the root. Remembered for the sync: level objects share a few containers.
+    uint64_t ChainStamp(const GameObject* parent, const SpaceFrame& f);
+
+    void SyncBody(Rigidbody2D& rb, const SpaceFrame& f);
+    void SyncCollider(Collider2D& c, const SpaceFrame& f);
     void DestroyBody(Rigidbody2D& rb);
     void ReleaseFixtures(Collider2D& c);
     void BuildFixtures(Collider2D& c, b2Body* body, const float shape[4]);
@@ -124,6 +170,15 @@ class Physics2D : public EngineSystem {
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<LayerFilter> filter_;
+    Ref<Transform> spaceRoot_;
+    SpaceFrame frame_;  // as of the last full sync
+    // ChainStamp's memo, direct-mapped by the parent's address; emptied at every full sync.
+    struct StampedParent {
+        const GameObject* parent = nullptr;
+        uint64_t stamp = 0;
+    };
+    static constexpr size_t STAMP_MEMO_SIZE = 64;
+    StampedParent stampMemo_[STAMP_MEMO_SIZE];
     Vector2 gravity_{0.0f, -9.8f};
     uint32_t matrix_[32];
     bool queriesHitTriggers_ = false;

@@ -57,10 +57,12 @@ struct AabbCollector : b2QueryCallback {
 
 }  // namespace
 
-void Physics2D::CastLine(Vector2 start, Vector2 end, int layerMask, const GameObject* ignore,
-                         bool all, std::vector<RaycastHit2D>& out) {
+void Physics2D::CastLine(Vector2 worldStart, Vector2 worldEnd, int layerMask,
+                         const GameObject* ignore, bool all, std::vector<RaycastHit2D>& out) {
     SyncTransforms();
     out.clear();
+    const Vector2 start = ToSpace(worldStart, frame_);
+    const Vector2 end = ToSpace(worldEnd, frame_);
     auto admit = [&](const Collider2D& c) { return Admits(c, layerMask, ignore); };
     const Vector2 d = end - start;
     const float length = d.Magnitude();
@@ -90,7 +92,8 @@ void Physics2D::CastLine(Vector2 start, Vector2 end, int layerMask, const GameOb
     }
     if (!out.empty() && !all) {
         out.front().gameObject = out.front().collider->GetGameObject();
-        out.front().centroid = start;
+        out.front().point = out.front().centroid = worldStart;
+        out.front().normal = ToWorldVector(out.front().normal, frame_);
         return;
     }
     if (length > 0.0f) {
@@ -122,6 +125,8 @@ void Physics2D::CastLine(Vector2 start, Vector2 end, int layerMask, const GameOb
     for (RaycastHit2D& h : out) {
         h.gameObject = h.collider->GetGameObject();
         h.distance = h.fraction * length;
+        h.point = ToWorld(h.point, frame_);
+        h.normal = ToWorldVector(h.normal, frame_);
         h.centroid = h.point;
     }
 }
@@ -154,10 +159,11 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return LinecastAll(origin, origin + dir * distance, layerMask, ignore);
 }
 
-void Physics2D::QueryBox(Vector2 center, Vector2 size, float angleDegrees, int layerMask, bool all,
-                         std::vector<Collider2D*>& out) {
+void Physics2D::QueryBox(Vector2 worldCenter, Vector2 size, float angleDegrees, int layerMask,
+                         bool all, std::vector<Collider2D*>& out) {
     SyncTransforms();
     out.clear();
+    const Vector2 center = ToSpace(worldCenter, frame_);
     const bool point = size.x <= 0.0f || size.y <= 0.0f;
     b2PolygonShape probe;
     b2Transform xf;

@@ -10,6 +10,10 @@
 namespace engine {
 
 namespace {
+b2Vec2 ToB2Vec(Vector2 v) {
+    return {v.x, v.y};
+}
+
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
         case RigidbodyType2D::Kinematic:
@@ -149,20 +153,34 @@ bool Rigidbody2D::IsSleeping() const {
 }
 
 Vector2 Rigidbody2D::GetPosition() const {
-    if (body_) {
-        const b2Vec2 p = body_->GetPosition();
-        return {p.x, p.y};
+    if (!world_ || !world_->GetSpaceRoot()) {
+        if (body_) {
+            const b2Vec2 p = body_->GetPosition();
+            return {p.x, p.y};
+        }
+        return PixelsToUnits(GetTransform()->GetPosition().XY());
     }
-    return PixelsToUnits(GetTransform()->GetPosition().XY());
+    const Physics2D::SpaceFrame frame = world_->MakeFrame();
+    if (body_) return world_->ToWorld({body_->GetPosition().x, body_->GetPosition().y}, frame);
+    return PixelsToUnits(world_->PlacedWorldMatrix(*GetTransform()).Apply({}));
 }
 
 void Rigidbody2D::SetPosition(Vector2 units) {
     Transform* t = GetTransform();
-    const Vector2 px = UnitsToPixels(units);
-    t->SetPosition({px.x, px.y, t->GetPosition().z});
-    if (body_ && world_ && world_->CanChangeWorld()) {
-        body_->SetTransform({units.x, units.y}, body_->GetAngle());
-        lastPosition_ = t->GetPosition().XY();
+    if (!world_ || !world_->GetSpaceRoot()) {
+        const Vector2 px = UnitsToPixels(units);
+        t->SetPosition({px.x, px.y, t->GetPosition().z});
+        if (body_ && world_ && world_->CanChangeWorld()) {
+            body_->SetTransform({units.x, units.y}, body_->GetAngle());
+            lastPosition_ = t->GetPosition().XY();
+        }
+        return;
+    }
+    const Physics2D::SpaceFrame frame = world_->MakeFrame();
+    world_->PlaceInSpace(*t, UnitsToPixels(world_->ToSpace(units, frame)), frame);
+    if (body_ && world_->CanChangeWorld()) {
+        lastPosition_ = world_->SpacePosition(*t, frame);
+        body_->SetTransform(ToB2Vec(PixelsToUnits(lastPosition_)), body_->GetAngle());
     }
 }
 

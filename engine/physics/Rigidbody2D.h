@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -22,11 +24,12 @@ struct RigidbodyConstraints2D {
 };
 
 // The body of an object: the colliders on the same object move with it. Values are in physics
-// units (positions, units/s, kg); the body follows its transform's world position / 100 and
-// writes it back after every step. A frozen axis keeps its position and velocity across steps
-// while the body stays dynamic (so it still raises contacts and overlaps). Sleeping is off: a
-// Sleep request rests the body until something touches it or its velocity is set.
-// Setters may be called at any time, also from contact hooks; a copy gets its own body.
+// units (positions, units/s, kg); the body follows its transform's position / 100 in the
+// physics space (Physics2D::SetSpaceRoot) and writes it back after every step. A frozen axis keeps
+// its position and velocity across steps while the body stays dynamic (so it still raises contacts
+// and overlaps). Sleeping is off: a Sleep request rests the body until something touches it or its
+// velocity is set. Setters may be called at any time, also from contact hooks; a copy gets its own
+// body.
 class Rigidbody2D : public Component {
   public:
     Rigidbody2D() = default;
@@ -78,8 +81,9 @@ class Rigidbody2D : public Component {
 
     Physics2D* world_ = nullptr;
     b2Body* body_ = nullptr;
-    Vector2 lastPosition_;  // px, world position the transform had after the last sync
+    Vector2 lastPosition_;  // px, space position the transform had after the last sync
     float lastAngle_ = 0.0f;
+    uint64_t syncedAt_ = 0;   // Transform::ChangeCount() when last placed from its transform
     Vector2 frozenPosition_;  // units, captured before a step
     Vector2 frozenVelocity_;
     bool massDirty_ = true;

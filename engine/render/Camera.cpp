@@ -49,11 +49,14 @@ Camera* Camera::Main() {
 }
 
 void Camera::SetOrthographicSize(float size) {
-    if (size > 0.0f) orthographicSize_ = size;
+    if (size <= 0.0f || size == orthographicSize_) return;
+    orthographicSize_ = size;
+    // Physics places screen-fixed objects through what the camera shows.
+    Transform::MarkChanged();
 }
 
 void Camera::SetZoom(float zoom) {
-    if (zoom > 0.0f) orthographicSize_ = DEFAULT_ORTHOGRAPHIC_SIZE / zoom;
+    if (zoom > 0.0f) SetOrthographicSize(DEFAULT_ORTHOGRAPHIC_SIZE / zoom);
 }
 
 Vector2 Camera::GetPosition() const {

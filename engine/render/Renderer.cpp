@@ -27,16 +27,20 @@ namespace engine {
 
 namespace {
 
-// Canvas under no enabled canvas, or one with its own sorting: each is drawn as a layer.
-void CollectCanvases(GameObject* object, bool insideCanvas, std::vector<Canvas*>& out) {
-    if (!object->ActiveSelf()) return;
-    Canvas* canvas = object->GetComponent<Canvas>();
-    if (canvas && canvas->IsEnabled()) {
-        if (!insideCanvas || canvas->GetOverrideSorting()) out.push_back(canvas);
-        insideCanvas = true;
+// A world-space canvas is a root wherever it sits.
+bool IsWorldSpace(const Canvas& canvas) {
+    return canvas.GetRenderMode() == Canvas::RenderMode::WorldSpace;
+}
+
+// Under no enabled canvas, in world space, or with its own sorting: drawn as a layer.
+bool IsLayer(const Canvas& canvas) {
+    if (canvas.GetOverrideSorting() || IsWorldSpace(canvas)) return true;
+    const GameObject* o = canvas.GetGameObject();
+    for (const GameObject* p = o->GetParent(); p; p = p->GetParent()) {
+        const Canvas* c = p->GetComponent<Canvas>();
+        if (c && c->IsEnabled()) return false;
     }
-    for (int i = 0; i < object->ChildCount(); ++i)
-        CollectCanvases(object->GetChild(i), insideCanvas, out);
+    return true;
 }
 
 bool DrawnBeforeEffects(const Canvas& canvas) {
@@ -134,10 +138,16 @@ void Renderer::OnDraw() {
 std::vector<Canvas*> Renderer::CanvasesInDrawOrder() const {
     std::vector<Canvas*> canvases;
     SceneManager& scenes = engine_.Scenes();
-    for (Scene* scene : {&scenes.PersistentScene(), scenes.ActiveScene()}) {
-        if (!scene) continue;
-        for (GameObject* root : scene->Roots())
-            CollectCanvases(root, false, canvases);
+    const Scene* persistent = &scenes.PersistentScene();
+    const Scene* active = scenes.ActiveScene();
+    // The order is settled by the sort below (creation order breaks every tie), so the
+    // canvases are taken from their registry rather than by walking every object.
+    for (Canvas* canvas : Canvas::LiveCanvases()) {
+        const GameObject* o = canvas->GetGameObject();
+        if (!o || !canvas->IsEnabled() || !o->ActiveInHierarchy()) continue;
+        const Scene* scene = o->GetScene();
+        if (!scene || (scene != persistent && scene != active)) continue;
+        if (IsLayer(*canvas)) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* x, const Canvas* y) {
         const bool xFirst = DrawnBeforeEffects(*x), yFirst = DrawnBeforeEffects(*y);
@@ -207,7 +217,9 @@ void Renderer::DrawNode(const GameObject& object, const Affine2D& world, float a
     if (!object.ActiveSelf()) return;
     if (&object != ctx.entry) {
         const Canvas* canvas = object.GetComponent<Canvas>();
-        if (canvas && canvas->IsEnabled() && canvas->GetOverrideSorting()) return;
+        if (canvas && canvas->IsEnabled() &&
+            (canvas->GetOverrideSorting() || IsWorldSpace(*canvas)))
+            return;
     }
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (!group->IsEnabled()) continue;

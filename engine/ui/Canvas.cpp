@@ -17,6 +17,18 @@ uint64_t NextCreationIndex() {
     return ++next;
 }
 
+// Every canvas made, in creation order; handles of destroyed ones test false and are pruned.
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+void Register(Canvas* canvas) {
+    auto& canvases = Registry();
+    std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
+    canvases.emplace_back(canvas);
+}
+
 Vector2 ScreenSize() {
     const Device& d = Engine::Current().GetDevice();
     return {static_cast<float>(d.ScreenWidth()), static_cast<float>(d.ScreenHeight())};
@@ -29,7 +41,9 @@ Affine2D WorldMatrixOf(const Canvas& canvas) {
 
 }  // namespace
 
-Canvas::Canvas() : creationIndex_(NextCreationIndex()) {}
+Canvas::Canvas() : creationIndex_(NextCreationIndex()) {
+    Register(this);
+}
 
 Canvas::Canvas(const Canvas& other)
     : Component(other),
@@ -39,7 +53,17 @@ Canvas::Canvas(const Canvas& other)
       worldCamera_(other.worldCamera_),
       worldPosition_(other.worldPosition_),
       worldUnitsPerPixel_(other.worldUnitsPerPixel_),
-      creationIndex_(NextCreationIndex()) {}
+      creationIndex_(NextCreationIndex()) {
+    Register(this);
+}
+
+std::vector<Canvas*> Canvas::LiveCanvases() {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& c : Registry()) {
+        if (Canvas* canvas = c.Get()) out.push_back(canvas);
+    }
+    return out;
+}
 
 void Canvas::OnCreate() {
     // A canvas in a scene is meant to be seen: make sure the frame loop draws.
@@ -49,17 +73,23 @@ void Canvas::OnCreate() {
 
 void Canvas::SetRenderMode(RenderMode mode) {
     if (mode == renderMode_) return;
-    if (mode == RenderMode::WorldSpace && IsRootCanvas()) {
+    if (mode == RenderMode::WorldSpace) {
         Camera* camera = GetWorldCamera();
         if (camera) {
-            // Pin the rectangle's centre where the screen mapping shows it now.
-            const Vector2 centreOnScreen = LocalToScreenMatrix().Apply(RootRect().Center());
+            // Pin the rectangle's centre where the screen mapping shows it now (a nested canvas
+            // is shown by its root until it becomes one).
+            const Vector2 centre = RootRect().Center();
+            const Vector2 centreOnScreen =
+                IsRootCanvas() ? LocalToScreenMatrix().Apply(centre)
+                               : CanvasToScreenMatrix().Apply(WorldMatrixOf(*this).Apply(centre));
             worldPosition_ = camera->ScreenToWorldPoint(centreOnScreen).XY();
             const float upp = ScaleFactor() * camera->UnitsPerScreenPixel();
             if (upp > 0.0f) worldUnitsPerPixel_ = upp;
         }
     }
     renderMode_ = mode;
+    // What is seen where changed: physics places screen-fixed objects through the canvases.
+    Transform::MarkChanged();
 }
 
 int Canvas::EffectiveSortingOrder() const {
@@ -83,6 +113,7 @@ Camera* Canvas::EffectiveCamera() const {
 }
 
 bool Canvas::IsRootCanvas() const {
+    if (renderMode_ == RenderMode::WorldSpace) return true;
     const GameObject* o = GetGameObject();
     for (const GameObject* p = o ? o->GetParent() : nullptr; p; p = p->GetParent()) {
         const Canvas* c = p->GetComponent<Canvas>();
@@ -93,10 +124,12 @@ bool Canvas::IsRootCanvas() const {
 
 Canvas* Canvas::GetRootCanvas() const {
     const Canvas* root = this;
-    const GameObject* o = GetGameObject();
+    const GameObject* o = renderMode_ == RenderMode::WorldSpace ? nullptr : GetGameObject();
     for (const GameObject* p = o ? o->GetParent() : nullptr; p; p = p->GetParent()) {
         const Canvas* c = p->GetComponent<Canvas>();
-        if (c && c->IsEnabled()) root = c;
+        if (!c || !c->IsEnabled()) continue;
+        root = c;
+        if (c->renderMode_ == RenderMode::WorldSpace) break;
     }
     return const_cast<Canvas*>(root);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -18,7 +19,8 @@ class CanvasScaler;
 //
 // Draw order: camera-rendered canvases (ScreenSpaceCamera, WorldSpace) by sorting order, then
 // the main camera's frame effects, then overlay canvases by sorting order; ties go by creation
-// order. A nested canvas draws with its root unless it overrides sorting.
+// order. A nested canvas draws with its root unless it overrides sorting; a world-space canvas
+// is a root of its own wherever it sits (a zoomed level under a screen-space page tree).
 class Canvas : public Component {
   public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -31,6 +33,10 @@ class Canvas : public Component {
     ENGINE_CLONEABLE(Canvas)
 
     void OnCreate() override;
+
+    // Every canvas that exists, destroyed ones left out, in creation order. Cost: one pass over
+    // the canvases ever made and not yet pruned.
+    static std::vector<Canvas*> LiveCanvases();
 
     // Switching from a screen mode to WorldSpace keeps the picture in place: the canvas is
     // pinned where the camera shows it now (see SetWorldPosition).
@@ -51,9 +57,9 @@ class Canvas : public Component {
     // The camera this canvas is seen through; null for overlays and when there is no camera.
     Camera* EffectiveCamera() const;
 
-    // No enabled canvas on an ancestor.
+    // No enabled canvas on an ancestor, or a world-space canvas.
     bool IsRootCanvas() const;
-    // The topmost canvas of this tree (this one when it is a root).
+    // The topmost canvas of this tree up to a world-space one (this one when it is a root).
     Canvas* GetRootCanvas() const;
 
     // Screen pixels per canvas pixel of the root (its CanvasScaler's factor; 1920 x 1080 height

@@ -36,7 +36,8 @@ void UIRaycaster::Rebuild() {
 void UIRaycaster::Collect(GameObject* object, const Canvas* layer, int& order) {
     if (!object->ActiveInHierarchy()) return;
     if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
-        if (!layer || canvas->GetOverrideSorting()) {
+        if (!layer || canvas->GetOverrideSorting() ||
+            canvas->GetRenderMode() == Canvas::RenderMode::WorldSpace) {
             layer = canvas;
             // Without a renderer running, screen-space roots would keep a stale size.
             if (canvas->IsRootCanvas()) const_cast<Canvas*>(canvas)->UpdateRootRect();

@@ -308,12 +308,16 @@ engine::GameObject* BuildGameUIRoot() {
     return root;
 }
 
+CameraConreoller* BuildGameCamera() {
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->AddComponent<engine::Camera>();
+    object->AddComponent<RenderTextureSnowEffect>();
+    return object->AddComponent<CameraConreoller>();
+}
+
 void BuildGameScene(engine::Scene&) {
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->AddComponent<engine::Camera>();
-    camera->AddComponent<RenderTextureSnowEffect>();
+    BuildGameCamera();
     engine::GameObject::Create("GameController")->AddComponent<GameController>();
-    engine::GameObject::Create("CameraConreoller")->AddComponent<CameraConreoller>();
     engine::GameObject::Create("InputController")->AddComponent<InputController>();
     BuildGameUIRoot();
 }

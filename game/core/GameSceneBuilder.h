@@ -7,8 +7,10 @@ class Scene;
 
 namespace twofold {
 
-// Builds the game scene (scene 3) into the scene under construction: "Main Camera", the level
-// flow "GameController", the level camera "CameraConreoller" and the canvas root "UIRoot" with
+class CameraConreoller;
+
+// Builds the game scene (scene 3) into the scene under construction: "Main Camera" carrying the
+// level camera, the level flow "GameController" and the canvas root "UIRoot" with
 // every page of its table, all active: "UIPageMovePart" (its "MovePart" receives the level
 // page's bands when that page begins), "UIPageScene" (bands "LayerBackGround" / "LayerEntity" /
 // "LayerPlayer", border walls "ColliderLeft" / "ColliderRight", the overlays, boards, data
@@ -16,6 +18,8 @@ namespace twofold {
 // themselves when they begin. The level itself is read by the level flow when the scene goes
 // live. Shared by the app, the tests and the benchmarks.
 void BuildGameScene(engine::Scene& scene);
+// The camera object "Main Camera": the engine camera, its snow effect and the level camera.
+CameraConreoller* BuildGameCamera();
 // The "UIRoot" tree of the game scene alone, in the scene objects are created in now; its
 // UIRoot component is added last, after its pages.
 engine::GameObject* BuildGameUIRoot();

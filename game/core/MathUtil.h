@@ -72,8 +72,8 @@ class MathUtil {
     static engine::Vector3 GetScreenPosByGirdPos(int x, int y);
     // Fractional cells of a distance from the canvas's lower-left corner, 10 cells per 1080 px.
     static engine::Vector3 GetGirdPosByScreenPos(float x, float y);
-    // With isUseGirdRatio the level camera's cells per screen height would replace the 10; this
-    // build has no level camera yet, so both forms agree.
+    // With isUseGirdRatio the level camera's rows per screen height (when there is a camera)
+    // replace the 10.
     static engine::Vector3 GetGirdPosByScreenPos(float x, float y, bool isUseGirdRatio);
     // Cell holding a canvas position, each component truncated toward zero.
     static engine::Vector3 GetGirdByUIPos(engine::Vector2 pos);

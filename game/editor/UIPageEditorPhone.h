@@ -2,9 +2,15 @@
 
 #include <cstdint>
 
+#include "engine/core/Object.h"
+#include "engine/ui/Slider.h"
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
 #include "game/core/UIPage.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace twofold {
 
@@ -49,6 +55,27 @@ class UIPageEditorPhone : public UIPage {
     // picker arrives with the editor.
     void SetTopicIndex(int32_t topic) { topicIndex = topic; }
     int32_t GetTopicIndex() const { return topicIndex; }
+
+    // The zoom slider; the level camera writes its row count into it.
+    engine::Slider* GetCameraViewSlider() const { return sliderCameraView.Get(); }
+    // The level camera moved.
+    void OnCameraPosChange() {
+        // TODO(wire): repeats the pen drag at the new view position (OnDragPenMove(true)).
+    }
+    // The save panel's cover picture shrinks (in) or grows (out) by one pinch step.
+    void On_PinchInMapCover() {
+        // TODO(wire): the cover shrinks by 40 px times its aspect, within its limits.
+    }
+    void On_PinchOutMapCover() {
+        // TODO(wire): the cover grows by 40 px times its aspect, within its limits.
+    }
+
+    // Panels the level camera's pinch handling looks at (shown: active); the editor makes them.
+    engine::Ref<engine::GameObject> gameObjectMenu;
+    engine::Ref<engine::GameObject> gameObjectSaveMap;
+    engine::Ref<engine::GameObject> gameObjectReadMap;
+    engine::Ref<engine::GameObject> gameObjectReadTopic;
+    engine::Ref<engine::Slider> sliderCameraView;
 
   private:
     int32_t memoryCount = 0;

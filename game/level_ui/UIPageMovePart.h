@@ -18,7 +18,8 @@ class UIPageMovePart : public UIPage {
     ENGINE_CLONEABLE(UIPageMovePart)
 
     void Show() override;
-    // The base step, then takes the rectangle of the child "MovePart".
+    // The base step, then takes the rectangle of the child "MovePart" and makes it the space
+    // the physics bodies live in.
     void InitPage() override;
     // The moving rectangle; null before InitPage or without a "MovePart" child.
     engine::RectTransform* GetMoveRectTransform() const;

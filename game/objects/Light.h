@@ -4,10 +4,13 @@
 
 namespace twofold {
 
-// The level-object ability of type LIGHT; made by the ability factory.
+// Makes its actor a lamp: the image takes the light-blend material, which the actor never
+// replaces afterwards, and the lamp is hidden in the inside world (HIDEATINSIDE).
 class Light : public Ability {
   public:
     Light() { abilityType = AbilityType::LIGHT; }
+
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

@@ -4,7 +4,8 @@
 
 namespace twofold {
 
-// The level-object ability of type LIGHTSIDE; made by the ability factory.
+// Marks the light image a LightLine makes; the level editor passes over actors carrying it when
+// it looks for the object in a cell. No behaviour.
 class LightSide : public Ability {
   public:
     LightSide() { abilityType = AbilityType::LIGHTSIDE; }

@@ -53,14 +53,16 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     std::vector<std::string> keys;
     for (const auto& item : dump.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "mapID", "state", "inside",
-                                              "player", "actors", "completed", "skin", "objects"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"frame", "scene", "mapID", "state", "inside", "player",
+                                        "camera", "actors", "completed", "skin", "objects"}));
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_EQ(dump["scene"], -1);
     EXPECT_TRUE(dump["mapID"].is_null());
     EXPECT_TRUE(dump["state"].is_null());
     EXPECT_EQ(dump["inside"], false);
     EXPECT_TRUE(dump["player"].is_null());
+    EXPECT_TRUE(dump["camera"].is_null());
     EXPECT_EQ(dump["actors"], OrderedJson::object());
     EXPECT_EQ(dump["completed"], false);
     EXPECT_EQ(dump["skin"], 0);

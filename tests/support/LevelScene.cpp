@@ -81,7 +81,7 @@ LevelScene BuildLevelScene() {
 }
 
 UIPageScene* OpenLevelPage(TestEngine& t) {
-    GameObject::Create("CameraConreoller")->AddComponent<CameraConreoller>();
+    BuildGameCamera();
     UIPageScene* page = BuildGameUIRoot()->GetComponent<UIRoot>()->GetUIPageScene();
     t.RunFrames(1);
     return page;

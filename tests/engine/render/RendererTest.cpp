@@ -391,6 +391,54 @@ TEST(Renderer, WorldSpaceCanvasFollowsTheCameraAndKeepsItsPicture) {
     EXPECT_TRUE(Vector2::Approximately(camera->WorldToScreenPoint({2, 0, 0}), {96 + 5, 54}));
 }
 
+// A level page under the overlay page tree, switched to world space: it becomes a root of its
+// own that the camera zooms (keeping the view's bottom-left corner), drawn beneath the overlay
+// pages, which keep their size.
+TEST(Renderer, AWorldSpacePageUnderAnOverlayTreeZoomsAloneAndDrawsBeneathIt) {
+    RenderFixture f;
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    Canvas* root = f.MakeCanvas(0, "Root");
+    auto page = [&](const char* name) {
+        GameObject* o = GameObject::CreateUI(name, root->GetGameObject());
+        o->GetRectTransform()->SetAnchorMin({0, 0});
+        o->GetRectTransform()->SetAnchorMax({1, 1});
+        o->GetRectTransform()->SetSizeDelta({0, 0});
+        return o->AddComponent<Canvas>();
+    };
+    Canvas* level = page("Level");
+    Canvas* hud = page("Hud");
+    f.MakeImage(level, {-910, -490}, {100, 100}, Color(1, 0, 0));  // the bottom-left cell
+    f.MakeImage(level, {300, 200}, {100, 100}, Color(1, 0, 0));
+    f.MakeImage(hud, {-300, 200}, {100, 100}, Color(0, 1, 0));
+    f.MakeImage(root, {600, 400}, {100, 100}, Color(0, 0, 1));
+    f.Draw();
+    ASSERT_EQ(f.AtCanvas(300, 200), RED);
+
+    level->SetRenderMode(Canvas::RenderMode::WorldSpace);
+    EXPECT_TRUE(level->IsRootCanvas());
+    EXPECT_EQ(level->GetRootCanvas(), level);
+    f.Draw();
+    EXPECT_EQ(f.AtCanvas(300, 200), RED) << "the switch keeps the picture in place";
+
+    // Three rows more (13 instead of 10), the camera moved so the bottom-left corner stays.
+    const float aspect = 1920.0f / 1080.0f;
+    camera->SetOrthographicSize(5.4f + 3 * 0.54f);
+    camera->SetPosition({3 * 0.54f * aspect, 3 * 0.54f});
+    f.Draw();
+    EXPECT_EQ(f.AtCanvas(-920, -500), RED) << "the corner cell stays";
+    EXPECT_EQ(f.AtCanvas(300, 200), BLACK);
+    // (300, 200) from the centre is (1260, 740) from the corner, 10/13 of it on screen.
+    EXPECT_EQ(f.AtCanvas(-960 + 1260 * 10 / 13.0f, -540 + 740 * 10 / 13.0f), RED);
+    EXPECT_EQ(f.AtCanvas(-300, 200), GREEN) << "the overlay pages keep their size";
+    EXPECT_EQ(f.AtCanvas(600, 400), BLUE);
+
+    // The overlay root draws over the world-space page.
+    f.MakeImage(root, {-960 + 1260 * 10 / 13.0f, -540 + 740 * 10 / 13.0f}, {60, 60},
+                Color(0, 0, 1));
+    f.Draw();
+    EXPECT_EQ(f.AtCanvas(-960 + 1260 * 10 / 13.0f, -540 + 740 * 10 / 13.0f), BLUE);
+}
+
 TEST(Renderer, ReadPixelsGivesAScreenRectangleAsPngAndBase64) {
     RenderFixture f;
     f.MakeImage(f.MakeCanvas(), {-910, -490}, {100, 100}, Color(1, 0, 0));  // bottom-left corner

@@ -78,11 +78,16 @@ TEST(GameScene, BuildsTheCameraTheFlowAndTheLevelPage) {
     std::vector<std::string> roots;
     for (GameObject* o : scene->Roots())
         roots.push_back(o->GetName());
-    for (const char* name : {"Main Camera", "GameController", "CameraConreoller", "UIRoot"})
+    for (const char* name : {"Main Camera", "GameController", "UIRoot"})
         EXPECT_NE(std::find(roots.begin(), roots.end(), name), roots.end()) << name;
-    EXPECT_NE(scene->FindRoot("Main Camera")->GetComponent<engine::Camera>(), nullptr);
+    GameObject* cameraObject = scene->FindRoot("Main Camera");
+    EXPECT_NE(cameraObject->GetComponent<engine::Camera>(), nullptr);
     EXPECT_NE(twofold::GameController::GetInstance(), nullptr);
-    EXPECT_NE(twofold::CameraConreoller::GetInstance(), nullptr);
+    // The level camera sits on the camera's own object and drives that camera.
+    auto* camera = twofold::CameraConreoller::GetInstance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetGameObject(), cameraObject);
+    EXPECT_EQ(camera->GetCamera(), cameraObject->GetComponent<engine::Camera>());
 
     GameObject* uiRoot = scene->FindRoot("UIRoot");
     auto* root = uiRoot->GetComponent<twofold::UIRoot>();

@@ -1,0 +1,72 @@
+#include "game/objects/LightLine.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/core/Actor.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/FrameAnimation.h"
+#include "game/core/TimeHelper.h"
+#include "game/core/UIUtils.h"
+
+namespace twofold {
+
+FrameAnimation* LightLine::GetLightAnimation() const {
+    Actor* light = actorLight.Get();
+    return light ? light->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION) : nullptr;
+}
+
+void LightLine::ShowLightAnimation(std::string_view name) {
+    lightAnimationName.assign(name);
+    CreatLight();
+    isShowAnimation = true;
+    timePassed = 0.0f;
+    if (Actor* light = actorLight.Get()) light->ShowGameObject();
+    PlayOnce();
+}
+
+void LightLine::CloseLightAnimation() {
+    Actor* light = actorLight.Get();
+    if (!light) return;
+    if (FrameAnimation* animation = GetLightAnimation()) animation->StopAnimation();
+    light->HideGameObject();
+    isShowAnimation = false;
+}
+
+void LightLine::CreatLight() {
+    if (actorLight || !selfActor) return;
+    engine::RectTransform* owner = selfActor->GetRectTransform();
+    if (!owner) return;
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    object->SetName(lightAnimationName);
+    UIUtils::SetParent(object->GetTransform(), owner, false);
+    UIUtils::SetPosition(object->GetRectTransform(), 0.0f, 0.0f);
+    Actor* light = object->AddComponent<Actor>();
+    light->AddAbility(AbilityType::FRAMEANIMATION);
+    light->AddAbility(AbilityType::LIGHTSIDE);
+    actorLight = light;
+}
+
+void LightLine::PlayOnce() {
+    FrameAnimation* animation = GetLightAnimation();
+    if (!animation) return;
+    animation->StopAnimation();
+    animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(), lightAnimationName, true,
+                             false, false);
+    // Without frames the image would show a bare rectangle.
+    if (engine::Image* image = actorLight->GetImage())
+        image->SetEnabled(animation->GetLength() > 0);
+}
+
+void LightLine::Tick() {
+    if (!isShowAnimation) return;
+    const FrameAnimation* animation = GetLightAnimation();
+    if (!animation || animation->IsPlaying()) return;
+    timePassed += TimeHelper::GetDeltaTime();
+    if (timePassed < intervel) return;
+    timePassed = 0.0f;
+    PlayOnce();
+}
+
+}  // namespace twofold
