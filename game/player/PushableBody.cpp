@@ -191,8 +191,8 @@ void Pushable::PlayLightAnimation() {
     if (!selfActor || selfActor->IsExistAbility(AbilityType::PUSHABLEHIDEINSIDE) ||
         selfActor->IsExistAbility(AbilityType::FLAG))
         return;
-    selfActor->EnsureAbility<LightLine>(AbilityType::LIGHTLINE);
-    // TODO(wire): LightLine::ShowLightAnimation(lightAnimationName) on the ensured light line.
+    if (LightLine* light = selfActor->EnsureAbility<LightLine>(AbilityType::LIGHTLINE))
+        light->ShowLightAnimation(lightAnimationName);
 }
 
 }  // namespace twofold

@@ -24,6 +24,7 @@
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collision.h"
+#include "game/objects/LightLine.h"
 #include "game/player/Gravity.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
@@ -304,6 +305,39 @@ TEST(Pushable, EachPushThatMovesTheBoxTakesOneSnapshotNamedAfterIt) {
     ASSERT_TRUE(level.PushAndLetGoAfter(20.0f));
     ASSERT_TRUE(level.RunUntil([&] { return !level.pushable->isEnterPushing; }));
     EXPECT_EQ(data->GetSaveSceneDepth(), 2);
+}
+
+TEST(Pushable, APlainBoxLightsUpAtTheLevelStartAHiddenPushableOrAFlagDoesNot) {
+    twofold::test::TestEngine t;
+    twofold::test::WriteFrames(t, "light_inside_box_", 4);
+    twofold::MapData map;
+    map.mapID = MAP_ID;
+    map.memoryCount = 1;
+    std::vector<SpriteData> records;
+    for (const auto& c : twofold::test::FloorAnd())
+        records.push_back(Cell("m", c.col, c.row, -56));
+    records.push_back(Cell("box_a", 5, 1, -57));
+    map.spriteDatas = std::move(records);
+    twofold::test::OpenGameScene(t, map, 3);
+    t.DisableDrawing();
+    const auto isLit = [](const Actor* actor) {
+        const auto* light = actor->GetAbility<twofold::LightLine>(AbilityType::LIGHTLINE);
+        return light && light->GetIsShowAnimation() && light->GetLightActor();
+    };
+    const auto& boxes =
+        twofold::ActorManager::GetInstance()->GetAbilityActors(AbilityType::PUSHABLE);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(isLit(boxes.front().Get()));
+
+    for (const AbilityType kind : {AbilityType::PUSHABLEHIDEINSIDE, AbilityType::FLAG}) {
+        SCOPED_TRACE(kind == AbilityType::FLAG ? "a flag" : "a hidden pushable");
+        engine::Image* image = twofold::UIUtils::CreatImage();
+        Actor* actor = image->GetGameObject()->AddComponent<Actor>();
+        actor->AddAbility(AbilityType::PUSHABLE);
+        actor->AddAbility(kind);
+        actor->GetAbility<Pushable>(AbilityType::PUSHABLE)->PlayLightAnimation();
+        EXPECT_FALSE(isLit(actor));
+    }
 }
 
 TEST(Pushable, ABoxDestroyedMidPushLeavesThePlayerIdle) {
