@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -119,6 +120,8 @@ class Pushable : public Ability {
     std::string lightAnimationName = "light_inside_box_";
 
   private:
+    // CheckIsGrounded once a frame, for every box at the first box's tick.
+    void CheckIsGroundedThisFrame();
     // Sound and tutorial check on the frame the small box lands.
     void CheckLandDown();
     void SetColliderSize(float width, float height);
@@ -134,6 +137,8 @@ class Pushable : public Ability {
     // Canvas px: the box at the push start, then in the previous frame of the push.
     engine::Vector2 prePos;
     bool isPushFromVertical = false;
+    // The frame of the last ground probe.
+    int64_t groundProbeFrame = -1;
 };
 
 }  // namespace twofold

@@ -2,7 +2,9 @@
 // cell and the end of a push, and the landing.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
@@ -61,7 +63,7 @@ void Pushable::Tick() {
     Ability::Tick();
     Gravity* gravity = GetGravity();
     if (!selfActor || !gravity || !selfActor->GetImage()) return;
-    CheckIsGrounded();
+    CheckIsGroundedThisFrame();
     if (IsEnterPush()) {
         if (Player* player = GetPlayer()) player->TryPush(selfActor);
         SetNextGirdPos();
@@ -99,6 +101,24 @@ void Pushable::Tick() {
     if (!isInZone || isLockedByTV) SetFreezeY(isLockedByTV);
     if (!RunMode::isRealseSelectMove) SetFreezeY(true);
     if (IsLevelFlowIdle()) gravity->SetVelocityY(0.0f);
+}
+
+void Pushable::CheckIsGroundedThisFrame() {
+    const int64_t frame = engine::Time::FrameCount();
+    if (groundProbeFrame == frame) return;
+    // Every shown box probes now, before the frame's snaps move any: a probe after a moved body
+    // syncs the whole physics space again, which one probe per box would do for every box.
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::PUSHABLE)) {
+        if (!ActorManager::IsLive(entry) || !entry->GetGameObject()->ActiveInHierarchy()) continue;
+        Pushable* box = entry->GetAbility<Pushable>(AbilityType::PUSHABLE);
+        if (!box || box->groundProbeFrame == frame) continue;
+        box->groundProbeFrame = frame;
+        box->CheckIsGrounded();
+    }
+    if (groundProbeFrame == frame) return;
+    groundProbeFrame = frame;
+    CheckIsGrounded();
 }
 
 // ---- push test ----

@@ -53,6 +53,10 @@ float CentreX(int col) {
     return MathUtil::GetScreenPosByGirdPos(col, 0).x;
 }
 
+engine::Vector2 CellCentre(int col, int row) {
+    return MathUtil::GetScreenPosByGirdPos(col, row).XY();
+}
+
 // The game scene on the given ground cells with boxes; the player stands idle on the ground at
 // column 3 and the first box is the one watched.
 struct BoxLevel {
@@ -340,6 +344,29 @@ TEST(Pushable, APlainBoxLightsUpAtTheLevelStartAHiddenPushableOrAFlagDoesNot) {
     }
 }
 
+TEST(Pushable, EveryBoxProbesItsOwnGroundEachFrame) {
+    // The first box rests; the second drops from row 4 onto the floor.
+    BoxLevel level({{2, 1}, {8, 4}}, twofold::test::FloorAnd());
+    ASSERT_TRUE(level.IsReady());
+    const auto& boxes =
+        twofold::ActorManager::GetInstance()->GetAbilityActors(AbilityType::PUSHABLE);
+    ASSERT_EQ(boxes.size(), 2u);
+    Actor* falling = boxes[1].Get();
+    const Pushable* pushable = falling->GetAbility<Pushable>(AbilityType::PUSHABLE);
+    level.t.RunFrames(60);
+    ASSERT_TRUE(level.pushable->IsGrounded());
+    ASSERT_TRUE(pushable->IsGrounded());
+    EXPECT_NEAR(twofold::UIUtils::GetPosition(falling->GetRectTransform()).y,
+                MathUtil::GetScreenPosByGirdPos(8, 1).y, 0.5f);
+
+    // Lifted over the air again, it reads as not grounded at the next frame, the first box
+    // still grounded.
+    twofold::UIUtils::SetPosition(falling->GetRectTransform(), CellCentre(8, 5));
+    level.t.RunFrames(1);
+    EXPECT_FALSE(pushable->IsGrounded());
+    EXPECT_TRUE(level.pushable->IsGrounded());
+}
+
 TEST(Pushable, ABoxDestroyedMidPushLeavesThePlayerIdle) {
     BoxLevel level({{5, 1}}, twofold::test::FloorAnd());
     ASSERT_TRUE(level.IsReady());
@@ -356,10 +383,6 @@ TEST(Pushable, ABoxDestroyedMidPushLeavesThePlayerIdle) {
 }
 
 // ---- the cells a box reaches in the tutorials ----
-
-engine::Vector2 CellCentre(int col, int row) {
-    return MathUtil::GetScreenPosByGirdPos(col, row).XY();
-}
 
 // A box (a flag when asked) in cell (col, row) of the level page showing `mapID`.
 Pushable* AddBox(int col, int row, bool isFlag) {
