@@ -111,7 +111,7 @@ void UIPagePauseGame::InitPage() {
     BindSlider(silderMusic, false);
     BindSlider(silderSound1, true);
     BindSlider(silderMusic1, false);
-    curDetailIndex = GameData::detailCount - 1;
+    curDetailIndex = UnlockedPageCount() - 1;
     Close();
     if (engine::Button* left = GetButton("ButtonLeft"))
         prePosLeftButton = left->GetGameObject()->GetRectTransform()->GetAnchoredPosition();
@@ -219,7 +219,8 @@ float UIPagePauseGame::GetOffset() const {
 
 int UIPagePauseGame::ClampDetailIndex(int index) const {
     if (index < 0) return 0;
-    if (index > GameData::detailCount - 1) return GameData::detailCount - 1;
+    // A saved count past the last page unlocks no more than every page.
+    if (index > UnlockedPageCount() - 1) return UnlockedPageCount() - 1;
     return index;
 }
 

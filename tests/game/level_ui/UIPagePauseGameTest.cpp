@@ -212,6 +212,17 @@ TEST(UIPagePauseGameTest, CommunityLevelsOpenOnTheMainPanelWithTodaysSkins) {
     }
 }
 
+TEST(UIPagePauseGameTest, SkinNamesAreTheShopsLines) {
+    TestEngine t;
+    WriteNumberedEnglish(t);
+    GameData::Load();
+    GameData::languageIndex = 0;
+    const std::pair<int, const char*> cases[] = {
+        {0, "line 521"}, {1, "line 514"}, {7, "line 520"}, {8, "新皮肤"}, {-1, "新皮肤"}};
+    for (const auto& [skin, name] : cases)
+        EXPECT_EQ(twofold::UIPageSendGiftAndShop::GetSkinDescribe(skin), name) << skin;
+}
+
 // ---- the strip of mechanic pages ----
 
 TEST(UIPagePauseGameTest, TheStripShowsTheUnlockedPagesAndTurnsByWholePages) {
@@ -276,6 +287,19 @@ TEST(UIPagePauseGameTest, TheStripShowsTheUnlockedPagesAndTurnsByWholePages) {
     level.t.RunSeconds(0.6);
     EXPECT_FLOAT_EQ(strip->GetAnchoredPosition().x, 1.0f);
     EXPECT_FALSE(page->printers[0]->isActive);
+}
+
+TEST(UIPagePauseGameTest, ASavedPageCountPastTheLastPageShowsEveryPage) {
+    Level level([] { GameData::detailCount = 40; });
+    level.PressEscape();
+    UIPagePauseGame* page = level.page;
+    EXPECT_EQ(page->GetCurDetailIndex(), 14);
+    for (const auto& detail : page->imageDetails)
+        EXPECT_TRUE(detail->GetGameObject()->ActiveSelf());
+    level.Click("ButtonRight");
+    level.t.RunSeconds(0.6);
+    EXPECT_EQ(page->GetCurDetailIndex(), 14);
+    EXPECT_FLOAT_EQ(page->GetDetailsStrip()->GetAnchoredPosition().x, -14.0f * PITCH);
 }
 
 TEST(UIPagePauseGameTest, TheHelpButtonSwapsThePanelsAndAQuickTripleTapKeepsTheDetails) {
