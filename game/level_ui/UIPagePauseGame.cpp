@@ -112,7 +112,8 @@ void UIPagePauseGame::InitPage() {
     BindSlider(silderSound1, true);
     BindSlider(silderMusic1, false);
     curDetailIndex = UnlockedPageCount() - 1;
-    Close();
+    // Only the page: the touch controls are not this page's to show while the scene sets up.
+    UIPage::Close();
     if (engine::Button* left = GetButton("ButtonLeft"))
         prePosLeftButton = left->GetGameObject()->GetRectTransform()->GetAnchoredPosition();
     if (engine::Button* right = GetButton("ButtonRight"))
