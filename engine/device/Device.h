@@ -50,6 +50,11 @@ class Device {
     int ScreenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
 
+    // Which way the screen is turned; LandscapeLeft (the usual landscape) unless set.
+    enum class ScreenOrientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
+    ScreenOrientation Orientation() const { return orientation_; }
+    void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+
     using Reachability = engine::Reachability;
     // Unless overridden, desktop: LAN while a network interface other than loopback is up and
     // running with an address, else None (desktops have no carrier network).
@@ -100,6 +105,7 @@ class Device {
     std::string modelOverride_;
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
+    ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     std::optional<LocalDateTime> nowOverride_;
     std::optional<Reachability> reachabilityOverride_;
     Listeners<std::function<void()>> quit_;

@@ -289,6 +289,8 @@ engine::GameObject* BuildGameUIRoot() {
     CreatePage<UIPageVideoPad>("UIPageVideoPad", root);
     CreatePage<UIPageAD>("UIPageAD", root);
     scene->uiPageUGCAD = CreatePage<UIPageUGCAD>("UIPageUGCAD", root);
+    // Under the shop and the props page, which it opens over itself.
+    UIPagePauseGame::CreatPage(root);
     CreatePage<UIPageSendGiftAndShop>("UIPageSendGiftAndShop", root);
     CreatePage<UIPageQuickBuyProps>("UIPageQuickBuyProps", root);
     auto* share = CreatePage<UIPageShare>("UIPageShare", root);
@@ -297,7 +299,6 @@ engine::GameObject* BuildGameUIRoot() {
     auto* rate = CreatePage<UIPageRate>("UIPageRate", root);
     rate->textTitleSize =
         TextPart("TextTitle", rate->GetGameObject())->GetComponent<engine::Text>();
-    CreatePage<UIPagePauseGame>("UIPagePauseGame", root);
     CreatePage<UIPageDetail>("UIPageDetail", root);
     CreatePage<UIPageAchievement>("UIPageAchievement", root);
     CreatePage<UIPageCommonStartScene>("UIPageCommonStartScene", root);

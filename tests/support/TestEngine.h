@@ -45,6 +45,8 @@ class TestEngine {
     // Throws std::runtime_error when the picture cannot be encoded (the test then fails).
     void WriteSpritePng(const std::string& atlas, const std::string& name, int width, int height,
                         engine::Color32 fill);
+    // A mono 8-bit PCM WAV of `seconds` of a square wave at 8 kHz.
+    static std::string Wav(double seconds);
 
   private:
     std::filesystem::path root_;

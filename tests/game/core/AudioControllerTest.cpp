@@ -29,41 +29,12 @@ using twofold::MusicType;
 using twofold::SoundType;
 using twofold::test::TestEngine;
 
-// A mono 8-bit PCM WAV of `seconds` of a square wave at 8 kHz.
-std::string Wav(double seconds) {
-    const auto frames = static_cast<uint32_t>(seconds * 8000);
-    std::string b;
-    auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    auto put16 = [&](uint16_t v) {
-        b.push_back(static_cast<char>(v));
-        b.push_back(static_cast<char>(v >> 8));
-    };
-    b += "RIFF";
-    put32(36 + frames);
-    b += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(8000);
-    put16(1);
-    put16(8);
-    b += "data";
-    put32(frames);
-    for (uint32_t i = 0; i < frames; ++i)
-        b.push_back(static_cast<char>((i / 20) % 2 ? 200 : 56));
-    return b;
-}
-
 // Every clip the game's template asks for, each long enough to outlast a test.
 void WriteAllClips(TestEngine& t) {
     for (auto name : twofold::SOUND_TYPE_NAMES)
-        t.WriteAsset("Audio/Sound/" + std::string(name) + ".wav", Wav(1.0));
+        t.WriteAsset("Audio/Sound/" + std::string(name) + ".wav", TestEngine::Wav(1.0));
     for (auto name : twofold::MUSIC_TYPE_NAMES)
-        t.WriteAsset("Audio/Music/" + std::string(name) + ".wav", Wav(2.0));
+        t.WriteAsset("Audio/Music/" + std::string(name) + ".wav", TestEngine::Wav(2.0));
 }
 
 class AudioControllerTest : public ::testing::Test {
@@ -259,7 +230,7 @@ TEST(AudioControllerTemplate, GetInstanceMakesTheGameTemplateWithEverySource) {
 
 TEST(AudioControllerTemplate, GetInstanceUsesARegisteredTemplateAndMissingSourcesStaySilent) {
     TestEngine t;
-    t.WriteAsset("Audio/Sound/tip.wav", Wav(1.0));
+    t.WriteAsset("Audio/Sound/tip.wav", TestEngine::Wav(1.0));
     t.Get().GetResources().RegisterTemplate(AudioController::TEMPLATE_PATH, [] {
         GameObject* root = GameObject::Create("Custom");
         auto* c = root->AddComponent<AudioController>();
@@ -288,7 +259,7 @@ TEST(AudioControllerTemplate, GetInstanceUsesARegisteredTemplateAndMissingSource
 
 TEST(AudioControllerTemplate, MissingClipFilesAreReportedOnceAndStaySilent) {
     TestEngine t;
-    t.WriteAsset("Audio/Sound/tip.wav", Wav(1.0));
+    t.WriteAsset("Audio/Sound/tip.wav", TestEngine::Wav(1.0));
     std::vector<std::string> warnings;
     const int id = engine::Log::Subscribe([&](engine::LogKind kind, const std::string& m) {
         if (kind == engine::LogKind::Warning) warnings.push_back(m);
