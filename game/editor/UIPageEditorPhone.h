@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
 #include "game/core/UIPage.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace twofold {
 
@@ -47,7 +53,18 @@ class UIPageEditorPhone : public UIPage {
     void SetTopicIndex(int32_t topic) { topicIndex = topic; }
     int32_t GetTopicIndex() const { return topicIndex; }
 
+    // A picture picked from the album for the level's cover; a missing one is ignored.
+    void OnMapCoverLoaded(std::shared_ptr<engine::Texture> texture) {
+        if (!texture) return;
+        // TODO(wire): the save panel's cover shows it at native size, records that size as the
+        // cover's starting size and recentres the cover.
+        mapCoverTexture = std::move(texture);
+    }
+    // The cover picture last picked; null before any.
+    const std::shared_ptr<engine::Texture>& GetMapCoverTexture() const { return mapCoverTexture; }
+
   private:
+    std::shared_ptr<engine::Texture> mapCoverTexture;
     int32_t memoryCount = 0;
     int32_t topicIndex = 0;
 };
