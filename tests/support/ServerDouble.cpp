@@ -55,7 +55,7 @@ void ServerDouble::ScriptGet(const std::string& url, std::vector<Outcome> outcom
 }
 
 std::shared_ptr<ServerExchange> ServerDouble::Get(const ServerGet& get) {
-    fetched_.push_back(get.url);
+    fetched_.push_back(get);
     std::optional<Outcome> outcome;
     if (auto it = getScripts_.find(get.url); it != getScripts_.end() && !it->second.empty()) {
         outcome = std::move(it->second.front());

@@ -56,8 +56,8 @@ class ServerDouble : public ServerTransport {
     void Script(const std::string& reqType, std::vector<Outcome> outcomes);
     // The next GETs of `url` end in `outcomes`, in order; an unscripted GET stays pending.
     void ScriptGet(const std::string& url, std::vector<Outcome> outcomes);
-    // Addresses fetched, oldest first.
-    const std::vector<std::string>& Fetched() const { return fetched_; }
+    // The GETs as the client made them, oldest first.
+    const std::vector<ServerGet>& Fetched() const { return fetched_; }
 
     std::shared_ptr<ServerExchange> Post(const ServerPost& post) override;
     std::shared_ptr<ServerExchange> Get(const ServerGet& get) override;
@@ -65,7 +65,7 @@ class ServerDouble : public ServerTransport {
   private:
     std::vector<Sent> posted_;
     std::map<std::string, std::deque<Outcome>> scripts_;
-    std::vector<std::string> fetched_;
+    std::vector<ServerGet> fetched_;
     std::map<std::string, std::deque<Outcome>> getScripts_;
 };
 
