@@ -94,8 +94,9 @@ void AndroidHelper::OnCreate() {
 void AndroidHelper::OnDestroyed() {
     if (_instance.Get() != this) return;
     _instance = nullptr;
-    if (engine::Engine* engine = engine::Engine::TryCurrent())
-        engine->System<engine::NativeSide>().RemoveReceiver(GetGameObject()->GetName());
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine::NativeSide* side = engine ? engine->FindSystem<engine::NativeSide>() : nullptr)
+        side->RemoveReceiver(GetGameObject()->GetName());
 }
 
 AndroidHelper* AndroidHelper::CreateBridgeObject() {
