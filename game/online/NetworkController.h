@@ -288,13 +288,14 @@ class NetworkController : public BaseBehaviour {
     static constexpr int MAX_IMAGE_REPEAT_COUNT = 4;
 
     // Fills `image` (null: nothing) from the picture at `url`; callers pass repeatCount 0.
-    // Returns at once. An integer address shows authorHeadSprite and nothing else. Otherwise
-    // the placeholder and the spinner show at once (alpha 1) and the download routine starts:
-    // "" and "null" end it there; an address that IsPictureAddressAllowed refuses hides the
-    // spinner (one warning); a picture that arrives is shown (pixel art point-filtered) and the
-    // spinner hidden; an abort hides the spinner; other failures are tried again up to
-    // MAX_IMAGE_REPEAT_COUNT times, then fetched once more plainly. Only the latest address
-    // asked for an image is shown in it; a destroyed image is left alone.
+    // Returns at once. An integer address shows authorHeadSprite, without download (a spinner
+    // an earlier address left is hidden). Otherwise the placeholder and the spinner show at
+    // once (alpha 1) and the download routine starts: "" and "null" end it there; an address
+    // that IsPictureAddressAllowed refuses hides the spinner (one warning); a picture that
+    // arrives is shown (pixel art point-filtered) and the spinner hidden; an abort hides the
+    // spinner; other failures are tried again up to MAX_IMAGE_REPEAT_COUNT times, then fetched
+    // once more plainly. Only the latest address asked for an image is shown in it; a
+    // destroyed image is left alone.
     void SetImageFromUrl(engine::Image* image, const std::string& url, int repeatCount);
     // The latest address asked for `image`; empty when none.
     static std::string GetImageUrl(const engine::Image* image);

@@ -90,8 +90,10 @@ void NetworkController::SetImageFromUrl(engine::Image* image, const std::string&
     image->GetGameObject()->EnsureComponent<RemoteImageUrl>()->url = url;
     int32_t avatar = 0;
     if (engine::NumberFormat::ParseInt(url, avatar)) {
-        // A built-in avatar: the author head of the community level's detail.
+        // A built-in avatar: the author head of the community level's detail. A spinner left by
+        // an earlier address goes: that download's completion is dropped and cannot hide it.
         image->SetSprite(authorHeadSprite);
+        HideImageSpinner(image);
         return;
     }
     image->SetSprite(

@@ -209,6 +209,15 @@ TEST_F(RemotePicturePeerTest, OfTwoDownloadsIntoOneImageOnlyTheLaterAddressShows
     EXPECT_EQ(Shown(row), "103x79");
     EXPECT_EQ(NetworkController::GetImageUrl(row), peer.FileUrl("p103"));
     EXPECT_FALSE(SpinnerShows(row));
+
+    // A built-in avatar after a download that is still under way.
+    peer.Script("/files/p31", 1, slow);
+    network->SetImageFromUrl(row, peer.FileUrl("p31"), 0);
+    network->SetImageFromUrl(row, "7", 0);
+    EXPECT_EQ(Shown(row), "authorHead");
+    EXPECT_FALSE(SpinnerShows(row));
+    ASSERT_TRUE(t.RunFramesUntil([this] { return LinesWith("p31 dropped") == 1; }));
+    EXPECT_EQ(Shown(row), "authorHead");
 }
 
 class RemotePictureDoubleTest : public RemotePictureFixture {
