@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+
+class SettingsStore;
 
 // A wall-clock reading in local time. ticks100ns counts 100 ns steps since
 // 0001-01-01 00:00:00 of the same local clock (proleptic Gregorian calendar).
@@ -69,6 +72,22 @@ class Device {
     // Fills ticks100ns from the fields; fields are taken as given, not normalised.
     static LocalDateTime MakeLocalDateTime(int year, int month, int day, int hour, int minute,
                                            int second);
+    // The universal (UTC) time now.
+    std::chrono::system_clock::time_point UtcNow() const;
+    void SetUtcNowOverride(std::optional<std::chrono::system_clock::time_point> now) {
+        utcNowOverride_ = now;
+    }
+
+    // Settings key of the desktop's unique identifier.
+    static constexpr const char* UNIQUE_IDENTIFIER_KEY = "deviceUniqueIdentifier";
+    // The machine's unique identifier. Unless set, a random UUID (lower-case, 8-4-4-4-12 hex)
+    // made on the first ask and kept in `settings` under UNIQUE_IDENTIFIER_KEY (saved at once);
+    // a stored value that is no UUID is replaced.
+    std::string UniqueIdentifier(SettingsStore& settings) const;
+    // Other platforms and tests set the identifier; empty drops the override.
+    void SetUniqueIdentifierOverride(std::string id) { identifierOverride_ = std::move(id); }
+    // 8-4-4-4-12 hexadecimal digits (either case).
+    static bool IsUuid(std::string_view text);
 
     // Listeners run in subscription order. During a raise a listener may unsubscribe itself
     // or others (they are then skipped) or subscribe new ones (first called on the next raise).
@@ -107,6 +126,8 @@ class Device {
     int screenHeight_ = 1080;
     ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     std::optional<LocalDateTime> nowOverride_;
+    std::optional<std::chrono::system_clock::time_point> utcNowOverride_;
+    std::string identifierOverride_;
     std::optional<Reachability> reachabilityOverride_;
     Listeners<std::function<void()>> quit_;
     Listeners<std::function<void(bool)>> focus_;

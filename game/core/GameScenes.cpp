@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Device.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameSceneBuilder.h"
@@ -11,10 +12,32 @@
 #include "game/core/SceneHelper.h"
 #include "game/frontend/LoadingBlack.h"
 #include "game/level_ui/UIPageRun.h"
+#include "game/online/AndroidHelper.h"
+#include "game/online/PushHelper.h"
 
 namespace twofold {
 
+namespace {
+
+// Once per run: the bridge to the native side, and the push reminder, posted while the game is
+// minimised (in the background) and cleared when it is shown again.
+void StartNativeSide() {
+    if (AndroidHelper::GetInstance()) return;
+    AndroidHelper::CreateBridgeObject();
+    PushHelper::OnBegin();
+    engine::Engine::Current().GetDevice().OnPause([](bool isPaused) {
+        if (isPaused) {
+            PushHelper::PostNotification();
+        } else {
+            PushHelper::CancelNotification();
+        }
+    });
+}
+
+}  // namespace
+
 void CreatePersistentObjects() {
+    StartNativeSide();
     engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
 }
 

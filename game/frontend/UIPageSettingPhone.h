@@ -16,6 +16,8 @@ class UIPageSettingPhone : public UIPage {
         UIPage::InitPage();
         Close();
     }
+    // The page's back choice (also the phone's back key): closes the page.
+    void OnSelectBack() { Close(); }
 };
 
 }  // namespace twofold

@@ -45,6 +45,9 @@ std::vector<Answer> answers;
 std::unique_ptr<ADHelper::RewardVideoService> service;
 
 ADHelper::RewardVideoService& Service() {
+    // TODO(wire): on Android the bridge's rows serve the videos of each build (AndroidHelper::
+    // CallIsExistRewardAD / LoadADCSJ, isExistAD / IsRewardVideoReady / IsGPADReady,
+    // CallPlayRewardAD / PlayVedioCSJ / PlayGPAD).
     if (!service) service = std::make_unique<DesktopRewardVideoService>();
     return *service;
 }

@@ -19,6 +19,8 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
+#include "game/online/AndroidHelper.h"
+#include "game/online/BuildConfig.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
@@ -49,6 +51,8 @@ void ResetGameProcessState() {
     GameString::ResetToDefaults();
     GameUtils::ResetToDefaults();
     ADHelper::ResetToDefaults();
+    AndroidHelper::ResetToDefaults();
+    BuildConfig::OnDestroyed();
     GAHelper::ResetToDefaults();
     NetworkController::ResetToDefaults();
     UIPageDLCSuccess::ResetToDefaults();
@@ -61,7 +65,7 @@ void ResetGameProcessState() {
     SuccessPoint::isSuccessed = false;
     Portal::PlayerPos = Portal::PLAYER_POS_NONE;
     MapDataUtils::netMapMemoryGridPoss.clear();
-    PushHelper::isPassAllLevel = false;
+    PushHelper::ResetToDefaults();
     Gravity::ForgetFrictionMaterial();
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,7 @@ enum class Style {
     building,
     star,
     debris,
+    spinner,
     blank,
 };
 
@@ -76,7 +78,7 @@ const std::map<std::string, Style, std::less<>>& StyleNames() {
         {"zone", Style::zone},         {"plant", Style::plant},       {"deco", Style::deco},
         {"creature", Style::creature}, {"button", Style::button},     {"sky", Style::sky},
         {"cloud", Style::cloud},       {"building", Style::building}, {"star", Style::star},
-        {"debris", Style::debris},     {"blank", Style::blank},
+        {"debris", Style::debris},     {"spinner", Style::spinner},   {"blank", Style::blank},
     };
     return names;
 }
@@ -527,6 +529,17 @@ void Draw(Texture& sheet, const Entry& e) {
             }
             c.Rect(w / 3, 1, std::max(1, w / 3), 1, rim);
             c.Set(w / 2, h / 2, rim);
+            break;
+        }
+        case Style::spinner: {
+            // Eight dots on a ring; the bright one steps round with the frame number.
+            const float cx = w / 2.0f, cy = h / 2.0f, r = std::min(w, h) * 0.36f;
+            for (int i = 0; i < 8; ++i) {
+                const float a = 3.14159265f * 2.0f * static_cast<float>(i) / 8.0f;
+                const bool lit = i == (f - 1 + 8) % 8;
+                c.Disc(cx + r * std::cos(a), cy + r * std::sin(a), std::min(w, h) * 0.09f,
+                       lit ? Rgba(255, 255, 255) : Rgba(150, 156, 176, 170));
+            }
             break;
         }
         case Style::blank:
