@@ -535,6 +535,7 @@ TEST_F(AndroidHelperBackKeyTest, TheStartSceneClosesAnOpenSettingsPageBeforeLeav
 }
 
 TEST_F(AndroidHelperBackKeyTest, TheLevelScenePausesAndResumesButNotUnderTheDetailPage) {
+    twofold::GameData::Load();  // as at start-up, so the pause page's texts load nothing later
     twofold::GameData::isFinishAllTutorial = true;
     twofold::MapData level;
     level.mapID = 3;
