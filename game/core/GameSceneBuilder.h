@@ -16,6 +16,9 @@ namespace twofold {
 // themselves when they begin. The level itself is read by the level flow when the scene goes
 // live. Shared by the app, the tests and the benchmarks.
 void BuildGameScene(engine::Scene& scene);
+// Development runs: the root "Diagnostics" with the log mirror OutLog and the frame-rate display
+// FPSHelper, kept across scene loads (a later one removes its own object).
+void BuildDiagnostics();
 // The "UIRoot" tree of the game scene alone, in the scene objects are created in now; its
 // UIRoot component is added last, after its pages.
 engine::GameObject* BuildGameUIRoot();

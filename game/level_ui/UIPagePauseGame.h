@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/core/UIPage.h"
 
 namespace twofold {
@@ -19,6 +23,10 @@ class UIPagePauseGame : public UIPage {
 
     // Restarts the typing of the page's active text printers; none exist yet.
     void RefreshPrinters() {}
+
+    // One close button per mechanic-detail page; a text printer shows element curDetel when its
+    // typing finishes. Empty until the detail pages exist.
+    std::vector<engine::Ref<engine::GameObject>> buttonCloses;
 };
 
 }  // namespace twofold
