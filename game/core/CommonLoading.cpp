@@ -22,9 +22,10 @@ constexpr engine::Vector2 SLIDER_SIZE{800.0f, 30.0f};   // px
 constexpr engine::Vector2 CLOSE_SIZE{80.0f, 80.0f};     // px
 constexpr engine::Vector2 ACTION_SIZE{280.0f, 90.0f};   // px
 constexpr engine::Vector2 ACTION_POS{220.0f, -100.0f};  // px, the green one; red mirrored
-constexpr engine::Vector2 DOTS_SIZE{120.0f, 60.0f};     // px
-constexpr engine::Vector2 DOTS_POS{0.0f, -30.0f};       // px
-constexpr int TEXT_SIZE = 40;                           // px
+constexpr engine::Vector2 DOTS_SIZE{80.0f, 40.0f};      // px
+constexpr engine::Vector2 DOTS_POS{SLIDER_SIZE.x / 2.0f + 50.0f, 0.0f};  // px, slider space
+constexpr int TEXT_SIZE = 40;                                            // px
+constexpr engine::Color TRACK_COLOR{0.3f, 0.3f, 0.35f, 1.0f};
 
 engine::Image* PanelImage(engine::GameObject* object, const char* spriteName) {
     auto* image = object->AddComponent<engine::Image>();
@@ -66,6 +67,9 @@ CommonLoading* CommonLoading::CreatPanel(engine::GameObject* parent) {
     engine::GameObject* sliderObject = engine::GameObject::CreateUI("SliderProcess", object);
     sliderObject->GetRectTransform()->SetSizeDelta(SLIDER_SIZE);
     sliderObject->GetRectTransform()->SetAnchoredPosition({0.0f, -80.0f});
+    UIUtils::CreateStretched("Background", sliderObject)
+        ->AddComponent<engine::Image>()
+        ->SetColor(TRACK_COLOR);
     engine::GameObject* fill = UIUtils::CreateStretched("Fill", sliderObject);
     fill->AddComponent<engine::Image>();
     auto* slider = sliderObject->AddComponent<engine::Slider>();
@@ -73,11 +77,12 @@ CommonLoading* CommonLoading::CreatPanel(engine::GameObject* parent) {
     slider->SetInteractable(false);
     panel->sliderProcess = slider;
 
-    panel->textContent = CentredText("TextContent", object, {PANEL_SIZE.x, 120.0f}, {0.0f, 40.0f});
-    // The moving dots under the text, while the panel shows.
-    CentredText("TextWaitting", object, DOTS_SIZE, DOTS_POS)
+    // The moving dots past the slider's end, so they show with it: in progress mode only.
+    CentredText("TextWaitting", sliderObject, DOTS_SIZE, DOTS_POS)
         ->GetGameObject()
         ->AddComponent<WaittingText>();
+
+    panel->textContent = CentredText("TextContent", object, {PANEL_SIZE.x, 120.0f}, {0.0f, 40.0f});
 
     panel->btnLeftRed =
         ActionButton("BtnLeftRed", object, "btn_red", {-ACTION_POS.x, ACTION_POS.y});

@@ -36,9 +36,10 @@ class CommonLoading : public BaseBehaviour {
     CommonLoading(const CommonLoading& other) = default;
     ENGINE_CLONEABLE(CommonLoading)
 
-    // An inactive panel "CommonLoading" under `parent` with its slider "SliderProcess" (0..1),
-    // text "TextContent", close button "BtnCloseCommonLoading", action buttons "BtnLeftRed" and
-    // "BtnRightGreen" (each with its caption "Text") and the waiting dots "TextWaitting".
+    // An inactive panel "CommonLoading" under `parent` with its slider "SliderProcess" (0..1,
+    // with the waiting dots "TextWaitting"), text "TextContent", close button
+    // "BtnCloseCommonLoading" and action buttons "BtnLeftRed" and "BtnRightGreen" (each with its
+    // caption "Text").
     static CommonLoading* CreatPanel(engine::GameObject* parent);
 
     // Connects the close button to Hide (the first time the panel is active).

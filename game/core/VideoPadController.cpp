@@ -18,10 +18,12 @@ namespace {
 constexpr engine::Vector2 PAD_SIZE{1280.0f, 860.0f};      // px
 constexpr engine::Vector2 DISPLAY_SIZE{1200.0f, 675.0f};  // px, 16:9
 constexpr engine::Vector2 DISPLAY_POS{0.0f, 70.0f};       // px
-constexpr engine::Vector2 SLIDER_SIZE{900.0f, 30.0f};     // px
+constexpr engine::Vector2 SLIDER_SIZE{760.0f, 30.0f};     // px
 constexpr float STRIP_Y = -340.0f;                        // px, the slider and its buttons
 constexpr engine::Vector2 BUTTON_SIZE{80.0f, 80.0f};      // px
-constexpr float BUTTON_X = 520.0f;                        // px, left and right of the slider
+constexpr float BUTTON_X = 460.0f;                        // px, left and right of the slider
+constexpr float BUTTON_STEP = 100.0f;                     // px, the rate-down button past play
+constexpr engine::Color TRACK_COLOR{0.3f, 0.3f, 0.35f, 1.0f};
 
 engine::Image* Picture(engine::GameObject* object, const char* spriteName) {
     auto* image = object->AddComponent<engine::Image>();
@@ -55,12 +57,15 @@ VideoPadController* VideoPadController::CreatPad(engine::GameObject* parent) {
     engine::GameObject* sliderObject = engine::GameObject::CreateUI("SliderVideoSeek", pad);
     sliderObject->GetRectTransform()->SetSizeDelta(SLIDER_SIZE);
     sliderObject->GetRectTransform()->SetAnchoredPosition({0.0f, STRIP_Y});
+    UIUtils::CreateStretched("Background", sliderObject)
+        ->AddComponent<engine::Image>()
+        ->SetColor(TRACK_COLOR);
     engine::GameObject* fill = UIUtils::CreateStretched("Fill", sliderObject);
     fill->AddComponent<engine::Image>();
     auto* slider = sliderObject->AddComponent<engine::Slider>();
     slider->SetFillRect(fill->GetRectTransform());
 
-    PictureButton("ButtonVideoLeft", pad, "btn_video_left", {-BUTTON_X - 100.0f, STRIP_Y});
+    PictureButton("ButtonVideoLeft", pad, "btn_video_left", {-BUTTON_X - BUTTON_STEP, STRIP_Y});
     engine::Image* playOrPause =
         PictureButton("Button_Play_Pause", pad, ICON_PLAY, {-BUTTON_X, STRIP_Y});
     PictureButton("ButtonVideoRight", pad, "btn_video_right", {BUTTON_X, STRIP_Y});
