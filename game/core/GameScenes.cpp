@@ -47,7 +47,7 @@ void OpenMapDirectly(engine::Engine& engine, int mapID) {
     engine.Scenes().LoadScene(SceneHelper::SCENE_GAME);
 }
 
-void RegisterGameScenes(engine::Engine& engine) {
+void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics) {
     engine::SceneManager& scenes = engine.Scenes();
     // The start-up loader arrives with the front end. The persistent manager goes last: it
     // leaves the scene's roots while the scene goes live.
@@ -59,7 +59,14 @@ void RegisterGameScenes(engine::Engine& engine) {
     scenes.Register(SceneHelper::SCENE_RUN, "run", UIPageRun::BuildScene);
     // TODO(wire): the start scene's builder, which also sets UIRootMain's seven page references.
     scenes.Register(SceneHelper::SCENE_START, "start", nullptr);
-    scenes.Register(SceneHelper::SCENE_GAME, "game", BuildGameScene);
+    if (isDiagnostics) {
+        scenes.Register(SceneHelper::SCENE_GAME, "game", [](engine::Scene& scene) {
+            BuildGameScene(scene);
+            BuildDiagnostics();
+        });
+    } else {
+        scenes.Register(SceneHelper::SCENE_GAME, "game", BuildGameScene);
+    }
     scenes.Register(SceneHelper::SCENE_LOADING_BLACK, "loadingBlack", [](engine::Scene&) {
         engine::GameObject::Create("LoadingBlack")->AddComponent<LoadingBlack>();
     });

@@ -1,46 +1,59 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 class Text;
-}  // namespace engine
+}
 
 namespace twofold {
 
-// Types one line of the language file into a canvas text, a character at a time on unscaled
-// time (the pause page's mechanic texts). Least form: it keeps its typing state; the typing
-// itself is still to come.
+// Typewriter on a canvas text: reveals line `index` of the current language one character
+// (UTF-8) at a time, at most one per frame, on unscaled time; the line is read when it begins.
+// Finishing shows the whole line and, once when asked, one close button of the pause page. An
+// empty line finishes at once. Main thread only.
 class TextPrinter : public engine::Component {
   public:
     TextPrinter() = default;
     TextPrinter(const TextPrinter& other) = default;
     ENGINE_CLONEABLE(TextPrinter)
 
-    // Completes the line at once; typing starts again from the first character after
-    // StartEffect. TODO(wire): show the whole line and, with isShowCloseButton (then cleared),
-    // activate the pause page's close button curDetel.
-    void OnFinish() {
-        isActive = false;
-        timer = 0.0f;
-        currentPos = 0;
-    }
-    // Typing resumes from currentPos.
-    void StartEffect() { isActive = true; }
+    void OnBegin() override;
+    void Tick() override { OnStartWriter(); }
 
-    // Seconds between two characters; 0: the whole line in 0.5 s.
+    // One typing step.
+    void OnStartWriter();
+    // Typing goes on from currentPos (from the first character after a finish).
+    void StartEffect();
+    // Completes at once: the whole line, typing stopped and rewound.
+    void OnFinish();
+
+    // Despite the name, seconds between two characters; 0 means the whole line in 0.5 s and is
+    // replaced by 0.5 / length at the first typing step.
     float charsPerSecond = 0.0f;
-    // The line of the language file to type.
-    int index = 0;
+    int32_t index = 0;
     engine::Ref<engine::Text> myText;
+    // On finishing, make the pause page's close button curDetel active (cleared when used).
     bool isShowCloseButton = false;
-    // Index into UIPagePauseGame::buttonCloses.
-    int curDetel = 0;
+    int32_t curDetel = 0;
 
+    std::optional<std::string> words;
     bool isActive = false;
     float timer = 0.0f;  // s since the last character
-    int currentPos = 0;  // characters shown
+    int32_t currentPos = 0;
+
+  private:
+    void FetchWords();
+    void ShowText(const std::string& shown);
+
+    // words, one string per character.
+    std::vector<std::string> letters;
 };
 
 }  // namespace twofold

@@ -10,8 +10,11 @@
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/FontHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MaterialHelper.h"
+#include "game/core/OutLog.h"
+#include "game/core/ProfileHelper.h"
 #include "game/core/SceneHelper.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageWorld.h"
@@ -44,12 +47,15 @@ void ResetGameProcessState() {
     EffectController::OnDestroyed();
     StroyController::OnDestroyed();
     VideoController::OnDestroyed();
+    FontHelper::OnDestroyed();
 
     RunMode::ResetToDefaults();
 
     SceneHelper::ResetToDefaults();
     GameString::ResetToDefaults();
     GameUtils::ResetToDefaults();
+    OutLog::ResetToDefaults();
+    ProfileHelper::ResetToDefaults();
     ADHelper::ResetToDefaults();
     AndroidHelper::ResetToDefaults();
     BuildConfig::OnDestroyed();

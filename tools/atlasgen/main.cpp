@@ -59,6 +59,7 @@ enum class Style {
     deco,
     creature,
     button,
+    panel,
     sky,
     cloud,
     building,
@@ -79,6 +80,7 @@ const std::map<std::string, Style, std::less<>>& StyleNames() {
         {"creature", Style::creature}, {"button", Style::button},     {"sky", Style::sky},
         {"cloud", Style::cloud},       {"building", Style::building}, {"star", Style::star},
         {"debris", Style::debris},     {"spinner", Style::spinner},   {"blank", Style::blank},
+        {"panel", Style::panel},
     };
     return names;
 }
@@ -451,6 +453,17 @@ void Draw(Texture& sheet, const Entry& e) {
             c.Rim(Rgba(220, 224, 240, 230));
             DrawLabel(c, e.name, Rgba(255, 255, 255));
             break;
+        case Style::panel: {
+            // A frame for text the game writes itself: no label; "red" / "green" in the name
+            // tint it.
+            const bool red = e.name.find("red") != std::string::npos;
+            const bool green = e.name.find("green") != std::string::npos;
+            c.Fill(red     ? Rgba(120, 36, 36, 220)
+                   : green ? Rgba(36, 110, 52, 220)
+                           : Rgba(24, 28, 40, 220));
+            c.Rim(Rgba(220, 224, 240, 230));
+            break;
+        }
         case Style::sky: {
             // A narrow strip the game stretches over the backdrop (its lower half is the
             // screen): haze thickening downwards, a band of distant hills, denser for "_b"
