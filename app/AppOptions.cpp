@@ -25,6 +25,14 @@ bool IsServerBase(const std::string& url) {
 
 }  // namespace
 
+bool AreDevelopmentOptionsOn() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                                           std::string* error) {
     AppOptions o;
@@ -41,6 +49,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--diagnostics") {
+            o.diagnostics = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -98,7 +108,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
 std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
            "               [--screenshot FILE] [--map ID] [--input FILE] [--dump FILE]\n"
-           "               [--server URL] [--server-ca FILE]\n"
+           "               [--server URL] [--server-ca FILE] [--diagnostics]\n"
            "  --headless         run without a window (also when no display is reachable);\n"
            "                     every frame then lasts exactly 1/60 s of game time and the\n"
            "                     random draws are the same in every run\n"
@@ -117,6 +127,10 @@ std::string AppUsage() {
            "                     place of the settings' address; without any the game\n"
            "                     plays offline\n"
            "  --server-ca FILE   trust the CA certificate in FILE besides the system's\n"
+           "  --diagnostics      development builds: write every log line to outLog.txt in\n"
+           "                     the data folder (a new file each run; secrets masked),\n"
+           "                     list errors on screen and show the frame rate; a release\n"
+           "                     build ignores it\n"
            "keys in a level (the saved key settings may change the first five):\n"
            "  A / D run, J jump, K memory point, L action, Right Alt flip world,\n"
            "  Escape pause, P restart, R step back\n";

@@ -19,8 +19,12 @@ struct AppOptions {
     std::filesystem::path dumpFile;    // empty: none; else the state at exit is written here
     std::string server;                // empty: the settings' address; else the game-server base
     std::filesystem::path serverCa;    // empty: none; else a CA file trusted besides the system's
+    bool diagnostics = false;          // the log file and frame rate of development builds
     bool help = false;
 };
+
+// Whether this build honours the development options (--diagnostics); release builds do not.
+bool AreDevelopmentOptionsOn();
 
 // Parses the arguments after the program name; an error names the bad argument.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string* error);

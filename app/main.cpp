@@ -184,7 +184,10 @@ int main(int argc, char** argv) {
 
     // Before any scene: the first request may come from the first scene.
     twofold::NetworkController::ConfigureServer(options->server, options->serverCa);
-    twofold::RegisterGameScenes(engine);
+    const bool isDiagnostics = options->diagnostics && twofold::AreDevelopmentOptionsOn();
+    if (options->diagnostics && !isDiagnostics)
+        engine::Log::Warning("--diagnostics is ignored in a release build");
+    twofold::RegisterGameScenes(engine, isDiagnostics);
     if (options->mapID >= 0) {
         twofold::OpenMapDirectly(engine, options->mapID);
     } else {

@@ -1,6 +1,7 @@
 # The build's assets folder, TWOFOLD_BUILD_ASSETS_DIR. The tracked assets the game reads are
 # copied into it (a new one must be listed here to reach the game); tools/ generates the rest.
 set(TWOFOLD_ASSET_FILES
+    Config/BuildConfig.json
     Language/Text_ChineseUGC.txt
     Language/Text_English.txt
     Language/Text_French.txt

@@ -1,7 +1,10 @@
 #include "engine/core/Log.h"
 
+#include <execinfo.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -230,6 +233,31 @@ void Log::SetEchoInfo(bool echo) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.echoInfo = echo;
+}
+
+std::string Log::CallStack(int skipFrames) {
+    constexpr int MAX_FRAMES = 48;
+    void* frames[MAX_FRAMES];
+    const int count = backtrace(frames, MAX_FRAMES);
+    if (count <= 0) return {};
+    char** names = backtrace_symbols(frames, count);
+    if (!names) return {};
+    std::string out;
+    // Frame 0 is this function.
+    for (int i = 1 + std::max(skipFrames, 0); i < count; ++i) {
+        // "folder/module(function+offset) [address]": the module's folder and the address say
+        // nothing a reader can use.
+        std::string_view name = names[i];
+        if (const size_t bracket = name.rfind(" ["); bracket != std::string_view::npos)
+            name = name.substr(0, bracket);
+        const size_t open = name.find('(');
+        const size_t slash = name.substr(0, open).rfind('/');
+        if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+        if (!out.empty()) out += " <- ";
+        out += name;
+    }
+    std::free(names);
+    return out;
 }
 
 void Log::ResetForTests() {

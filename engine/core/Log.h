@@ -44,6 +44,12 @@ class Log {
     static void ResetForTests();
 
     static std::string_view KindName(LogKind kind);
+
+    // The caller's stack on one line, its innermost frame first and `skipFrames` frames above
+    // this call left out, frames joined by " <- ", each as the platform names it (module and,
+    // when known, function and offset); "" where the platform cannot tell. Costs a stack walk:
+    // for error paths.
+    static std::string CallStack(int skipFrames = 0);
 };
 
 }  // namespace engine

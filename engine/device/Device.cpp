@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
@@ -150,6 +154,49 @@ LocalDateTime Device::Now() const {
         std::chrono::duration_cast<std::chrono::nanoseconds>(sub).count() / 100;
     if (subTicks > 0 && subTicks < TICKS_PER_SECOND) t.ticks100ns += subTicks;
     return t;
+}
+
+std::chrono::system_clock::time_point Device::UtcNow() const {
+    return utcNowOverride_ ? *utcNowOverride_ : std::chrono::system_clock::now();
+}
+
+bool Device::IsUuid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-') return false;
+        } else if (!std::isxdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Device::UniqueIdentifier(SettingsStore& settings) const {
+    if (!identifierOverride_.empty()) return identifierOverride_;
+    const std::string stored = settings.GetString(UNIQUE_IDENTIFIER_KEY);
+    if (IsUuid(stored)) return stored;
+    // Not engine::Random: its seed is fixed in headless runs, and every machine needs its own.
+    std::random_device entropy;
+    std::array<uint8_t, 16> bytes{};
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const uint32_t word = entropy();
+        for (size_t k = 0; k < 4; ++k)
+            bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
+    }
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x40);  // version 4
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string id;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) id += '-';
+        id += HEX[bytes[i] >> 4];
+        id += HEX[bytes[i] & 0x0f];
+    }
+    settings.SetString(UNIQUE_IDENTIFIER_KEY, id);
+    if (!settings.Save()) Log::Warning("device id: kept for this run only");
+    return id;
 }
 
 template <typename Fn>

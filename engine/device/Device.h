@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+
+class SettingsStore;
 
 // A wall-clock reading in local time. ticks100ns counts 100 ns steps since
 // 0001-01-01 00:00:00 of the same local clock (proleptic Gregorian calendar).
@@ -50,6 +53,11 @@ class Device {
     int ScreenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
 
+    // Which way the screen is turned; LandscapeLeft (the usual landscape) unless set.
+    enum class ScreenOrientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
+    ScreenOrientation Orientation() const { return orientation_; }
+    void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+
     using Reachability = engine::Reachability;
     // Unless overridden, desktop: LAN while a network interface other than loopback is up and
     // running with an address, else None (desktops have no carrier network).
@@ -64,6 +72,22 @@ class Device {
     // Fills ticks100ns from the fields; fields are taken as given, not normalised.
     static LocalDateTime MakeLocalDateTime(int year, int month, int day, int hour, int minute,
                                            int second);
+    // The universal (UTC) time now.
+    std::chrono::system_clock::time_point UtcNow() const;
+    void SetUtcNowOverride(std::optional<std::chrono::system_clock::time_point> now) {
+        utcNowOverride_ = now;
+    }
+
+    // Settings key of the desktop's unique identifier.
+    static constexpr const char* UNIQUE_IDENTIFIER_KEY = "deviceUniqueIdentifier";
+    // The machine's unique identifier. Unless set, a random UUID (lower-case, 8-4-4-4-12 hex)
+    // made on the first ask and kept in `settings` under UNIQUE_IDENTIFIER_KEY (saved at once);
+    // a stored value that is no UUID is replaced.
+    std::string UniqueIdentifier(SettingsStore& settings) const;
+    // Other platforms and tests set the identifier; empty drops the override.
+    void SetUniqueIdentifierOverride(std::string id) { identifierOverride_ = std::move(id); }
+    // 8-4-4-4-12 hexadecimal digits (either case).
+    static bool IsUuid(std::string_view text);
 
     // Listeners run in subscription order. During a raise a listener may unsubscribe itself
     // or others (they are then skipped) or subscribe new ones (first called on the next raise).
@@ -100,7 +124,10 @@ class Device {
     std::string modelOverride_;
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
+    ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     std::optional<LocalDateTime> nowOverride_;
+    std::optional<std::chrono::system_clock::time_point> utcNowOverride_;
+    std::string identifierOverride_;
     std::optional<Reachability> reachabilityOverride_;
     Listeners<std::function<void()>> quit_;
     Listeners<std::function<void(bool)>> focus_;

@@ -104,9 +104,11 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::Stop() {
+    const bool wasPrepared = prepared_;
     playing_ = false;
     prepared_ = false;
     base_ = 0.0;
+    if (wasPrepared) closing.Raise(*this);
 }
 
 double VideoPlayer::GetTime() const {

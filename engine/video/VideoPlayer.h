@@ -58,7 +58,7 @@ class VideoEvent {
 // the picture is a PNG beside it ("CG1.png"), else a dark frame; an address always gets 5 s and
 // the dark frame; the picture also goes to the target raw image, when one is set. Prepared and
 // error are raised inside Prepare (or Play), started inside Play, loop point reached in the Tick of
-// the frame whose time reaches the end. Main thread only.
+// the frame whose time reaches the end, closing inside Stop. Main thread only.
 class VideoPlayer final : public Component {
   public:
     static constexpr double DEFAULT_LENGTH = 5.0;  // seconds
@@ -82,7 +82,8 @@ class VideoPlayer final : public Component {
     void Play();
     // Holds the current time.
     void Pause();
-    // Back to time 0 and no longer prepared; the picture stays.
+    // Back to time 0 and no longer prepared; the picture stays. Then closing, when the video was
+    // prepared.
     void Stop();
 
     bool IsPrepared() const { return prepared_; }
@@ -111,6 +112,8 @@ class VideoPlayer final : public Component {
     // The end was reached: the video stops there, or starts again when looping.
     VideoEvent<VideoPlayer&> loopPointReached;
     VideoEvent<VideoPlayer&, const std::string&> errorReceived;
+    // The prepared video was closed: Stop, another url or the object hidden.
+    VideoEvent<VideoPlayer&> closing;
 
     void Tick() override;
     void OnHidden() override;

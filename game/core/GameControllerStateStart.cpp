@@ -65,11 +65,10 @@ bool ShowMap() {
     network->Stage_Start(info.sid, info.author_id);
     if (root) {
         UIPageUGCInGame* inGame = root->GetUIPageUGCInGame();
-        network->SetImageFromUrl(inGame ? inGame->imageTopic.Get() : nullptr, info.cover, nullptr,
-                                 0);
+        network->SetImageFromUrl(inGame ? inGame->imageTopic.Get() : nullptr, info.cover, 0);
         UIPageShare* share = root->GetUiPageShare();
         network->SetImageFromUrl(share ? share->imageOwnerHead.Get() : nullptr, info.author_head,
-                                 nullptr, 0);
+                                 0);
     }
     GAHelper::SendEvent("Startgametotalcount");
     GAHelper::SendEvent("StartLevel" + std::to_string(info.sid));
@@ -94,14 +93,9 @@ void CheckSkin(int mapID) {
 
 void ReportStartToBridge(int mapID) {
     if (!GameSetting::IS_ANDROID_VESSIMORA_VERSION) return;
-    if (MapDataUtils::IsMainLevel(mapID)) {
-        AndroidHelper::GetInstance()->AnalyticsStartLevel("level_" + std::to_string(mapID));
-    } else if (mapID >= 201 && mapID <= 399) {
-        const int pack = (mapID - 201) / 10 + 1;
-        const int level = (mapID - 201) % 10 + 1;
-        AndroidHelper::GetInstance()->AnalyticsStartLevel("level_" + std::to_string(pack) + "_" +
-                                                          std::to_string(level));
-    }
+    const std::string label = AndroidHelper::GetLevelLabel(mapID);
+    AndroidHelper* bridge = AndroidHelper::GetInstance();
+    if (bridge && !label.empty()) bridge->AnalyticsStartLevel(label);
 }
 
 void CreatEgg(UIPageScene* page) {

@@ -12,13 +12,18 @@
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/ChooseTips.h"
 #include "game/core/CommonLoading.h"
+#include "game/core/FPSHelper.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/MyButton.h"
+#include "game/core/OutLog.h"
 #include "game/core/RenderTextureSnowEffect.h"
+#include "game/core/UIPageCommon.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/core/VideoPadController.h"
 #include "game/core/WaitTips.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -238,6 +243,7 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     scene->buttonSoulTip = BuildPropButton("ButtonSoulTip", "TextSoulTipCount", common);
     scene->commonLoading = CommonLoading::CreatPanel(common);
     scene->waitTips = WaitTips::CreatPanel(common);
+    scene->chooseTips = ChooseTips::CreatPanel(common);
 }
 
 // A stretched page of the root with a canvas of its own.
@@ -286,9 +292,12 @@ engine::GameObject* BuildGameUIRoot() {
     inGame->imageTopic = Part("ImageTopic", inGame->GetGameObject())->GetComponent<engine::Image>();
     CreatePage<UIPageDLCSuccess>("UIPageDLCSuccess", root);
     CreatePage<UIPageVideo>("UIPageVideo", root);
-    CreatePage<UIPageVideoPad>("UIPageVideoPad", root);
+    auto* videoPad = CreatePage<UIPageVideoPad>("UIPageVideoPad", root);
+    videoPad->videoController = VideoPadController::CreatPad(videoPad->GetGameObject());
     CreatePage<UIPageAD>("UIPageAD", root);
     scene->uiPageUGCAD = CreatePage<UIPageUGCAD>("UIPageUGCAD", root);
+    // Under the shop and the props page, which it opens over itself.
+    UIPagePauseGame::CreatPage(root);
     CreatePage<UIPageSendGiftAndShop>("UIPageSendGiftAndShop", root);
     CreatePage<UIPageQuickBuyProps>("UIPageQuickBuyProps", root);
     auto* share = CreatePage<UIPageShare>("UIPageShare", root);
@@ -297,11 +306,11 @@ engine::GameObject* BuildGameUIRoot() {
     auto* rate = CreatePage<UIPageRate>("UIPageRate", root);
     rate->textTitleSize =
         TextPart("TextTitle", rate->GetGameObject())->GetComponent<engine::Text>();
-    CreatePage<UIPagePauseGame>("UIPagePauseGame", root);
     CreatePage<UIPageDetail>("UIPageDetail", root);
     CreatePage<UIPageAchievement>("UIPageAchievement", root);
     CreatePage<UIPageCommonStartScene>("UIPageCommonStartScene", root);
     UIPageGameOver::CreatPage(root);
+    UIPageCommon::CreatPage(root);
 
     // Last: the root finds its pages among its descendants when it is created.
     root->AddComponent<UIRoot>();
@@ -320,6 +329,12 @@ void BuildGameScene(engine::Scene&) {
     engine::GameObject::Create("GameController")->AddComponent<GameController>();
     engine::GameObject::Create("InputController")->AddComponent<InputController>();
     BuildGameUIRoot();
+}
+
+void BuildDiagnostics() {
+    engine::GameObject* diagnostics = engine::GameObject::Create("Diagnostics");
+    diagnostics->AddComponent<OutLog>();
+    diagnostics->AddComponent<FPSHelper>();
 }
 
 }  // namespace twofold

@@ -20,6 +20,9 @@ class CameraConreoller;
 void BuildGameScene(engine::Scene& scene);
 // The camera object "Main Camera": the engine camera, its snow effect and the level camera.
 CameraConreoller* BuildGameCamera();
+// Development runs: the root "Diagnostics" with the log mirror OutLog and the frame-rate display
+// FPSHelper, kept across scene loads (a later one removes its own object).
+void BuildDiagnostics();
 // The "UIRoot" tree of the game scene alone, in the scene objects are created in now; its
 // UIRoot component is added last, after its pages.
 engine::GameObject* BuildGameUIRoot();

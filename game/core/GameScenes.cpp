@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Device.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameSceneBuilder.h"
@@ -11,10 +12,32 @@
 #include "game/core/SceneHelper.h"
 #include "game/frontend/LoadingBlack.h"
 #include "game/level_ui/UIPageRun.h"
+#include "game/online/AndroidHelper.h"
+#include "game/online/PushHelper.h"
 
 namespace twofold {
 
+namespace {
+
+// Once per run: the bridge to the native side, and the push reminder, posted while the game is
+// minimised (in the background) and cleared when it is shown again.
+void StartNativeSide() {
+    if (AndroidHelper::GetInstance()) return;
+    AndroidHelper::CreateBridgeObject();
+    PushHelper::OnBegin();
+    engine::Engine::Current().GetDevice().OnPause([](bool isPaused) {
+        if (isPaused) {
+            PushHelper::PostNotification();
+        } else {
+            PushHelper::CancelNotification();
+        }
+    });
+}
+
+}  // namespace
+
 void CreatePersistentObjects() {
+    StartNativeSide();
     engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
 }
 
@@ -24,7 +47,7 @@ void OpenMapDirectly(engine::Engine& engine, int mapID) {
     engine.Scenes().LoadScene(SceneHelper::SCENE_GAME);
 }
 
-void RegisterGameScenes(engine::Engine& engine) {
+void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics) {
     engine::SceneManager& scenes = engine.Scenes();
     // The start-up loader arrives with the front end. The persistent manager goes last: it
     // leaves the scene's roots while the scene goes live.
@@ -36,7 +59,14 @@ void RegisterGameScenes(engine::Engine& engine) {
     scenes.Register(SceneHelper::SCENE_RUN, "run", UIPageRun::BuildScene);
     // TODO(wire): the start scene's builder, which also sets UIRootMain's seven page references.
     scenes.Register(SceneHelper::SCENE_START, "start", nullptr);
-    scenes.Register(SceneHelper::SCENE_GAME, "game", BuildGameScene);
+    if (isDiagnostics) {
+        scenes.Register(SceneHelper::SCENE_GAME, "game", [](engine::Scene& scene) {
+            BuildGameScene(scene);
+            BuildDiagnostics();
+        });
+    } else {
+        scenes.Register(SceneHelper::SCENE_GAME, "game", BuildGameScene);
+    }
     scenes.Register(SceneHelper::SCENE_LOADING_BLACK, "loadingBlack", [](engine::Scene&) {
         engine::GameObject::Create("LoadingBlack")->AddComponent<LoadingBlack>();
     });

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +17,7 @@ class Transform;
 namespace twofold {
 
 class Actor;
+struct MapInfo;
 
 // Drawing band of an actor layer; each band has its own parent container on the level page.
 enum class LayerType : int32_t {
@@ -159,6 +162,29 @@ class MathUtil {
     static void SortManyArray(bool desOrder, std::vector<int>& baseList,
                               std::vector<std::string>& list1, std::vector<std::string>& list2,
                               std::vector<std::string>& list3, std::vector<int>& list4);
+
+    // Server lists and times. A date-time text is "YYYY-MM-DD hh:mm:ss" as the server writes
+    // it: 19 characters or more, digits where the fields are, the separators not looked at.
+    // Seconds of the text's calendar date and time (UTC, 64-bit); none for a text shorter than
+    // 19 characters, a non-digit in a field or a date or time that does not exist.
+    static std::optional<int64_t> TimeStringToInt(std::string_view time);
+    // time1 is strictly later than time2; false when either is unknown.
+    static bool CompareTime(std::string_view time1, std::string_view time2);
+    // Seconds from `time` to the server's current time (NetworkController::timeNow); none while
+    // either is unknown.
+    static std::optional<int64_t> GetTimeOffsetWithNow(std::string_view time);
+    // The first record with this sid, or null.
+    static const MapInfo* IsMapinfoListContainMap(const std::vector<MapInfo>& mapInfos,
+                                                  int32_t sid);
+    // Descending Shell sorts in place (gaps 1, 4, 13, ...); equal keys in no fixed order. By
+    // publish time, unknown times go last.
+    static void GetMapInfosOrderByPlayed(std::vector<MapInfo>& mapInfos);
+    static void GetMapInfosOrderBySupport(std::vector<MapInfo>& mapInfos);
+    static void GetMapInfosOrderByPublishTime(std::vector<MapInfo>& mapInfos);
+    // The same sort, largest first, then every element in its new order as one debug-log line.
+    static void Sort(std::vector<int>& list);
+    // A copy that shares nothing with `list`, downloaded maps included.
+    static std::vector<MapInfo> Clone(const std::vector<MapInfo>& list);
 };
 
 }  // namespace twofold

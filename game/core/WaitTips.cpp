@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/AtlasHelper.h"
 #include "game/core/UIUtils.h"
 
 namespace twofold {
@@ -18,7 +19,8 @@ constexpr int TEXT_SIZE = 40;                          // px
 WaitTips* WaitTips::CreatPanel(engine::GameObject* parent) {
     engine::GameObject* object = engine::GameObject::CreateUI("WaitTips", parent);
     object->GetRectTransform()->SetSizeDelta(PANEL_SIZE);
-    object->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.8f});
+    object->AddComponent<engine::Image>()->SetSprite(
+        AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, "wait_tips_bg"));
     auto* tips = object->AddComponent<WaitTips>();
 
     auto* text = UIUtils::CreateStretched("TextWaitTips", object)->AddComponent<engine::Text>();
@@ -32,7 +34,9 @@ WaitTips* WaitTips::CreatPanel(engine::GameObject* parent) {
     rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetSizeDelta(CLOSE_SIZE);
     auto* button = close->AddComponent<engine::Button>();
-    button->SetTargetGraphic(close->AddComponent<engine::Image>());
+    auto* closeImage = close->AddComponent<engine::Image>();
+    closeImage->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, "btn_close"));
+    button->SetTargetGraphic(closeImage);
     tips->buttonCloseWaitTips = button;
 
     object->SetActive(false);

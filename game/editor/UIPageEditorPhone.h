@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class Texture;
 }  // namespace engine
 
 namespace twofold {
@@ -77,7 +80,18 @@ class UIPageEditorPhone : public UIPage {
     engine::Ref<engine::GameObject> gameObjectReadTopic;
     engine::Ref<engine::Slider> sliderCameraView;
 
+    // A picture picked from the album for the level's cover; a missing one is ignored.
+    void OnMapCoverLoaded(std::shared_ptr<engine::Texture> texture) {
+        if (!texture) return;
+        // TODO(wire): the save panel's cover shows it at native size, records that size as the
+        // cover's starting size and recentres the cover.
+        mapCoverTexture = std::move(texture);
+    }
+    // The cover picture last picked; null before any.
+    const std::shared_ptr<engine::Texture>& GetMapCoverTexture() const { return mapCoverTexture; }
+
   private:
+    std::shared_ptr<engine::Texture> mapCoverTexture;
     int32_t memoryCount = 0;
     int32_t topicIndex = 0;
 };

@@ -2,8 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/core/MyText.h"
 
 namespace twofold {
+
+void UIPageMain::OnCreate() {
+    UIPage::OnCreate();
+    _myTexts.clear();
+    for (MyText* text : GetGameObject()->GetComponentsInChildren<MyText>(true))
+        _myTexts.emplace_back(text);
+}
 
 void UIPageMain::ShowimageAgainstTouch() {
     if (imageAgainstTouch) imageAgainstTouch->GetGameObject()->SetActive(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "game/core/UIPage.h"
 
@@ -10,6 +12,7 @@ class Image;
 namespace twofold {
 
 class CommonLoading;
+class MyText;
 class WaitTips;
 
 // The start scene's first page: notice board, logins and the main menu. For now only the page
@@ -22,6 +25,9 @@ class UIPageMain : public UIPage {
     UIPageMain(const UIPageMain& other) = default;
     ENGINE_CLONEABLE(UIPageMain)
 
+    // Collects _myTexts.
+    void OnCreate() override;
+
     engine::Ref<CommonLoading> commonLoading;
     engine::Ref<WaitTips> mainWaitTips;
 
@@ -33,6 +39,9 @@ class UIPageMain : public UIPage {
 
     // Scene wiring (set by the start scene's builder).
     engine::Ref<engine::Image> imageAgainstTouch;
+    // Every language text among the page's children, inactive ones included, as the page was
+    // created; the settings page applies them again after a language change.
+    std::vector<engine::Ref<MyText>> _myTexts;
 };
 
 }  // namespace twofold

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/core/UIPage.h"
+#include "game/frontend/PropsType.h"
 
 namespace twofold {
 
-// The page selling the in-level props for coins. For now only the page, closed once set up;
-// its packages arrive with the front end.
+// The page selling the in-level props for coins. For now only the page, closed once set up,
+// and the prop it was opened for; its packages arrive with the front end.
 class UIPageQuickBuyProps : public UIPage {
   public:
     UIPageQuickBuyProps() = default;
@@ -16,6 +17,16 @@ class UIPageQuickBuyProps : public UIPage {
         UIPage::InitPage();
         Close();
     }
+
+    // Shows the page for that prop. TODO(wire): the prop's picture, text and three packages.
+    void InitAndShow(PropsType propsType) {
+        curPropsType = propsType;
+        Show();
+    }
+    PropsType GetCurPropsType() const { return curPropsType; }
+
+  private:
+    PropsType curPropsType = PropsType::CHECKPOINT;
 };
 
 }  // namespace twofold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/core/UIPage.h"
@@ -7,7 +8,8 @@
 namespace twofold {
 
 // The coin shop page with gifts, themes and skins, held by both scene roots. For now the page
-// (closed once set up) and the skin draw other pages use; the shelves arrive with the front end.
+// (closed once set up), its opening on the skin tab and the skin draw and names other pages use;
+// the shelves arrive with the front end.
 class UIPageSendGiftAndShop : public UIPage {
   public:
     UIPageSendGiftAndShop() = default;
@@ -19,10 +21,26 @@ class UIPageSendGiftAndShop : public UIPage {
         Close();
     }
 
+    // Shows the page with its shop panel; isFromSendGift: opened from the gift panel, so that
+    // closing the shop keeps the page. TODO(wire): the player's balances and the shelves.
+    void ShowDialog_Shop(bool isFromSendGift);
+    // Switches the shop panel to the skin tab. TODO(wire): the skin shelves.
+    void ShowShop_Skin() { isShowSkinTab = true; }
+    bool GetIsFromSendGift() const { return isFromSendGift; }
+    bool IsShowSkinTab() const { return isShowSkinTab; }
+
+    // The skin's name in the current language: skin 0 text 521, skins 1..7 texts 514..520,
+    // any other id "新皮肤".
+    static std::string GetSkinDescribe(int skinId);
+
     // randomSkinCount skin ids the player does not own, without repetition. Until the shop
     // knows the owned skins it answers the skins 1, 2, ... in order (at most 7, then the loop
     // index); a count of 0 or less gives an empty list.
     static std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount);
+
+  private:
+    bool isFromSendGift = false;
+    bool isShowSkinTab = false;
 };
 
 }  // namespace twofold

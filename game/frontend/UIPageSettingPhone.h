@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/core/MyText.h"
 #include "game/core/UIPage.h"
 
 namespace twofold {
@@ -12,10 +17,23 @@ class UIPageSettingPhone : public UIPage {
     UIPageSettingPhone(const UIPageSettingPhone& other) = default;
     ENGINE_CLONEABLE(UIPageSettingPhone)
 
+    // Collects _myTexts.
+    void OnCreate() override {
+        UIPage::OnCreate();
+        _myTexts.clear();
+        for (MyText* text : GetGameObject()->GetComponentsInChildren<MyText>(true))
+            _myTexts.emplace_back(text);
+    }
     void InitPage() override {
         UIPage::InitPage();
         Close();
     }
+    // The page's back choice (also the phone's back key): closes the page.
+    void OnSelectBack() { Close(); }
+
+    // Every language text among the page's children, inactive ones included, as the page was
+    // created; applied again after a language change.
+    std::vector<engine::Ref<MyText>> _myTexts;
 };
 
 }  // namespace twofold

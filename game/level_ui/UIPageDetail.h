@@ -24,6 +24,9 @@ class UIPageDetail : public UIPage {
     // A detail page has been asked for the next pause.
     inline static bool isWillShowDetail = false;
     static bool IsWillShowDetail() { return isWillShowDetail; }
+    // A page's close button: the touch controls show again, the page closes and play resumes.
+    // TODO(wire): the next queued page first, and the closed page's follow-up.
+    void OnTouchClose();
 
     // The rewind detail; invoked by name ("ShowReadSceneDetail") after a delay.
     void ShowReadSceneDetail() {}

@@ -30,6 +30,7 @@ class Transform;
 namespace twofold {
 
 class Actor;
+class ChooseTips;
 class CommonLoading;
 class MyButton;
 class UIPagePhonePart;
@@ -367,9 +368,10 @@ class UIPageScene : public UIPage {
     engine::Ref<UIPagePhonePart> uiPagePhonePart;
     engine::Ref<engine::Image> imageDirButtonBG;
     engine::Ref<engine::Image> imageTimerMaster;
-    // The level page's waiting panel and small wait tip (under "UICommonPart").
+    // The level page's waiting panel, small wait tip and question box (under "UICommonPart").
     engine::Ref<CommonLoading> commonLoading;
     engine::Ref<WaitTips> waitTips;
+    engine::Ref<ChooseTips> chooseTips;
 
   private:
     // Finds the bands (among the page's children or, once moved, the move part's), the border

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
@@ -16,6 +15,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/DebugHelper.h"
 #include "game/core/MathUtil.h"
 #include "game/core/RenderTextureSnowEffect.h"
 #include "game/core/UIRoot.h"
@@ -132,7 +132,7 @@ void UIPageScene::AddBrokenThing(int32_t indexOfScene) {
     int64_t perRow = x / BROKEN_THING_SPACING;
     if (isTown) perRow *= 2;
     if (perRow > BROKEN_THING_MAX_PER_ROW) {
-        engine::Log::Warning("map " + std::to_string(GetCurMapID()) + ": " +
+        DebugHelper::Warning("map " + std::to_string(GetCurMapID()) + ": " +
                              std::to_string(perRow) + " debris pieces per row asked for, " +
                              std::to_string(BROKEN_THING_MAX_PER_ROW) + " made");
         perRow = BROKEN_THING_MAX_PER_ROW;

@@ -6,13 +6,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameController.h"
+#include "game/core/GameControllerStatePause.h"
+#include "game/core/UIPage.h"
 #include "game/core/UIRoot.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/level_ui/UIPageAD.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageUGCAD.h"
+#include "game/level_ui/UIPageVideoPad.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 
@@ -38,6 +45,9 @@ std::vector<Answer> answers;
 std::unique_ptr<ADHelper::RewardVideoService> service;
 
 ADHelper::RewardVideoService& Service() {
+    // TODO(wire): on Android the bridge's rows serve the videos of each build (AndroidHelper::
+    // CallIsExistRewardAD / LoadADCSJ, isExistAD / IsRewardVideoReady / IsGPADReady,
+    // CallPlayRewardAD / PlayVedioCSJ / PlayGPAD).
     if (!service) service = std::make_unique<DesktopRewardVideoService>();
     return *service;
 }
@@ -47,15 +57,44 @@ void Queue(Answer answer) {
     answers.push_back(answer);
 }
 
+// The time scale play stands at: 0 while the level flow is paused or a page that holds the
+// game shows, else 1.
+float ExpectedTimeScale() {
+    if (GameController* controller = GameController::GetInstance();
+        controller && controller->IsInState(GameControllerStatePause::GetInstance()))
+        return 0.0f;
+    UIRoot* root = UIRoot::GetInstance();
+    if (!root) return 1.0f;
+    const UIPage* holding[] = {root->GetUIPageAd(), root->GetUIPageUGCAd(),
+                               root->GetUiPageVideoPad(), root->GetUIPageDLCSuccess()};
+    for (const UIPage* page : holding) {
+        if (page && page->IsShowing() && page->IsShowingGameObject()) return 0.0f;
+    }
+    return 1.0f;
+}
+
+// Today's suggested skin the video was for goes on as a trial, and the page shows again with
+// its button turned to buying.
+void ApplyPausePageReward(UIPagePauseGame* pausePage) {
+    const int slot = GameData::todayTryOnTempSkinID;
+    if (slot == 1 || slot == 2) {
+        GameData::ChangeSkin(
+            slot == 1 ? GameData::todaySkin_PagePause_1 : GameData::todaySkin_PagePause_2, true);
+        (slot == 1 ? GameData::todayTryOnTempSkin1 : GameData::todayTryOnTempSkin2) = true;
+        GameData::Save();
+    }
+    pausePage->Show();
+}
+
 void ApplyReward() {
     AudioController::GetInstance()->SetMute(false);
-    engine::Time::SetTimeScale(1.0f);
+    // Not simply 1: a level still paused behind its page must not run on.
+    engine::Time::SetTimeScale(ExpectedTimeScale());
     GAHelper::SendEvent("FinishGuideAD" + ADHelper::GetRewardLabel());
     // The gift page's free gift arrives with the community pages.
     UIRoot* root = UIRoot::GetInstance();
     UIPagePauseGame* pausePage = root ? root->GetUIPagePauseGame() : nullptr;
-    // The pause page's skin try-on arrives with its suggested skins; the level hint is not for it.
-    if (pausePage && pausePage->IsShowing()) return;
+    if (pausePage && pausePage->IsShowing()) return ApplyPausePageReward(pausePage);
     // The level page's memory-point hint arrives with the in-level interface.
     if (UIPageScene* page = GameController::GetUIPageScene()) {
         const int mapID = page->GetCurMapID();

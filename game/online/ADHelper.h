@@ -7,9 +7,10 @@ namespace twofold {
 
 // Rewarded videos. The video service answers on threads of its own through the Handle* and *_
 // INMainUIthread calls, which only queue the answer; Tick, once per frame on the main thread,
-// applies the queued answers in arrival order. For now a reward unmutes, restores the time scale
-// and sends its analytics events; the rewards of the gift, pause and hint pages arrive with
-// those pages. Everything else is main thread only.
+// applies the queued answers in arrival order. A reward unmutes, puts the time scale back to
+// what play stands at (0 while paused or held by a page), sends its analytics events and, on
+// the pause page, puts on the suggested skin for a trial; the rewards of the gift and hint
+// pages arrive with those pages. Everything else is main thread only.
 class ADHelper {
   public:
     ADHelper() = delete;

@@ -81,11 +81,12 @@ std::string Checked(std::string url) {
     return IsHttps(url) ? std::move(url) : std::string();
 }
 
-void UnloadUnusedAssets() {
-    // TODO(wire): the remote-picture cache drops the pictures nothing shows any more.
-}
-
 }  // namespace
+
+void NetworkController::UnloadUnusedAssets() {
+    // Pictures are shared by whoever shows them and go with the last one: nothing is cached
+    // that could outlive its use.
+}
 
 engine::Ref<NetworkController> NetworkController::instance;
 
@@ -119,6 +120,10 @@ void NetworkController::ResetToDefaults() {
 
 void NetworkController::SetTransport(ServerTransport* newTransport) {
     transport = newTransport;
+}
+
+ServerTransport& NetworkController::Road() {
+    return transport ? *transport : ServerTransport::Https();
 }
 
 // ---- server addresses and reachability ----
@@ -238,8 +243,7 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
     post.other = other;
     post.timeoutSeconds = requestTimeoutSeconds;
     post.owner = GetGameObject();
-    ServerTransport& road = transport ? *transport : ServerTransport::Https();
-    const std::shared_ptr<ServerExchange> exchange = road.Post(post);
+    const std::shared_ptr<ServerExchange> exchange = Road().Post(post);
     // A named awaiter: this compiler destroys a suspended temporary twice when the routine is
     // destroyed while waiting on it.
     engine::detail::WaitAwaiter done =
@@ -356,12 +360,6 @@ void NetworkController::Stage_Finish(int32_t sid, int32_t author_id, int32_t tim
     request.body.author_id = author_id;
     request.body.time_cost = time_cost;
     Send(request, ModuleType_Stage, "", std::move(sucCallBack), false);
-}
-
-void NetworkController::SetImageFromUrl(engine::Image* image, const std::string& url,
-                                        std::function<void()> callBack, int repeatCount) {
-    // TODO(wire): placeholder and spinner at once, then the download with its retries.
-    imageRequests.push_back({image, url, std::move(callBack), repeatCount});
 }
 
 }  // namespace twofold

@@ -36,14 +36,6 @@ class ServerTransport;
 // request fails at once through its failure handler. Main thread only.
 class NetworkController : public BaseBehaviour {
   public:
-    // One picture asked for by SetImageFromUrl, as the download will take it.
-    struct ImageRequest {
-        engine::Ref<engine::Image> image;
-        std::string url;
-        std::function<void()> callBack;
-        int repeatCount = 0;
-    };
-
     // Module names; a request goes to the module's base address followed by its name.
     static inline const std::string ModuleType_Login = "login";
     static inline const std::string ModuleType_Stage = "stage";
@@ -273,7 +265,8 @@ class NetworkController : public BaseBehaviour {
     void SetIsPlayNetworkMap(bool value) { isPlayNetworkMap = value; }
 
     // ---- seams ----
-    // Posts go through `transport` (not owned) instead of the HTTPS client; null restores it.
+    // Posts and picture fetches go through `transport` (not owned) instead of the HTTPS
+    // client; null restores it.
     static void SetTransport(ServerTransport* transport);
     // The time-out of each send (s).
     static void SetRequestTimeout(double seconds) { requestTimeoutSeconds = seconds; }
@@ -285,13 +278,34 @@ class NetworkController : public BaseBehaviour {
     // the full time-out, the engine's quit, no tip shown yet.
     static void ResetToDefaults();
 
-    // Puts the picture at `url` into `image` (null: nowhere), then runs `callBack` (may be
-    // empty); repeatCount is the try already made (0 for the first). Returns at once. For now
-    // the request is only kept; the download arrives with the online services.
-    void SetImageFromUrl(engine::Image* image, const std::string& url,
-                         std::function<void()> callBack, int repeatCount);
-    // Oldest first.
-    const std::vector<ImageRequest>& GetImageRequests() const { return imageRequests; }
+    // ---- remote pictures ----
+    // The placeholder of the UIPhone atlas shown while a picture downloads.
+    static constexpr const char* IMAGE_PLACEHOLDER_SPRITE = "imgLoadingBG";
+    // Time-outs (s) of one download try and of the plain fetch after the last try.
+    static constexpr double IMAGE_TIMEOUT_SECONDS = 15.0;
+    static constexpr double IMAGE_FALLBACK_TIMEOUT_SECONDS = 30.0;
+    // Tries after the first before the plain fetch.
+    static constexpr int MAX_IMAGE_REPEAT_COUNT = 4;
+
+    // Fills `image` (null: nothing) from the picture at `url`; callers pass repeatCount 0.
+    // Returns at once. An integer address shows authorHeadSprite, without download (a spinner
+    // an earlier address left is hidden). Otherwise the placeholder and the spinner show at
+    // once (alpha 1) and the download routine starts: "" and "null" end it there; an address
+    // that IsPictureAddressAllowed refuses hides the spinner (one warning); a picture that
+    // arrives is shown (pixel art point-filtered) and the spinner hidden; an abort hides the
+    // spinner; other failures are tried again up to MAX_IMAGE_REPEAT_COUNT times, then fetched
+    // once more plainly. Only the latest address asked for an image is shown in it; a
+    // destroyed image is left alone.
+    void SetImageFromUrl(engine::Image* image, const std::string& url, int repeatCount);
+    // The latest address asked for `image`; empty when none.
+    static std::string GetImageUrl(const engine::Image* image);
+    // Pictures come only over https: from the game server's host or a host of the build's
+    // picture list (BuildConfig::pictureHosts).
+    static bool IsPictureAddressAllowed(std::string_view url);
+    // The download routine (one try) and the plain fetch after the last try.
+    engine::Routine DownloadImage(std::string url, engine::Ref<engine::Image> image,
+                                  int repeatCount);
+    engine::Routine DownloadImageFallback(std::string url, engine::Ref<engine::Image> image);
 
     // ---- fields, as the operations and handlers share them ----
     // Author head picture of the community level being started.
@@ -351,9 +365,16 @@ class NetworkController : public BaseBehaviour {
                            const engine::Json* payload);
     // The payload as text for logs, masked.
     static std::string PayloadText(const engine::Json& payload, std::string_view reqType);
+    // After a completed download: assets nothing references any more are released.
+    static void UnloadUnusedAssets();
+    // The transport of posts and picture fetches.
+    static ServerTransport& Road();
+    // Ends a picture's download that may not or cannot go on: the spinner hides.
+    static void HideImageSpinner(engine::Image* image);
+    // Shows a downloaded picture in `image`; false when the bytes hold none.
+    static bool ShowImage(engine::Image* image, const std::string& bytes);
 
     static engine::Ref<NetworkController> instance;
-    std::vector<ImageRequest> imageRequests;
     static inline std::string serverUrlOverride;
     static inline ServerTransport* transport = nullptr;
     static inline double requestTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;

@@ -32,6 +32,13 @@ class HttpsTransport : public ServerTransport {
         auto& client = engine::Engine::Current().System<engine::HttpClient>();
         return std::make_shared<HttpsExchange>(client.Post(post.url, post.body, options));
     }
+    std::shared_ptr<ServerExchange> Get(const ServerGet& get) override {
+        engine::HttpOptions options;
+        options.timeoutSeconds = get.timeoutSeconds;
+        options.owner = get.owner;
+        auto& client = engine::Engine::Current().System<engine::HttpClient>();
+        return std::make_shared<HttpsExchange>(client.Get(get.url, options));
+    }
 };
 
 }  // namespace

@@ -24,7 +24,15 @@ struct ServerPost {
     engine::GameObject* owner = nullptr;
 };
 
-// A POST in flight and, once done, its outcome, with the states of engine::HttpState.
+// One GET of a remote picture.
+struct ServerGet {
+    std::string url;
+    double timeoutSeconds = 15.0;
+    // Aborted when this object goes.
+    engine::GameObject* owner = nullptr;
+};
+
+// A POST or GET in flight and, once done, its outcome, with the states of engine::HttpState.
 class ServerExchange {
   public:
     virtual ~ServerExchange() = default;
@@ -38,11 +46,14 @@ class ServerExchange {
     virtual std::string ErrorText() const = 0;
 };
 
-// What the request road posts through. The game's transport is the engine's HTTPS client.
+// What the request road posts and the remote pictures are fetched through. The game's transport is
+// the engine's HTTPS client.
 class ServerTransport {
   public:
     virtual ~ServerTransport() = default;
     virtual std::shared_ptr<ServerExchange> Post(const ServerPost& post) = 0;
+    // The reply body is the exchange's Text, byte for byte.
+    virtual std::shared_ptr<ServerExchange> Get(const ServerGet& get) = 0;
 
     // The engine's HTTPS client of the current engine.
     static ServerTransport& Https();

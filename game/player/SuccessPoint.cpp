@@ -26,6 +26,8 @@
 #include "game/objects/Collision.h"
 #include "game/objects/ObjectSuccess.h"
 #include "game/objects/Pickable.h"
+#include "game/online/AdjustHelper.h"
+#include "game/online/AndroidHelper.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/story/TutorialController.h"
@@ -150,8 +152,11 @@ void SuccessPoint::OnSuccess() {
         return;
     }
     const int mapID = CurMapID();
-    // TODO(wire): AndroidHelper::AnalyticsFinishLevel in the channel-SDK build ("level_" + m
-    // for maps 1..32, "level_{pack}_{level}" for 201..399).
+    if (AndroidHelper* bridge = AndroidHelper::GetInstance();
+        bridge && GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
+        if (const std::string label = AndroidHelper::GetLevelLabel(mapID); !label.empty())
+            bridge->AnalyticsFinishLevel(label);
+    }
     if (MapDataUtils::IsMainLevel(mapID) && mapID == GameData::curLevel)
         GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "userF"));
 
@@ -230,7 +235,7 @@ void SuccessPoint::ShowWorld() {
             flag && !GameData::isPlayFromTutorial)
             *flag = true;
         UIPageWorld::SetWorldCurLevel(GameData::curLevel);
-        // TODO(wire): AdjustHelper::SendLevel3Event when curLevel is 2.
+        if (GameData::curLevel == 2) AdjustHelper::SendLevel3Event();
     } else {
         UIPageWorld::SetWorldCurLevel(index);
     }

@@ -47,3 +47,20 @@ TEST(AppOptionsDev, BadValuesNameTheirOption) {
         EXPECT_NE(error.find(c.option), std::string::npos) << error;
     }
 }
+
+TEST(AppOptionsDev, DiagnosticsAreAskedForAndHonouredOutsideReleaseBuilds) {
+    std::string error;
+    const auto on = ParseAppOptions({"--headless", "--diagnostics", "--map", "1"}, &error);
+    ASSERT_TRUE(on) << error;
+    EXPECT_TRUE(on->diagnostics);
+    EXPECT_FALSE(ParseAppOptions({}, &error)->diagnostics);
+#ifdef NDEBUG
+    EXPECT_FALSE(twofold::AreDevelopmentOptionsOn());
+#else
+    EXPECT_TRUE(twofold::AreDevelopmentOptionsOn());
+#endif
+    const std::string usage = twofold::AppUsage();
+    EXPECT_NE(usage.find("--diagnostics"), std::string::npos);
+    EXPECT_NE(usage.find("release\n                     build ignores it"), std::string::npos)
+        << usage;
+}

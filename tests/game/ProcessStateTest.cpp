@@ -28,6 +28,8 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
+#include "game/online/AndroidHelper.h"
+#include "game/online/BuildConfig.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
@@ -88,6 +90,10 @@ void PlayAndLeaveEverythingSet() {
     Portal::PlayerPos = {100.0f, 200.0f};
     MapDataUtils::netMapMemoryGridPoss = {{1.0f, 2.0f}};
     PushHelper::isPassAllLevel = true;
+    PushHelper::tip24_cn = "changed";
+    AndroidHelper::CreateBridgeObject()->OpenAlbum(AndroidHelper::ALBUM_TAG_MAP_COVER);
+    AndroidHelper::SetQuitApplication([] {});
+    BuildConfig::GetInstance();
     t.RunFrames(1);
 }
 
@@ -142,6 +148,10 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_EQ(Portal::PlayerPos, Portal::PLAYER_POS_NONE);
     EXPECT_TRUE(MapDataUtils::netMapMemoryGridPoss.empty());
     EXPECT_FALSE(PushHelper::isPassAllLevel);
+    EXPECT_EQ(PushHelper::tip24_cn, "和她一起冒险，发现隐藏在背后的真相！");
+    EXPECT_EQ(AndroidHelper::GetInstance(), nullptr);
+    EXPECT_EQ(AndroidHelper::openAlbumTagID, 0);
+    EXPECT_TRUE(BuildConfig::IsInstanceNull()) << "read again from the next engine's assets";
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/FontHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MaterialHelper.h"
+#include "game/core/OutLog.h"
+#include "game/core/ProfileHelper.h"
 #include "game/core/SceneHelper.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageWorld.h"
@@ -19,6 +22,8 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
+#include "game/online/AndroidHelper.h"
+#include "game/online/BuildConfig.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
@@ -42,13 +47,18 @@ void ResetGameProcessState() {
     EffectController::OnDestroyed();
     StroyController::OnDestroyed();
     VideoController::OnDestroyed();
+    FontHelper::OnDestroyed();
 
     RunMode::ResetToDefaults();
 
     SceneHelper::ResetToDefaults();
     GameString::ResetToDefaults();
     GameUtils::ResetToDefaults();
+    OutLog::ResetToDefaults();
+    ProfileHelper::ResetToDefaults();
     ADHelper::ResetToDefaults();
+    AndroidHelper::ResetToDefaults();
+    BuildConfig::OnDestroyed();
     GAHelper::ResetToDefaults();
     NetworkController::ResetToDefaults();
     UIPageDLCSuccess::ResetToDefaults();
@@ -61,7 +71,7 @@ void ResetGameProcessState() {
     SuccessPoint::isSuccessed = false;
     Portal::PlayerPos = Portal::PLAYER_POS_NONE;
     MapDataUtils::netMapMemoryGridPoss.clear();
-    PushHelper::isPassAllLevel = false;
+    PushHelper::ResetToDefaults();
     Gravity::ForgetFrictionMaterial();
 }
 

@@ -49,6 +49,21 @@ void ServerDouble::Script(const std::string& reqType, std::vector<Outcome> outco
         scripts_[reqType].push_back(std::move(outcome));
 }
 
+void ServerDouble::ScriptGet(const std::string& url, std::vector<Outcome> outcomes) {
+    for (Outcome& outcome : outcomes)
+        getScripts_[url].push_back(std::move(outcome));
+}
+
+std::shared_ptr<ServerExchange> ServerDouble::Get(const ServerGet& get) {
+    fetched_.push_back(get);
+    std::optional<Outcome> outcome;
+    if (auto it = getScripts_.find(get.url); it != getScripts_.end() && !it->second.empty()) {
+        outcome = std::move(it->second.front());
+        it->second.pop_front();
+    }
+    return std::make_shared<DoubleExchange>(std::move(outcome));
+}
+
 std::shared_ptr<ServerExchange> ServerDouble::Post(const ServerPost& post) {
     Sent sent{post.url, post.reqType, post.other, post.body, nullptr};
     if (auto envelope = engine::ParseOrderedJson(post.body); envelope && envelope->is_object()) {

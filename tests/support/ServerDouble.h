@@ -11,10 +11,10 @@
 
 namespace twofold::test {
 
-// A game server for the request road without a network: while it lives it is the client's
-// transport; BASE_URL is the game-server address until the process-state reset. Every post is kept;
-// each send ends in the next outcome scripted for its reqType, or stays pending for ever when none
-// is left. Needs a current engine; main thread only.
+// A game server for the request road and the remote pictures without a network: while it lives
+// it is the client's transport; BASE_URL is the game-server address until the process-state reset.
+// Every post is kept; each send ends in the next outcome scripted for its reqType, or stays pending
+// for ever when none is left. Needs a current engine; main thread only.
 class ServerDouble : public ServerTransport {
   public:
     static constexpr const char* BASE_URL = "https://game.test/prod/";
@@ -54,12 +54,19 @@ class ServerDouble : public ServerTransport {
     }
     // The next sends of reqType end in `outcomes`, in order.
     void Script(const std::string& reqType, std::vector<Outcome> outcomes);
+    // The next GETs of `url` end in `outcomes`, in order; an unscripted GET stays pending.
+    void ScriptGet(const std::string& url, std::vector<Outcome> outcomes);
+    // The GETs as the client made them, oldest first.
+    const std::vector<ServerGet>& Fetched() const { return fetched_; }
 
     std::shared_ptr<ServerExchange> Post(const ServerPost& post) override;
+    std::shared_ptr<ServerExchange> Get(const ServerGet& get) override;
 
   private:
     std::vector<Sent> posted_;
     std::map<std::string, std::deque<Outcome>> scripts_;
+    std::vector<ServerGet> fetched_;
+    std::map<std::string, std::deque<Outcome>> getScripts_;
 };
 
 }  // namespace twofold::test

@@ -20,34 +20,6 @@ namespace twofold::test {
 
 namespace fs = std::filesystem;
 
-std::string Wav(double seconds) {
-    const auto frames = static_cast<uint32_t>(seconds * 8000);
-    std::string b;
-    auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    auto put16 = [&](uint16_t v) {
-        b.push_back(static_cast<char>(v));
-        b.push_back(static_cast<char>(v >> 8));
-    };
-    b += "RIFF";
-    put32(36 + frames);
-    b += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(8000);
-    put16(1);
-    put16(8);
-    b += "data";
-    put32(frames);
-    for (uint32_t i = 0; i < frames; ++i)
-        b.push_back(static_cast<char>((i / 20) % 2 ? 200 : 56));
-    return b;
-}
-
 namespace {
 fs::path UniqueRoot() {
     static std::atomic<int> counter{0};
@@ -130,6 +102,34 @@ void TestEngine::WriteSpritePng(const std::string& atlas, const std::string& nam
     const auto png = t.EncodePng();
     if (!png) throw std::runtime_error("cannot encode the picture of sprite " + name);
     WriteAsset("SpriteAtlas/" + atlas + "/" + name + ".png", std::string(png->begin(), png->end()));
+}
+
+std::string TestEngine::Wav(double seconds) {
+    const auto frames = static_cast<uint32_t>(seconds * 8000);
+    std::string b;
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        b.push_back(static_cast<char>(v));
+        b.push_back(static_cast<char>(v >> 8));
+    };
+    b += "RIFF";
+    put32(36 + frames);
+    b += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(8000);
+    put16(1);
+    put16(8);
+    b += "data";
+    put32(frames);
+    for (uint32_t i = 0; i < frames; ++i)
+        b.push_back(static_cast<char>((i / 20) % 2 ? 200 : 56));
+    return b;
 }
 
 }  // namespace twofold::test

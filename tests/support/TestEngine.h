@@ -11,9 +11,6 @@
 
 namespace twofold::test {
 
-// A mono 8-bit PCM WAV of `seconds` of a square wave at 8 kHz.
-std::string Wav(double seconds);
-
 // A headless engine on a manual clock with a temporary data folder, removed afterwards.
 // Frames advance the clock by a fixed delta (default 0.02 s, one fixed step per frame).
 class TestEngine {
@@ -51,6 +48,8 @@ class TestEngine {
     // Throws std::runtime_error when the picture cannot be encoded (the test then fails).
     void WriteSpritePng(const std::string& atlas, const std::string& name, int width, int height,
                         engine::Color32 fill);
+    // A mono 8-bit PCM WAV of `seconds` of a square wave at 8 kHz.
+    static std::string Wav(double seconds);
 
   private:
     std::filesystem::path root_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -58,11 +59,13 @@ enum class Style {
     deco,
     creature,
     button,
+    panel,
     sky,
     cloud,
     building,
     star,
     debris,
+    spinner,
     blank,
 };
 
@@ -76,7 +79,8 @@ const std::map<std::string, Style, std::less<>>& StyleNames() {
         {"zone", Style::zone},         {"plant", Style::plant},       {"deco", Style::deco},
         {"creature", Style::creature}, {"button", Style::button},     {"sky", Style::sky},
         {"cloud", Style::cloud},       {"building", Style::building}, {"star", Style::star},
-        {"debris", Style::debris},     {"blank", Style::blank},
+        {"debris", Style::debris},     {"spinner", Style::spinner},   {"blank", Style::blank},
+        {"panel", Style::panel},
     };
     return names;
 }
@@ -449,6 +453,17 @@ void Draw(Texture& sheet, const Entry& e) {
             c.Rim(Rgba(220, 224, 240, 230));
             DrawLabel(c, e.name, Rgba(255, 255, 255));
             break;
+        case Style::panel: {
+            // A frame for text the game writes itself: no label; "red" / "green" in the name
+            // tint it.
+            const bool red = e.name.find("red") != std::string::npos;
+            const bool green = e.name.find("green") != std::string::npos;
+            c.Fill(red     ? Rgba(120, 36, 36, 220)
+                   : green ? Rgba(36, 110, 52, 220)
+                           : Rgba(24, 28, 40, 220));
+            c.Rim(Rgba(220, 224, 240, 230));
+            break;
+        }
         case Style::sky: {
             // A narrow strip the game stretches over the backdrop (its lower half is the
             // screen): haze thickening downwards, a band of distant hills, denser for "_b"
@@ -527,6 +542,17 @@ void Draw(Texture& sheet, const Entry& e) {
             }
             c.Rect(w / 3, 1, std::max(1, w / 3), 1, rim);
             c.Set(w / 2, h / 2, rim);
+            break;
+        }
+        case Style::spinner: {
+            // Eight dots on a ring; the bright one steps round with the frame number.
+            const float cx = w / 2.0f, cy = h / 2.0f, r = std::min(w, h) * 0.36f;
+            for (int i = 0; i < 8; ++i) {
+                const float a = 3.14159265f * 2.0f * static_cast<float>(i) / 8.0f;
+                const bool lit = i == (f - 1 + 8) % 8;
+                c.Disc(cx + r * std::cos(a), cy + r * std::sin(a), std::min(w, h) * 0.09f,
+                       lit ? Rgba(255, 255, 255) : Rgba(150, 156, 176, 170));
+            }
             break;
         }
         case Style::blank:

@@ -154,3 +154,29 @@ TEST_F(LogTest, MirrorToUnopenableFileFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kept out of line, so that it is a frame of its own.
+[[gnu::noinline]] std::string StackFromHere(int skip) {
+    std::string stack = Log::CallStack(skip);
+    asm volatile("" ::: "memory");
+    return stack;
+}
+
+TEST_F(LogTest, CallStackNamesTheCallersFramesOnOneLine) {
+    const std::string stack = StackFromHere(0);
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.find('\n'), std::string::npos);
+    EXPECT_NE(stack.find("twofold_tests"), std::string::npos) << stack;
+    EXPECT_EQ(stack.find('/'), std::string::npos) << "no folder of this machine: " << stack;
+    const auto frames = [](const std::string& s) {
+        size_t n = 1;
+        for (size_t at = s.find(" <- "); at != std::string::npos; at = s.find(" <- ", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(frames(StackFromHere(2)), frames(stack) - 2);
+}
+
+}  // namespace

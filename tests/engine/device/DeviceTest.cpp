@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/io/Files.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 
@@ -177,6 +182,39 @@ TEST_F(DeviceTest, ReachabilityOverrideWinsUntilDropped) {
     }
     device_.SetReachabilityOverride(std::nullopt);
     EXPECT_EQ(device_.InternetReachability(), machine);
+}
+
+TEST(DeviceIdentifier, IsMadeOnceKeptInTheSettingsAndRemadeWhenDamaged) {
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("twofold-device-id-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto file = folder / "settings.json";
+    std::string first;
+    {
+        engine::SettingsStore settings(file);
+        first = Device().UniqueIdentifier(settings);
+        EXPECT_TRUE(Device::IsUuid(first)) << first;
+        EXPECT_EQ(first[14], '4') << "a random (version 4) UUID";
+        EXPECT_EQ(Device().UniqueIdentifier(settings), first);
+    }
+    {
+        engine::SettingsStore again(file);  // the next run reads it from the disk
+        EXPECT_EQ(Device().UniqueIdentifier(again), first);
+        engine::SettingsStore other(folder / "other-machine.json");
+        EXPECT_NE(Device().UniqueIdentifier(other), first);
+
+        again.SetString(Device::UNIQUE_IDENTIFIER_KEY, "not an id");
+        const std::string remade = Device().UniqueIdentifier(again);
+        EXPECT_TRUE(Device::IsUuid(remade));
+        EXPECT_NE(remade, first);
+
+        Device phone;
+        phone.SetUniqueIdentifierOverride("android-id-42");
+        EXPECT_EQ(phone.UniqueIdentifier(again), "android-id-42");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

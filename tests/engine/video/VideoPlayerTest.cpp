@@ -190,6 +190,33 @@ TEST_F(VideoFixture, StopRewindsAndUnprepares) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// Closing tells that an open video went away, whichever way: once per open video, never for a
+// player that had nothing open.
+TEST_F(VideoFixture, ClosingIsRaisedOnceForEachVideoThatWasOpen) {
+    t.WriteAsset("Video/CG2.mp4", "not really a video");
+    std::vector<std::string> closed;
+    player->closing.Add([&closed](VideoPlayer& p) {
+        closed.push_back(p.GetUrl() + (p.IsPrepared() ? " open" : " shut"));
+        p.Stop();  // stopping again from the listener raises nothing more
+    });
+    player->Stop();
+    player->SetUrl("Video/CG1.mp4");
+    EXPECT_TRUE(closed.empty()) << "nothing was open";
+
+    player->Play();
+    t.RunFrames(2);
+    player->Stop();
+    player->Stop();
+    EXPECT_EQ(closed, (std::vector<std::string>{"Video/CG1.mp4 shut"}));
+
+    player->Play();
+    player->SetUrl("Video/CG2.mp4");
+    player->Play();
+    object->SetActive(false);
+    EXPECT_EQ(closed, (std::vector<std::string>{"Video/CG1.mp4 shut", "Video/CG1.mp4 shut",
+                                                "Video/CG2.mp4 shut"}));
+}
+
 TEST_F(VideoFixture, UnreadableVideosRaiseErrorsAndLogOnce) {
     LogCapture log;
     player->Play();

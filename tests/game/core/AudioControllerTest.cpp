@@ -28,14 +28,13 @@ using twofold::GameData;
 using twofold::MusicType;
 using twofold::SoundType;
 using twofold::test::TestEngine;
-using twofold::test::Wav;
 
 // Every clip the game's template asks for, each long enough to outlast a test.
 void WriteAllClips(TestEngine& t) {
     for (auto name : twofold::SOUND_TYPE_NAMES)
-        t.WriteAsset("Audio/Sound/" + std::string(name) + ".wav", Wav(1.0));
+        t.WriteAsset("Audio/Sound/" + std::string(name) + ".wav", TestEngine::Wav(1.0));
     for (auto name : twofold::MUSIC_TYPE_NAMES)
-        t.WriteAsset("Audio/Music/" + std::string(name) + ".wav", Wav(2.0));
+        t.WriteAsset("Audio/Music/" + std::string(name) + ".wav", TestEngine::Wav(2.0));
 }
 
 class AudioControllerTest : public ::testing::Test {
@@ -231,7 +230,7 @@ TEST(AudioControllerTemplate, GetInstanceMakesTheGameTemplateWithEverySource) {
 
 TEST(AudioControllerTemplate, GetInstanceUsesARegisteredTemplateAndMissingSourcesStaySilent) {
     TestEngine t;
-    t.WriteAsset("Audio/Sound/tip.wav", Wav(1.0));
+    t.WriteAsset("Audio/Sound/tip.wav", TestEngine::Wav(1.0));
     t.Get().GetResources().RegisterTemplate(AudioController::TEMPLATE_PATH, [] {
         GameObject* root = GameObject::Create("Custom");
         auto* c = root->AddComponent<AudioController>();
@@ -260,7 +259,7 @@ TEST(AudioControllerTemplate, GetInstanceUsesARegisteredTemplateAndMissingSource
 
 TEST(AudioControllerTemplate, MissingClipFilesAreReportedOnceAndStaySilent) {
     TestEngine t;
-    t.WriteAsset("Audio/Sound/tip.wav", Wav(1.0));
+    t.WriteAsset("Audio/Sound/tip.wav", TestEngine::Wav(1.0));
     std::vector<std::string> warnings;
     const int id = engine::Log::Subscribe([&](engine::LogKind kind, const std::string& m) {
         if (kind == engine::LogKind::Warning) warnings.push_back(m);

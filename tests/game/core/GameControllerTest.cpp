@@ -626,16 +626,14 @@ TEST_F(GameControllerStartPagesTest, ACommunityLevelAsksForItsCoverAndItsAuthors
     network->SetCurMapInfo(info);
     network->SetIsPlayNetworkMap(true);
     Start();
-    const auto& requests = network->GetImageRequests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].image.Get(), root->GetUIPageUGCInGame()->imageTopic.Get());
-    EXPECT_EQ(requests[0].url, info.cover);
-    EXPECT_EQ(requests[1].image.Get(), root->GetUiPageShare()->imageOwnerHead.Get());
-    EXPECT_EQ(requests[1].url, info.author_head);
-    for (const auto& request : requests) {
-        EXPECT_NE(request.image.Get(), nullptr);
-        EXPECT_FALSE(request.callBack);
-        EXPECT_EQ(request.repeatCount, 0);
+    const struct {
+        engine::Image* image;
+        const std::string& url;
+    } asked[] = {{root->GetUIPageUGCInGame()->imageTopic.Get(), info.cover},
+                 {root->GetUiPageShare()->imageOwnerHead.Get(), info.author_head}};
+    for (const auto& a : asked) {
+        ASSERT_NE(a.image, nullptr);
+        EXPECT_EQ(NetworkController::GetImageUrl(a.image), a.url);
     }
     network->SetIsPlayNetworkMap(false);
 }

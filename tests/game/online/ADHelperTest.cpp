@@ -11,6 +11,12 @@
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/core/AudioController.h"
+#include "game/core/GameSceneBuilder.h"
+#include "game/core/UIPage.h"
+#include "game/core/UIRoot.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/level_ui/UIPageAD.h"
+#include "game/level_ui/UIPageUGCAD.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -151,6 +157,28 @@ TEST_F(ADHelperTest, TheDesktopServiceHasNoVideoAndNeverLeavesTheGameMuted) {
     t.RunFrames(2);
     EXPECT_FALSE(audio->GetIsMute());
     EXPECT_EQ(ADHelper::PendingCount(), 0);
+}
+
+// A reward puts play back to running only when nothing holds it: a page that stops the game
+// keeps it stopped.
+TEST_F(ADHelperTest, ARewardLeavesTheGameStoppedWhileAPageHoldsIt) {
+    twofold::UIRoot* root = twofold::BuildGameUIRoot()->GetComponent<twofold::UIRoot>();
+    t.RunFrames(1);
+    twofold::UIPage* holding[] = {root->GetUIPageAd(), root->GetUIPageUGCAd(),
+                                  root->GetUIPageDLCSuccess()};
+    for (twofold::UIPage* page : holding) {
+        ASSERT_NE(page, nullptr);
+        SCOPED_TRACE(page->GetGameObject()->GetName());
+        page->Show();
+        engine::Time::SetTimeScale(0.0f);
+        ADHelper::HandleRewardBasedVideoRewarded();
+        ADHelper::Tick();
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+        page->Close();
+        ADHelper::HandleRewardBasedVideoRewarded();
+        ADHelper::Tick();
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    }
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ struct Level {
     explicit Level(bool isFinishAllTutorial = true) {
         // A test may play several levels in turn; each starts as the process does.
         twofold::test::ResetGameProcessState();
+        // Read first, as at start-up, so that no later text lookup reads it over this value.
+        GameData::Load();
         GameData::isFinishAllTutorial = isFinishAllTutorial;
         // The put animation holds the player in PutMemory while it plays.
         twofold::test::WriteFrames(t, "player_put_", 4);

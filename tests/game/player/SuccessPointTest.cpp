@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/device/Device.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,11 +24,13 @@
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/online/AndroidHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/NativeDoubles.h"
 #include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
 
@@ -314,6 +318,57 @@ TEST_F(SuccessPointTest, NextMapComesFromTheConfig) {
         point->GetActor()->SetConfig(config);
         EXPECT_EQ(point->GetNextMapID(), 4) << '"' << config << '"';
     }
+}
+
+// Completions as the channel SDK's analytics and the attribution service hear of them.
+class SuccessPointReportTest : public SuccessPointTest {
+  protected:
+    SuccessPointReportTest() : doubles(t.Get()) {
+        t.WriteAsset("Config/BuildConfig.json", R"({"attributionTokens": {"level3": "lv0003"}})");
+        t.Get().GetDevice().SetPlatform(engine::Device::PlatformKind::Android);
+        GameSetting::IS_ANDROID_GP_VERSION = false;
+        GameSetting::IS_ANDROID_VESSIMORA_VERSION = true;
+        twofold::AndroidHelper::CreateBridgeObject();
+    }
+    bool Reported(const std::string& label) const {
+        const std::string call = "AnalyticsOnEvent(\"" + label + "\")";
+        for (const std::string& described : doubles.bridge->Described()) {
+            if (described == call) return true;
+        }
+        return false;
+    }
+
+    twofold::test::NativeDoubles doubles;
+};
+
+TEST_F(SuccessPointReportTest, StoryLevelTwoReportsItsLabelAndTheThirdLevelsEventOnce) {
+    StartReady(2);
+    GameData::isShowedCG[1] = true;
+    GameData::curLevel = 1;
+    EnterExit();
+    EXPECT_EQ(GameData::curLevel, 2);
+    EXPECT_TRUE(Reported("level_2"));
+    EXPECT_EQ(doubles.attribution->tokens, std::vector<std::string>{"lv0003"});
+
+    // Replayed, curLevel stays: no second level-3 event.
+    SuccessPoint::isSuccessed = false;
+    EnterExit();
+    EXPECT_EQ(doubles.attribution->tokens.size(), 1u);
+}
+
+TEST_F(SuccessPointReportTest, PackLevelsReportPackAndLevelAndOtherBuildsNothing) {
+    StartReady(212);
+    EnterExit();
+    EXPECT_TRUE(Reported("level_2_2"));
+    EXPECT_TRUE(doubles.attribution->tokens.empty());
+
+    GameSetting::IS_ANDROID_VESSIMORA_VERSION = false;
+    GameSetting::IS_ANDROID_GP_VERSION = true;
+    doubles.bridge->Clear();
+    point->OnGameStateEnterRestart();  // a new attempt
+    EnterExit();
+    EXPECT_EQ(twofold::UIPageDLCSuccess::GetShowResultCount(), 2) << "completed again";
+    EXPECT_TRUE(doubles.bridge->Described().empty());
 }
 
 }  // namespace

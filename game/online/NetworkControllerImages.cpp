@@ -1,0 +1,200 @@
+#include <span>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/LoadingImg.h"
+#include "game/core/ResourcesHelper.h"
+#include "game/core/UIUtils.h"
+#include "game/online/BuildConfig.h"
+#include "game/online/NetworkController.h"
+#include "game/online/RemoteImageUrl.h"
+#include "game/online/RemotePicture.h"
+#include "game/online/ServerTransport.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr const char* SPINNER_NAME = "LoadingImg";
+
+bool IsNullAddress(const std::string& url) {
+    return url.empty() || url == "null";
+}
+
+std::string NameOf(const engine::Image* image) {
+    const engine::GameObject* object = image->GetGameObject();
+    return object ? object->GetName() : std::string();
+}
+
+// The image still waits for this address; a later call asked for another.
+bool IsLatest(const engine::Image* image, const std::string& url) {
+    if (NetworkController::GetImageUrl(image) == url) return true;
+    engine::Log::Info("Setimage: " + NameOf(image) + " asks for another picture now, " + url +
+                      " dropped");
+    return false;
+}
+
+void RestartSpinner(engine::Image* image) {
+    engine::GameObject* object = image->GetGameObject();
+    if (engine::GameObject* child = object->FindChild(SPINNER_NAME)) {
+        if (LoadingImg* spinner = child->GetComponent<LoadingImg>()) spinner->PlayAnimation();
+        return;
+    }
+    engine::GameObject* prefab = ResourcesHelper::Load<engine::GameObject>(LoadingImg::PREFAB_PATH);
+    if (!prefab) return;
+    engine::GameObject* spinner = engine::Instantiate(prefab, object);
+    spinner->SetName(SPINNER_NAME);
+    spinner->GetTransform()->SetLocalScale(engine::Vector3::One());
+}
+
+}  // namespace
+
+std::string NetworkController::GetImageUrl(const engine::Image* image) {
+    const RemoteImageUrl* record = image ? image->GetComponent<RemoteImageUrl>() : nullptr;
+    return record ? record->url : std::string();
+}
+
+bool NetworkController::IsPictureAddressAllowed(std::string_view url) {
+    const std::string host = RemotePicture::HttpsHost(url);
+    if (host.empty()) return false;
+    if (host == RemotePicture::HttpsHost(urlInternel())) return true;
+    return BuildConfig::GetInstance()->IsPictureHost(host);
+}
+
+void NetworkController::HideImageSpinner(engine::Image* image) {
+    engine::GameObject* object = image ? image->GetGameObject() : nullptr;
+    if (!object) return;
+    if (LoadingImg* spinner = object->GetComponentInChildren<LoadingImg>())
+        spinner->HideLoadingImg();
+}
+
+bool NetworkController::ShowImage(engine::Image* image, const std::string& bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    std::shared_ptr<engine::Texture> texture =
+        RemotePicture::Decode(std::span<const uint8_t>(data, bytes.size()));
+    if (!texture) return false;
+    image->SetSprite(UIUtils::TextureToSprite(std::move(texture)));
+    UIUtils::SetAlpha(image, 1.0f);
+    return true;
+}
+
+void NetworkController::SetImageFromUrl(engine::Image* image, const std::string& url,
+                                        int repeatCount) {
+    if (!image || !image->GetGameObject()) return;
+    image->GetGameObject()->EnsureComponent<RemoteImageUrl>()->url = url;
+    int32_t avatar = 0;
+    if (engine::NumberFormat::ParseInt(url, avatar)) {
+        // A built-in avatar: the author head of the community level's detail. A spinner left by
+        // an earlier address goes: that download's completion is dropped and cannot hide it.
+        image->SetSprite(authorHeadSprite);
+        HideImageSpinner(image);
+        return;
+    }
+    image->SetSprite(
+        AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, IMAGE_PLACEHOLDER_SPRITE));
+    RestartSpinner(image);
+    UIUtils::SetAlpha(image, 1.0f);
+    StartRoutine(DownloadImage(url, image, repeatCount));
+}
+
+engine::Routine NetworkController::DownloadImage(std::string url, engine::Ref<engine::Image> image,
+                                                 int repeatCount) {
+    if (IsNullAddress(url)) co_return;
+    if (!IsPictureAddressAllowed(url)) {
+        engine::Log::Warning("Setimage: refused " + url +
+                             ": pictures come only over https: from the game server or the "
+                             "picture hosts");
+        HideImageSpinner(image.Get());
+        co_return;
+    }
+    ServerGet get;
+    get.url = url;
+    get.timeoutSeconds = IMAGE_TIMEOUT_SECONDS;
+    // A closed page's downloads stop with it.
+    get.owner = image ? image->GetGameObject() : nullptr;
+    const std::shared_ptr<ServerExchange> exchange = Road().Get(get);
+    // A named awaiter: a suspended temporary is destroyed twice when the routine is.
+    engine::detail::WaitAwaiter done =
+        engine::Until([exchange] { return exchange->State() != engine::HttpState::Pending; });
+    co_await done;
+
+    engine::Image* target = image.Get();
+    if (!target || !IsLatest(target, url)) co_return;
+    switch (exchange->State()) {
+        case engine::HttpState::Finished:
+            if (!ShowImage(target, exchange->Text()))
+                engine::Log::Info("Setimage: " + url + " holds no picture");
+            HideImageSpinner(target);
+            UnloadUnusedAssets();
+            co_return;
+        case engine::HttpState::Aborted:
+            engine::Log::Warning("Setimage Request Aborted!");
+            HideImageSpinner(target);
+            co_return;
+        case engine::HttpState::ConnectionTimedOut:
+            engine::Log::Warning("Setimage request ConnectionTimedOut");
+            break;
+        case engine::HttpState::TimedOut:
+            engine::Log::Warning("Setimage request timeout");
+            break;
+        case engine::HttpState::Error: {
+            const std::string reason = exchange->ErrorText();
+            engine::Log::Warning("Setimage Request Finished with Error! " +
+                                 (reason.empty() ? std::string("No Exception") : reason));
+            break;
+        }
+        case engine::HttpState::Pending:
+            break;
+    }
+    if (repeatCount < MAX_IMAGE_REPEAT_COUNT) {
+        StartRoutine(DownloadImage(std::move(url), std::move(image), repeatCount + 1));
+    } else {
+        StartRoutine(DownloadImageFallback(std::move(url), std::move(image)));
+    }
+}
+
+engine::Routine NetworkController::DownloadImageFallback(std::string url,
+                                                         engine::Ref<engine::Image> image) {
+    if (IsNullAddress(url)) co_return;
+    if (!IsPictureAddressAllowed(url)) {
+        engine::Log::Warning("Setimage: refused " + url +
+                             ": pictures come only over https: from the game server or the "
+                             "picture hosts");
+        HideImageSpinner(image.Get());
+        co_return;
+    }
+    ServerGet get;
+    get.url = url;
+    // The plain fetch is bounded too: a stalled host never holds a spinner for ever.
+    get.timeoutSeconds = IMAGE_FALLBACK_TIMEOUT_SECONDS;
+    get.owner = image ? image->GetGameObject() : nullptr;
+    const std::shared_ptr<ServerExchange> exchange = Road().Get(get);
+    engine::detail::WaitAwaiter done =
+        engine::Until([exchange] { return exchange->State() != engine::HttpState::Pending; });
+    co_await done;
+
+    engine::Image* target = image.Get();
+    if (!target || !IsLatest(target, url)) co_return;
+    const engine::HttpState state = exchange->State();
+    const long status = exchange->Status();
+    if (state == engine::HttpState::Finished && status >= 200 && status < 300) {
+        if (!ShowImage(target, exchange->Text()))
+            engine::Log::Info("load image success but texture == null: " + NameOf(target));
+        HideImageSpinner(target);
+        UnloadUnusedAssets();
+        co_return;
+    }
+    const std::string reason = state == engine::HttpState::Finished
+                                   ? "HTTP status " + std::to_string(status)
+                                   : exchange->ErrorText();
+    engine::Log::Info("load image fail: " + NameOf(target) + " : " + reason);
+    HideImageSpinner(target);
+}
+
+}  // namespace twofold
