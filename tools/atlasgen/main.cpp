@@ -63,6 +63,8 @@ enum class Style {
     building,
     star,
     debris,
+    panel,
+    digit,
     blank,
 };
 
@@ -76,7 +78,8 @@ const std::map<std::string, Style, std::less<>>& StyleNames() {
         {"zone", Style::zone},         {"plant", Style::plant},       {"deco", Style::deco},
         {"creature", Style::creature}, {"button", Style::button},     {"sky", Style::sky},
         {"cloud", Style::cloud},       {"building", Style::building}, {"star", Style::star},
-        {"debris", Style::debris},     {"blank", Style::blank},
+        {"debris", Style::debris},     {"panel", Style::panel},       {"digit", Style::digit},
+        {"blank", Style::blank},
     };
     return names;
 }
@@ -527,6 +530,28 @@ void Draw(Texture& sheet, const Entry& e) {
             }
             c.Rect(w / 3, 1, std::max(1, w / 3), 1, rim);
             c.Set(w / 2, h / 2, rim);
+            break;
+        }
+        case Style::panel: {
+            // A dark plate for texts and counts; "_b" plates (the inside world's) are violet.
+            const bool inside =
+                e.name.size() > 2 && e.name.compare(e.name.size() - 2, 2, "_b") == 0;
+            c.Fill(inside ? Rgba(44, 26, 70, 215) : Rgba(20, 26, 44, 215));
+            c.Rim(Rgba(206, 214, 240, 235));
+            if (w > 4 && h > 4) c.Rect(2, 1, w - 4, 1, Rgba(255, 255, 255, 60));
+            break;
+        }
+        case Style::digit: {
+            // The last character of the name, as large as the sprite allows.
+            const auto glyph = Font().find(e.name.empty() ? ' ' : e.name.back());
+            if (glyph == Font().end()) break;
+            const int scale = std::max(1, std::min(w / 3, h / 5));
+            const int left = (w - 3 * scale) / 2, top = (h - 5 * scale) / 2;
+            for (int row = 0; row < 5; ++row)
+                for (int bit = 0; bit < 3; ++bit)
+                    if (glyph->second[row] & (4 >> bit))
+                        c.Rect(left + bit * scale, top + row * scale, scale, scale,
+                               Rgba(255, 244, 210));
             break;
         }
         case Style::blank:
