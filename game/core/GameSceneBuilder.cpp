@@ -86,9 +86,10 @@ engine::Image* CreateImage(const char* name, engine::GameObject* parent, engine:
     return image;
 }
 
-// A filled picture that sweeps clockwise from the top as its fill amount drops: a cooldown.
-void MakeCooldownCover(engine::Image* image) {
-    image->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+// A filled picture of one colour that sweeps clockwise from the top as its fill amount drops: a
+// cooldown.
+void MakeCooldownCover(engine::Image* image, engine::Color colour) {
+    image->SetColor(colour);
     image->SetType(engine::Image::Type::Filled);
     image->SetFillMethod(engine::Image::FillMethod::Radial360);
     image->SetFillOrigin(engine::Image::ORIGIN360_TOP);
@@ -162,7 +163,7 @@ void BuildPhonePart(engine::GameObject* phonePart, UIPageScene* scene) {
     // The rewind's cooldown over the button, a sweep that empties as the cooldown ends.
     engine::Image* cover = CreateImage("ImageMask", readScene->GetGameObject(), CENTRE, {},
                                        {160.0f, 160.0f}, nullptr, false);
-    MakeCooldownCover(cover);
+    MakeCooldownCover(cover, {0.0f, 0.0f, 0.0f, 0.6f});
     scene->imageButtonReadScene_Mask = cover;
     CreateHudButton("ButtonBack", phonePart, TOP_LEFT, {100.0f, -100.0f}, "btn_back");
     engine::Image* ad =
@@ -235,8 +236,10 @@ void BuildPanelCorner(engine::GameObject* panel, float headX, float right) {
         {}, {40.0f, 40.0f}, "chip_a_01");
     Laid(Part("ImageReadSceneItem", panel), {right - 60.0f, -30.0f}, {44.0f, 44.0f});
     Laid(Part("ImageR", panel), {right, -30.0f}, {48.0f, 48.0f}, "back_icon");
+    // Light on the dark panel.
     MakeCooldownCover(Laid(Part("ImageMask", panel), {right, -30.0f}, {48.0f, 48.0f})
-                          ->GetComponent<engine::Image>());
+                          ->GetComponent<engine::Image>(),
+                      {1.0f, 1.0f, 1.0f, 0.4f});
 }
 
 // The stage data panel of story and pack levels, top left: head, stage digits, collected count,
@@ -331,11 +334,13 @@ void BuildTextTipAndHelpPad(engine::GameObject* common, UIPageScene* scene) {
         Laid(Part("ImageTipForLevel1", common), {}, {43.0f, 14.0f}, "text_tip_bg");
     textTip->GetTransform()->SetLocalScale({S, S, 1.0f});
     scene->imageTipForLevel1 = textTip->GetComponent<engine::Image>();
-    scene->textTipForLevel1 = UnscaledText(textTip, S, 24);
+    scene->textTipForLevel1 = UnscaledText(textTip, S, 20);
     textTip->SetActive(false);
 
+    // Standing on its bottom edge, so that it rises above the sign it is put under.
     engine::GameObject* pad =
         Laid(Part("ImageTipHelpPad", common), {}, {153.0f, 60.0f}, "help_text_a");
+    pad->GetRectTransform()->SetPivot({0.5f, 0.0f});
     scene->imageTipHelpPad = pad->GetComponent<engine::Image>();
     scene->textTiphelp = UnscaledText(pad, S, 28);
     scene->textTiphelp->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);

@@ -299,7 +299,7 @@ class UIPageScene : public UIPage {
     // ---- speech dialog (UIPageSceneTip.cpp) ----
     // Shows `text` at the bottom of the screen, sized to it; ignored during an editor test
     // play. Line 110 shows for 1.5 s of game time, then the text before it (or one asked for
-    // meanwhile) comes back.
+    // meanwhile) comes back; a dialog that showed nothing before it slides away.
     void ShowDialog(const std::string& text);
     // The dialog should go: at once (false) or sliding down (true).
     void HideDialog(bool isFade);
@@ -377,7 +377,7 @@ class UIPageScene : public UIPage {
     void ShowADTip() { ++adTipShows; }
     int GetADTipShows() const { return adTipShows; }
 
-    // ---- rewind: the tutorial overlays ----
+    // ---- tutorial overlays, and stand-ins of the boards ----
     // The tutorial arrows and lock markers keep what they are given, positions in canvas px,
     // lock cells as grid cells; ignored during an editor test play. Locking and unlocking the
     // boxes and switches in the cells comes with the overlays.
@@ -415,6 +415,7 @@ class UIPageScene : public UIPage {
         ++maskTextStarts;
     }
     int GetMaskTextStarts() const { return maskTextStarts; }
+
     // Idle countdown of the AD button's nudge in seconds; -1 once the nudge runs.
     float idleTime = 90.0f;
     bool isShowDialogText = false;

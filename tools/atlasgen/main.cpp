@@ -538,7 +538,6 @@ void Draw(Texture& sheet, const Entry& e) {
                 e.name.size() > 2 && e.name.compare(e.name.size() - 2, 2, "_b") == 0;
             c.Fill(inside ? Rgba(44, 26, 70, 215) : Rgba(20, 26, 44, 215));
             c.Rim(Rgba(206, 214, 240, 235));
-            if (w > 4 && h > 4) c.Rect(2, 1, w - 4, 1, Rgba(255, 255, 255, 60));
             break;
         }
         case Style::digit: {

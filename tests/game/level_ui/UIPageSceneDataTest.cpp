@@ -15,6 +15,7 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
 #include "game/core/FrameAnimation.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStatePlaying.h"
@@ -263,7 +264,7 @@ TEST(DataPanel, TheRewindMarkComesBackFourSecondsAfterARewindBehindASweepingCove
 
         data->ClearSaveScene();
         s.t.RunFrames(1);
-        EXPECT_FALSE(IsShown(mark) && !c.isCommunity) << "the start entry alone is no step";
+        EXPECT_FALSE(IsShown(mark)) << "no step left (a community level's start entry is none)";
     }
 }
 
@@ -300,7 +301,14 @@ TEST(DataPanel, TheHeadPlaysOneSecondAfterThePanelShowsAndThenEveryFour) {
     EXPECT_FALSE(isPlaying());
     s.t.RunSeconds(0.1);
     EXPECT_TRUE(isPlaying());
-    EXPECT_FALSE(head->isNotGameActor == false) << "the panel's head is no level object";
+    // The panel's head is no level object: the level's actors and animations leave it out.
+    twofold::ActorManager* actors = twofold::ActorManager::GetInstance();
+    for (const auto* list : {actors->GetAllActors(),
+                             &actors->GetAbilityActors(twofold::AbilityType::FRAMEANIMATION)}) {
+        ASSERT_NE(list, nullptr);
+        for (const engine::Ref<twofold::Actor>& actor : *list)
+            EXPECT_NE(actor.Get(), head);
+    }
     s.t.RunSeconds(1.0);
     EXPECT_FALSE(isPlaying()) << "once";
     s.t.RunSeconds(3.0);
