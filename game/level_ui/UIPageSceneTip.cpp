@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
@@ -26,6 +25,7 @@
 #include "game/core/MathUtil.h"
 #include "game/core/SceneHelper.h"
 #include "game/core/StringHelper.h"
+#include "game/core/TimeHelper.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageDetail.h"
@@ -171,6 +171,12 @@ engine::RectTransform* RectOf(engine::Component* part) {
     return object ? object->GetRectTransform() : nullptr;
 }
 
+// The rectangle of the tip panel's parent, which is what slides.
+engine::RectTransform* ParentRectOf(const engine::Ref<engine::Image>& image) {
+    engine::GameObject* parent = image ? image->GetGameObject()->GetParent() : nullptr;
+    return parent ? parent->GetRectTransform() : nullptr;
+}
+
 // A text magnified with its picture is drawn at 1 / its own scale; it spans the picture.
 void FitTextToPicture(engine::Text* text, const engine::RectTransform* picture) {
     engine::RectTransform* rect = RectOf(text);
@@ -196,8 +202,7 @@ void UIPageScene::ShowTip(const std::vector<std::string>& textTips) {
     SetShown(imageTip, true);
     // TODO(wire): the current language's font (FontHelper) on the tip text.
     if (textTip) textTip->SetText(listTips.front());
-    engine::GameObject* parent = imageTip ? imageTip->GetGameObject()->GetParent() : nullptr;
-    if (engine::RectTransform* rect = parent ? parent->GetRectTransform() : nullptr) {
+    if (engine::RectTransform* rect = ParentRectOf(imageTip)) {
         UIUtils::SetPosition(rect, TIP_START);
         const engine::Ref<engine::RectTransform> target(rect);
         engine::Tweens::AnchorPosY(rect, TIP_SHOWN_Y, TIP_SLIDE_TIME).OnComplete([target] {
@@ -220,8 +225,7 @@ void UIPageScene::ShowTip(const std::vector<std::string>& textTips) {
 
 void UIPageScene::ShowTip(const std::string& tip) {
     if (RunMode::isPlayingFromEditor) return;
-    engine::GameObject* parent = imageTip ? imageTip->GetGameObject()->GetParent() : nullptr;
-    if (parent) engine::Tweens::Kill(parent->GetRectTransform());
+    if (engine::RectTransform* rect = ParentRectOf(imageTip)) engine::Tweens::Kill(rect);
     // The one text shows, but the queue stays empty: its answer runs the follow-ups.
     std::vector<std::string> one{tip};
     ShowTip(one);
@@ -246,8 +250,7 @@ void UIPageScene::HideTip(bool isSetActive) {
         if (InputController* input = Input(); input && input->GetIsIngoreAllInput())
             input->SetIsIngoreAllInput(false);
     } else if (IsIgnoringAllInput()) {
-        engine::GameObject* parent = imageTip ? imageTip->GetGameObject()->GetParent() : nullptr;
-        if (engine::RectTransform* rect = parent ? parent->GetRectTransform() : nullptr) {
+        if (engine::RectTransform* rect = ParentRectOf(imageTip)) {
             engine::Tweens::Kill(rect);
             engine::Tweens::AnchorPosY(rect, UIUtils::GetPosition(rect).y + TIP_RISE,
                                        TIP_SLIDE_TIME);
@@ -263,8 +266,8 @@ void UIPageScene::HideTip(bool isSetActive) {
 
 bool UIPageScene::IsTipShowOver() const {
     if (!imageTip || !imageTip->GetGameObject()->ActiveInHierarchy()) return false;
-    engine::GameObject* parent = imageTip->GetGameObject()->GetParent();
-    return parent && UIUtils::GetPosition(parent->GetRectTransform()).y < TIP_OVER_Y;
+    const engine::RectTransform* rect = ParentRectOf(imageTip);
+    return rect && UIUtils::GetPosition(rect).y < TIP_OVER_Y;
 }
 
 void UIPageScene::CheckTip() {
@@ -414,7 +417,7 @@ void UIPageScene::CheckMaskText(engine::Text* text) {
     }
     const size_t i = static_cast<size_t>(next - levels.begin());
     std::string& character = alphaMaskStrings[i];
-    const float fixedStep = engine::Time::FixedDeltaTime();
+    const float fixedStep = TimeHelper::GetFixedDeltaTime();
     if (character == "&") {
         character.clear();
         timeStopAtMaskTextThis = (isMaskShowingTip ? MASK_PAUSE_TIP : MASK_PAUSE) - fixedStep;
@@ -513,9 +516,9 @@ void UIPageScene::ShowRestartDialog() {
 void UIPageScene::MoveDialog() {
     engine::RectTransform* rect = RectOf(imageDialog.Get());
     if (!rect) return;
-    engine::GameObject* tipParent = imageTip ? imageTip->GetGameObject()->GetParent() : nullptr;
-    const bool isTipLow = imageTip && imageTip->GetGameObject()->ActiveInHierarchy() && tipParent &&
-                          UIUtils::GetPosition(tipParent->GetRectTransform()).y < TIP_LOW_Y;
+    const engine::RectTransform* tipRect = ParentRectOf(imageTip);
+    const bool isTipLow = tipRect && imageTip->GetGameObject()->ActiveInHierarchy() &&
+                          UIUtils::GetPosition(tipRect).y < TIP_LOW_Y;
     if (isTipLow || IsIgnoringAllInput()) {
         UIUtils::SetPosition(rect, 0.0f, DIALOG_PARK_Y);
         return;
