@@ -3,7 +3,9 @@
 // first level and the help pad of a tip trigger.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,10 +23,12 @@
 #include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/AudioController.h"
+#include "game/core/FontHelper.h"
 #include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/SceneHelper.h"
 #include "game/core/StringHelper.h"
+#include "game/core/TextHelper.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
@@ -200,8 +204,7 @@ void UIPageScene::ShowTip(const std::vector<std::string>& textTips) {
     if (RunMode::isPlayingFromEditor || textTips.empty()) return;
     if (&textTips != &listTips) listTips = textTips;
     SetShown(imageTip, true);
-    // TODO(wire): the current language's font (FontHelper) on the tip text.
-    if (textTip) textTip->SetText(listTips.front());
+    TextHelper::SetText(textTip.Get(), listTips.front());
     if (engine::RectTransform* rect = ParentRectOf(imageTip)) {
         UIUtils::SetPosition(rect, TIP_START);
         const engine::Ref<engine::RectTransform> target(rect);
@@ -458,8 +461,7 @@ void UIPageScene::CheckMaskText(engine::Text* text) {
     AppendGroup(stringBuilder, shown, MASK_SHOWN);
     AppendGroup(stringBuilder, appearing, appearingAlpha);
     AppendGroup(stringBuilder, hidden, 0);
-    // TODO(wire): the current language's font (FontHelper) on the revealed text.
-    text->SetText(stringBuilder);
+    TextHelper::SetText(text, stringBuilder);
 }
 
 // ---- speech dialog ----
@@ -484,8 +486,7 @@ void UIPageScene::ShowDialog(const std::string& text) {
     engine::RectTransform* rect = imageDialog->GetGameObject()->GetRectTransform();
     UIUtils::SetPosition(rect, 0.0f, DIALOG_SHOW_Y);
     if (textDialog) {
-        // TODO(wire): the current language's font (FontHelper) on the dialog text.
-        textDialog->SetText(text);
+        TextHelper::SetText(textDialog.Get(), text);
         const float height =
             std::max(textDialog->GetPreferredHeight() + DIALOG_PADDING, DIALOG_MIN_HEIGHT);
         UIUtils::SetSize(rect, UIUtils::GetSize(rect).x, height);
@@ -619,7 +620,8 @@ void UIPageScene::ShowTipHelpPad(Actor* tipTrigger, int helpTextIndex, bool isIn
     }
     const size_t entry = static_cast<size_t>(index);
     if (textTiphelp) {
-        // TODO(wire): FontHelper::GetChineseFont on the pad text.
+        if (std::shared_ptr<engine::Font> font = FontHelper::GetInstance()->GetChineseFont())
+            textTiphelp->SetFont(std::move(font));
         textTiphelp->SetText(HELP_PAD_INDENT + GameString::GetString(row->textIndex[entry]));
     }
     engine::Transform* pad = imageTipHelpPad->GetTransform();
