@@ -91,6 +91,16 @@ engine::Image* CreateImage(const char* name, engine::GameObject* parent, engine:
     return image;
 }
 
+// A filled picture of one colour that sweeps clockwise from the top as its fill amount drops: a
+// cooldown.
+void MakeCooldownCover(engine::Image* image, engine::Color colour) {
+    image->SetColor(colour);
+    image->SetType(engine::Image::Type::Filled);
+    image->SetFillMethod(engine::Image::FillMethod::Radial360);
+    image->SetFillOrigin(engine::Image::ORIGIN360_TOP);
+    image->SetFillAmount(0.0f);
+}
+
 // One HUD button of the touch page: a picture that presses on pointer down.
 engine::Image* CreateHudButton(const char* name, engine::GameObject* page, engine::Vector2 anchor,
                                engine::Vector2 position, const char* spriteName) {
@@ -153,7 +163,13 @@ void BuildPhonePart(engine::GameObject* phonePart, UIPageScene* scene) {
         CreateHudButton("ButtonAction", phonePart, BOTTOM_RIGHT, {-380.0f, 120.0f}, "btn_action");
     phone->imageButtonJump =
         CreateHudButton("ButtonJump", phonePart, BOTTOM_RIGHT, {-140.0f, 200.0f}, "btn_jump_up");
-    CreateHudButton("ButtonReadScene", phonePart, TOP_RIGHT, {-460.0f, -100.0f}, "btn_read_scene");
+    engine::Image* readScene = CreateHudButton("ButtonReadScene", phonePart, TOP_RIGHT,
+                                               {-460.0f, -100.0f}, "btn_read_scene");
+    // The rewind's cooldown over the button, a sweep that empties as the cooldown ends.
+    engine::Image* cover = CreateImage("ImageMask", readScene->GetGameObject(), CENTRE, {},
+                                       {160.0f, 160.0f}, nullptr, false);
+    MakeCooldownCover(cover, {0.0f, 0.0f, 0.0f, 0.6f});
+    scene->imageButtonReadScene_Mask = cover;
     CreateHudButton("ButtonBack", phonePart, TOP_LEFT, {100.0f, -100.0f}, "btn_back");
     engine::Image* ad =
         CreateHudButton("ButtonAD", phonePart, TOP_RIGHT, {-280.0f, -100.0f}, "ad_btn");
@@ -181,21 +197,159 @@ engine::Button* ButtonPart(const char* name, engine::GameObject* parent) {
     return Part(name, parent)->AddComponent<engine::Button>();
 }
 
-// The stage data panel's parts; the community panel has no stage digits and no memory slots
-// but a memory count.
-void BuildDataPanel(engine::GameObject* panel, bool isCommunity) {
-    TextPart("TextCollectCount", panel);
-    if (isCommunity) {
-        TextPart("TextMemoryCount", panel);
-    } else {
-        for (const char* name : {"ImageLevel1", "ImageLevel2", "ImageLevel3", "ImageLevel4",
-                                 "ImageMemory1", "ImageMemory2", "ImageMemory3", "ImageMemoryNull1",
-                                 "ImageMemoryNull2", "ImageMemoryNull3"})
-            Part(name, panel);
+// Places a part of the level page `position` px from its parent's centre, `size` px, with a
+// Scene-atlas picture when `spriteName` is given; decoration parts catch no touches.
+engine::GameObject* Laid(engine::GameObject* part, engine::Vector2 position, engine::Vector2 size,
+                         const char* spriteName = nullptr) {
+    engine::RectTransform* rect = part->GetRectTransform();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    if (auto* image = part->GetComponent<engine::Image>()) {
+        if (spriteName)
+            image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, spriteName));
+        if (!part->GetComponent<engine::Button>()) image->SetRaycastTarget(false);
     }
-    for (const char* name : {"ImageHead", "ImageMask", "ImageR", "ImageReadSceneItem"})
-        Part(name, panel);
-    Part("ImageKey", Part("ImageKeyBG", panel));
+    return part;
+}
+
+engine::Text* Styled(engine::GameObject* part, int fontSize, engine::TextAnchor alignment) {
+    auto* text = part->GetComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(alignment);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+// A text that fills its picture at 1 / `scale` of the picture's scale, so that a magnified
+// picture keeps sharp letters.
+engine::Text* UnscaledText(engine::GameObject* picture, float scale, int fontSize) {
+    engine::GameObject* part = TextPart("Text", picture);
+    part->GetTransform()->SetLocalScale({1.0f / scale, 1.0f / scale, 1.0f});
+    const engine::Vector2 size = picture->GetRectTransform()->GetSizeDelta();
+    Laid(part, {}, {size.x * scale, size.y * scale});
+    engine::Text* text = Styled(part, fontSize, engine::TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    return text;
+}
+
+// The parts both data panels share: the head, the key mark, the rewind mark with its cooldown
+// cover and the read-scene item, laid out from the panel's right edge `right` px.
+void BuildPanelCorner(engine::GameObject* panel, float headX, float right) {
+    Laid(Part("ImageHead", panel), {headX, 0.0f}, {96.0f, 96.0f}, "head_01");
+    Laid(
+        Part("ImageKey", Laid(Part("ImageKeyBG", panel), {right, 30.0f}, {48.0f, 48.0f}, "key_bg")),
+        {}, {40.0f, 40.0f}, "chip_a_01");
+    Laid(Part("ImageReadSceneItem", panel), {right - 60.0f, -30.0f}, {44.0f, 44.0f});
+    Laid(Part("ImageR", panel), {right, -30.0f}, {48.0f, 48.0f}, "back_icon");
+    // Light on the dark panel.
+    MakeCooldownCover(Laid(Part("ImageMask", panel), {right, -30.0f}, {48.0f, 48.0f})
+                          ->GetComponent<engine::Image>(),
+                      {1.0f, 1.0f, 1.0f, 0.4f});
+}
+
+// The stage data panel of story and pack levels, top left: head, stage digits, collected count,
+// three memory slots over their empty markers, key and rewind marks.
+engine::GameObject* BuildDataPanel(engine::GameObject* common) {
+    engine::GameObject* panel =
+        Laid(Part("ImageDataBG", common), {-730.0f, 455.0f}, {420.0f, 130.0f}, "data_bg");
+    Styled(Laid(TextPart("TextCollectCount", panel), {50.0f, 30.0f}, {120.0f, 44.0f}), 30,
+           engine::TextAnchor::MiddleLeft);
+    const char* digits[] = {"ImageLevel1", "ImageLevel2", "ImageLevel3", "ImageLevel4"};
+    const float digitXs[] = {-95.0f, -45.0f, -70.0f, -15.0f};
+    for (int i = 0; i < 4; ++i)
+        Laid(Part(digits[i], panel), {digitXs[i], 30.0f}, {32.0f, 40.0f}, "stage_nb_1");
+    for (int i = 0; i < 3; ++i) {
+        const std::string number = std::to_string(i + 1);
+        const engine::Vector2 at{-90.0f + 50.0f * static_cast<float>(i), -30.0f};
+        Laid(Part(("ImageMemoryNull" + number).c_str(), panel), at, {40.0f, 40.0f}, "memory_null");
+        auto* slot =
+            Laid(Part(("ImageMemory" + number).c_str(), panel), at, {40.0f, 40.0f}, "soul_01")
+                ->GetComponent<engine::Image>();
+        slot->SetType(engine::Image::Type::Filled);
+        slot->SetFillMethod(engine::Image::FillMethod::Vertical);
+        slot->SetFillOrigin(engine::Image::ORIGIN_BOTTOM);
+    }
+    BuildPanelCorner(panel, -160.0f, 160.0f);
+    return panel;
+}
+
+// The community panel, top left: head, collected count, memory count, play time, key and
+// rewind marks.
+void BuildCommunityPanel(engine::GameObject* common, UIPageScene* scene) {
+    engine::GameObject* panel =
+        Laid(Part("ImageDataBGUGC", common), {-700.0f, 455.0f}, {480.0f, 130.0f}, "data_bg");
+    Styled(Laid(TextPart("TextCollectCount", panel), {-60.0f, 30.0f}, {120.0f, 44.0f}), 30,
+           engine::TextAnchor::MiddleLeft);
+    Styled(Laid(TextPart("TextMemoryCount", panel), {-60.0f, -30.0f}, {120.0f, 44.0f}), 30,
+           engine::TextAnchor::MiddleLeft);
+    scene->textTimer = Styled(Laid(TextPart("TextTimer", panel), {60.0f, 0.0f}, {140.0f, 44.0f}),
+                              28, engine::TextAnchor::MiddleCenter);
+    BuildPanelCorner(panel, -190.0f, 190.0f);
+}
+
+// The timer-only panel of community levels played with invisible controls: time, memory and
+// key counts.
+void BuildTimerPanel(engine::GameObject* common, UIPageScene* scene) {
+    engine::GameObject* panel =
+        Laid(Part("ImageTimerMaster", common), {-790.0f, 490.0f}, {320.0f, 70.0f}, "timer_bg");
+    scene->imageTimerMaster = panel->GetComponent<engine::Image>();
+    scene->textTimerMaster =
+        Styled(Laid(TextPart("TextTimer", panel), {-50.0f, 0.0f}, {160.0f, 44.0f}), 28,
+               engine::TextAnchor::MiddleCenter);
+    scene->textSoulCount =
+        Styled(Laid(TextPart("TextSoulCount", panel), {60.0f, 0.0f}, {40.0f, 44.0f}), 28,
+               engine::TextAnchor::MiddleCenter);
+    scene->textGetKeyCount =
+        Styled(Laid(TextPart("TextGetKeyCount", panel), {120.0f, 0.0f}, {40.0f, 44.0f}), 28,
+               engine::TextAnchor::MiddleCenter);
+}
+
+// The tip panel, parked above the screen: its text, and a second line shown once the text is
+// revealed.
+void BuildTipPanel(engine::GameObject* common) {
+    engine::GameObject* parent =
+        Laid(engine::GameObject::CreateUI("ImageTipParent", common), {0.0f, 880.0f}, {});
+    engine::GameObject* tip = Laid(Part("ImageTip", parent), {}, {1100.0f, 240.0f}, "tip_bg");
+    engine::Text* text = Styled(Laid(TextPart("Text", tip), {0.0f, 20.0f}, {1020.0f, 170.0f}), 34,
+                                engine::TextAnchor::MiddleCenter);
+    text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
+    Styled(Laid(TextPart("TextTip", tip), {0.0f, -90.0f}, {1020.0f, 40.0f}), 24,
+           engine::TextAnchor::MiddleRight);
+}
+
+// The speech dialog at the bottom of the screen, parked below it; its pivot is its bottom edge,
+// so it grows upwards with its text.
+void BuildDialog(engine::GameObject* common) {
+    engine::GameObject* dialog =
+        Laid(Part("ImageDialog", common), {0.0f, -2120.0f}, {1200.0f, 44.0f}, "dialog_bg");
+    dialog->GetRectTransform()->SetPivot({0.5f, 0.0f});
+    engine::GameObject* text = TextPart("Text", dialog);
+    engine::RectTransform* rect = text->GetRectTransform();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({-40.0f, 0.0f});
+    Styled(text, 28, engine::TextAnchor::MiddleCenter);
+}
+
+// The text tip over the player and the help pad of tip triggers, hidden until asked for; both
+// are pictures at the level's image scale.
+void BuildTextTipAndHelpPad(engine::GameObject* common, UIPageScene* scene) {
+    constexpr float S = MathUtil::IMAGE_SCALE;
+    engine::GameObject* textTip =
+        Laid(Part("ImageTipForLevel1", common), {}, {43.0f, 14.0f}, "text_tip_bg");
+    textTip->GetTransform()->SetLocalScale({S, S, 1.0f});
+    scene->imageTipForLevel1 = textTip->GetComponent<engine::Image>();
+    scene->textTipForLevel1 = UnscaledText(textTip, S, 20);
+    textTip->SetActive(false);
+
+    // Standing on its bottom edge, so that it rises above the sign it is put under.
+    engine::GameObject* pad =
+        Laid(Part("ImageTipHelpPad", common), {}, {153.0f, 60.0f}, "help_text_a");
+    pad->GetRectTransform()->SetPivot({0.5f, 0.0f});
+    scene->imageTipHelpPad = pad->GetComponent<engine::Image>();
+    scene->textTiphelp = UnscaledText(pad, S, 28);
+    scene->textTiphelp->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    pad->SetActive(false);
 }
 
 // A prop button beside the data panel with its count text and the count's "ImageAdd" badge.
@@ -206,19 +360,18 @@ engine::Button* BuildPropButton(const char* name, const char* countName,
     return button;
 }
 
-// The level page's common part ("UICommonPart"): overlays, boards, both data panels and the
-// memory-tip and prop buttons, wired into the page's scene references.
+// The level page's common part ("UICommonPart"): overlays, boards, the data panels, the tip,
+// dialog, text tip and help pad, and the memory-tip and prop buttons, wired into the page's
+// scene references.
 void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     engine::GameObject* common = UIUtils::CreateStretched("UICommonPart", page);
+    scene->uICommonPart = common->GetTransform();
     Part("ImageEventBG", common);
-    TextPart("Text", Part("ImageDialog", common));
-    engine::GameObject* tip =
-        Part("ImageTip", engine::GameObject::CreateUI("ImageTipParent", common));
-    TextPart("Text", tip);
-    TextPart("TextTip", tip);
-    engine::GameObject* dataPanel = Part("ImageDataBG", common);
-    BuildDataPanel(dataPanel, false);
-    BuildDataPanel(Part("ImageDataBGUGC", common), true);
+    BuildDialog(common);
+    BuildTipPanel(common);
+    engine::GameObject* dataPanel = BuildDataPanel(common);
+    BuildCommunityPanel(common, scene);
+    BuildTimerPanel(common, scene);
     Part("ImageMovieUpLine", common);
     Part("ImageMovieDownLine", common);
     TextPart("Text", Part("ImageStroyTextBG", common));
@@ -232,12 +385,18 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     engine::GameObject* board = Part("ImageCGBG", common);
     for (int i = 1; i <= 13; ++i)
         Part(std::to_string(i).c_str(), board);
+    BuildTextTipAndHelpPad(common, scene);
 
     engine::GameObject* memoryTip = Part("ImageMemoryTip", common);
     scene->imageMemoryTip = memoryTip->GetComponent<engine::Image>();
     scene->buttonCloseMemoryTip = ButtonPart("ButtonCloseMemoryTip", memoryTip);
     memoryTip->SetActive(false);
-    scene->buttonMemoryTip = ButtonPart("ButtonMemoryTip", dataPanel);
+    // Over the memory slots.
+    engine::Button* memoryTipButton = ButtonPart("ButtonMemoryTip", dataPanel);
+    Laid(memoryTipButton->GetGameObject(), {-40.0f, -30.0f}, {150.0f, 50.0f});
+    memoryTipButton->GetGameObject()->GetComponent<engine::Image>()->SetColor(
+        {1.0f, 1.0f, 1.0f, 0.0f});
+    scene->buttonMemoryTip = memoryTipButton;
     scene->buttonCheckPointSave =
         BuildPropButton("ButtonCheckPointSave", "TextCheckPointCount", common);
     scene->buttonSoulTip = BuildPropButton("ButtonSoulTip", "TextSoulTipCount", common);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "game/content/GameDataController.h"
 #include "game/core/UIPage.h"
+#include "game/level_ui/DetailType.h"
 
 namespace twofold {
 
@@ -28,6 +32,13 @@ class UIPageDetail : public UIPage {
     // TODO(wire): the next queued page first, and the closed page's follow-up.
     void OnTouchClose();
 
+    // Pages to show at the next pause, in order; for now only the request is kept.
+    // TODO(wire): a repeat of curDetailType ignored, pages already shown in this level running
+    // their follow-up at once, the others marked shown and play paused to show them.
+    void ShowDetail(std::initializer_list<DetailType> detailType) { detailTypes = detailType; }
+    // The pages last asked for.
+    const std::vector<DetailType>& GetDetailTypes() const { return detailTypes; }
+
     // The rewind detail; invoked by name ("ShowReadSceneDetail") after a delay.
     void ShowReadSceneDetail() {}
     // The TV and laser details, each invoked by name after a delay. For now only counted; the
@@ -45,6 +56,7 @@ class UIPageDetail : public UIPage {
     static int GetCurDetailType() { return curDetailType; }
 
   private:
+    std::vector<DetailType> detailTypes;
     int tvDetailShows = 0;
     int laserDetailShows = 0;
 };

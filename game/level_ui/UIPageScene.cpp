@@ -136,12 +136,21 @@ UIPageScene::UIPageScene(const UIPageScene& other)
       uiPagePhonePart(other.uiPagePhonePart),
       imageDirButtonBG(other.imageDirButtonBG),
       imageTimerMaster(other.imageTimerMaster),
+      textTimer(other.textTimer),
+      textTimerMaster(other.textTimerMaster),
+      textSoulCount(other.textSoulCount),
+      textGetKeyCount(other.textGetKeyCount),
+      imageButtonReadScene_Mask(other.imageButtonReadScene_Mask),
+      imageTipForLevel1(other.imageTipForLevel1),
+      textTipForLevel1(other.textTipForLevel1),
+      imageTipHelpPad(other.imageTipHelpPad),
+      textTiphelp(other.textTiphelp),
+      uICommonPart(other.uICommonPart),
       commonLoading(other.commonLoading),
       waitTips(other.waitTips),
       isLoadingScene(other.isLoadingScene),
       playingTime(other.playingTime),
-      timePassedReadScene(other.timePassedReadScene),
-      textTipIndex(other.textTipIndex) {
+      timePassedReadScene(other.timePassedReadScene) {
     std::copy(std::begin(other.buttonDisabled), std::end(other.buttonDisabled), buttonDisabled);
 }
 
@@ -641,12 +650,6 @@ void UIPageScene::SetStoneTrigger(bool isTrigger) {
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
     }
-}
-
-void UIPageScene::ShowDialog(const std::string& text) {
-    if (UIPageEditorPhone::IsPlayingFromEditor) return;
-    dialogText = text;
-    isShowDialogText = true;
 }
 
 engine::BoxCollider2D* UIPageScene::GetColliderRight() const {

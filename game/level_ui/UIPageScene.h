@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,10 @@ struct SpriteData;
 class WaitTips;
 
 // The level page: builds the shown map's actors on its three drawing bands, answers what the
-// game asks about the shown map and decides which HUD buttons of the touch page show and which
-// are dimmed. Its tips, dialogs, overlays, boards and data panel are stand-ins that keep only the
-// values other code reads back. Main thread only.
+// game asks about the shown map, decides which HUD buttons of the touch page show and which are
+// dimmed, and carries the tip panel, the speech dialog, the text tip, the help pad and the stage
+// data panel. Its overlays and boards are stand-ins that keep only the values other code reads
+// back. Main thread only.
 class UIPageScene : public UIPage {
   public:
     UIPageScene() = default;
@@ -276,37 +278,107 @@ class UIPageScene : public UIPage {
     engine::Ref<engine::Text> textSoulTipCount;
     engine::Ref<engine::Image> imageAddSoulTipCount;
 
-    // ---- stand-ins of the page's other duties ----
-    void ShowTextTip(int posIndex) { textTipIndex = posIndex; }
-    void HideTextTip(int) { textTipIndex = -1; }
-    // The text tip showing over the player, or -1.
-    int GetTextTipIndex() const { return textTipIndex; }
-    void OnPlayingTimeChange(float dt) { playingTime += dt; }
-    float GetPlayingTime() const { return playingTime; }
-    int GetDeathCount() const { return curStageDeathCount; }
-    // One death in this stage.
-    // TODO(wire): the stage data panel shows the count.
-    void OnDeathCountAdd() { ++curStageDeathCount; }
-    int GetRecallCount() const { return curStageRecallCount; }
-    // One rewind started from the button.
-    void AddRecallCount() { ++curStageRecallCount; }
-    // The memory hint of a chapter-pack level; for now only counted.
-    void ShowADTip() { ++adTipShows; }
-    int GetADTipShows() const { return adTipShows; }
-    void RefreshData() {}
-    void HideDataBG() {}
+    // ---- tip panel (UIPageSceneTip.cpp) ----
+    // Every ShowTip form does nothing during an editor test play or for no text. The panel's
+    // parent slides from (0, 880) down to y 380 in 0.5 s while all input is ignored, then the
+    // text is revealed letter by letter; a new touch or Return answers it once it is revealed.
+    // Queues the texts and shows the first.
+    void ShowTip(std::initializer_list<std::string> textTips);
+    // Shows entry 0 of textTips, which becomes the queue.
+    void ShowTip(const std::vector<std::string>& textTips);
+    // One text; the queue is emptied.
+    void ShowTip(const std::string& tip);
+    // At once (true), or sliding 500 px up out of the screen (false, only while all input is
+    // ignored); either way input is let through again and a data panel hidden for the tip
+    // comes back.
+    void HideTip(bool isSetActive);
+    // The panel is shown and has slid in (its parent below y 385).
+    bool IsTipShowOver() const;
+    // The queued texts, the one showing first.
+    const std::vector<std::string>& GetListTips() const { return listTips; }
+
+    // ---- speech dialog (UIPageSceneTip.cpp) ----
+    // Shows `text` at the bottom of the screen, sized to it; ignored during an editor test
+    // play. Line 110 shows for 1.5 s of game time, then the text before it (or one asked for
+    // meanwhile) comes back; a dialog that showed nothing before it slides away.
+    void ShowDialog(const std::string& text);
+    // The dialog should go: at once (false) or sliding down (true).
+    void HideDialog(bool isFade);
+    void SetIsShowDialogText(bool isShow) { isShowDialogText = isShow; }
+    bool GetIsShowDialogText() const { return isShowDialogText; }
+    // The text the dialog shows (line 110 included while it shows).
+    const std::string& GetDialogText() const { return dialogText; }
+    // Line 97 in the dialog and one quick restart allowed; nothing while line 97 shows.
+    void ShowRestartDialog();
+    // The end of line 110: the text it replaced shows again.
+    void ResumeDialogText();
+
+    // ---- text tip over the player on the first level (UIPageSceneTip.cpp) ----
+    // Follows the player 1.3 units above it; posIndex 1..4 shows line 403 + posIndex 0.2 s
+    // after it changes, -1 shows the last one again. The same index twice changes nothing.
+    void ShowTextTip(int posIndex);
+    // Hidden; with hidefoever it never shows again on this page.
+    void HideTextTip(bool hidefoever);
+    // The text tip's text at alpha 1 (delayed call target).
+    void TextTipAlphaSet1();
+    // The position index of the text tip showing, or -1 when it is hidden.
+    int GetTextTipIndex() const;
+
+    // ---- help pad over a tip trigger (UIPageSceneTip.cpp) ----
+    // "help_text_b" (inside) or "help_text_a"; then the text of help text helpTextIndex (from 1;
+    // 0 is the first) of the shown map's HelpTipText row, sized for the language, under the
+    // trigger and drawn last. A map without a row, or an index or language the row lacks,
+    // shows the pad with its previous text and place.
+    void ShowTipHelpPad(Actor* tipTrigger, int helpTextIndex, bool isInside);
+    void HideTipHelpPad();
+
+    // ---- stage data panel, timers and counts (UIPageSceneData.cpp) ----
+    // Recomputes the panel: memory slots to fill, the PutMemory button, the stage digits, the
+    // collect text and the key mark; shown unless on home, town, a pack hub, at time scale 0 or
+    // in the editor build.
+    void RefreshData();
+    // The story panel, or on community levels the community panel (the timer-only panel in
+    // joystick mode 2), with the head animation after 1 s and every 4 s.
+    void ShowDataBG();
+    // Both panels and the prop buttons; nothing in the editor build.
+    void HideDataBG();
+    // The panel of this kind of level is shown (the timer-only panel does not count).
+    bool IsDataBGShowing() const;
+    void SetIsWillShowDataBG(bool isWill) { isWillShowDataBG = isWill; }
+    bool GetIsWillShowDataBG() const { return isWillShowDataBG; }
+    // The three empty-slot markers hidden.
+    void HideAllMemoryNull();
+    // "soul_" frames in a loop on a memory slot.
+    void PlayMemoryLoopAnimation(engine::Image* image);
+    void StopMemoryLoopAnimation(engine::Image* image);
+    // The head picture plays its "head_" frames once.
+    void PlayHeadAnimation();
+    // The rewind mark shows: a snapshot exists and MathUtil::CD_READSCENE has passed since the
+    // last rewind, as counted by the page's tick.
+    bool IsCanReadScene() const { return isShowingReadSceneMark; }
+    // 0 when a rewind starts (the cooldown begins), 4 at a restart (no cooldown), in s.
     void SetTimePassedReadScene(float seconds) { timePassedReadScene = seconds; }
     float GetTimePassedReadScene() const { return timePassedReadScene; }
-
-    // ---- rewind: the read-scene item, the cooldown mark and the tutorial overlay ----
-    // The rewind mark shows: a snapshot exists and CD_READSCENE has passed since the last
-    // rewind, as counted by the page's tick.
-    bool IsCanReadScene() const { return isShowingReadSceneMark; }
     // The data panel's read-scene item: hidden, or shown with that Scene-atlas sprite.
     void SetReadSceneImage(const std::string& spriteName, bool isHide);
     bool IsShowingReadSceneImage() const { return isShowingReadSceneImage; }
     // The sprite last shown as the item; empty while none was.
     const std::string& GetReadSceneImageName() const { return readSceneImageName; }
+    // Adds dt (s) to the playing time and shows it as "hh:mm:ss" on both timers.
+    void OnPlayingTimeChange(float dt);
+    float GetPlayingTime() const { return playingTime; }
+    void OnDeathCountAdd() { ++curStageDeathCount; }
+    int GetDeathCount() const { return curStageDeathCount; }
+    // One rewind started from the button.
+    void AddRecallCount() { ++curStageRecallCount; }
+    int GetRecallCount() const { return curStageRecallCount; }
+    // Playing time, deaths and rewinds back to 0 (level start and quick restart).
+    void InitPlayingData();
+    // The memory hint of a chapter-pack level; for now only counted.
+    void ShowADTip() { ++adTipShows; }
+    int GetADTipShows() const { return adTipShows; }
+
+    // ---- tutorial overlays, and stand-ins of the boards ----
     // The tutorial arrows and lock markers keep what they are given, positions in canvas px,
     // lock cells as grid cells; ignored during an editor test play. Locking and unlocking the
     // boxes and switches in the cells comes with the overlays.
@@ -326,11 +398,9 @@ class UIPageScene : public UIPage {
     std::vector<bool> GetIsShowingLock() const;
     std::vector<engine::Vector2> GetLockPos() const;
     void HideEventBG() {}
-    void HideTip(bool) {}
     void HideMovieStyle(bool) {}
     void HideStroyText() {}
     void HideMask() {}
-    void HideAllMemoryNull() {}
     void ShowMovieStyle() {}
     // The end-picture board of the current map.
     void ShowCG(bool isShowFindYourSelf) {
@@ -340,23 +410,12 @@ class UIPageScene : public UIPage {
     bool IsShowingCG() const { return isShowingCG; }
     // Starts the masked text of lines start .. start + length - 1 unless that one already runs.
     void ShowMaskText(int start, int length) {
-        if (maskTextStart == start && maskTextLength == length) return;
-        maskTextStart = start;
+        if (indexOfMaskText == start && maskTextLength == length) return;
+        indexOfMaskText = start;
         maskTextLength = length;
         ++maskTextStarts;
     }
     int GetMaskTextStarts() const { return maskTextStarts; }
-    // The dialog box shows `text`; ignored during an editor test play.
-    void ShowDialog(const std::string& text);
-    void HideDialog(bool isFade) {
-        (void)isFade;
-        isShowDialogText = false;
-    }
-    bool GetIsShowDialogText() const { return isShowDialogText; }
-    const std::string& GetDialogText() const { return dialogText; }
-    // The restart hint. For now only counted; its dialog and quick restart arrive with the tips.
-    void ShowRestartDialog() { ++restartDialogShows; }
-    int GetRestartDialogShows() const { return restartDialogShows; }
 
     // Idle countdown of the AD button's nudge in seconds; -1 once the nudge runs.
     float idleTime = 90.0f;
@@ -368,6 +427,19 @@ class UIPageScene : public UIPage {
     engine::Ref<UIPagePhonePart> uiPagePhonePart;
     engine::Ref<engine::Image> imageDirButtonBG;
     engine::Ref<engine::Image> imageTimerMaster;
+    // The timers of the community panel and of the timer-only panel, the timer-only panel's
+    // memory and key counts, and the cooldown cover of the touch page's ReadScene button.
+    engine::Ref<engine::Text> textTimer;
+    engine::Ref<engine::Text> textTimerMaster;
+    engine::Ref<engine::Text> textSoulCount;
+    engine::Ref<engine::Text> textGetKeyCount;
+    engine::Ref<engine::Image> imageButtonReadScene_Mask;
+    // The text tip over the player, the help pad and the container the pad moves into.
+    engine::Ref<engine::Image> imageTipForLevel1;
+    engine::Ref<engine::Text> textTipForLevel1;
+    engine::Ref<engine::Image> imageTipHelpPad;
+    engine::Ref<engine::Text> textTiphelp;
+    engine::Ref<engine::Transform> uICommonPart;
     // The level page's waiting panel, small wait tip and question box (under "UICommonPart").
     engine::Ref<CommonLoading> commonLoading;
     engine::Ref<WaitTips> waitTips;
@@ -416,34 +488,82 @@ class UIPageScene : public UIPage {
     // The registered button of a type; null before the touch page's buttons exist.
     MyButton* GetButtonOf(ButtonType type) const;
     bool IsButtonsReady() const { return GetMyButton("ButtonMemory") != nullptr; }
-    // Stand-ins of the ending, tip, board and data-panel checks of the tick.
+    // Stand-ins of the ending and board checks of the tick.
     void CheckGameEnd() {}
     void CheckEndingTalk2() {}
-    void CheckTip() {}
     void CheckCGAlpha() {}
-    // The rewind cooldown: while a snapshot exists (and no CG board shows) the timer grows by the
-    // frame time up to CD_READSCENE, then the rewind mark shows.
-    void CheckReadSceneCD();
-    void CheckMemory() {}
     void CheckIsMoveCGBG() {}
+
+    // ---- tip panel and dialog (UIPageSceneTip.cpp) ----
+    // The tip's answer and follow-ups, then the dialog's slide.
+    void CheckTip();
+    // What the running tutorial does once the last tip closed; false when the check ends here
+    // (the world map is loading).
+    bool RunTipFollowUps();
+    // The dialog parks below the screen, slides down or slides up, 80 px a frame.
+    void MoveDialog();
+    // Starts the reveal of the tip's text.
+    void ShowTipSlow();
+    // Line n (1..6) of a mask-text run: `line` as one-character strings, none shown yet.
+    void ShowMaskTextAnimation(const std::string& line, int n);
+    // One frame of the letter-by-letter reveal into `text`; nothing without a run or a text.
+    void CheckMaskText(engine::Text* text);
+    // The text tip's picture follows the player.
+    void PlaceTextTip();
+
+    // ---- data panel (UIPageSceneData.cpp) ----
+    // The memory slots fill or empty 0.02 a frame towards their targets.
+    void CheckMemory();
+    // The rewind cooldown: while a snapshot exists (and no CG board shows) the timer grows by the
+    // frame time up to CD_READSCENE, the cover sweeping off the mark; then the mark shows.
+    void CheckReadSceneCD();
+    void HideReadSceneMark(engine::Image* mark);
     // The run state allows a rewind now (GameDataController::IsCanReadScene).
     bool IsCanReadSceneNow() const;
+    // The stage digits and the collect text of a pack level, of another level.
+    void RefreshPackDigits(int mapID);
+    void RefreshStoryDigits(int mapID);
+    // The part of the panel of this kind of level (the community panel's on community levels).
+    engine::Image* PanelHead() const;
+    engine::Image* PanelMask() const;
+    engine::Image* PanelReadSceneMark() const;
+    engine::Image* PanelReadSceneItem() const;
 
     bool isLoadingScene = false;
     int adTipShows = 0;
     float playingTime = 0.0f;
     float timePassedReadScene = 4.0f;
-    int textTipIndex = -1;
     bool isShowingCG = false;
-    int maskTextStart = -1;
-    int maskTextLength = -1;
-    int maskTextStarts = 0;
-    int restartDialogShows = 0;
-    std::string dialogText;
     bool buttonDisabled[8] = {};
     bool isShowingReadSceneMark = false;
     bool isShowingReadSceneImage = false;
     std::string readSceneImageName;
+
+    // Tip panel: the queued texts and the data panel hidden for a tip.
+    std::vector<std::string> listTips;
+    bool isWillShowDataBG = false;
+    // The mask-text reveal the tip panel shares with the story boards.
+    engine::Ref<engine::Text> textMaskShowing;
+    int indexOfMaskText = -1;
+    int maskTextLength = -1;
+    bool isMaskShowingTip = false;
+    // Reveal level (0..255) of each character of the line; none while no run is active.
+    std::optional<std::vector<int>> alphaMaskText;
+    std::vector<std::string> alphaMaskStrings;
+    float timeStopAtMaskTextThis = 0.0f;  // s
+    int curMaskTextIndex = 0;
+    int maskTextStarts = 0;
+    std::string stringBuilder;
+    // Dialog: the text shown and the one line 110 gives back.
+    std::string dialogText;
+    std::string temDialogStr;
+    // Text tip: position index shown (0 none yet, -1 hidden for good).
+    int curPosIndex = 0;
+    bool isTextHided = false;
+    bool isTextTipShown = false;
+    // Data panel.
+    std::array<float, 3> targetFillAmountMemoryImage{};
+    bool isShowedMemoryTip = false;
     std::vector<bool> arrowShows;
     std::vector<engine::Vector2> arrowPoss;
     std::vector<engine::Vector2> arrowDirs;

@@ -103,6 +103,7 @@ void UIPageScene::Tick() {
     CheckCGAlpha();
     CheckReadSceneCD();
     CheckMemory();
+    CheckMaskText(textMaskShowing.Get());
     CheckIsMoveCGBG();
 }
 
@@ -321,9 +322,7 @@ void UIPageScene::InitButtonAtStart() {
 
 void UIPageScene::OnGameStateEnterStart() {
     InitButtonAtStart();
-    playingTime = 0.0f;
-    curStageDeathCount = 0;
-    curStageRecallCount = 0;
+    InitPlayingData();
 }
 
 void UIPageScene::OnIdleTimeChange(float deltaTime) {

@@ -1,7 +1,10 @@
-// The level page's part of the rewind: the cooldown mark, the read-scene item and the tutorial
-// arrows and lock markers that scene snapshots record and put back.
+// The level page's part of the rewind: the cooldown mark and its sweep, the read-scene item and
+// the tutorial arrows and lock markers that scene snapshots record and put back.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/content/RunMode.h"
+#include "game/core/AtlasHelper.h"
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStateCG.h"
 #include "game/core/MathUtil.h"
@@ -11,6 +14,8 @@
 namespace twofold {
 
 namespace {
+
+constexpr const char* READ_SCENE_MARK = "back_icon";
 
 template <class T>
 std::vector<T> OrOne(const std::vector<T>& kept, T none) {
@@ -28,24 +33,44 @@ void UIPageScene::CheckReadSceneCD() {
     const bool isCG = controller && controller->IsInState(GameControllerStateCG::GetInstance());
     const bool isExist = !GameDataController::IsInstanceNull() &&
                          GameDataController::GetInstance()->IsExisSaveScene();
-    if (!isExist || isCG) {
-        isShowingReadSceneMark = false;
-        return;
+    engine::Image* mask = PanelMask();
+    engine::Image* mark = PanelReadSceneMark();
+    float fill = 0.0f;
+    if (isExist && !isCG) {
+        if (timePassedReadScene >= MathUtil::CD_READSCENE) {
+            if (!isShowingReadSceneMark && mark) {
+                mark->SetSprite(
+                    AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, READ_SCENE_MARK));
+                mark->GetGameObject()->SetActive(true);
+            }
+            isShowingReadSceneMark = true;
+        } else {
+            timePassedReadScene += TimeHelper::GetDeltaTime();
+            fill = 1.0f - timePassedReadScene / MathUtil::CD_READSCENE;
+            HideReadSceneMark(mark);
+        }
+    } else {
+        HideReadSceneMark(mark);
     }
-    if (timePassedReadScene >= MathUtil::CD_READSCENE) {
-        isShowingReadSceneMark = true;
-        return;
-    }
-    // TODO(wire): the mask and the button overlay fill 1 - timePassedReadScene / CD_READSCENE
-    // (the overlay stays empty in editor test play and community play).
-    timePassedReadScene += TimeHelper::GetDeltaTime();
+    if (mask) mask->SetFillAmount(fill);
+    // The button shows no cooldown where rewinds are free.
+    if (RunMode::isPlayingFromEditor || RunMode::isPlayNetworkMap) fill = 0.0f;
+    if (imageButtonReadScene_Mask) imageButtonReadScene_Mask->SetFillAmount(fill);
+}
+
+void UIPageScene::HideReadSceneMark(engine::Image* mark) {
     isShowingReadSceneMark = false;
+    if (mark) mark->GetGameObject()->SetActive(false);
 }
 
 void UIPageScene::SetReadSceneImage(const std::string& spriteName, bool isHide) {
-    // TODO(wire): the data panel's item image (the community panel's in community play).
     isShowingReadSceneImage = !isHide;
     if (!isHide) readSceneImageName = spriteName;
+    engine::Image* item = PanelReadSceneItem();
+    if (!item) return;
+    if (!isHide)
+        item->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, spriteName));
+    item->GetGameObject()->SetActive(!isHide);
 }
 
 void UIPageScene::HideTutorialArrow() {

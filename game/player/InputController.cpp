@@ -226,7 +226,7 @@ void InputController::OnTouchTestDead() {
     }
     GameData::isUsedPKey = true;
     if (Health* health = player->GetAbility<Health>(AbilityType::HEALTH)) health->DoDelta(-1);
-    // TODO(wire): UIPageScene::InitPlayingData() zeroes playing time, deaths and rewinds here.
+    if (page) page->InitPlayingData();
     GAHelper::SendEvent("Restart");
 }
 

@@ -11,6 +11,7 @@
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
@@ -37,6 +38,8 @@ namespace twofold {
 namespace {
 
 constexpr int MAX_CUR_LEVEL = 31;
+// The tip of the EagleBack tutorial at the exit; its answer completes the level.
+constexpr int TEXT_EAGLE_BACK_TIP = 49;
 constexpr int DLC_PACK_COUNT = 9;
 
 int CurMapID() {
@@ -137,7 +140,8 @@ void SuccessPoint::OnEnterSuccessPoint(engine::GameObject* object) {
     }
     if (IsEagleBack()) {
         isWillSuccess = true;
-        // TODO(wire): UIPageScene::ShowTip of GameString 49 while isShowedTip is false.
+        if (UIPageScene* page = GameController::GetUIPageScene(); page && !isShowedTip)
+            page->ShowTip(GameString::GetString(TEXT_EAGLE_BACK_TIP));
         isShowedTip = true;
         return;
     }

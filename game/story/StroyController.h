@@ -31,6 +31,8 @@ class StroyController : public LazySingleton<StroyController> {
     void OnUpdateStroy5() { Record("OnUpdateStroy5"); }
     void OnUpdateStroy6() { Record("OnUpdateStroy6"); }
     void OnUpdateStroy7() { Record("OnUpdateStroy7"); }
+    // Story scene 5 ends when its tip closes.
+    void OnStroy5End() { Record("OnStroy5End"); }
 
     // Names of the latest scene steps run, oldest first; at most RECENT_CALL_COUNT.
     std::vector<std::string> GetRecentCalls() const;

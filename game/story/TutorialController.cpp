@@ -25,6 +25,7 @@ void TutorialController::OnDestroyed() {
 void TutorialController::ResetCurTutorialType() {
     curTutorialType = TutorialType::Null;
     isFinishedFirstHomeTutorial = false;
+    isInvokedAfterAwake = false;
     isForbidPutMomory = false;
     isForbidPush = false;
 }

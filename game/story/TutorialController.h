@@ -5,6 +5,10 @@
 #include "game/core/BaseBehaviour.h"
 #include "game/story/TutorialType.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 namespace twofold {
 
 // The tutorial controller: a component that registers itself when created and survives scene
@@ -84,6 +88,18 @@ class TutorialController : public BaseBehaviour {
     void ResetTutorial() { ++resetTutorialCount; }
     int GetResetTutorialCount() const { return resetTutorialCount; }
 
+    // ---- guidance of the level page ----
+    // Once-only guidance tied to the dialog text, given every frame the dialog is up.
+    // TODO(wire): ShowDoorArrow on line 19 (an arrow over the first portal, the key page,
+    // "Tutorial15"), ShowClcikMemoryHand on line 35 (the hand on the Memory button).
+    void ShowDoorArrow(engine::Text* text) { (void)text; }
+    void ShowClcikMemoryHand(engine::Text* text) { (void)text; }
+    // The home chain wakes up; called by name ("AfterAwake") 2 s after its first tips close,
+    // and acts once. TODO(wire): the surprise bubble over the sleep picture and
+    // "AfterJumpFromBed" 1.5 s later.
+    void AfterAwake() { isInvokedAfterAwake = true; }
+    bool GetIsInvokedAfterAwake() const { return isInvokedAfterAwake; }
+
     // The running tutorial forbids putting down memory points.
     bool IsForbidPutMemory() const { return isForbidPutMomory; }
     // The running tutorial forbids pushing boxes.
@@ -99,6 +115,7 @@ class TutorialController : public BaseBehaviour {
   private:
     static engine::Ref<TutorialController> instance;
     bool isFinishedFirstHomeTutorial = false;
+    bool isInvokedAfterAwake = false;
     TutorialType curTutorialType = TutorialType::Null;
     int indexOfTutorial = 0;
     int resetTutorialCount = 0;

@@ -66,6 +66,7 @@ enum class Style {
     star,
     debris,
     spinner,
+    digit,
     blank,
 };
 
@@ -80,7 +81,7 @@ const std::map<std::string, Style, std::less<>>& StyleNames() {
         {"creature", Style::creature}, {"button", Style::button},     {"sky", Style::sky},
         {"cloud", Style::cloud},       {"building", Style::building}, {"star", Style::star},
         {"debris", Style::debris},     {"spinner", Style::spinner},   {"blank", Style::blank},
-        {"panel", Style::panel},
+        {"panel", Style::panel},       {"digit", Style::digit},
     };
     return names;
 }
@@ -455,12 +456,15 @@ void Draw(Texture& sheet, const Entry& e) {
             break;
         case Style::panel: {
             // A frame for text the game writes itself: no label; "red" / "green" in the name
-            // tint it.
+            // tint it, and "_b" plates (the inside world's) are violet.
             const bool red = e.name.find("red") != std::string::npos;
             const bool green = e.name.find("green") != std::string::npos;
-            c.Fill(red     ? Rgba(120, 36, 36, 220)
-                   : green ? Rgba(36, 110, 52, 220)
-                           : Rgba(24, 28, 40, 220));
+            const bool inside =
+                e.name.size() > 2 && e.name.compare(e.name.size() - 2, 2, "_b") == 0;
+            c.Fill(red      ? Rgba(120, 36, 36, 220)
+                   : green  ? Rgba(36, 110, 52, 220)
+                   : inside ? Rgba(44, 26, 70, 215)
+                            : Rgba(24, 28, 40, 220));
             c.Rim(Rgba(220, 224, 240, 230));
             break;
         }
@@ -553,6 +557,19 @@ void Draw(Texture& sheet, const Entry& e) {
                 c.Disc(cx + r * std::cos(a), cy + r * std::sin(a), std::min(w, h) * 0.09f,
                        lit ? Rgba(255, 255, 255) : Rgba(150, 156, 176, 170));
             }
+            break;
+        }
+        case Style::digit: {
+            // The last character of the name, as large as the sprite allows.
+            const auto glyph = Font().find(e.name.empty() ? ' ' : e.name.back());
+            if (glyph == Font().end()) break;
+            const int scale = std::max(1, std::min(w / 3, h / 5));
+            const int left = (w - 3 * scale) / 2, top = (h - 5 * scale) / 2;
+            for (int row = 0; row < 5; ++row)
+                for (int bit = 0; bit < 3; ++bit)
+                    if (glyph->second[row] & (4 >> bit))
+                        c.Rect(left + bit * scale, top + row * scale, scale, scale,
+                               Rgba(255, 244, 210));
             break;
         }
         case Style::blank:

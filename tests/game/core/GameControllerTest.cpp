@@ -422,11 +422,16 @@ TEST_F(GameControllerTest, FirstLevelTipsFollowThePlayersCellInside) {
         controller->Tick();
         EXPECT_EQ(page->GetTextTipIndex(), c.tip);
     }
-    // Past the first level nothing is touched.
+    // Past the first level nothing is touched: a hidden tip stays hidden on a tip cell, a shown
+    // one stays shown outside.
     GameData::curLevel = 1;
-    page->ShowTextTip(9);
+    controller->GetPlayer()->gridPos = {12, 3};
     controller->Tick();
-    EXPECT_EQ(page->GetTextTipIndex(), 9);
+    EXPECT_EQ(page->GetTextTipIndex(), -1);
+    page->ShowTextTip(4);
+    GameDataController::GetInstance()->SetIsInside(false);
+    controller->Tick();
+    EXPECT_EQ(page->GetTextTipIndex(), 4);
 }
 
 TEST_F(GameControllerTest, CreatPlayerTwiceKeepsTheFirst) {

@@ -260,11 +260,10 @@ class TextPrinterTest : public TextComponentsTest {
         SetLanguage(Language::English);
         twofold::BuildGameUIRoot();
         pause = twofold::UIRoot::GetInstance()->GetUIPagePauseGame();
-        for (const char* name : {"ButtonClose0", "ButtonClose1"}) {
-            GameObject* button = GameObject::CreateUI(name, pause->GetGameObject());
+        // The page's own close buttons, one per mechanic page, all hidden to begin with.
+        EXPECT_GE(pause->buttonCloses.size(), 2u);
+        for (const engine::Ref<GameObject>& button : pause->buttonCloses)
             button->SetActive(false);
-            pause->buttonCloses.emplace_back(button);
-        }
         text = NewText("TextDetail");
     }
     TextPrinter* Printer(int line) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameString.h"
 #include "game/content/MapData.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AudioController.h"
@@ -48,6 +49,8 @@ namespace {
 // An editor template id: a map the catalogue knows and gives no rules of its own.
 constexpr int MAP_ID = 99;
 constexpr float CELL = MathUtil::GIRD_LENGTH;
+// The dialog line that offers a restart.
+constexpr int RESTART_LINE = 97;
 
 float CentreX(int col) {
     return MathUtil::GetScreenPosByGirdPos(col, 0).x;
@@ -444,8 +447,8 @@ TEST(PushableTutorial, TheCellsOfThePushingTutorialsShowTheirArrowsLocksAndPages
         std::vector<engine::Vector2> arrowPos, arrowDirs;
         std::vector<bool> locks;  // after an old lock was up
         engine::Vector2 lockCell;
-        int laserDetails;  // a second after
-        int restartDialogs;
+        int laserDetails;    // a second after
+        int restartDialogs;  // the restart line in the dialog
     } cases[] = {
         {"door, (15, 7)",
          TutorialType::EnterTheDoor,
@@ -547,6 +550,8 @@ TEST(PushableTutorial, TheCellsOfThePushingTutorialsShowTheirArrowsLocksAndPages
         level.page->ShowTutorialLock({true}, {none});
 
         AddBox(c.col, c.row, false)->CheckTutorial();
+        EXPECT_EQ(level.page->GetDialogText() == twofold::GameString::GetString(RESTART_LINE),
+                  c.restartDialogs == 1);
         EXPECT_EQ(level.page->GetIsShowingArrow(), c.arrows);
         const std::vector<engine::Vector2> arrowPos = level.page->GetArrowPos();
         const std::vector<engine::Vector2> arrowDirs = level.page->GetArrowTowardDir();
@@ -568,7 +573,6 @@ TEST(PushableTutorial, TheCellsOfThePushingTutorialsShowTheirArrowsLocksAndPages
         EXPECT_EQ(detail->GetLaserDetailShows(), 0) << "not before a second";
         t.RunFrames(10);
         EXPECT_EQ(detail->GetLaserDetailShows(), c.laserDetails);
-        EXPECT_EQ(level.page->GetRestartDialogShows(), c.restartDialogs);
     }
 }
 
