@@ -55,6 +55,15 @@ void WriteFrames(TestEngine& t, const std::string& prefix, int count) {
                          engine::Color32{200, 120, 60, 255});
 }
 
+void WriteNumberedEnglish(TestEngine& t) {
+    // One line past the highest line the game reads.
+    constexpr int LINE_COUNT = 912;
+    std::string text;
+    for (int i = 0; i < LINE_COUNT; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    t.WriteAsset("Language/Text_English.txt", text);
+}
+
 void WriteLevel(TestEngine& t, int mapID, int memoryCount) {
     MapData map;
     map.mapID = mapID;

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
-#include "game/content/GameString.h"
 #include "game/content/MapData.h"
 #include "game/core/ActorManager.h"
 #include "game/core/AudioController.h"
@@ -49,8 +48,6 @@ namespace {
 // An editor template id: a map the catalogue knows and gives no rules of its own.
 constexpr int MAP_ID = 99;
 constexpr float CELL = MathUtil::GIRD_LENGTH;
-// The dialog line that offers a restart.
-constexpr int RESTART_LINE = 97;
 
 float CentreX(int col) {
     return MathUtil::GetScreenPosByGirdPos(col, 0).x;
@@ -543,6 +540,7 @@ TEST(PushableTutorial, TheCellsOfThePushingTutorialsShowTheirArrowsLocksAndPages
         SCOPED_TRACE(c.name);
         twofold::test::ResetGameProcessState();
         twofold::test::TestEngine t;
+        twofold::test::WriteNumberedEnglish(t);
         const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, 3, 1);
         level.tutorial->TryTutorial(c.type);
         ASSERT_TRUE(level.tutorial->IsInTutorialType(c.type));
@@ -550,8 +548,7 @@ TEST(PushableTutorial, TheCellsOfThePushingTutorialsShowTheirArrowsLocksAndPages
         level.page->ShowTutorialLock({true}, {none});
 
         AddBox(c.col, c.row, false)->CheckTutorial();
-        EXPECT_EQ(level.page->GetDialogText() == twofold::GameString::GetString(RESTART_LINE),
-                  c.restartDialogs == 1);
+        EXPECT_EQ(level.page->GetDialogText() == "line 97", c.restartDialogs == 1);
         EXPECT_EQ(level.page->GetIsShowingArrow(), c.arrows);
         const std::vector<engine::Vector2> arrowPos = level.page->GetArrowPos();
         const std::vector<engine::Vector2> arrowDirs = level.page->GetArrowTowardDir();
