@@ -51,6 +51,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             o.headless = true;
         } else if (a == "--diagnostics") {
             o.diagnostics = true;
+        } else if (a == "--dev") {
+            o.dev = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -108,7 +110,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
 std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
            "               [--screenshot FILE] [--map ID] [--input FILE] [--dump FILE]\n"
-           "               [--server URL] [--server-ca FILE] [--diagnostics]\n"
+           "               [--server URL] [--server-ca FILE] [--diagnostics] [--dev]\n"
            "  --headless         run without a window (also when no display is reachable);\n"
            "                     every frame then lasts exactly 1/60 s of game time and the\n"
            "                     random draws are the same in every run\n"
@@ -131,9 +133,11 @@ std::string AppUsage() {
            "                     the data folder (a new file each run; secrets masked),\n"
            "                     list errors on screen and show the frame rate; a release\n"
            "                     build ignores it\n"
+           "  --dev              the developers' keys: Right Alt flips the world at once (also\n"
+           "                     on in the editor build); players flip it through portals\n"
            "keys in a level (the saved key settings may change the first five):\n"
-           "  A / D run, J jump, K memory point, L action, Right Alt flip world,\n"
-           "  Escape pause, P restart, R step back\n";
+           "  A / D run, J jump, K memory point, L action (a portal flips the world),\n"
+           "  Escape pause, P restart, R step back; with --dev also Right Alt flip world\n";
 }
 
 }  // namespace twofold

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string server;                // empty: the settings' address; else the game-server base
     std::filesystem::path serverCa;    // empty: none; else a CA file trusted besides the system's
     bool diagnostics = false;          // the log file and frame rate of development builds
+    bool dev = false;                  // the developers' keys (Right Alt flips the world)
     bool help = false;
 };
 

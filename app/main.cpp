@@ -29,6 +29,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/content/RunMode.h"
 #include "game/core/GameScenes.h"
 #include "game/online/NetworkController.h"
 
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
     const bool isDiagnostics = options->diagnostics && twofold::AreDevelopmentOptionsOn();
     if (options->diagnostics && !isDiagnostics)
         engine::Log::Warning("--diagnostics is ignored in a release build");
+    twofold::RunMode::isDeveloperMode = options->dev;
     twofold::RegisterGameScenes(engine, isDiagnostics);
     if (options->mapID >= 0) {
         twofold::OpenMapDirectly(engine, options->mapID);

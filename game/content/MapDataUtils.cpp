@@ -350,10 +350,12 @@ engine::Vector2 MapDataUtils::GetBornPos(int id) {
             return pos;
         }
     }
+    // Kept with the hub it was taken on: another hub's birth neither uses nor drops it.
     if (Portal::PlayerPos.x > PORTAL_PLAYER_POS_NONE.x &&
-        Portal::PlayerPos.y > PORTAL_PLAYER_POS_NONE.y && IsToDLCMap(id)) {
+        Portal::PlayerPos.y > PORTAL_PLAYER_POS_NONE.y && IsToDLCMap(id) &&
+        Portal::PlayerPosMapID == id) {
         const engine::Vector2 pos = Portal::PlayerPos;
-        Portal::PlayerPos = PORTAL_PLAYER_POS_NONE;
+        Portal::ResetToDefaults();
         return pos;
     }
     return BORN_POS_DEFAULT;

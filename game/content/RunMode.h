@@ -20,6 +20,8 @@ class RunMode {
     static inline bool isPlayNetworkMap = false;
     // The phone editor's selection move has been let go (true while none is under way).
     static inline bool isRealseSelectMove = true;
+    // Started with --dev: the developers' keys (Right Alt flips the world) work.
+    static inline bool isDeveloperMode = false;
 
     // Every flag above back to its start-up value.
     static void ResetToDefaults() {
@@ -28,6 +30,7 @@ class RunMode {
         isPlayingFromEditor = false;
         isPlayNetworkMap = false;
         isRealseSelectMove = true;
+        isDeveloperMode = false;
     }
 };
 

@@ -188,7 +188,7 @@ void ActorManager::ChangeCollisonToPolygon() {
             if (!IsLive(switches[s])) continue;
             const Switch* sw = switches[s]->GetAbility<Switch>(AbilityType::SWITCH);
             if (!sw) continue;
-            for (const auto& object : sw->GetGameObjectsOnTrigger()) {
+            for (const auto& object : sw->GetObjectsInRegion()) {
                 if (object.Get() == tile->GetGameObject()) isOnSwitchTrigger = true;
             }
         }

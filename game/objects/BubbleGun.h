@@ -8,6 +8,14 @@ namespace twofold {
 class BubbleGun : public Ability {
   public:
     BubbleGun() { abilityType = AbilityType::BUBBLEGUN; }
+
+    // Starts or stops shooting. TODO(wire): the shots themselves; for now only the flag.
+    void TurnOn() { isShooting = true; }
+    void TurnOff() { isShooting = false; }
+    bool GetIsShooting() const { return isShooting; }
+
+  private:
+    bool isShooting = false;
 };
 
 }  // namespace twofold

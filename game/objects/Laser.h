@@ -41,6 +41,8 @@ class Laser : public Ability {
         return {-1.0f, 0.0f};
     }
     bool GetIsOn() const { return isOn; }
+    // On: the beam shines. TODO(wire): its look and cast; for now the flag.
+    void SetIsOn(bool value) { isOn = value; }
 
     // ---- hitting the player ----
     // The hit has a collider and it is the level's player's.

@@ -8,6 +8,13 @@ namespace twofold {
 class TV : public Ability {
   public:
     TV() { abilityType = AbilityType::TV; }
+
+    // On: the block is solid. TODO(wire): its look, sound and collider; for now the flag.
+    void SetIsOn(bool value) { isOn = value; }
+    bool GetIsOn() const { return isOn; }
+
+  private:
+    bool isOn = false;
 };
 
 }  // namespace twofold

@@ -14,8 +14,14 @@ class Flag : public Ability {
     void SetIsFadeOutLine(bool value) { isFadaOutLine = value; }
     bool GetIsFadeOutLine() const { return isFadaOutLine; }
 
+    // Fires or stops. TODO(wire): the fired line itself; for now the flag.
+    void Fire() { isFire = true; }
+    void StopFire() { isFire = false; }
+    bool GetIsFire() const { return isFire; }
+
   private:
     bool isFadaOutLine = false;
+    bool isFire = false;
 };
 
 }  // namespace twofold

@@ -74,6 +74,8 @@ bool InputController::IsTouchPause() const {
 }
 
 bool InputController::IsTouchChangeWorld() const {
+    // A developers' key: players flip the world through portals.
+    if (!GameSetting::IS_OPEN_EDITOR && !RunMode::isDeveloperMode) return false;
     return PlatformHelper::IsPC() && engine::Input::GetKeyDown(engine::KeyCode::RightAlt);
 }
 

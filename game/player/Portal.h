@@ -1,51 +1,113 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "game/core/Ability.h"
-#include "game/core/ActorManager.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace twofold {
 
-// The player mechanism ability of type PORTAL; made by the ability factory.
+// The 2 x 2-cell door between the worlds (PORTAL). The action button at the door opens it (the
+// first time), walks the player in, flips the world through the fade page and steps the player
+// out; on a chapter-pack hub the doors lead into the pack's levels instead. Main thread only.
 class Portal : public Ability {
   public:
     Portal() { abilityType = AbilityType::PORTAL; }
 
-    // Anchored canvas position (px) of the player who last went through a shown portal of a hub
-    // map; PLAYER_POS_NONE when none is kept. The next birth on a hub map uses it up.
+    // Anchored canvas position (px) of the player at the last use of a shown hub door, and the
+    // hub it was kept on; PLAYER_POS_NONE when none is kept. Only that hub's next birth uses it.
     static constexpr engine::Vector2 PLAYER_POS_NONE{-1000.0f, -1000.0f};
     inline static engine::Vector2 PlayerPos = PLAYER_POS_NONE;
+    inline static int PlayerPosMapID = 0;
+    static void ResetToDefaults() {
+        PlayerPos = PLAYER_POS_NONE;
+        PlayerPosMapID = 0;
+    }
 
-    // True while this portal carries the player between the worlds.
+    // Door cells (column, row) of hub n's pack levels 0..9; index n - 1.
+    using GirdTable = std::array<engine::Vector2, 10>;
+    static const GirdTable girdPosDlc1, girdPosDlc2, girdPosDlc3, girdPosDlc4, girdPosDlc5,
+        girdPosDlc6, girdPosDlc7, girdPosDlc8, girdPosDlc9;
+
+    // Shifted half a cell up and right so the door's centre lies on its four cells' corner, a
+    // trigger collider; on a hub map the door's pack level and label.
+    void OnAdd(Actor* actor) override;
+    // The transfer sequence; nothing without a player or the door's frame animation.
+    void Tick() override;
+    void OnOverlapEnter(engine::Collider2D* other) override;
+    void OnOverlapExit(engine::Collider2D* other) override;
+    void OnOverlapStay(engine::Collider2D* other) override;
+    // Start, restart and the editor's idle close the door; start reopens shown hub doors.
+    void OnGameStateEnterIdle() override;
+    void OnGameStateEnterStart() override;
+    void OnGameStateEnterRestart() override;
+
+    // The action-button use: nothing unless IsCanTransfer.
+    virtual void Transfer();
+    // Not while an inside-world key remains, on a hub at a locked door, or during a transfer.
+    bool IsCanTransfer() const;
+    // The door leads to a pack level the pack's progress has reached.
+    bool IsShowState() const;
+    // The door's pack level has a best time.
+    bool IsSuccessState() const;
+
+    void SetInitSprite();
+    void PlayOpenAnimationName();
+    void PlayLoopAnimation();
+    // The label pad, once, on hub maps only.
+    void ShowDLCMapID();
+
+    // Pack 1..9 of a pack level id; 0 for any other id.
+    static int GetPackOf(int mapID);
+    // Label of a pack level's door ("2-1" for 201, "1-1" for 211); empty for other ids.
+    static std::string GetDoorLabel(int mapID);
+
+    static void SetIsIngoreGameInput(bool isIngore);
+
     bool IsTransfering() const { return isTransfering; }
-    // Not while an inside-world object remains or a transfer is under way. For now the hub-map
-    // rule (only a shown portal transfers there) waits for the portal's states.
-    bool IsCanTransfer() const {
-        return !isTransfering && !ActorManager::GetInstance()->IsRemainInsideObject();
-    }
-    // When IsCanTransfer, marks the transfer under way; nothing otherwise. For now the journey
-    // between the worlds arrives with the player mechanisms.
-    virtual void Transfer() {
-        if (IsCanTransfer()) isTransfering = true;
-    }
-
-    // The portal has opened in this attempt.
-    bool GetIsEverOpen() const { return isEverOpen; }
-    // Closed again and not transferring.
-    void OnGameStateEnterRestart() override {
-        // TODO(wire): the first sprite shows again, its frame animation stopped.
-        isEverOpen = false;
-        isTransfering = false;
-    }
-
-    // After a world flip the portal waits before the player steps out; lasers spare the player
-    // meanwhile. Set by the transfer, which arrives with the player mechanisms.
+    void SetIsTransfering(bool value) { isTransfering = value; }
     bool GetIsWait() const { return isWait; }
-    bool isWait = false;
+    void SetIsWait(bool value) { isWait = value; }
+    bool GetIsEverOpen() const { return isEverOpen; }
+    void SetIsEverOpen(bool value) { isEverOpen = value; }
+    bool GetIsMoveAway() const { return isMoveAway; }
+    void SetIsMoveAway(bool value) { isMoveAway = value; }
+    bool GetIsMoveClose() const { return isMoveClose; }
+    void SetIsMoveClose(bool value) { isMoveClose = value; }
+    int GetDLCMapID() const { return DLCMapID; }
+    void SetDLCMapID(int value) { DLCMapID = value; }
+    void ResetPassedTime() { passedTime = 0.0f; }
+    engine::Image* GetImageMapIDBG() const { return imageMapIDBG.Get(); }
 
-    // Set by the transfer, which arrives with the player mechanisms.
-    bool isTransfering = false;
+    std::string openAnimationName = "space_cracks_";
+    std::string loopAnimationName = "warp_gate_";
+    std::string spriteName = "space_cracks_01";
     bool isEverOpen = false;
+    bool isMoveAway = false;
+    bool isMoveClose = false;
+    bool isWait = false;
+    float timeMove = 0.5f;  // s
+    float timeWait = 0.5f;  // s
+    float passedTime = 0.0f;
+    bool isTransfering = false;
+    int DLCMapID = 0;
+    engine::Ref<engine::Image> imageMapIDBG;
+
+  private:
+    void OnEnterPortal(engine::GameObject* object);
+    void OnExitPortal(engine::GameObject* object);
+    void CloseDoor();
+    void TickWalkIn(Player* player);
+    void TickWait(Player* player);
+    void AfterStepOut(Player* player);
+    static float GetDoorX(const Actor* actor);
 };
 
 }  // namespace twofold

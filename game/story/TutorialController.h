@@ -100,6 +100,10 @@ class TutorialController : public BaseBehaviour {
     void AfterAwake() { isInvokedAfterAwake = true; }
     bool GetIsInvokedAfterAwake() const { return isInvokedAfterAwake; }
 
+    // The door hint of Stroy_1 was given in this run.
+    bool GetIsShowedPressLOpenDoor() const { return isShowedPressLOpenDoor; }
+    void SetIsShowedPressLOpenDoor(bool value) { isShowedPressLOpenDoor = value; }
+
     // The running tutorial forbids putting down memory points.
     bool IsForbidPutMemory() const { return isForbidPutMomory; }
     // The running tutorial forbids pushing boxes.
@@ -120,6 +124,7 @@ class TutorialController : public BaseBehaviour {
     int indexOfTutorial = 0;
     int resetTutorialCount = 0;
     bool isAfterPushingBox = false;
+    bool isShowedPressLOpenDoor = false;
 };
 
 }  // namespace twofold

@@ -23,10 +23,15 @@ TEST(AppOptionsDev, ParsesTheDevelopmentEntryPoints) {
     EXPECT_EQ(none->mapID, -1);
     EXPECT_TRUE(none->inputFile.empty());
     EXPECT_TRUE(none->dumpFile.empty());
+    EXPECT_FALSE(none->dev) << "the players' game has no developers' keys";
+    const auto dev = ParseAppOptions({"--dev"}, &error);
+    ASSERT_TRUE(dev) << error;
+    EXPECT_TRUE(dev->dev);
     const std::string usage = twofold::AppUsage();
-    for (const char* flag : {"--map ID", "--input FILE", "--dump FILE"}) {
+    for (const char* flag : {"--map ID", "--input FILE", "--dump FILE", "--dev"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
+    EXPECT_NE(usage.find("with --dev also Right Alt flip world"), std::string::npos);
 }
 
 TEST(AppOptionsDev, BadValuesNameTheirOption) {

@@ -74,12 +74,13 @@ TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesT
 
     // The frame each milestone was first seen at, -1 if never.
     int pieceTaken = -1;
+    int keyTaken = -1;
     int wentInside = -1;
     int completed = -1;
     int chapterBoard = -1;
     int worldMap = -1;
     int lowestHealth = 1;
-    for (int frame = 0; frame < 600 && worldMap < 0; ++frame) {
+    for (int frame = 0; frame < 900 && worldMap < 0; ++frame) {
         t.RunFrames(1);
         if (t.Get().Scenes().ActiveSceneIndex() == SceneHelper::SCENE_WORLD) {
             worldMap = frame;
@@ -89,6 +90,7 @@ TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesT
         if (!controller || !controller->GetPlayer()) continue;
         lowestHealth = std::min(lowestHealth, controller->GetPlayer()->GetHealth());
         if (pieceTaken < 0 && IsEveryPieceTaken()) pieceTaken = frame;
+        if (keyTaken < 0 && !ActorManager::GetInstance()->IsRemainInsideObject()) keyTaken = frame;
         if (wentInside < 0 && GameController::IsInside()) wentInside = frame;
         if (completed < 0 && twofold::SuccessPoint::isSuccessed) completed = frame;
         if (chapterBoard < 0 &&
@@ -97,7 +99,9 @@ TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesT
     }
 
     EXPECT_GE(pieceTaken, 0) << "the piece lies on the run's way";
+    EXPECT_GE(keyTaken, 0) << "the key lies on the run's way";
     EXPECT_GT(wentInside, pieceTaken) << "the world flip comes after the piece";
+    EXPECT_GT(wentInside, keyTaken) << "the portal waits for the key";
     EXPECT_GT(completed, wentInside) << "the exit lets the player through inside only";
     EXPECT_EQ(chapterBoard, completed) << "a first clear shows the chapter board";
     EXPECT_GT(worldMap, chapterBoard) << "Return leaves the board for the world map";

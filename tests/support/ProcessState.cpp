@@ -69,7 +69,7 @@ void ResetGameProcessState() {
     UIPageDetail::SetCurDetailType(-1);
     UIPageScene::IsBornEaglePos = false;
     SuccessPoint::isSuccessed = false;
-    Portal::PlayerPos = Portal::PLAYER_POS_NONE;
+    Portal::ResetToDefaults();
     MapDataUtils::netMapMemoryGridPoss.clear();
     PushHelper::ResetToDefaults();
     Gravity::ForgetFrictionMaterial();

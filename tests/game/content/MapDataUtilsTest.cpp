@@ -348,9 +348,12 @@ TEST_F(MapDataUtilsTest, BirthPositionByFirstMatchingRule) {
 
 TEST_F(MapDataUtilsTest, HubBirthUsesTheRememberedPortalPositionOnce) {
     Portal::PlayerPos = {500, -200};
+    Portal::PlayerPosMapID = 404;
     EXPECT_EQ(MapDataUtils::GetBornPos(5), (Vector2{-600, -52})) << "only hub maps take it";
     EXPECT_EQ(Portal::PlayerPos, (Vector2{500, -200}));
     EXPECT_EQ(MapDataUtils::GetBornPos(410), (Vector2{-600, -52}));
+    EXPECT_EQ(MapDataUtils::GetBornPos(401), (Vector2{-600, -52})) << "another hub's birth";
+    EXPECT_EQ(Portal::PlayerPos, (Vector2{500, -200})) << "kept for its own hub";
 
     EXPECT_EQ(MapDataUtils::GetBornPos(404), (Vector2{500, -200}));
     EXPECT_EQ(Portal::PlayerPos, (Vector2{-1000, -1000}));
@@ -359,10 +362,12 @@ TEST_F(MapDataUtilsTest, HubBirthUsesTheRememberedPortalPositionOnce) {
     // Both components must lie above -1000.
     for (Vector2 kept : {Vector2{-1000, 50}, Vector2{50, -1000}}) {
         Portal::PlayerPos = kept;
+        Portal::PlayerPosMapID = 401;
         EXPECT_EQ(MapDataUtils::GetBornPos(401), (Vector2{-600, -52}));
         EXPECT_EQ(Portal::PlayerPos, kept);
     }
     Portal::PlayerPos = {-999, -999};
+    Portal::PlayerPosMapID = 409;
     EXPECT_EQ(MapDataUtils::GetBornPos(409), (Vector2{-999, -999}));
 }
 

@@ -89,10 +89,11 @@ TEST_F(ActorManagerQueryTest, TriggersAreFoundByTheIdInTheirConfig) {
     EXPECT_TRUE(Manager().GetTriggers(0).empty()) << "even with a trigger of id 0";
     EXPECT_TRUE(Manager().GetTriggers(-3).empty());
 
-    // A config that is no longer a number keeps the id read last.
+    // Read again at every use: a config that is no longer a number connects nothing.
     auto* trigger = first->GetAbility<twofold::Trigger>(AbilityType::TRIGGER);
     first->SetConfig("seven");
-    EXPECT_EQ(trigger->GetTriggerID(), 3);
+    EXPECT_EQ(trigger->GetTriggerID(), 0);
+    EXPECT_EQ(Manager().GetTriggers(3).size(), 1u);
 }
 
 TEST_F(ActorManagerQueryTest, MultiCellKindsAndTheEagleAreToldApart) {

@@ -181,7 +181,7 @@ TEST_F(ElevatorRidingTest, TilesNearAJumpWithAnOpenUndersideSwapToPolygonsUntilR
     Actor* onSwitch = tile("onSwitch", AbilityType::STONE, 5, 8);
     AddActor({AbilityType::SWITCH}, CentreOf(9, 9))
         ->GetAbility<twofold::Switch>(AbilityType::SWITCH)
-        ->gameObjectsOnTrigger.push_back(onSwitch->GetGameObject());
+        ->objectsInRegion.push_back(onSwitch->GetGameObject());
     Actor* noPolygon = tile("noPolygon", AbilityType::GROUND, 4, 7, false);
 
     auto boxOn = [](Actor* a) {

@@ -109,7 +109,9 @@ class MemoryPointTest : public ::testing::Test {
 };
 
 TEST_F(MemoryPointTest, CellsAllowedAndRefused) {
-    AddActor(AbilityType::PORTAL, CentreOf(10, 4));
+    // Put back where the cases expect it after the portal's own half-cell shift.
+    Actor* portal = AddActor(AbilityType::PORTAL, CentreOf(10, 4));
+    UIUtils::SetPosition(portal->GetRectTransform(), CentreOf(10, 4));
     Actor* shown = AddActor(AbilityType::MEMORYPOINT, CentreOf(3, 3));
     AddActor(AbilityType::MEMORYPOINT, CentreOf(4, 3))->HideGameObject();
     (void)shown;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
+#include "game/content/RunMode.h"
 #include "game/core/AbilityType.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
@@ -182,11 +183,36 @@ TEST(InputControllerTest, LocksAndGateRefuseGameCommands) {
         c.apply(level);
         level.Press({GameData::KeyCode_Jump});
         EXPECT_EQ(level.player->GetIsJumped(), c.isJumped);
-        // The world key passes every lock and the gate.
+        // The developers' world key passes every lock and the gate.
+        twofold::RunMode::isDeveloperMode = true;
         level.Press({engine::KeyCode::RightAlt});
         EXPECT_TRUE(GameController::IsInside());
         level.Press({engine::KeyCode::RightAlt});
         EXPECT_FALSE(GameController::IsInside());
+    }
+}
+
+TEST(InputControllerTest, TheWorldKeyFlipsOnlyForDevelopers) {
+    const struct {
+        const char* name;
+        bool isEditor;
+        bool isDev;
+        bool isFlipped;
+    } cases[] = {
+        {"the players' game", false, false, false},
+        {"the editor build", true, false, true},
+        {"--dev", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Level level;
+        ASSERT_TRUE(level.player && level.IsStandingIdle());
+        twofold::GameSetting::IS_OPEN_EDITOR = c.isEditor;
+        twofold::RunMode::isDeveloperMode = c.isDev;
+        level.Press({engine::KeyCode::RightAlt});
+        EXPECT_EQ(GameController::IsInside(), c.isFlipped);
+        twofold::GameSetting::IS_OPEN_EDITOR = false;
+        twofold::RunMode::isDeveloperMode = false;
     }
 }
 
