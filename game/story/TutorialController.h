@@ -104,6 +104,10 @@ class TutorialController : public BaseBehaviour {
     bool IsForbidPutMemory() const { return isForbidPutMomory; }
 
     bool isForbidPutMomory = false;
+    // The dialog shown when the player first enters the home eagle during Home_SecondJump.
+    bool GetIsShowDialogAfterEnterEalge() const { return isShowDialogAfterEnterEalge; }
+    void SetIsShowDialogAfterEnterEalge(bool value) { isShowDialogAfterEnterEalge = value; }
+    bool isShowDialogAfterEnterEalge = false;
 
   private:
     static engine::Ref<TutorialController> instance;
