@@ -18,6 +18,8 @@ class RunMode {
     static inline bool isPlayingFromEditor = false;
     // A downloaded community level is being played; cleared when the game-server client goes.
     static inline bool isPlayNetworkMap = false;
+    // The phone editor's selection move has been let go (true while none is under way).
+    static inline bool isRealseSelectMove = true;
 
     // Every flag above back to its start-up value.
     static void ResetToDefaults() {
@@ -25,6 +27,7 @@ class RunMode {
         isUseForPhoneEditor = false;
         isPlayingFromEditor = false;
         isPlayNetworkMap = false;
+        isRealseSelectMove = true;
     }
 };
 

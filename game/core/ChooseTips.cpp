@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AtlasHelper.h"
+#include "game/core/UIUtils.h"
 
 namespace twofold {
 
@@ -26,8 +27,7 @@ engine::Image* PanelImage(engine::GameObject* object, const char* spriteName) {
 }
 
 engine::Text* CentredText(const char* name, engine::GameObject* parent, engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    object->GetRectTransform()->SetSizeDelta(size);
+    engine::GameObject* object = UIUtils::CreatePlaced(name, parent, size);
     auto* text = object->AddComponent<engine::Text>();
     text->SetFontSize(FONT_SIZE);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -37,9 +37,7 @@ engine::Text* CentredText(const char* name, engine::GameObject* parent, engine::
 // The picture carries the caption.
 engine::Button* PictureButton(const char* name, engine::GameObject* parent, const char* spriteName,
                               float x) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    object->GetRectTransform()->SetSizeDelta(BUTTON_SIZE);
-    object->GetRectTransform()->SetAnchoredPosition({x, BUTTON_Y});
+    engine::GameObject* object = UIUtils::CreatePlaced(name, parent, BUTTON_SIZE, {x, BUTTON_Y});
     auto* button = object->AddComponent<engine::Button>();
     button->SetTargetGraphic(PanelImage(object, spriteName));
     return button;
@@ -47,8 +45,7 @@ engine::Button* PictureButton(const char* name, engine::GameObject* parent, cons
 }  // namespace
 
 ChooseTips* ChooseTips::CreatPanel(engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::CreateUI("ChooseTips", parent);
-    object->GetRectTransform()->SetSizeDelta(PANEL_SIZE);
+    engine::GameObject* object = UIUtils::CreatePlaced("ChooseTips", parent, PANEL_SIZE);
     PanelImage(object, "choose_tips_bg");
     auto* tips = object->AddComponent<ChooseTips>();
     tips->textTips = CentredText("TextTips", object, TEXT_SIZE);

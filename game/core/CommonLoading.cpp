@@ -35,9 +35,7 @@ engine::Image* PanelImage(engine::GameObject* object, const char* spriteName) {
 
 engine::Text* CentredText(const char* name, engine::GameObject* parent, engine::Vector2 size,
                           engine::Vector2 position) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    object->GetRectTransform()->SetSizeDelta(size);
-    object->GetRectTransform()->SetAnchoredPosition(position);
+    engine::GameObject* object = UIUtils::CreatePlaced(name, parent, size, position);
     auto* text = object->AddComponent<engine::Text>();
     text->SetFontSize(TEXT_SIZE);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -47,9 +45,7 @@ engine::Text* CentredText(const char* name, engine::GameObject* parent, engine::
 // A button with its caption "Text" below it in the hierarchy, hidden.
 engine::Button* ActionButton(const char* name, engine::GameObject* parent, const char* spriteName,
                              engine::Vector2 position) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    object->GetRectTransform()->SetSizeDelta(ACTION_SIZE);
-    object->GetRectTransform()->SetAnchoredPosition(position);
+    engine::GameObject* object = UIUtils::CreatePlaced(name, parent, ACTION_SIZE, position);
     auto* button = object->AddComponent<engine::Button>();
     button->SetTargetGraphic(PanelImage(object, spriteName));
     CentredText("Text", object, ACTION_SIZE, {0.0f, 0.0f});
@@ -59,14 +55,12 @@ engine::Button* ActionButton(const char* name, engine::GameObject* parent, const
 }  // namespace
 
 CommonLoading* CommonLoading::CreatPanel(engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::CreateUI("CommonLoading", parent);
-    object->GetRectTransform()->SetSizeDelta(PANEL_SIZE);
+    engine::GameObject* object = UIUtils::CreatePlaced("CommonLoading", parent, PANEL_SIZE);
     PanelImage(object, "common_loading_bg");
     auto* panel = object->AddComponent<CommonLoading>();
 
-    engine::GameObject* sliderObject = engine::GameObject::CreateUI("SliderProcess", object);
-    sliderObject->GetRectTransform()->SetSizeDelta(SLIDER_SIZE);
-    sliderObject->GetRectTransform()->SetAnchoredPosition({0.0f, -80.0f});
+    engine::GameObject* sliderObject =
+        UIUtils::CreatePlaced("SliderProcess", object, SLIDER_SIZE, {0.0f, -80.0f});
     UIUtils::CreateStretched("Background", sliderObject)
         ->AddComponent<engine::Image>()
         ->SetColor(TRACK_COLOR);

@@ -78,12 +78,7 @@ void CreateBorder(const char* name, engine::GameObject* page, float side) {
 engine::Image* CreateImage(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size, const char* spriteName,
                            bool isCatchTouches) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    engine::RectTransform* rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
+    engine::GameObject* object = UIUtils::CreatePlaced(name, parent, size, position, anchor);
     auto* image = object->AddComponent<engine::Image>();
     if (spriteName)
         image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, spriteName));

@@ -258,6 +258,18 @@ engine::GameObject* UIUtils::CreateStretched(const char* name, engine::GameObjec
     return object;
 }
 
+engine::GameObject* UIUtils::CreatePlaced(const char* name, engine::GameObject* parent,
+                                          engine::Vector2 size, engine::Vector2 position,
+                                          engine::Vector2 anchor) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    engine::RectTransform* rect = object->GetRectTransform();
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
 engine::Button* UIUtils::CreatUIButton() {
     engine::GameObject* o = engine::GameObject::CreateUI(DEFAULT_NAME);
     auto* button = ComponentHelper::FastAddComponent<engine::Button>(o);

@@ -105,6 +105,11 @@ class UIUtils {
     static engine::Text* CreatText();
     // A new canvas object under `parent` (a root when null) that fills its parent.
     static engine::GameObject* CreateStretched(const char* name, engine::GameObject* parent);
+    // A new canvas object under `parent` of `size`, `position` px from the point `anchor` of its
+    // parent (the centre by default).
+    static engine::GameObject* CreatePlaced(const char* name, engine::GameObject* parent,
+                                            engine::Vector2 size, engine::Vector2 position = {},
+                                            engine::Vector2 anchor = {0.5f, 0.5f});
 
     // Never null: text that is not Base64 of a PNG or JPEG picture logs an error and gives a
     // blank 4 x 4 texture.

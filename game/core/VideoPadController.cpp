@@ -33,9 +33,7 @@ engine::Image* Picture(engine::GameObject* object, const char* spriteName) {
 
 engine::Image* PictureButton(const char* name, engine::GameObject* parent, const char* spriteName,
                              engine::Vector2 position) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    object->GetRectTransform()->SetSizeDelta(BUTTON_SIZE);
-    object->GetRectTransform()->SetAnchoredPosition(position);
+    engine::GameObject* object = UIUtils::CreatePlaced(name, parent, BUTTON_SIZE, position);
     engine::Image* image = Picture(object, spriteName);
     object->AddComponent<engine::Button>()->SetTargetGraphic(image);
     return image;
@@ -43,20 +41,17 @@ engine::Image* PictureButton(const char* name, engine::GameObject* parent, const
 }  // namespace
 
 VideoPadController* VideoPadController::CreatPad(engine::GameObject* parent) {
-    engine::GameObject* pad = engine::GameObject::CreateUI("ImageVideoTipPad", parent);
-    pad->GetRectTransform()->SetSizeDelta(PAD_SIZE);
+    engine::GameObject* pad = UIUtils::CreatePlaced("ImageVideoTipPad", parent, PAD_SIZE);
     Picture(pad, "video_pad_bg");
 
-    engine::GameObject* display = engine::GameObject::CreateUI("VideoDisplay", pad);
-    display->GetRectTransform()->SetSizeDelta(DISPLAY_SIZE);
-    display->GetRectTransform()->SetAnchoredPosition(DISPLAY_POS);
+    engine::GameObject* display =
+        UIUtils::CreatePlaced("VideoDisplay", pad, DISPLAY_SIZE, DISPLAY_POS);
     auto* picture = display->AddComponent<engine::RawImage>();
     auto* player = display->AddComponent<engine::VideoPlayer>();
     player->SetTargetRawImage(picture);
 
-    engine::GameObject* sliderObject = engine::GameObject::CreateUI("SliderVideoSeek", pad);
-    sliderObject->GetRectTransform()->SetSizeDelta(SLIDER_SIZE);
-    sliderObject->GetRectTransform()->SetAnchoredPosition({0.0f, STRIP_Y});
+    engine::GameObject* sliderObject =
+        UIUtils::CreatePlaced("SliderVideoSeek", pad, SLIDER_SIZE, {0.0f, STRIP_Y});
     UIUtils::CreateStretched("Background", sliderObject)
         ->AddComponent<engine::Image>()
         ->SetColor(TRACK_COLOR);

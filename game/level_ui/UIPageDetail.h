@@ -41,6 +41,12 @@ class UIPageDetail : public UIPage {
 
     // The rewind detail; invoked by name ("ShowReadSceneDetail") after a delay.
     void ShowReadSceneDetail() {}
+    // The TV and laser details, each invoked by name after a delay. For now only counted; the
+    // pages arrive with the in-level interface.
+    void ShowTvDetail() { ++tvDetailShows; }
+    void ShowLaserDetail() { ++laserDetailShows; }
+    int GetTvDetailShows() const { return tvDetailShows; }
+    int GetLaserDetailShows() const { return laserDetailShows; }
 
     // ---- pending detail type ----
     // The DetailType the page is to show; -1 for none. For now only kept; the pages that read it
@@ -51,6 +57,8 @@ class UIPageDetail : public UIPage {
 
   private:
     std::vector<DetailType> detailTypes;
+    int tvDetailShows = 0;
+    int laserDetailShows = 0;
 };
 
 }  // namespace twofold

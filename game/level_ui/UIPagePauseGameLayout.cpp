@@ -58,13 +58,7 @@ constexpr int TEXT_DETAIL_FIRST = 777;  // one line per DetailType value, in ord
 
 engine::GameObject* Element(const char* name, engine::GameObject* parent, Vector2 anchor,
                             Vector2 position, Vector2 size) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    engine::RectTransform* rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
+    return UIUtils::CreatePlaced(name, parent, size, position, anchor);
 }
 
 engine::Image* Picture(const char* name, engine::GameObject* parent, Vector2 anchor,

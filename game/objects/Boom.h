@@ -25,6 +25,9 @@ class Boom : public Ability {
     // The actor's GRAVITY ability; null without one.
     Gravity* GetGravity() const;
     bool IsFadedOut() const { return isFadedOut; }
+    // The cube holds the player down in a no-gravity zone. For now never; the cube's flight
+    // arrives with the level objects.
+    bool IsPressPlayerInNogravity() const { return false; }
     void SetIsFadedOut(bool value) { isFadedOut = value; }
     // The trigger flag of the cube's collision; nothing without one.
     void SetTrigger(bool isTrigger);

@@ -26,6 +26,7 @@ struct Sprite;
 namespace twofold {
 
 class MapCover;
+class ServerExchange;
 class ServerTransport;
 
 // The game's only client of its game server: one persistent component, made on first use. Each
@@ -371,6 +372,11 @@ class NetworkController : public BaseBehaviour {
     static ServerTransport& Road();
     // Ends a picture's download that may not or cannot go on: the spinner hides.
     static void HideImageSpinner(engine::Image* image);
+    // Starts the fetch of a picture into `image` (stopped with the image's object); null, with
+    // the spinner hidden and one warning, for an address IsPictureAddressAllowed refuses.
+    static std::shared_ptr<ServerExchange> FetchPicture(const std::string& url,
+                                                        engine::Image* image,
+                                                        double timeoutSeconds);
     // Shows a downloaded picture in `image`; false when the bytes hold none.
     static bool ShowImage(engine::Image* image, const std::string& bytes);
 

@@ -103,22 +103,30 @@ void NetworkController::SetImageFromUrl(engine::Image* image, const std::string&
     StartRoutine(DownloadImage(url, image, repeatCount));
 }
 
-engine::Routine NetworkController::DownloadImage(std::string url, engine::Ref<engine::Image> image,
-                                                 int repeatCount) {
-    if (IsNullAddress(url)) co_return;
+std::shared_ptr<ServerExchange> NetworkController::FetchPicture(const std::string& url,
+                                                                engine::Image* image,
+                                                                double timeoutSeconds) {
     if (!IsPictureAddressAllowed(url)) {
         engine::Log::Warning("Setimage: refused " + url +
                              ": pictures come only over https: from the game server or the "
                              "picture hosts");
-        HideImageSpinner(image.Get());
-        co_return;
+        HideImageSpinner(image);
+        return nullptr;
     }
     ServerGet get;
     get.url = url;
-    get.timeoutSeconds = IMAGE_TIMEOUT_SECONDS;
+    get.timeoutSeconds = timeoutSeconds;
     // A closed page's downloads stop with it.
     get.owner = image ? image->GetGameObject() : nullptr;
-    const std::shared_ptr<ServerExchange> exchange = Road().Get(get);
+    return Road().Get(get);
+}
+
+engine::Routine NetworkController::DownloadImage(std::string url, engine::Ref<engine::Image> image,
+                                                 int repeatCount) {
+    if (IsNullAddress(url)) co_return;
+    const std::shared_ptr<ServerExchange> exchange =
+        FetchPicture(url, image.Get(), IMAGE_TIMEOUT_SECONDS);
+    if (!exchange) co_return;
     // A named awaiter: a suspended temporary is destroyed twice when the routine is.
     engine::detail::WaitAwaiter done =
         engine::Until([exchange] { return exchange->State() != engine::HttpState::Pending; });
@@ -162,19 +170,10 @@ engine::Routine NetworkController::DownloadImage(std::string url, engine::Ref<en
 engine::Routine NetworkController::DownloadImageFallback(std::string url,
                                                          engine::Ref<engine::Image> image) {
     if (IsNullAddress(url)) co_return;
-    if (!IsPictureAddressAllowed(url)) {
-        engine::Log::Warning("Setimage: refused " + url +
-                             ": pictures come only over https: from the game server or the "
-                             "picture hosts");
-        HideImageSpinner(image.Get());
-        co_return;
-    }
-    ServerGet get;
-    get.url = url;
     // The plain fetch is bounded too: a stalled host never holds a spinner for ever.
-    get.timeoutSeconds = IMAGE_FALLBACK_TIMEOUT_SECONDS;
-    get.owner = image ? image->GetGameObject() : nullptr;
-    const std::shared_ptr<ServerExchange> exchange = Road().Get(get);
+    const std::shared_ptr<ServerExchange> exchange =
+        FetchPicture(url, image.Get(), IMAGE_FALLBACK_TIMEOUT_SECONDS);
+    if (!exchange) co_return;
     engine::detail::WaitAwaiter done =
         engine::Until([exchange] { return exchange->State() != engine::HttpState::Pending; });
     co_await done;

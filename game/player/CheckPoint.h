@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Ability.h"
+#include "game/player/Player.h"
 
 namespace twofold {
 
@@ -15,11 +16,14 @@ class CheckPoint : public Ability {
 
     // The check point has been activated.
     bool GetIsSavedPoint() const { return isSavedPoint; }
-    // Marks the point activated or not; a point already so changes nothing.
+    // Marks the point activated or not; a point already so changes nothing. Activating sends
+    // the player into its CheckPoint state.
     void SetIsSavedPoint(bool isOn) {
         if (isOn == isSavedPoint) return;
-        // TODO(wire): on plays "save_on_off_" once and puts the player into its check-point
-        // state; off stops that animation.
+        // TODO(wire): on plays "save_on_off_" once; off stops that animation.
+        if (isOn) {
+            if (Player* player = GetPlayer()) player->TryCheckPoint();
+        }
         isSavedPoint = isOn;
     }
 

@@ -53,11 +53,11 @@ constexpr float RESTART_BELOW_EAGLE = MathUtil::GIRD_LENGTH + 50.0f;  // px
 Player::Player(const Player& other)
     : Actor(other),
       gridPos(other.gridPos),
-      switchIsTv(other.switchIsTv),
-      switchIsOpen(other.switchIsOpen),
-      switchTargetPos(other.switchTargetPos),
-      switchIsAtLeft(other.switchIsAtLeft),
       forward(other.forward),
+      isTVSwitch(other.isTVSwitch),
+      isOpenSwitch(other.isOpenSwitch),
+      targetPos(other.targetPos),
+      isSwitchAtLeft(other.isSwitchAtLeft),
       posPreJump(other.posPreJump) {}
 
 // ---- lifecycle ----
@@ -212,9 +212,9 @@ void Player::TryLand() {
     if (GetHealth() > 0) stateMachine->ChangeState(PlayerStateLand::GetInstance());
 }
 
-void Player::TryPush(Actor* actor) {
+void Player::TryPush(Actor* actorPushable) {
     EnsureStateMachine();
-    actorPushable = actor;
+    pushable = actorPushable;
     stateMachine->ChangeState(PlayerStatePush::GetInstance());
 }
 
@@ -222,16 +222,14 @@ void Player::TryPutMemory() {
     EnsureStateMachine()->ChangeState(PlayerStatePutMemory::GetInstance());
 }
 
-void Player::TrySwitch(bool isTv, bool isOpen, engine::Vector2 targetPos, bool isSwitchAtLeft) {
+void Player::TrySwitch(bool isTv, bool isOpen, engine::Vector2 target, bool isAtLeft) {
     EnsureStateMachine();
     if (IsInState(PlayerStateSwitch::GetInstance())) return;
-    switchIsTv = isTv;
-    switchIsOpen = isOpen;
-    switchTargetPos = targetPos;
-    switchIsAtLeft = isSwitchAtLeft;
-    ++switchRequestCount;
-    // The Switch state is entered once it walks and works the lever; an empty one would hold
-    // the player for good.
+    isTVSwitch = isTv;
+    isOpenSwitch = isOpen;
+    targetPos = target;
+    isSwitchAtLeft = isAtLeft;
+    stateMachine->ChangeState(PlayerStateSwitch::GetInstance());
 }
 
 void Player::TryCheckPoint() {
@@ -252,17 +250,17 @@ void Player::TryReborn() {
 }
 
 bool Player::IsCanJump() {
-    // TODO(wire): TutorialController::IsForbidJump(), Push while
-    // ActorManager::IsSomeThingBePushing(), ActorManager::IsBePress() and
+    // TODO(wire): TutorialController::IsForbidJump(), ActorManager::IsBePress() and
     // ActorManager::IsPlayerInNoGravity() refuse too.
-    return GetHealth() > 0;
+    if (GetHealth() <= 0) return false;
+    return !IsPushingSomeThing();
 }
 
 bool Player::IsCanRun() {
     if (GetHealth() <= 0) return false;
-    // TODO(wire): ActorManager::IsPlayerInNoGravity() allows running off the ground, and Push
-    // while ActorManager::IsSomeThingBePushing() refuses.
-    return IsGrounded();
+    // TODO(wire): ActorManager::IsPlayerInNoGravity() allows running off the ground.
+    if (!IsGrounded()) return false;
+    return !IsPushingSomeThing();
 }
 
 bool Player::IsCanFall() {
@@ -358,7 +356,7 @@ FrameAnimation* Player::GetFrameAnimation() {
 }
 
 Pushable* Player::GetPushingPushable() const {
-    return actorPushable ? actorPushable->GetAbility<Pushable>(AbilityType::PUSHABLE) : nullptr;
+    return pushable ? pushable->GetAbility<Pushable>(AbilityType::PUSHABLE) : nullptr;
 }
 
 // ---- presentation ----
@@ -406,6 +404,12 @@ void Player::CheckIsInNogravityAudio() {
 }
 
 // ---- helpers ----
+
+bool Player::IsPushingSomeThing() {
+    // Asked only in Push: every box asked moves its push timer on.
+    return IsInState(PlayerStatePush::GetInstance()) &&
+           ActorManager::GetInstance()->IsSomeThingBePushing();
+}
 
 StateMachine<Player>* Player::EnsureStateMachine() {
     if (!stateMachine) stateMachine = std::make_unique<StateMachine<Player>>(this);

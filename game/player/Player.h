@@ -61,7 +61,7 @@ class Player : public Actor {
     void TryLand();
     void TryPush(Actor* actorPushable);
     void TryPutMemory();
-    // Records the lever to work (walking and working it arrive with the action states).
+    // Ignored while in Switch; else stores the lever and walks to work it.
     void TrySwitch(bool isTv, bool isOpen, engine::Vector2 targetPos, bool isSwitchAtLeft);
     void TryCheckPoint();
     void TryHurt();
@@ -118,10 +118,11 @@ class Player : public Actor {
     void SetIsJumped(bool value) { isJumped = value; }
     bool GetIsSecondJumped() const { return isSecondJumped; }
     void SetIsSecondJumped(bool value) { isSecondJumped = value; }
-    bool GetIsTVSwitch() const { return switchIsTv; }
-    bool GetIsOpenSwitch() const { return switchIsOpen; }
-    engine::Vector2 GetTargetPos() const { return switchTargetPos; }
-    bool GetIsSwitchAtLeft() const { return switchIsAtLeft; }
+    bool GetIsTVSwitch() const { return isTVSwitch; }
+    bool GetIsOpenSwitch() const { return isOpenSwitch; }
+    // Canvas px.
+    engine::Vector2 GetTargetPos() const { return targetPos; }
+    bool GetIsSwitchAtLeft() const { return isSwitchAtLeft; }
     bool GetIsPlaySwitchAnimation() const { return isPlayAnimation_Switch; }
     void SetIsPlaySwitchAnimation(bool value) { isPlayAnimation_Switch = value; }
     // Real seconds.
@@ -137,7 +138,9 @@ class Player : public Actor {
     void SetIsPreInNogravity(bool value) { isPreInNoGravity = value; }
     engine::Vector2 GetPosPreJump() const { return posPreJump; }
     void SetPosPreJump(engine::Vector2 value) { posPreJump = value; }
-    int GetSwitchRequestCount() const { return switchRequestCount; }
+    // The put under way has made its memory point.
+    bool GetIsPutMemoryPoint() const { return isPutMemoryPoint; }
+    void SetIsPutMemoryPoint(bool value) { isPutMemoryPoint = value; }
 
     // ---- presentation ----
     // From the player atlas at normal speed, never hiding at the end; nothing without frames.
@@ -172,11 +175,6 @@ class Player : public Actor {
 
     // The player's grid cell (column, row), refreshed every frame.
     engine::Vector2 gridPos;
-    // The last lever request (kept under these names for the action dispatcher's callers).
-    bool switchIsTv = false;
-    bool switchIsOpen = false;
-    engine::Vector2 switchTargetPos;
-    bool switchIsAtLeft = false;
 
     static constexpr float MAX_DISTANCE_WITH_GROUND = 20.0f;  // px
     // Collider y offsets (px) while standing, running or falling, and just off a ledge.
@@ -186,6 +184,8 @@ class Player : public Actor {
 
   private:
     StateMachine<Player>* EnsureStateMachine();
+    // In Push while some box is being pushed.
+    bool IsPushingSomeThing();
     void ClearRaycastHits();
     // Canvas position of the player's image.
     engine::Vector2 GetPos();
@@ -206,14 +206,20 @@ class Player : public Actor {
     bool isCancelCheckGrounded = false;
     bool isJumped = false;
     bool isSecondJumped = false;
+    // The lever of the last granted TrySwitch.
+    bool isTVSwitch = false;
+    bool isOpenSwitch = false;
+    engine::Vector2 targetPos;
     bool isPlayAnimation_Switch = false;
+    bool isSwitchAtLeft = false;
     FrameAnimation* frameAnimation = nullptr;
     bool isPreInNoGravity = false;
-    engine::Ref<Actor> actorPushable;
+    // The box of the last TryPush, held through its actor: none once that is destroyed.
+    engine::Ref<Actor> pushable;
     bool isSaveSceneOnPushStart = false;
     engine::Vector2 posPreJump;
     float nogravityTargetY = 0.0f;
-    int switchRequestCount = 0;
+    bool isPutMemoryPoint = false;
     // Frame of the last move input, standing in for the held-direction query.
     int64_t moveInputFrame = -2;
     // The stored hits' colliders: a hit whose collider is gone reads as empty.

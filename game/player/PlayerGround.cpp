@@ -116,7 +116,7 @@ float Player::GetDistanceWithGround() {
     FrameAnimation* animation = GetFrameAnimation();
     if (IsInState(PlayerStateSwitch::GetInstance()) && animation && animation->IsPlaying()) {
         SetColliderOffsetY(OFFSET_RUN);
-        return switchIsTv ? MAX_DISTANCE_WITH_GROUND : GAP_LEVER;
+        return GetIsTVSwitch() ? MAX_DISTANCE_WITH_GROUND : GAP_LEVER;
     }
     SetColliderOffsetY(OFFSET_STAND);
     return GAP_STAND;

@@ -1,5 +1,7 @@
 #include "game/player/PlayerHelper.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
@@ -9,8 +11,11 @@
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
 #include "game/player/Player.h"
 #include "game/player/Portal.h"
@@ -25,6 +30,10 @@ constexpr float RAY_SIDE = MathUtil::SIZE_PLAYERCOLLIDER_X * 0.5f / UNIT;
 constexpr float HALF_PLAYER = MathUtil::SIZE_PLAYERCOLLIDER_Y * 0.5f / UNIT;
 // How far under the middle of its row the player may have sunk and still land.
 constexpr float ROW_TOLERANCE = 20.0f;  // px
+// A zone row snap lifts a player whose collider is offset by this much.
+constexpr float ROW_SNAP_RAISE = 8.0f;   // px
+constexpr float IDLE_COUNTDOWN = 90.0f;  // s
+constexpr float IDLE_COUNTDOWN_DONE = -1.0f;
 
 }  // namespace
 
@@ -111,6 +120,45 @@ void PlayerHelper::CheckFall(Player* player) {
     }
     if (player->IsOnElevator()) return;
     player->TryFall();
+}
+
+// ---- shared steps of the action states ----
+
+bool PlayerHelper::IsInNoGravity(Player* player) {
+    return player && ActorManager::GetInstance()->IsActorInNoGravity(player);
+}
+
+bool PlayerHelper::IsHeldByBoom() {
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::BOOM)) {
+        if (!ActorManager::IsLive(entry) || !entry->IsShowingGameObject()) continue;
+        const Boom* cube = entry->GetAbility<Boom>(AbilityType::BOOM);
+        if (cube && !cube->IsFadedOut() && cube->IsPressPlayerInNogravity()) return true;
+    }
+    return false;
+}
+
+float PlayerHelper::GetRowSnapY(Player* player) {
+    const engine::Vector3 cell = MathUtil::GetGirdByImage(player->GetImage());
+    const float rowY = MathUtil::GetScreenPosByGirdPos(engine::Mathf::TruncToInt(cell.x),
+                                                       engine::Mathf::TruncToInt(cell.y))
+                           .y;
+    const Collision* collision = player->GetCollision();
+    const bool isOffset = collision && collision->GetColliderOffsetY() != 0.0f;
+    return isOffset ? rowY + ROW_SNAP_RAISE : rowY;
+}
+
+void PlayerHelper::SnapToRow(Player* player, float tolerance) {
+    if (!player || !player->GetImage()) return;
+    engine::RectTransform* rect = player->GetRectTransform();
+    const engine::Vector2 pos = UIUtils::GetPosition(rect);
+    const float y = GetRowSnapY(player);
+    if (std::fabs(pos.y - y) > tolerance) UIUtils::SetPosition(rect, {pos.x, y});
+}
+
+void PlayerHelper::RestartIdleCountdown() {
+    UIPageScene* page = GameController::GetUIPageScene();
+    if (page && page->idleTime != IDLE_COUNTDOWN_DONE) page->idleTime = IDLE_COUNTDOWN;
 }
 
 }  // namespace twofold

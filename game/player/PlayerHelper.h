@@ -51,6 +51,19 @@ class PlayerHelper {
     // Asks for Fall unless the player is grounded, on an elevator or carried by a portal.
     static void CheckFall(Player* player);
 
+    // ---- shared steps of the action states ----
+    // The player stands in a live no-gravity tile's cell.
+    static bool IsInNoGravity(Player* player);
+    // A shown jet cube that is not faded out holds the player down in a no-gravity zone.
+    static bool IsHeldByBoom();
+    // The canvas y (px) a player in a zone is snapped to: its cell's centre, 8 px higher while
+    // its collider is offset.
+    static float GetRowSnapY(Player* player);
+    // Puts the player at GetRowSnapY when it lies more than `tolerance` px away; x kept.
+    static void SnapToRow(Player* player, float tolerance);
+    // The level page's idle countdown back to its full 90 s, unless it has run out (-1).
+    static void RestartIdleCountdown();
+
   private:
     static std::array<engine::RaycastHit2D, 3> raycastHit2Ds;
 };

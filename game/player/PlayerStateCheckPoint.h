@@ -6,8 +6,14 @@ namespace twofold {
 
 class Player;
 
-// The player switching on a check point. For now it does nothing; the animation arrives with the
-// action states.
-class PlayerStateCheckPoint : public EmptyState<PlayerStateCheckPoint, Player> {};
+// The player switching on a check point: its animation once on a still body, game input blocked,
+// then Idle.
+class PlayerStateCheckPoint : public SingletonState<PlayerStateCheckPoint, Player> {
+  public:
+    void OnEnter(Player* selfActor) override;
+    void Tick(Player* selfActor) override;
+    void FixedTick(Player* selfActor) override;
+    void OnExit(Player* selfActor) override;
+};
 
 }  // namespace twofold

@@ -34,12 +34,14 @@ void PlayerStateReborn::OnExit(Player* selfActor) {
     if (Gravity* gravity = selfActor->GetGravity())
         gravity->SetConstraints(engine::RigidbodyConstraints2D::FREEZE_ROTATION);
     if (InputController* input = InputController::GetInstance()) input->SetIsIngoreGameInput(false);
-    const ActorManager::ActorList& portals =
-        ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL);
-    // Only the first portal: the level's own, the one a transfer runs through.
-    if (portals.empty() || !ActorManager::IsLive(portals.front())) return;
-    if (Portal* portal = portals.front()->GetAbility<Portal>(AbilityType::PORTAL))
-        portal->isTransfering = false;
+    // Only the first live portal: the level's own, the one a transfer runs through.
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        if (Portal* portal = entry->GetAbility<Portal>(AbilityType::PORTAL))
+            portal->isTransfering = false;
+        return;
+    }
 }
 
 }  // namespace twofold

@@ -1,11 +1,18 @@
-// The box's body: freezing, gravity, the ground probe and the end of a push.
+// The box's body: companions, level-flow hooks, sizes, freezing, gravity, the ground probe, the
+// end of a push and the light.
 #include "engine/core/RectTransform.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/content/GameSetting.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/core/UIUtils.h"
+#include "game/objects/Collision.h"
+#include "game/objects/LightLine.h"
 #include "game/player/Gravity.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStatePush.h"
@@ -20,8 +27,108 @@ using Constraints = engine::RigidbodyConstraints2D;
 
 }  // namespace
 
+// ---- lifecycle ----
+
+void Pushable::OnAdd(Actor* actor) {
+    Ability::OnAdd(actor);
+    if (!actor) return;
+    actor->EnsureAbility<Collision>(AbilityType::COLLISION);
+    actor->EnsureAbility<Gravity>(AbilityType::GRAVITY);
+    SetFreezeX(true);
+    GameController* controller = GameController::GetInstance();
+    if (controller && controller->IsPlaying()) UseGravity(true);
+    timePushing = 0.0f;
+    isGrounded = true;
+}
+
+void Pushable::OnContactEnter(const engine::Collision2D& collision) {
+    Ability::OnContactEnter(collision);
+    Player* player = GetPlayer();
+    isPushFromVertical = player && IsPlayer(collision.gameObject) && IsInNonGravity() &&
+                         !MathUtil::IsSameGirdY(player, selfActor);
+}
+
+void Pushable::OnGameStateEnterIdle() {
+    Ability::OnGameStateEnterIdle();
+}
+
+void Pushable::OnGameStateEnterStart() {
+    Ability::OnGameStateEnterStart();
+    UseGravity(true);
+    SetFreezeX(true);
+    timePushing = 0.0f;
+    SetNormalColliderSizeX();
+    SetNormalColliderSizeY();
+    PlayLightAnimation();
+}
+
+void Pushable::OnGameStateEnterRestart() {
+    Ability::OnGameStateEnterRestart();
+    SetFreezeX(true);
+    timePushing = 0.0f;
+    SetNormalColliderSizeX();
+    SetNormalColliderSizeY();
+    isLockedByTV = false;
+}
+
+// ---- size ----
+
+void Pushable::SetColliderSize(float width, float height) {
+    Collision* collision =
+        selfActor ? selfActor->GetAbility<Collision>(AbilityType::COLLISION) : nullptr;
+    if (!collision) return;
+    collision->SetColliderSizeX(width);
+    collision->SetColliderSizeY(height);
+}
+
+void Pushable::SetSmallColliderSizeX() {
+    SetColliderSize(collisionSmallX, isSmallSizeY ? collisionSmallY : collisionNormal);
+    isSmallSizeX = true;
+    UseGravity(true);
+}
+
+void Pushable::SetNormalColliderSizeX() {
+    SetColliderSize(collisionNormal, isSmallSizeY ? collisionSmallY : collisionNormal);
+    isSmallSizeX = false;
+}
+
+void Pushable::SetSmallColliderSizeY() {
+    if (isSmallSizeY) return;
+    SetColliderSize(isSmallSizeX ? collisionSmallX : collisionNormal, collisionSmallY);
+    isSmallSizeY = true;
+    UseGravity(false);
+}
+
+void Pushable::SetNormalColliderSizeY() {
+    if (!isSmallSizeY) return;
+    SetColliderSize(isSmallSizeX ? collisionSmallX : collisionNormal, collisionNormal);
+    isSmallSizeY = false;
+    UseGravity(true);
+}
+
+void Pushable::CheckNormalColliderSizeX() {
+    const Gravity* gravity = GetGravity();
+    if (gravity && gravity->IsVelocityZero()) SetNormalColliderSizeX();
+}
+
+// ---- body ----
+
 Gravity* Pushable::GetGravity() const {
     return selfActor ? selfActor->GetAbility<Gravity>(AbilityType::GRAVITY) : nullptr;
+}
+
+void Pushable::UseGravity(bool useGravity) {
+    if (Gravity* gravity = GetGravity()) gravity->UseGravity(useGravity);
+}
+
+void Pushable::SetVelocityXZero() {
+    if (Gravity* gravity = GetGravity()) gravity->SetVelocityX(0.0f);
+}
+
+void Pushable::FixedPosX() {
+    // The phone editor places boxes by hand between its test plays.
+    if (GameSetting::IS_USE_FOR_PHONE_EDITOR && !RunMode::isPlayingFromEditor) return;
+    if (Gravity* gravity = GetGravity()) gravity->FixedPosX();
 }
 
 bool Pushable::IsInNonGravity() const {
@@ -31,10 +138,6 @@ bool Pushable::IsInNonGravity() const {
         if (ActorManager::IsLive(zone) && MathUtil::IsSameGird(zone.Get(), selfActor)) return true;
     }
     return false;
-}
-
-void Pushable::UseGravity(bool useGravity) {
-    if (Gravity* gravity = GetGravity()) gravity->UseGravity(useGravity);
 }
 
 bool Pushable::CheckIsGrounded() {
@@ -71,15 +174,25 @@ void Pushable::SetFreezeY(bool isFreezeY) {
     }
 }
 
+// ---- end of a push, light ----
+
 void Pushable::StopPush() {
-    if (Gravity* gravity = GetGravity()) gravity->SetVelocityX(0.0f);
+    SetVelocityXZero();
     isEnterPushing = false;
     timePushing = 0.0f;
     SetFreezeX(true);
     Player* player = GetPlayer();
     if (player && !player->IsDead() && player->IsInState(PlayerStatePush::GetInstance()))
         player->TryIdle();
-    // TODO(wire): CheckTutorial() follows, with the pushing tutorials' cells.
+    CheckTutorial();
+}
+
+void Pushable::PlayLightAnimation() {
+    if (!selfActor || selfActor->IsExistAbility(AbilityType::PUSHABLEHIDEINSIDE) ||
+        selfActor->IsExistAbility(AbilityType::FLAG))
+        return;
+    if (LightLine* light = selfActor->EnsureAbility<LightLine>(AbilityType::LIGHTLINE))
+        light->ShowLightAnimation(lightAnimationName);
 }
 
 }  // namespace twofold

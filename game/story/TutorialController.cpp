@@ -28,6 +28,7 @@ void TutorialController::ResetCurTutorialType() {
     isInvokedAfterAwake = false;
     isForbidPutMomory = false;
     isShowDialogAfterEnterEalge = false;
+    isForbidPush = false;
 }
 
 bool TutorialController::IsInTutorialType(TutorialType type) const {

@@ -102,12 +102,19 @@ class TutorialController : public BaseBehaviour {
 
     // The running tutorial forbids putting down memory points.
     bool IsForbidPutMemory() const { return isForbidPutMomory; }
+    // The running tutorial forbids pushing boxes.
+    bool IsForbidPush() const { return isForbidPush; }
+    // A box gave way during the home chain's first push. For now only marked; the dialog that
+    // follows it arrives with the story subsystem.
+    void AfterPushingBox() { isAfterPushingBox = true; }
+    bool GetIsAfterPushingBox() const { return isAfterPushingBox; }
 
     bool isForbidPutMomory = false;
     // The dialog shown when the player first enters the home eagle during Home_SecondJump.
     bool GetIsShowDialogAfterEnterEalge() const { return isShowDialogAfterEnterEalge; }
     void SetIsShowDialogAfterEnterEalge(bool value) { isShowDialogAfterEnterEalge = value; }
     bool isShowDialogAfterEnterEalge = false;
+    bool isForbidPush = false;
 
   private:
     static engine::Ref<TutorialController> instance;
@@ -116,6 +123,7 @@ class TutorialController : public BaseBehaviour {
     TutorialType curTutorialType = TutorialType::Null;
     int indexOfTutorial = 0;
     int resetTutorialCount = 0;
+    bool isAfterPushingBox = false;
 };
 
 }  // namespace twofold

@@ -10,6 +10,7 @@
 #   -DPLAYER_STATE=NAME   the player's state
 #   -DPLAYER_HEALTH=N     the player's health
 #   -DPLAYER_X=LO:HI      the player's canvas x lies in [LO, HI] px (likewise PLAYER_Y)
+#   -DCAMERA_X=LO:HI      the level camera's x lies in [LO, HI] px (likewise CAMERA_Y)
 #   -DEXPECT=key=value;.. fields of the dump; a dotted key names a nested field (actors.GROUND)
 #   -DREPEATABLE=ON       a second run writes the very same dump
 file(REMOVE_RECURSE "${WORK}")
@@ -84,6 +85,12 @@ if(DEFINED PLAYER_X)
 endif()
 if(DEFINED PLAYER_Y)
     check_range("the player's y" "${PLAYER_Y}" player y)
+endif()
+if(DEFINED CAMERA_X)
+    check_range("the camera's x" "${CAMERA_X}" camera x)
+endif()
+if(DEFINED CAMERA_Y)
+    check_range("the camera's y" "${CAMERA_Y}" camera y)
 endif()
 foreach(pair IN LISTS EXPECT)
     string(REPLACE "=" ";" parts "${pair}")

@@ -49,6 +49,21 @@ SpriteData Cell(std::string name, int col, int row, int32_t layer) {
     return Placed(std::move(name), col * G - 960 + G / 2, row * G - 540 + G / 2, layer);
 }
 
+void WriteFrames(TestEngine& t, const std::string& prefix, int count) {
+    for (int i = 1; i <= count; ++i)
+        t.WriteSpritePng("Scene", prefix + (i < 10 ? "0" : "") + std::to_string(i), 20, 27,
+                         engine::Color32{200, 120, 60, 255});
+}
+
+void WriteNumberedEnglish(TestEngine& t) {
+    // One line past the highest line the game reads.
+    constexpr int LINE_COUNT = 912;
+    std::string text;
+    for (int i = 0; i < LINE_COUNT; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    t.WriteAsset("Language/Text_English.txt", text);
+}
+
 void WriteLevel(TestEngine& t, int mapID, int memoryCount) {
     MapData map;
     map.mapID = mapID;

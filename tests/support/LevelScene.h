@@ -27,6 +27,14 @@ SpriteData Placed(std::string name, int64_t x, int64_t y, int32_t layer, int64_t
 // the bottom edge.
 SpriteData Cell(std::string name, int col, int row, int32_t layer);
 
+// Writes Scene-atlas pictures prefix + "01" .. prefix + count (two digits), 20 x 27 sprite px:
+// the frames of an animation the test needs played. Before the atlas is first loaded.
+void WriteFrames(TestEngine& t, const std::string& prefix, int count);
+
+// Writes the English texts with every line reading "line N", so that a test sees which line a
+// text shows. Before the texts are first read.
+void WriteNumberedEnglish(TestEngine& t);
+
 // Writes Map/<mapID>.json holding only the map id and its memory count.
 void WriteLevel(TestEngine& t, int mapID, int memoryCount = 1);
 

@@ -91,6 +91,10 @@ void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {
     engine::Files::WriteText(assetsFolder_ / relative, text);
 }
 
+void TestEngine::WriteSound(const std::string& name, double seconds) {
+    WriteAsset("Audio/Sound/" + name + ".wav", Wav(seconds));
+}
+
 void TestEngine::WriteSpritePng(const std::string& atlas, const std::string& name, int width,
                                 int height, engine::Color32 fill) {
     engine::Texture t(width, height);

@@ -41,6 +41,9 @@ class TestEngine {
     bool RunFramesUntil(const std::function<bool()>& done, double realSeconds = 5.0);
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
+    // Writes Audio/Sound/<name>.wav lasting `seconds`: a sound the game then plays (silently,
+    // its channel busy for that long). Before the audio controller is made.
+    void WriteSound(const std::string& name, double seconds);
     // Writes SpriteAtlas/<atlas>/<name>.png: a `width` x `height` picture of one colour.
     // Throws std::runtime_error when the picture cannot be encoded (the test then fails).
     void WriteSpritePng(const std::string& atlas, const std::string& name, int width, int height,

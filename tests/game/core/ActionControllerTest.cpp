@@ -19,6 +19,7 @@
 #include "game/player/CheckPoint.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStatePush.h"
+#include "game/player/PlayerStateSwitch.h"
 #include "game/player/Portal.h"
 #include "game/story/Home.h"
 #include "game/story/HomeData.h"
@@ -85,6 +86,10 @@ class ActionControllerTest : public ::testing::Test {
     }
     ActionController& Dispatcher() { return *ActionController::GetInstance(); }
     bool ActionButtonOn() const { return !page->IsButtonDisabled(ButtonType::Button_Action); }
+    // The press reached the player: it walks to work a switch.
+    bool IsSwitching() const {
+        return player->IsInState(twofold::PlayerStateSwitch::GetInstance());
+    }
 
     twofold::test::TestEngine t;
     twofold::UIPageScene* page = nullptr;
@@ -190,32 +195,33 @@ TEST_F(ActionControllerTest, SwitchPressSendsThePlayerUnlessLockedOrPushing) {
 
     sw->isLocked = true;
     Dispatcher().DoAction();
-    EXPECT_EQ(player->GetSwitchRequestCount(), 0);
+    EXPECT_FALSE(IsSwitching());
     sw->isLocked = false;
 
     player->TryIdle();
     player->GetStateMachine()->ChangeState(twofold::PlayerStatePush::GetInstance());
     Dispatcher().DoAction();
-    EXPECT_EQ(player->GetSwitchRequestCount(), 0);
+    EXPECT_FALSE(IsSwitching());
     player->TryIdle();
 
     sw->isOn = true;
     Dispatcher().DoAction();
-    ASSERT_EQ(player->GetSwitchRequestCount(), 1);
-    EXPECT_FALSE(player->switchIsTv);
-    EXPECT_FALSE(player->switchIsOpen);  // an open switch is turned off
-    EXPECT_FLOAT_EQ(player->switchTargetPos.x, 280.0f);
-    EXPECT_FLOAT_EQ(player->switchTargetPos.y, 100.0f);
-    EXPECT_FALSE(player->switchIsAtLeft);
+    ASSERT_TRUE(IsSwitching());
+    EXPECT_FALSE(player->GetIsTVSwitch());
+    EXPECT_FALSE(player->GetIsOpenSwitch());  // an open switch is turned off
+    EXPECT_FLOAT_EQ(player->GetTargetPos().x, 280.0f);
+    EXPECT_FLOAT_EQ(player->GetTargetPos().y, 100.0f);
+    EXPECT_FALSE(player->GetIsSwitchAtLeft());
 
-    // A closed TV switch left of the player.
+    // A closed TV switch left of the player, once the first walk is given up.
+    player->TryIdle();
     auto* tv = Add<twofold::Switch>({-300.0f, 0.0f});
     tv->GetActor()->AddAbility(AbilityType::TVSWITCH);
     Dispatcher().SetCurSwitch(tv);
     Dispatcher().DoAction();
-    EXPECT_TRUE(player->switchIsTv);
-    EXPECT_TRUE(player->switchIsOpen);
-    EXPECT_TRUE(player->switchIsAtLeft);
+    EXPECT_TRUE(player->GetIsTVSwitch());
+    EXPECT_TRUE(player->GetIsOpenSwitch());
+    EXPECT_TRUE(player->GetIsSwitchAtLeft());
 }
 
 TEST_F(ActionControllerTest, EagleEnteredOverASwitchTakesThePressUntilTheSwitchIsEnteredAgain) {
@@ -225,17 +231,17 @@ TEST_F(ActionControllerTest, EagleEnteredOverASwitchTakesThePressUntilTheSwitchI
     Dispatcher().SetEagle(eagle);
     Dispatcher().DoAction();
     EXPECT_EQ(eagle->presses, 1);
-    EXPECT_EQ(player->GetSwitchRequestCount(), 0);
+    EXPECT_FALSE(IsSwitching());
 
     Dispatcher().SetEagle(nullptr);
     EXPECT_FALSE(ActionButtonOn());
     Dispatcher().DoAction();
     EXPECT_EQ(eagle->presses, 1);
-    EXPECT_EQ(player->GetSwitchRequestCount(), 0);
+    EXPECT_FALSE(IsSwitching());
 
     Dispatcher().SetCurSwitch(sw);
     Dispatcher().DoAction();
-    EXPECT_EQ(player->GetSwitchRequestCount(), 1);
+    EXPECT_TRUE(IsSwitching());
 }
 
 TEST_F(ActionControllerTest, DestroyedInteractableReadsAsNone) {

@@ -98,7 +98,7 @@ TEST_F(ActorTest, AddAbilityByTypeAddsOnlyClassedTypesInRange) {
         {94, false},               // one past CHECKPOINT
         {-7, false}, {48, false},  // HURTGROUND: no class
         {27, false},               // GAPPLATFORM: no class
-        {6, true},                 // PUSHABLE
+        {69, true},                // LIGHTSIDE
         {79, true},                // APPEND
         {93, true},                // CHECKPOINT
     };
@@ -121,14 +121,14 @@ TEST_F(ActorTest, AddAbilityByTypeAddsOnlyClassedTypesInRange) {
 
 TEST_F(ActorTest, SecondAbilityOfAPresentTypeIsDroppedWithoutOnAdd) {
     Actor* actor = MakeActor("a");
-    actor->AddAbility(AbilityType::PUSHABLE);
+    actor->AddAbility(AbilityType::LIGHTSIDE);
     twofold::Ability* first = actor->GetAllAbilities()->front().get();
-    actor->AddAbility(AbilityType::PUSHABLE);
-    actor->AddAbility(Probe(AbilityType::PUSHABLE, "dup"));
+    actor->AddAbility(AbilityType::LIGHTSIDE);
+    actor->AddAbility(Probe(AbilityType::LIGHTSIDE, "dup"));
     ASSERT_EQ(actor->GetAllAbilities()->size(), 1u);
     EXPECT_EQ(actor->GetAllAbilities()->front().get(), first);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(ActorManager::GetInstance()->GetAbilityActors(AbilityType::PUSHABLE).size(), 1u);
+    EXPECT_EQ(ActorManager::GetInstance()->GetAbilityActors(AbilityType::LIGHTSIDE).size(), 1u);
 }
 
 TEST_F(ActorTest, GetAndEnsureAbilityCheckTypeAndClass) {
@@ -302,7 +302,7 @@ TEST_F(ActorTest, NotGameActorAndHandPlacedAbilityAtCreation) {
 
 TEST_F(ActorTest, InstantiatedCopyTakesPlainFieldsButNoAbilitiesOrChildren) {
     Actor* actor = MakeActor("a");
-    actor->abilityExternel = AbilityType::PUSHABLE;
+    actor->abilityExternel = AbilityType::LIGHTSIDE;
     actor->SetConfig("3;4");
     actor->SetLayer(-60);
     actor->SetAngle(90.0f);
@@ -316,7 +316,7 @@ TEST_F(ActorTest, InstantiatedCopyTakesPlainFieldsButNoAbilitiesOrChildren) {
     EXPECT_EQ(copy->GetAngle(), 90.0f);
     ASSERT_NE(copy->GetAllAbilities(), nullptr);
     EXPECT_EQ(copy->GetAllAbilities()->size(), 1u);  // re-added from abilityExternel
-    EXPECT_TRUE(copy->IsExistAbility(AbilityType::PUSHABLE));
+    EXPECT_TRUE(copy->IsExistAbility(AbilityType::LIGHTSIDE));
     EXPECT_TRUE(copy->GetListChildren().empty());
     EXPECT_FALSE(copy->IsNullActor());
     const auto& all = *ActorManager::GetInstance()->GetAllActors();

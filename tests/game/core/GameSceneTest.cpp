@@ -129,6 +129,10 @@ TEST(GameScene, ReadsAMapFileIntoActorsOnThePageBands) {
     ASSERT_TRUE(twofold::ReadMapUtils::ReadMap(OTHER_MAP));
     EXPECT_EQ(page->GetCurMapID(), OTHER_MAP);
     EXPECT_EQ(page->GetCurMapMemoryCount(), 1);
+    // Read before a frame runs: the box's body snaps it to its row's centre afterwards.
+    ASSERT_EQ(page->GetImagesList().size(), 5u);
+    const engine::Vector2 boxPos = twofold::UIUtils::GetPosition(
+        page->GetImagesList()[3]->GetGameObject()->GetRectTransform());
     s.t.RunFrames(1);
     const auto& images = page->GetImagesList();
     ASSERT_EQ(images.size(), 5u);
@@ -139,8 +143,7 @@ TEST(GameScene, ReadsAMapFileIntoActorsOnThePageBands) {
         EXPECT_TRUE(o->IsChildOf(entity)) << o->GetName();
         EXPECT_TRUE(o->ActiveInHierarchy()) << o->GetName();
     }
-    EXPECT_EQ(twofold::UIUtils::GetPosition(images[3]->GetGameObject()->GetRectTransform()),
-              (engine::Vector2{-798, -108}));
+    EXPECT_EQ(boxPos, (engine::Vector2{-798, -108}));
     EXPECT_TRUE(images[3]->GetGameObject()->GetComponent<twofold::Actor>()->IsExistAbility(
         twofold::AbilityType::PUSHABLE));
     // A missing level shows nothing and keeps the shown one.

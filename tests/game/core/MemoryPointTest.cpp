@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
@@ -14,11 +15,17 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/objects/Boom.h"
+#include "game/objects/Collision.h"
 #include "game/objects/Laser.h"
+#include "game/player/Gravity.h"
+#include "game/player/MemoryPoint.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
 #include "tests/support/LevelScene.h"
@@ -40,11 +47,19 @@ Vector2 CentreOf(int x, int y) {
     return MathUtil::GetScreenPosByGirdPos(x, y).XY();
 }
 
+// The marker's pictures, which the atlas must hold for a marker to show them.
+constexpr const char* MARKER_PICTURES[] = {"memory_inside", "memory_box_inside", "memory_jet",
+                                           "memory_mark", "memory_cube_inside"};
+
 // The level page showing map 3 with three memory points allowed, the level flow with its
 // player and the tutorial controller; no frame runs once the level flow exists.
 class MemoryPointTest : public ::testing::Test {
   protected:
     MemoryPointTest() {
+        for (const char* name : MARKER_PICTURES)
+            t.WriteSpritePng("Scene", name, 27, 27, engine::Color32{90, 160, 220, 255});
+        twofold::test::WriteFrames(t, "memory_", 4);
+        twofold::test::WriteFrames(t, "memory_outside_", 3);
         const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, 3, 3);
         page = level.page;
         player = level.player;
@@ -268,6 +283,165 @@ TEST_F(MemoryPointTest, EmptyActorRegistersOnlyUnderAShownParent) {
     EXPECT_FALSE(registered(b));
 
     EXPECT_EQ(Manager().CreatEmptyActor(nullptr), nullptr);
+}
+
+// ---- the marker ----
+
+std::string PictureOf(Actor* actor) {
+    const auto& sprite = actor->GetImage()->GetSprite();
+    return sprite ? sprite->name : "";
+}
+
+void ToWorld(bool isInside) {
+    GameDataController::GetInstance()->SetIsInside(isInside);
+    if (isInside)
+        ActorManager::GetInstance()->OnGameChangeToInsideWorld();
+    else
+        ActorManager::GetInstance()->OnGameChangeToOutsideWorld();
+}
+
+TEST_F(MemoryPointTest, InsideTheMarkerCoversTheFirstObjectOfItsCellInOrder) {
+    const struct Case {
+        const char* name;
+        std::vector<std::vector<AbilityType>> cell;  // the actors in the marker's cell
+        const char* picture;
+        int covered;  // index into cell, -1 for none
+    } cases[] = {
+        {"a box", {{AbilityType::PUSHABLE}}, "memory_box_inside", 0},
+        {"a flag, though pushable, as a flag",
+         {{AbilityType::PUSHABLE, AbilityType::FLAG}},
+         "memory_mark",
+         0},
+        {"a hidden pushable is not covered",
+         {{AbilityType::PUSHABLE, AbilityType::PUSHABLEHIDEINSIDE}},
+         "memory_inside",
+         -1},
+        {"a jet cube before a flag", {{AbilityType::FLAG}, {AbilityType::BOOM}}, "memory_jet", 1},
+        {"a box before a jet cube",
+         {{AbilityType::BOOM}, {AbilityType::PUSHABLE}},
+         "memory_box_inside",
+         1},
+        {"an inside cube", {{AbilityType::CUBEINSIDE}}, "memory_cube_inside", 0},
+        {"nothing", {}, "memory_inside", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPoints();
+        StandOn(5, 2);
+        Put();
+        ASSERT_EQ(Points().size(), 1u);
+        Actor* marker = Points()[0];
+        std::vector<Actor*> actors;
+        for (const auto& types : c.cell) {
+            Actor* a = AddActor(types.front(), CentreOf(5, 2));
+            for (size_t i = 1; i < types.size(); ++i)
+                a->AddAbility(types[i]);
+            actors.push_back(a);
+        }
+        Actor* beside = AddActor(AbilityType::PUSHABLE, CentreOf(6, 2));
+
+        ToWorld(true);
+        EXPECT_EQ(PictureOf(marker), c.picture);
+        for (size_t i = 0; i < actors.size(); ++i)
+            EXPECT_EQ(actors[i]->IsShowingGameObject(), static_cast<int>(i) != c.covered) << i;
+        EXPECT_TRUE(beside->IsShowingGameObject());
+
+        ToWorld(false);
+        for (Actor* a : actors)
+            EXPECT_TRUE(a->IsShowingGameObject()) << "shown again in place";
+        EXPECT_EQ(
+            marker->GetAbility<twofold::MemoryPoint>(AbilityType::MEMORYPOINT)->GetActorBoom(),
+            nullptr);
+        for (Actor* a : actors)
+            engine::DestroyImmediate(a->GetGameObject());
+        engine::DestroyImmediate(beside->GetGameObject());
+    }
+}
+
+TEST_F(MemoryPointTest, AFadedJetCubeIsPassedOverAndAFlyingOneUncovers) {
+    StandOn(5, 2);
+    Put();
+    Actor* marker = Points()[0];
+    auto* memory = marker->GetAbility<twofold::MemoryPoint>(AbilityType::MEMORYPOINT);
+    Actor* faded = AddActor(AbilityType::BOOM, CentreOf(5, 2));
+    faded->GetAbility<twofold::Boom>(AbilityType::BOOM)->SetIsFadedOut(true);
+    Actor* flag = AddActor(AbilityType::FLAG, CentreOf(5, 2));
+    ToWorld(true);
+    EXPECT_EQ(PictureOf(marker), "memory_mark");
+    EXPECT_TRUE(faded->IsShowingGameObject());
+    EXPECT_FALSE(flag->IsShowingGameObject());
+    ToWorld(false);
+    engine::DestroyImmediate(flag->GetGameObject());
+
+    // A covered cube shown again by its own flight: the marker lets it go.
+    faded->GetAbility<twofold::Boom>(AbilityType::BOOM)->SetIsFadedOut(false);
+    ToWorld(true);
+    ASSERT_EQ(memory->GetActorBoom(), faded);
+    EXPECT_FALSE(faded->IsShowingGameObject());
+    memory->CheckIsBoomFly();
+    EXPECT_EQ(memory->GetActorBoom(), faded) << "still hidden: still covered";
+    faded->ShowGameObject();
+    memory->CheckIsBoomFly();
+    EXPECT_EQ(memory->GetActorBoom(), nullptr);
+    EXPECT_EQ(PictureOf(marker), "memory_inside");
+}
+
+TEST_F(MemoryPointTest, MarkerIsSolidInsideOnlyNeverMovesAndAHiddenOneIsInert) {
+    StandOn(5, 2);
+    Put();
+    Actor* marker = Points()[0];
+    auto* collision = marker->GetAbility<twofold::Collision>(AbilityType::COLLISION);
+    auto* gravity = marker->GetAbility<twofold::Gravity>(AbilityType::GRAVITY);
+    ASSERT_NE(collision, nullptr);
+    ASSERT_NE(gravity, nullptr);
+    EXPECT_FALSE(gravity->IsUseGravity());
+    EXPECT_EQ(gravity->GetRigidbodyConstraints2D(), engine::RigidbodyConstraints2D::FREEZE_ALL);
+    EXPECT_FALSE(collision->IsEnable());
+    ToWorld(true);
+    EXPECT_TRUE(collision->IsEnable());
+    ToWorld(false);
+    EXPECT_FALSE(collision->IsEnable());
+
+    // Hidden (free), it covers nothing.
+    marker->HideGameObject();
+    Actor* box = AddActor(AbilityType::PUSHABLE, CentreOf(5, 2));
+    ToWorld(true);
+    EXPECT_TRUE(box->IsShowingGameObject());
+}
+
+TEST_F(MemoryPointTest, PutDownPlaysOnceThenLoopsOutside) {
+    StandOn(5, 2);
+    Put();
+    Actor* marker = Points()[0];
+    const auto* animation =
+        marker->GetAbility<twofold::FrameAnimation>(AbilityType::FRAMEANIMATION);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->GetCurSpriteName(), "memory_");
+    // Frames run with the level flow held, so the level never starts.
+    twofold::GameController::GetInstance()->SetEnabled(false);
+    for (int i = 0; i < 100 && animation->GetCurSpriteName() == "memory_"; ++i)
+        t.RunFrames(1);
+    EXPECT_EQ(animation->GetCurSpriteName(), "memory_outside_");
+    t.RunFrames(50);
+    EXPECT_TRUE(animation->IsPlaying()) << "the outside animation loops";
+}
+
+TEST_F(MemoryPointTest, RestartFreesEveryMarkerAndTheNextPutReusesTheFirst) {
+    StandOn(5, 2);
+    Put();
+    StandOn(7, 2);
+    Put();
+    ASSERT_EQ(Points().size(), 2u);
+    Actor* first = Points()[0];
+    ActorManager::GetInstance()->OnGameStateEnterRestart();
+    for (Actor* a : Points())
+        EXPECT_FALSE(a->IsShowingGameObject());
+    GameDataController::OnDestroyed();
+    StandOn(9, 2);
+    Put();
+    EXPECT_TRUE(first->IsShowingGameObject());
+    EXPECT_EQ(PosOf(first), CentreOf(9, 2));
+    EXPECT_FALSE(Points()[1]->IsShowingGameObject());
 }
 
 }  // namespace

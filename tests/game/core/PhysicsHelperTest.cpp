@@ -127,6 +127,8 @@ TEST_F(PhysicsHelperTest, ColliderTopIsTheCellTopForFallingBodiesAndTheBoxTopOth
         actor->GetGameObject()->GetComponent<engine::BoxCollider2D>()->SetOffset({0.0f, 5.0f});
         if (c.gravity) actor->AddAbility(AbilityType::GRAVITY);
         if (c.kind != AbilityType::NULL_) actor->AddAbility(c.kind);
+        // A box brings its own collision.
+        if (!c.collision) actor->RemoveAbility(AbilityType::COLLISION);
         if (c.collision) {
             actor->AddAbility(AbilityType::COLLISION);
             auto* collision = actor->GetAbility<twofold::Collision>(AbilityType::COLLISION);

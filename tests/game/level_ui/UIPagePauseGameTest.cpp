@@ -58,14 +58,6 @@ using twofold::test::TestEngine;
 constexpr int PACK_LEVEL = 201;                                      // pack 1, level 1
 constexpr float PITCH = 1200.0f + UIPagePauseGame::DETAIL_PAGE_GAP;  // px
 
-// Every English line reads "line N", so a test sees which line a text shows.
-void WriteNumberedEnglish(TestEngine& t) {
-    std::string text;
-    for (int i = 0; i < 912; ++i)
-        text += "line " + std::to_string(i) + "\n";
-    t.WriteAsset("Language/Text_English.txt", text);
-}
-
 std::string SpriteOf(const engine::Image* image) {
     return image && image->GetSprite() ? image->GetSprite()->name : "";
 }

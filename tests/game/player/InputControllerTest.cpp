@@ -62,6 +62,8 @@ struct Level {
         // Read first, as at start-up, so that no later text lookup reads it over this value.
         GameData::Load();
         GameData::isFinishAllTutorial = isFinishAllTutorial;
+        // The put animation holds the player in PutMemory while it plays.
+        twofold::test::WriteFrames(t, "player_put_", 4);
         twofold::test::OpenGroundLevel(t, twofold::test::FloorAnd());
         input = InputController::GetInstance();
         controller = GameController::GetInstance();

@@ -1,0 +1,144 @@
+#include "game/player/PlayerStateSwitch.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "game/content/GameDataController.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/ActionController.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Conveyor.h"
+#include "game/objects/Switch.h"
+#include "game/player/InputController.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerHelper.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int ANIMATION_WALK = 2;
+constexpr int ANIMATION_LEVER = 14;
+constexpr int ANIMATION_TV = 15;
+// Closer than this to the target counts as arrived from either side.
+constexpr float ARRIVE_DISTANCE = 10.0f;  // px
+constexpr float TV_DETAIL_DELAY = 2.2f;   // s
+const engine::Vector2 RIGHT{1.0f, 0.0f};
+const engine::Vector2 LEFT{-1.0f, 0.0f};
+
+void SetIsIngoreGameInput(bool value) {
+    if (InputController* input = InputController::GetInstance()) input->SetIsIngoreGameInput(value);
+}
+
+Switch* CurSwitch() {
+    return ActionController::IsInstanceNull() ? nullptr
+                                              : ActionController::GetInstance()->GetCurSwitch();
+}
+
+bool IsOnConveyor() {
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::CONVEYOR)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        const Conveyor* conveyor = entry->GetAbility<Conveyor>(AbilityType::CONVEYOR);
+        if (conveyor && conveyor->IsPlayerOn()) return true;
+    }
+    return false;
+}
+
+bool IsArrived(Player* selfActor) {
+    const float x = UIUtils::GetPosition(selfActor->GetRectTransform()).x;
+    const float target = selfActor->GetTargetPos().x;
+    const bool isReached = selfActor->GetIsSwitchAtLeft() ? target >= x : target <= x;
+    return isReached || IsOnConveyor() || std::fabs(x - target) < ARRIVE_DISTANCE;
+}
+
+// The tutorials that wait for a lever, in their order.
+void CheckTutorials() {
+    TutorialController* tutorial = TutorialController::GetInstance();
+    if (!tutorial) return;
+    if (MapDataUtils::IsCanDoBoomTutorial()) {
+        for (const int from : {9, 8, 6, 3}) {
+            if (tutorial->GetIndexOfTutorial() != from) continue;
+            tutorial->SetIndexOfTutorial(from + 1);
+            tutorial->TryBoomTutorial();
+            break;
+        }
+    }
+    if (MapDataUtils::IsCanDoNogravityTutorial()) {
+        if (tutorial->GetIndexOfTutorial() == 4) {
+            if (InputController* input = InputController::GetInstance())
+                input->SetIsIngoreAllInput(true);
+        } else if (tutorial->GetIndexOfTutorial() == 5) {
+            tutorial->SetIndexOfTutorial(6);
+            tutorial->TryNogravityTutorial();
+        }
+    }
+    if (MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 2) {
+        if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(true);
+        UIRoot* root = UIRoot::GetInstance();
+        UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
+        // The call ends with the page, so the raw owner is safe inside it.
+        if (detail)
+            detail->Invoke("ShowTvDetail", TV_DETAIL_DELAY, [detail] { detail->ShowTvDetail(); });
+    }
+}
+
+// Faces right, plays the lever animation once and toggles the current switch.
+void WorkTheLever(Player* selfActor) {
+    selfActor->SetForward(RIGHT);
+    selfActor->PlayAnimation(PlayerHelper::GetPlayerSpriteName(
+                                 selfActor->GetIsTVSwitch() ? ANIMATION_TV : ANIMATION_LEVER),
+                             false);
+    if (!selfActor->GetIsOpenSwitch()) {
+        if (FrameAnimation* animation = selfActor->GetFrameAnimation())
+            animation->PlayReverse(false);
+    }
+    selfActor->SetVelocity({0.0f, 0.0f});
+    selfActor->SetIsPlaySwitchAnimation(true);
+    if (Switch* current = CurSwitch()) {
+        if (current->IsOn())
+            current->TurnOff(false);
+        else
+            current->TurnOn(false);
+    }
+    CheckTutorials();
+}
+
+}  // namespace
+
+void PlayerStateSwitch::OnEnter(Player* selfActor) {
+    if (Switch* current = CurSwitch())
+        GameDataController::GetInstance()->SaveScene(
+            current->GetActor()->GetGameObject()->GetName());
+    SetIsIngoreGameInput(true);
+    selfActor->PlayAnimation(PlayerHelper::GetPlayerSpriteName(ANIMATION_WALK), true);
+    const float x = UIUtils::GetPosition(selfActor->GetRectTransform()).x;
+    selfActor->SetForward(selfActor->GetTargetPos().x > x ? RIGHT : LEFT);
+    selfActor->SetIsPlaySwitchAnimation(false);
+    PlayerHelper::RestartIdleCountdown();
+}
+
+void PlayerStateSwitch::Tick(Player* selfActor) {
+    if (!IsArrived(selfActor))
+        selfActor->MoveHorizontal();
+    else if (!selfActor->GetIsPlaySwitchAnimation())
+        WorkTheLever(selfActor);
+    const FrameAnimation* animation = selfActor->GetFrameAnimation();
+    if (!animation || !animation->IsPlaying()) selfActor->TryIdle();
+}
+
+void PlayerStateSwitch::FixedTick(Player*) {}
+
+void PlayerStateSwitch::OnExit(Player*) {
+    SetIsIngoreGameInput(false);
+}
+
+}  // namespace twofold

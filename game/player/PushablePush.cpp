@@ -1,0 +1,308 @@
+// The box's frame and its push: the push test, what holds a box, the start, the arrival in a
+// cell and the end of a push, and the landing.
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/content/RunMode.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameControllerStateIdle.h"
+#include "game/core/MathUtil.h"
+#include "game/core/TimeHelper.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Collision.h"
+#include "game/objects/Conveyor.h"
+#include "game/player/Gravity.h"
+#include "game/player/InputController.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerStateSwitch.h"
+#include "game/player/Pushable.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+// How far a box that slid back may stop short of its cell and still count as arrived.
+constexpr float ARRIVE_BACK = 10.0f;  // px
+
+engine::Vector2 PosOf(Actor* actor) {
+    return UIUtils::GetPosition(actor->GetRectTransform());
+}
+
+int ColumnOf(Actor* actor) {
+    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).x);
+}
+
+// The held keys: right, left.
+struct Keys {
+    bool right = false;
+    bool left = false;
+};
+
+Keys HeldKeys() {
+    const InputController* input = InputController::GetInstance();
+    if (!input) return {};
+    return {input->IsTouchRight(), input->IsTouchLeft()};
+}
+
+bool IsLevelFlowIdle() {
+    GameController* controller = GameController::GetInstance();
+    return controller && controller->IsInState(GameControllerStateIdle::GetInstance());
+}
+
+}  // namespace
+
+void Pushable::Tick() {
+    Ability::Tick();
+    Gravity* gravity = GetGravity();
+    if (!selfActor || !gravity || !selfActor->GetImage()) return;
+    CheckIsGroundedThisFrame();
+    if (IsEnterPush()) {
+        if (Player* player = GetPlayer()) player->TryPush(selfActor);
+        SetNextGirdPos();
+    }
+    if (isEnterPushing && IsExitPush()) StopPush();
+
+    const bool isOnConveyor = GetIsOnConveyor();
+    if ((!gravity->IsVelocityYZero() || gravity->IsVelocityXZero()) && !isOnConveyor) {
+        FixedPosX();
+        SetVelocityXZero();
+    }
+    if (isSmallSizeX) {
+        timePassed += TimeHelper::GetDeltaTime();
+        if (timePassed > TimeCheckCollider) {
+            timePassed = 0.0f;
+            if (!IsInNonGravity()) CheckNormalColliderSizeX();
+        }
+        CheckLandDown();
+    } else if ((gravity->IsVelocityXZero() && !gravity->IsVelocityYZero()) ||
+               (!isGrounded && !isEnterPushing) || isOnConveyor) {
+        SetSmallColliderSizeX();
+    }
+
+    const bool isInZone = IsInNonGravity();
+    if (isInZone) {
+        UseGravity(false);
+        if (isPushFromVertical) {
+            const engine::Vector3 cell = MathUtil::GetGirdByImage(selfActor->GetImage());
+            const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(
+                engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y));
+            UIUtils::SetPosition(selfActor->GetRectTransform(), centre.x, centre.y);
+            gravity->SetVelocityY(0.0f);
+        }
+    }
+    if (!isInZone || isLockedByTV) SetFreezeY(isLockedByTV);
+    if (!RunMode::isRealseSelectMove) SetFreezeY(true);
+    if (IsLevelFlowIdle()) gravity->SetVelocityY(0.0f);
+}
+
+void Pushable::CheckIsGroundedThisFrame() {
+    const int64_t frame = engine::Time::FrameCount();
+    if (groundProbeFrame == frame) return;
+    // Every shown box probes now, before the frame's snaps move any: a probe after a moved body
+    // syncs the whole physics space again, which one probe per box would do for every box.
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::PUSHABLE)) {
+        if (!ActorManager::IsLive(entry) || !entry->GetGameObject()->ActiveInHierarchy()) continue;
+        Pushable* box = entry->GetAbility<Pushable>(AbilityType::PUSHABLE);
+        if (!box || box->groundProbeFrame == frame) continue;
+        box->groundProbeFrame = frame;
+        box->CheckIsGrounded();
+    }
+    if (groundProbeFrame == frame) return;
+    groundProbeFrame = frame;
+    CheckIsGrounded();
+}
+
+// ---- push test ----
+
+bool Pushable::IsBePushing() {
+    Player* player = GetPlayer();
+    if (!player || !selfActor || !player->GetImage() || !selfActor->GetImage()) return false;
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    if (tutorial && tutorial->IsForbidPush()) return false;
+    if (player->IsInState(PlayerStateSwitch::GetInstance())) return false;
+
+    const Keys keys = HeldKeys();
+    const float playerX = PosOf(player).x;
+    const float boxX = PosOf(selfActor).x;
+    // Exactly one key, toward the box.
+    const bool isToward = (playerX < boxX && keys.right && !keys.left) ||
+                          (playerX > boxX && keys.left && !keys.right);
+    const Gravity* gravity = GetGravity();
+    if (IsCanBePush() &&
+        (MathUtil::IsSameGird(player, selfActor) ||
+         MathUtil::IsHorizontalNeighbor(player, selfActor)) &&
+        isToward && gravity && gravity->IsVelocityYZero()) {
+        timePushing += TimeHelper::GetDeltaTime();
+        if (timePushing >= TotalPushingTime) {
+            SetFreezeX(false);
+            SetSmallColliderSizeY();
+            AudioController* audio = AudioController::GetInstance();
+            if (audio && !audio->IsPlaying(SoundType::box_pushing))
+                audio->Play(SoundType::box_pushing);
+            if (TutorialController::IsInTutorialNow(TutorialType::EnterTheDoor))
+                TutorialController::GetInstance()->AfterPushingBox();
+        }
+        return true;
+    }
+    SetNormalColliderSizeY();
+    timePushing = 0.0f;
+    return false;
+}
+
+bool Pushable::IsCanBePush() {
+    if (isLocked || !selfActor) return false;
+    const Gravity* gravity = GetGravity();
+    if (!gravity || !gravity->GetIsPlayerEnter() || !gravity->GetEnabled()) return false;
+    Player* player = GetPlayer();
+    if (!player) return false;
+    if (!player->IsGrounded() && !ActorManager::GetInstance()->IsPlayerInNoGravity()) return false;
+    if (player->GetHealth() <= 0) return false;
+    if (GetIsOnConveyor() || IsBePress() || IsBeBlock()) return false;
+    return isGrounded || IsInNonGravity();
+}
+
+bool Pushable::IsBePress() {
+    if (!selfActor || !selfActor->GetImage() || IsInNonGravity()) return false;
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::GRAVITY)) {
+        if (!ActorManager::IsLive(entry) || entry.Get() == selfActor) continue;
+        Actor* other = entry.Get();
+        if (!other->IsShowingGameObject() || !other->GetImage() ||
+            other->IsExistAbility(AbilityType::MEMORYPOINT))
+            continue;
+        const Gravity* body = other->GetAbility<Gravity>(AbilityType::GRAVITY);
+        if (body && body->GetEnabled() && MathUtil::IsDownNeighbor(selfActor, other)) return true;
+    }
+    return false;
+}
+
+bool Pushable::IsBeBlock() {
+    if (!selfActor || !selfActor->GetImage()) return false;
+    ActorManager* registry = ActorManager::GetInstance();
+    const Player* player = GetPlayer();
+    for (const engine::Ref<Actor>& entry : registry->GetAbilityActors(AbilityType::COLLISION)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        Actor* other = entry.Get();
+        if (other == selfActor || other == player || !other->IsShowingGameObject() ||
+            !other->GetImage())
+            continue;
+        const Collision* collision = other->GetAbility<Collision>(AbilityType::COLLISION);
+        if (!collision || !collision->IsEnable() || collision->IsTrigger()) continue;
+        if (MathUtil::IsSameGird(other, selfActor) ||
+            MathUtil::IsHorizontalNeighbor(other, selfActor))
+            return true;
+    }
+    const bool isInGird = MathUtil::IsAlmostInGird(selfActor);
+    const int column = ColumnOf(selfActor);
+    if (column == 0 && isInGird) return true;
+    Actor* rightest = registry->GetRightestActor();
+    if (!rightest || !rightest->GetImage() || ColumnOf(rightest) != column || !isInGird)
+        return false;
+    const UIPageScene* page = GameController::GetUIPageScene();
+    const engine::BoxCollider2D* border = page ? page->GetColliderRight() : nullptr;
+    if (!border) return false;
+    // World positions in physics units: the border closer than one unit blocks.
+    const float gap = (UIUtils::GetWorldPosition(border->GetTransform()).x -
+                       UIUtils::GetWorldPosition(selfActor->GetRectTransform()).x) /
+                      MathUtil::GetMultCountX();
+    return gap * static_cast<float>(MathUtil::GIRD_LENGTH) < MathUtil::GIRD_LENGTH;
+}
+
+bool Pushable::GetIsOnConveyor() const {
+    if (!selfActor) return false;
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::CONVEYOR)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        const Conveyor* conveyor = entry->GetAbility<Conveyor>(AbilityType::CONVEYOR);
+        if (!conveyor) continue;
+        for (const engine::Ref<Actor>& rider : conveyor->GetActorOnConveyor())
+            if (rider.Get() == selfActor) return true;
+    }
+    return false;
+}
+
+// ---- start, arrival and end ----
+
+bool Pushable::IsEnterPush() {
+    const bool isPushing = IsBePushing();
+    const bool isEnter = isPushing && !isPrePushing;
+    isPrePushing = isPushing;
+    if (!isEnter) return false;
+    isEnterPushing = true;
+    Player* player = GetPlayer();
+    isTowardRight = player && MathUtil::IsLeft(player, selfActor);
+    prePos = PosOf(selfActor);
+    return true;
+}
+
+void Pushable::SetNextGirdPos() {
+    CheckTutorial();
+    if (isLocked || !selfActor || !selfActor->GetImage()) return;
+    const engine::Vector3 cell = MathUtil::GetGirdByImage(selfActor->GetImage());
+    nextGirdPos = {std::trunc(cell.x) + (isTowardRight ? 1.0f : -1.0f), std::trunc(cell.y)};
+}
+
+bool Pushable::IsMoveToNextGird() {
+    const float t = MathUtil::GetScreenPosByGirdPos(engine::Mathf::TruncToInt(nextGirdPos.x),
+                                                    engine::Mathf::TruncToInt(nextGirdPos.y))
+                        .x;
+    const engine::Vector2 pos = PosOf(selfActor);
+    const bool isNear = std::fabs(pos.x - t) <= ARRIVE_BACK;
+    const bool isArrived = isTowardRight ? (t <= pos.x || (pos.x < prePos.x && isNear))
+                                         : (t >= pos.x || (pos.x > prePos.x && isNear));
+    if (!isArrived) {
+        prePos = pos;
+        return false;
+    }
+    UIUtils::SetPosition(selfActor->GetRectTransform(), t, pos.y);
+    return true;
+}
+
+bool Pushable::IsExitPush() {
+    Gravity* gravity = GetGravity();
+    if (!selfActor || !gravity) return true;
+    const Keys keys = HeldKeys();
+    const bool isKeyHeld = isTowardRight ? keys.right : keys.left;
+    if (timePushing == 0.0f || !isKeyHeld) {
+        if (isFreezeingX) return true;
+        if (gravity->IsVelocityXZero()) {
+            if (!isGrounded) SetSmallColliderSizeX();
+            FixedPosX();
+            return true;
+        }
+        if (!keys.right && !keys.left && gravity->GetIsOnElevator()) return true;
+    }
+    if (!IsMoveToNextGird()) return false;
+    const bool isInZone = IsInNonGravity();
+    if (isInZone) gravity->SetVelocityY(0.0f);
+    if (!isGrounded && !isInZone) {
+        SetSmallColliderSizeX();
+        return true;
+    }
+    if (!isKeyHeld || timePushing == 0.0f) return true;
+    SetNextGirdPos();
+    return false;
+}
+
+void Pushable::CheckLandDown() {
+    if (isGrounded == isPreGrounded) return;
+    if (isGrounded) {
+        const bool isHiddenInside =
+            selfActor->IsExistAbility(AbilityType::PUSHABLEHIDEINSIDE) && IsInside();
+        AudioController* audio = AudioController::GetInstance();
+        if (audio && !isHiddenInside) audio->Play(SoundType::box_down);
+        CheckTutorial();
+    }
+    isPreGrounded = isGrounded;
+}
+
+}  // namespace twofold
