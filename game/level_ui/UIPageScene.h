@@ -273,6 +273,10 @@ class UIPageScene : public UIPage {
     engine::Ref<engine::Text> textEndingTalk3;
     engine::Ref<engine::Image> imageCGBG;
     std::array<engine::Ref<engine::Image>, 13> imageCGs;
+    // Black covers; the rewind detail page shows the first two.
+    engine::Ref<engine::Image> imageBlack1;
+    engine::Ref<engine::Image> imageBlack2;
+    engine::Ref<engine::Image> imageBlack3;
     engine::Ref<engine::Text> textCheckPointCount;
     engine::Ref<engine::Image> imageAddCheckPointCount;
     engine::Ref<engine::Text> textSoulTipCount;
