@@ -15,7 +15,7 @@ namespace twofold {
 void GameControllerStatePause::OnEnter(GameController*) {
     TimeHelper::SetTimeScale(0.0f);
     UIRoot* root = UIRoot::GetInstance();
-    if (!UIPageDetail::IsWillShowDetail()) {
+    if (!UIPageDetail::IsWillShowDetailNow()) {
         if (root) {
             root->ShowUIPagePause();
             if (UIPagePauseGame* pausePage = root->GetUIPagePauseGame())
@@ -26,7 +26,7 @@ void GameControllerStatePause::OnEnter(GameController*) {
     ActorManager::GetInstance()->OnGameStateEnterPause();
     if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnPause();
     if (UIPageScene* page = GameController::GetUIPageScene()) page->OnPause();
-    if (UIPageDetail::IsWillShowDetail() && root) root->ShowUIPageDetail();
+    if (UIPageDetail::IsWillShowDetailNow() && root) root->ShowUIPageDetail();
 }
 
 void GameControllerStatePause::Tick(GameController*) {}

@@ -380,6 +380,11 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     engine::GameObject* board = Part("ImageCGBG", common);
     for (int i = 1; i <= 13; ++i)
         Part(std::to_string(i).c_str(), board);
+    for (const char* name : {"ImageBlack1", "ImageBlack2", "ImageBlack3"}) {
+        engine::GameObject* cover = UIUtils::CreateStretched(name, common);
+        cover->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+        cover->SetActive(false);
+    }
     BuildTextTipAndHelpPad(common, scene);
 
     engine::GameObject* memoryTip = Part("ImageMemoryTip", common);

@@ -9,8 +9,9 @@
 
 namespace twofold {
 
-// The one-time mechanic detail page, closed once set up. For now only the page itself and the
-// pending-detail flag the pause reads; its pages and texts arrive with the in-level interface.
+// The one-time mechanic pages: the first time a level shows a mechanic, play pauses and its
+// illustrated page is shown on the pause page's stage; when the last queued page closes, play
+// resumes and the tutorial step that follows the page runs. Closed once set up.
 class UIPageDetail : public UIPage {
   public:
     UIPageDetail() = default;
@@ -25,40 +26,54 @@ class UIPageDetail : public UIPage {
     // Number of DetailType pages.
     static constexpr int DetailCount = GameDataController::DETAIL_TYPE_COUNT;
 
-    // A detail page has been asked for the next pause.
-    inline static bool isWillShowDetail = false;
-    static bool IsWillShowDetail() { return isWillShowDetail; }
-    // A page's close button: the touch controls show again, the page closes and play resumes.
-    // TODO(wire): the next queued page first, and the closed page's follow-up.
-    void OnTouchClose();
-
-    // Pages to show at the next pause, in order; for now only the request is kept.
-    // TODO(wire): a repeat of curDetailType ignored, pages already shown in this level running
-    // their follow-up at once, the others marked shown and play paused to show them.
-    void ShowDetail(std::initializer_list<DetailType> detailType) { detailTypes = detailType; }
-    // The pages last asked for.
+    // A single page equal to the last one shown is ignored. When any of the pages was already
+    // shown in this level, the last one's follow-up runs at once without a page or a pause;
+    // otherwise all are marked shown, queued in order and play pauses to show them.
+    void ShowDetail(std::initializer_list<DetailType> detailType);
+    void ShowDetail(const std::vector<DetailType>& detailType);
+    // The pages waiting to be shown, next first.
     const std::vector<DetailType>& GetDetailTypes() const { return detailTypes; }
 
-    // The rewind detail; invoked by name ("ShowReadSceneDetail") after a delay.
-    void ShowReadSceneDetail() {}
-    // The TV and laser details, each invoked by name after a delay. For now only counted; the
-    // pages arrive with the in-level interface.
-    void ShowTvDetail() { ++tvDetailShows; }
-    void ShowLaserDetail() { ++laserDetailShows; }
-    int GetTvDetailShows() const { return tvDetailShows; }
-    int GetLaserDetailShows() const { return laserDetailShows; }
+    // The named openers; the last four only while their tutorial may run (and, for the outside
+    // rock and the TV, at its step 2). Each may be invoked by its name after a delay.
+    void ShowKeyDetail();
+    void ShowLaserDetail();
+    void ShowDamageableOutsideDetail();
+    void ShowDamageableInsideDetail();
+    void ShowTvDetail();
+    void ShowReadSceneDetail();
 
-    // ---- pending detail type ----
-    // The DetailType the page is to show; -1 for none. For now only kept; the pages that read it
-    // arrive with the in-level interface.
+    // Run by the pause instead of the pause page while pages are queued: the tip closes, the
+    // dialog hides and the next page rises on the pause page's stage.
+    void Show() override;
+    // A page's close button: the next queued page, or OnHide(true) after the last.
+    void OnTouchClose();
+    // The pages end: touch controls back, the page closes, play resumes when isReturnFromPause,
+    // then the follow-up of curDetailType and the bubble tutorial's step 4.
+    void OnHide(bool isReturnFromPause);
+
+    // Pages are queued and the coming pause must show them instead of the pause page.
+    bool IsWillShowDetail() const { return isWillShowDetail; }
+    void SetIsWillShowDetail(bool isShow) { isWillShowDetail = isShow; }
+    // IsWillShowDetail of the scene's page; false without one.
+    static bool IsWillShowDetailNow();
+
+    // ---- the page shown last ----
+    // A DetailType value; -1 (Null) for none. Rewinds and level starts reset it.
     inline static int curDetailType = -1;
     static void SetCurDetailType(int detailType) { curDetailType = detailType; }
     static int GetCurDetailType() { return curDetailType; }
 
+    // Puts the player into its idle state.
+    void SetPlayerIdle();
+
   private:
+    void ShowNextDetail();
+    void RunFollowUp(DetailType type);
+
+    bool isWillShowDetail = false;
+    bool isBaseShown = false;
     std::vector<DetailType> detailTypes;
-    int tvDetailShows = 0;
-    int laserDetailShows = 0;
 };
 
 }  // namespace twofold

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/TextPrinter.h"
 #include "game/core/UIUtils.h"
+#include "game/level_ui/MyDetailDrag.h"
 #include "game/level_ui/UIPagePauseGame.h"
 
 namespace twofold {
@@ -187,6 +188,7 @@ void BuildDetailsPanel(UIPagePauseGame* page, engine::GameObject* panel) {
         // The strip is swiped on its pages.
         detail->SetRaycastTarget(true);
         engine::GameObject* object = detail->GetGameObject();
+        object->AddComponent<MyDetailDrag>();
         engine::Text* text = Label(page, "Text", object, {0.0f, -40.0f}, {1040.0f, 540.0f},
                                    TEXT_DETAIL_FIRST + i, TEXT_SIZE);
         text->SetColor(DETAIL_TEXT_COLOR);

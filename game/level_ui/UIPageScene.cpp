@@ -222,6 +222,9 @@ void UIPageScene::FindCommonParts() {
     imageCGBG = Under<Image>(common, "ImageCGBG");
     for (size_t i = 0; i < imageCGs.size(); ++i)
         imageCGs[i] = Under<Image>(imageCGBG, std::to_string(i + 1));
+    imageBlack1 = Under<Image>(common, "ImageBlack1");
+    imageBlack2 = Under<Image>(common, "ImageBlack2");
+    imageBlack3 = Under<Image>(common, "ImageBlack3");
 
     textCollectCount = Under<Text>(imageDataBG, "TextCollectCount");
     imageLevel1 = Under<Image>(imageDataBG, "ImageLevel1");

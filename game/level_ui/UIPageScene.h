@@ -273,6 +273,10 @@ class UIPageScene : public UIPage {
     engine::Ref<engine::Text> textEndingTalk3;
     engine::Ref<engine::Image> imageCGBG;
     std::array<engine::Ref<engine::Image>, 13> imageCGs;
+    // Black covers; the rewind detail page shows the first two.
+    engine::Ref<engine::Image> imageBlack1;
+    engine::Ref<engine::Image> imageBlack2;
+    engine::Ref<engine::Image> imageBlack3;
     engine::Ref<engine::Text> textCheckPointCount;
     engine::Ref<engine::Image> imageAddCheckPointCount;
     engine::Ref<engine::Text> textSoulTipCount;
@@ -397,7 +401,20 @@ class UIPageScene : public UIPage {
     std::vector<engine::Vector2> GetArrowTowardDir() const;
     std::vector<bool> GetIsShowingLock() const;
     std::vector<engine::Vector2> GetLockPos() const;
-    void HideEventBG() {}
+    // Emote bubble and pointing hand: only the last request is kept.
+    // TODO(wire): the bubble picture under `parent` at `pos`, the hand's looping frames.
+    void ShowEventBG(engine::RectTransform* parent, engine::Vector2 pos,
+                     const std::string& spriteName) {
+        (void)parent;
+        (void)pos;
+        eventBGSprite = spriteName;
+    }
+    void HideEventBG() { eventBGSprite.clear(); }
+    // The sprite of the bubble shown; empty while hidden.
+    const std::string& GetEventBGSprite() const { return eventBGSprite; }
+    void ShowHandClick(engine::Vector2 pos) { handClickPos = pos; }
+    void HideHand() { handClickPos.reset(); }
+    std::optional<engine::Vector2> GetHandClickPos() const { return handClickPos; }
     void HideMovieStyle(bool) {}
     void HideStroyText() {}
     void HideMask() {}
@@ -530,6 +547,8 @@ class UIPageScene : public UIPage {
     engine::Image* PanelReadSceneItem() const;
 
     bool isLoadingScene = false;
+    std::string eventBGSprite;
+    std::optional<engine::Vector2> handClickPos;
     int adTipShows = 0;
     float playingTime = 0.0f;
     float timePassedReadScene = 4.0f;

@@ -4,10 +4,13 @@
 
 namespace twofold {
 
-// The level-object ability of type RandomThing; made by the ability factory.
+// Marks a decoration that belongs to the block directly below it (type RandomThing): the editor
+// moves and deletes it with that block.
 class RandomThing : public Ability {
   public:
     RandomThing() { abilityType = AbilityType::RandomThing; }
+
+    void OnAdd(Actor* actor) override { Ability::OnAdd(actor); }
 };
 
 }  // namespace twofold

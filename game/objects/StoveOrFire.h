@@ -4,10 +4,12 @@
 
 namespace twofold {
 
-// The level-object ability of type StoveOrFire; made by the ability factory.
+// A stove or fire of the outside world (type StoveOrFire): loops its frames.
 class StoveOrFire : public Ability {
   public:
     StoveOrFire() { abilityType = AbilityType::StoveOrFire; }
+
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

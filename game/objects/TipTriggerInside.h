@@ -1,15 +1,14 @@
 #pragma once
 
-#include "game/core/Ability.h"
+#include "game/objects/TipTriggerBase.h"
 
 namespace twofold {
 
-// The level-object ability of type TIPTRIGGERINSIDE; made by the ability factory.
-// TODO(wire): the player on the sign's foot spot shows the level page's help pad
-// (UIPageScene::ShowTipHelpPad with the config's tip id, inside: true), stepping off hides it.
-class TipTriggerInside : public Ability {
+// The inside world's help-pad sign (type TIPTRIGGERINSIDE), pad picture "help_text_b"; a restart
+// hides the pad.
+class TipTriggerInside : public TipTriggerBase {
   public:
-    TipTriggerInside() { abilityType = AbilityType::TIPTRIGGERINSIDE; }
+    TipTriggerInside() : TipTriggerBase(AbilityType::TIPTRIGGERINSIDE, true) {}
 };
 
 }  // namespace twofold

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "game/core/Ability.h"
+#include "game/objects/TipTriggerBase.h"
 
 namespace twofold {
 
-// The level-object ability of type TIPTRIGGEROUTSIDE; made by the ability factory.
-// TODO(wire): the player on the sign's foot spot shows the level page's help pad
-// (UIPageScene::ShowTipHelpPad with the config's tip id, inside: false), stepping off hides it.
-class TipTriggerOutside : public Ability {
+// The outside world's help-pad sign (type TIPTRIGGEROUTSIDE), pad picture "help_text_a".
+class TipTriggerOutside : public TipTriggerBase {
   public:
-    TipTriggerOutside() { abilityType = AbilityType::TIPTRIGGEROUTSIDE; }
+    TipTriggerOutside() : TipTriggerBase(AbilityType::TIPTRIGGEROUTSIDE, false) {}
 };
 
 }  // namespace twofold

@@ -27,6 +27,7 @@ void TutorialController::ResetCurTutorialType() {
     isFinishedFirstHomeTutorial = false;
     isInvokedAfterAwake = false;
     isForbidPutMomory = false;
+    isShowDialogAfterEnterEalge = false;
     isForbidPush = false;
 }
 

@@ -114,6 +114,10 @@ class TutorialController : public BaseBehaviour {
     bool GetIsAfterPushingBox() const { return isAfterPushingBox; }
 
     bool isForbidPutMomory = false;
+    // The dialog shown when the player first enters the home eagle during Home_SecondJump.
+    bool GetIsShowDialogAfterEnterEalge() const { return isShowDialogAfterEnterEalge; }
+    void SetIsShowDialogAfterEnterEalge(bool value) { isShowDialogAfterEnterEalge = value; }
+    bool isShowDialogAfterEnterEalge = false;
     bool isForbidPush = false;
 
   private:

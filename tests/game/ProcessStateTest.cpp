@@ -82,7 +82,6 @@ void PlayAndLeaveEverythingSet() {
     UIPageUGCInGame::SetIsPublishPlay(true);
     UIPageUGCInGame::SetIsPublishPlaySuccess(true);
     UIPageWorld::SetWorldCurLevel(5);
-    UIPageDetail::isWillShowDetail = true;
     UIPageDetail::SetCurDetailType(4);
     GAHelper::SendEvent("Restart");
     UIPageScene::IsBornEaglePos = true;
@@ -140,7 +139,6 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_FALSE(UIPageUGCInGame::GetIsPublishPlay());
     EXPECT_FALSE(UIPageUGCInGame::GetIsPublishPlaySuccess());
     EXPECT_EQ(UIPageWorld::GetWorldCurLevel(), 0) << "read from the saved progress again";
-    EXPECT_FALSE(UIPageDetail::isWillShowDetail);
     EXPECT_EQ(UIPageDetail::GetCurDetailType(), -1);
     EXPECT_EQ(GAHelper::GetPreEventName(), "");
     EXPECT_FALSE(UIPageScene::IsBornEaglePos);

@@ -65,7 +65,6 @@ void ResetGameProcessState() {
     UIPageUGCInGame::SetIsPublishPlay(false);
     UIPageUGCInGame::SetIsPublishPlaySuccess(false);
     UIPageWorld::SetWorldCurLevel(-1);
-    UIPageDetail::isWillShowDetail = false;
     UIPageDetail::SetCurDetailType(-1);
     UIPageScene::IsBornEaglePos = false;
     SuccessPoint::isSuccessed = false;

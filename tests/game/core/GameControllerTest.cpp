@@ -382,7 +382,7 @@ TEST_F(GameControllerTest, PauseHoldsTimeAndSoundsAndResumeUndoesThem) {
     GameController* controller = AddController();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        twofold::UIPageDetail::isWillShowDetail = c.detailPending;
+        detailPage->SetIsWillShowDetail(c.detailPending);
         controller->TryPlaying();
         controller->TryGamePause();
         EXPECT_EQ(twofold::TimeHelper::GetTimeScale(), 0.0f);

@@ -158,7 +158,8 @@ TEST(GameScene, TheLevelFlowShowsTheNextMapWhenTheSceneOpens) {
     s.t.RunFrames(2);
     ASSERT_NE(s.Page(), nullptr);
     EXPECT_EQ(s.Page()->GetCurMapID(), FIXTURE_MAP);
-    EXPECT_EQ(s.Page()->GetImagesList().size(), 5u);
+    // The fixture's five records and the eagle the level start makes, which lists its image.
+    EXPECT_EQ(s.Page()->GetImagesList().size(), 6u);
 }
 
 }  // namespace

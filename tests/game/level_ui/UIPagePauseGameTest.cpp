@@ -334,7 +334,7 @@ TEST(UIPagePauseGameTest, TheDetailPageStagesOnePageRisingIntoView) {
         const int index = static_cast<int>(type);
         SCOPED_TRACE(index);
         Level level([] { GameData::detailCount = 9; });
-        twofold::UIPageDetail::isWillShowDetail = true;
+        twofold::UIRoot::GetInstance()->GetUIPageDetail()->SetIsWillShowDetail(true);
         level.controller->TryGamePause();
         UIPagePauseGame* page = level.page;
         page->ShowDetail(type);

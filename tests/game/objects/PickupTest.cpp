@@ -149,16 +149,16 @@ TEST_F(PickupTest, EagleComesOnlyAfterTheLastPicturePiece) {
 
     Touch(first, PlayerObject());
     Touch(key, PlayerObject());
-    EXPECT_EQ(eagleAbility->GetAppearCount(), 0) << "a piece is still shown";
+    EXPECT_FALSE(eagleAbility->isCanAppear) << "a piece is still shown";
     Touch(second, PlayerObject());
-    EXPECT_EQ(eagleAbility->GetAppearCount(), 1);
+    EXPECT_TRUE(eagleAbility->isCanAppear) << "called back";
 }
 
 TEST_F(PickupTest, KeysOnALevelWithoutPiecesNeverCallTheEagle) {
     auto* eagle = AddEagle()->GetAbility<twofold::Eagle>(AbilityType::EAGLE);
     Touch(AddPickup(AbilityType::OBJECTINSIDE, "chip_a_01"), PlayerObject());
     Touch(AddPickup(AbilityType::COLLECT, "nut_01"), PlayerObject());
-    EXPECT_EQ(eagle->GetAppearCount(), 0);
+    EXPECT_FALSE(eagle->isCanAppear);
 }
 
 TEST_F(PickupTest, PieceDuringGetPieceTutorialStartsTheStoryStepAndNoEagle) {
@@ -170,7 +170,7 @@ TEST_F(PickupTest, PieceDuringGetPieceTutorialStartsTheStoryStepAndNoEagle) {
     Touch(piece, PlayerObject());
     EXPECT_FALSE(piece->IsShowingGameObject());
     EXPECT_TRUE(tutorial->IsInTutorialType(twofold::TutorialType::Stroy_7));
-    EXPECT_EQ(eagle->GetAppearCount(), 0);
+    EXPECT_FALSE(eagle->isCanAppear);
 }
 
 // Pack 3's hub (a floor in row 3) opened in the game scene, with the egg its level flow places.

@@ -303,9 +303,12 @@ TEST(PlayerActionStates, TheLeverMovesTheTutorialsOnOneStepAndShowsTheTvDetailLa
         // Frames with the level flow held, so the level never starts.
         level.controller->SetEnabled(false);
         t.RunFrames(105);
-        EXPECT_EQ(detail->GetTvDetailShows(), 0) << "not before 2.2 s";
+        const int tv = static_cast<int>(twofold::DetailType::tv);
+        twofold::GameDataController* data = twofold::GameDataController::GetInstance();
+        EXPECT_FALSE(data->GetIsShowedDetail(tv)) << "not before 2.2 s";
         t.RunFrames(10);
-        EXPECT_EQ(detail->GetTvDetailShows(), c.isTvDetail ? 1 : 0);
+        EXPECT_EQ(data->GetIsShowedDetail(tv), c.isTvDetail);
+        EXPECT_EQ(detail->IsWillShowDetail(), c.isTvDetail);
     }
 }
 

@@ -567,9 +567,12 @@ TEST(PushableTutorial, TheCellsOfThePushingTutorialsShowTheirArrowsLocksAndPages
         // Frames with the level flow held, so the level never starts.
         level.controller->SetEnabled(false);
         t.RunFrames(45);
-        EXPECT_EQ(detail->GetLaserDetailShows(), 0) << "not before a second";
+        const int laser = static_cast<int>(twofold::DetailType::laser);
+        twofold::GameDataController* data = twofold::GameDataController::GetInstance();
+        EXPECT_FALSE(data->GetIsShowedDetail(laser)) << "not before a second";
         t.RunFrames(10);
-        EXPECT_EQ(detail->GetLaserDetailShows(), c.laserDetails);
+        EXPECT_EQ(data->GetIsShowedDetail(laser), c.laserDetails == 1);
+        EXPECT_EQ(detail->IsWillShowDetail(), c.laserDetails == 1);
     }
 }
 

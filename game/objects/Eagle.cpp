@@ -1,0 +1,172 @@
+#include "game/objects/Eagle.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameString.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/ActionController.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/AudioController.h"
+#include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/MyButton.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/StringHelper.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/Collision.h"
+#include "game/online/GAHelper.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerStateIdle.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int LINE_DIALOG_ENTER = 8;
+constexpr int LINE_TIP_ACTION = 9;
+constexpr float DISTANT_CALL_VOLUME = 0.5f;
+
+int CurMapID() {
+    return GameDataController::GetInstance()->GetCurMapID();
+}
+bool IsHome() {
+    return CurMapID() == MapDataUtils::GetHomeMapID();
+}
+
+void PlaySound(SoundType sound, float volume = 1.0f) {
+    if (AudioController* audio = AudioController::GetInstance()) audio->Play(sound, false, volume);
+}
+
+}  // namespace
+
+void Eagle::OnAdd(Actor* actor) {
+    Ability::OnAdd(actor);
+    if (!actor) return;
+    if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION)) {
+        collision->colliderSizeX = colliderSizeX;
+        collision->colliderSizeY = colliderSizeY;
+        collision->colliderOffsetX = 0.0f;
+        collision->colliderOffsetY = 0.0f;
+        collision->RefreshColliderSize();
+        collision->SetTrigger(true);
+    }
+    if (!IsHome()) {
+        actor->AddAbility(AbilityType::SUCCESSPOINT);
+        isDisappeared = false;
+    }
+    isCanAppear = false;
+    if (MapDataUtils::IsToDLCMap(CurMapID())) actor->HideGameObject();
+    if (UIPageScene* page = GameController::GetUIPageScene())
+        page->AddImagesList(actor->GetImage());
+}
+
+void Eagle::Tick() {
+    if (IsHome() || isDisappeared) return;
+    Player* player = GetPlayer();
+    if (player && !player->IsInState(PlayerStateIdle::GetInstance())) Disappear();
+}
+
+void Eagle::Disappear() {
+    if (!selfActor) return;
+    if (auto* animation = selfActor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+        animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(),
+                                 disappearAnimationName, true, false, true);
+    isDisappeared = true;
+    if (CurMapID() != MapDataUtils::GetTownMapID()) PlaySound(SoundType::eagle_hide);
+}
+
+void Eagle::Appear() {
+    isCanAppear = true;
+    if (!selfActor) return;
+    if (IsInside()) {
+        selfActor->ShowGameObject();
+        if (auto* animation =
+                selfActor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION)) {
+            animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(),
+                                     disappearAnimationName, true, false, false);
+            animation->PlayReverse(false);
+        }
+        PlaySound(SoundType::eagle_show);
+        PlaySound(SoundType::eagle_home_tutorial);
+    } else {
+        PlaySound(SoundType::eagle_home_tutorial, DISTANT_CALL_VOLUME);
+    }
+}
+
+bool Eagle::GetIsCanAppear() const {
+    return isCanAppear && !ActorManager::GetInstance()->IsRemainSuccessObject();
+}
+
+void Eagle::OnChangeToInsideWorld() {
+    if (GetIsCanAppear()) Appear();
+}
+
+void Eagle::OnChangeToOutsideWorld() {
+    if (GetIsCanAppear()) Disappear();
+}
+
+void Eagle::OnGameStateEnterRestart() {
+    if (selfActor) selfActor->HideGameObject();
+    isDisappeared = true;
+    isCanAppear = false;
+}
+
+void Eagle::OnOverlapEnter(engine::Collider2D* other) {
+    if (!other || !IsPlayer(other->GetGameObject())) return;
+    if (IsHome()) {
+        if (ActionController* action = ActionController::GetInstance()) action->SetEagle(this);
+        RefreshEventBGPos();
+        TutorialController* tutorial = TutorialController::GetInstance();
+        UIPageScene* page = GameController::GetUIPageScene();
+        if (tutorial && page &&
+            TutorialController::IsInTutorialNow(TutorialType::Home_SecondJump) &&
+            !tutorial->GetIsShowDialogAfterEnterEalge()) {
+            page->ShowDialog(GameString::GetString(LINE_DIALOG_ENTER));
+            tutorial->SetIsShowDialogAfterEnterEalge(true);
+            if (MyButton* button = page->GetMyButton(
+                    UIPageScene::buttonString[static_cast<int>(ButtonType::Button_Action)])) {
+                const engine::Vector2 pos =
+                    UIUtils::GetPosition(button->GetGameObject()->GetRectTransform());
+                page->ShowHandClick(
+                    {pos.x + 960.0f * MathUtil::GetRealScreenRatio(), pos.y - 540.0f});
+            }
+        }
+    }
+    PlaySound(SoundType::eagle_enter);
+}
+
+void Eagle::OnOverlapExit(engine::Collider2D* other) {
+    if (!other || !IsPlayer(other->GetGameObject()) || !IsHome()) return;
+    if (ActionController* action = ActionController::GetInstance()) action->SetEagle(nullptr);
+    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideEventBG();
+}
+
+void Eagle::DoAction() {
+    if (TutorialController::IsInTutorialNow(TutorialType::Home_SecondJump)) {
+        if (UIPageScene* page = GameController::GetUIPageScene()) {
+            page->HideHand();
+            page->ShowTip(GameString::GetString(LINE_TIP_ACTION));
+        }
+        if (Player* player = GetPlayer()) player->TryIdle();
+        return;
+    }
+    if (TutorialController::IsInTutorialNow(TutorialType::Stroy_3))
+        GAHelper::SendEvent("Tutorial21");
+    SceneHelper::LoadScene(SceneHelper::SCENE_WORLD);
+}
+
+void Eagle::RefreshEventBGPos() {
+    UIPageScene* page = GameController::GetUIPageScene();
+    if (!page || !selfActor) return;
+    page->ShowEventBG(selfActor->GetRectTransform(),
+                      {0.0f, 0.125f * selfActor->GetRectTansformHeight() + 15.0f},
+                      StringHelper::Event_HomeEale);
+}
+
+}  // namespace twofold
