@@ -606,7 +606,7 @@ void UIPageScene::ShowTipHelpPad(Actor* tipTrigger, int helpTextIndex, bool isIn
     const std::vector<HelpTipText>& rows = ItemsData::HelpTipTexts();
     const auto row = std::find_if(rows.begin(), rows.end(),
                                   [mapID](const HelpTipText& r) { return r.level == mapID; });
-    // Level data may name a text, or a language, the row lacks: the pad keeps its text then.
+    // Level data may name a text, or a language, the row lacks: no pad then (not a stale one).
     const int index = helpTextIndex == 0 ? 0 : helpTextIndex - 1;
     const int language = GameData::languageIndex;
     const bool isKnown =
@@ -615,7 +615,7 @@ void UIPageScene::ShowTipHelpPad(Actor* tipTrigger, int helpTextIndex, bool isIn
         static_cast<size_t>(index) < row->padSizes.size() && language >= 0 &&
         static_cast<size_t>(language) < row->padSizes[static_cast<size_t>(index)].size();
     if (!isKnown) {
-        SetShown(imageTipHelpPad, true);
+        SetShown(imageTipHelpPad, false);
         return;
     }
     const size_t entry = static_cast<size_t>(index);

@@ -657,13 +657,13 @@ TEST(TextTip, BeforeAnyIndexTheLastOneAsksForNothing) {
 
 // ---- the help pad ----
 
-TEST(HelpPad, FindsTheTextAndSizeOfTheMapsRowAndKeepsThePadForWhatTheRowLacks) {
+TEST(HelpPad, FindsTheTextAndSizeOfTheMapsRowAndShowsNothingForWhatTheRowLacks) {
     const struct {
         const char* what;
         int mapID;
         int helpTextIndex;
         int language;
-        const char* text;  // null: unchanged
+        const char* text;  // null: no pad
         Vector2 size;
     } cases[] = {
         {"index 1 is the first text", 3, 1, 0, "line 410", {153.0f, 60.0f}},
@@ -694,13 +694,15 @@ TEST(HelpPad, FindsTheTextAndSizeOfTheMapsRowAndKeepsThePadForWhatTheRowLacks) {
         GameData::languageIndex = c.language;
 
         page->ShowTipHelpPad(trigger, c.helpTextIndex, true);
-        EXPECT_TRUE(pad->GetGameObject()->ActiveSelf());
-        ASSERT_TRUE(pad->GetSprite());
-        EXPECT_EQ(pad->GetSprite()->name, "help_text_b");
         if (!c.text) {
+            // A downloaded level can name a text its map lacks: no pad, rather than an old one.
+            EXPECT_FALSE(pad->GetGameObject()->ActiveSelf());
             EXPECT_EQ(page->textTiphelp->GetText(), "before");
             continue;
         }
+        EXPECT_TRUE(pad->GetGameObject()->ActiveSelf());
+        ASSERT_TRUE(pad->GetSprite());
+        EXPECT_EQ(pad->GetSprite()->name, "help_text_b");
         EXPECT_EQ(page->textTiphelp->GetText(),
                   std::string("<color=#FFFFFF00>sj</color>") + c.text);
         EXPECT_EQ(UIUtils::GetSize(pad->GetGameObject()->GetRectTransform()), c.size);
