@@ -444,8 +444,10 @@ void Physics2D::Step(float seconds) {
                 (axis == 0 ? p.x : p.y) = rb->frozenPosition_[axis];
                 (axis == 0 ? v.x : v.y) = rb->frozenVelocity_[axis];
             }
-            b->SetTransform(p, b->GetAngle());
-            b->SetLinearVelocity(v);
+            // Unchanged: Box2D would only redo the broad phase for the same place.
+            const b2Vec2 atP = b->GetPosition(), atV = b->GetLinearVelocity();
+            if (p.x != atP.x || p.y != atP.y) b->SetTransform(p, b->GetAngle());
+            if (v.x != atV.x || v.y != atV.y) b->SetLinearVelocity(v);
         }
         Transform* t = rb->GetTransform();
         const Vector2 px = UnitsToPixels(FromB2(b->GetPosition()));
