@@ -129,6 +129,13 @@ class GameObject final : public Object {
         }
         return out;
     }
+    // f(Component*) for each live component in order, with no list built; f adds or removes none.
+    template <class F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : components_) {
+            if (!c->destroyed_) f(c.get());
+        }
+    }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const { return components_[index].get(); }
 

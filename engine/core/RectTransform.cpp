@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 const RectTransform* ParentRect(const Transform& t) {
-    Transform* p = t.GetParent();
-    return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
+    const Transform* p = t.GetParent();
+    return p && p->IsRect() ? static_cast<const RectTransform*>(p) : nullptr;
 }
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace engine {
 // x parent size + sizeDelta. A parent without a rectangle counts as a zero-size rectangle.
 class RectTransform : public Transform {
   public:
-    RectTransform() = default;
+    RectTransform() { MarkAsRect(); }
     RectTransform(const RectTransform&) = default;
     ENGINE_CLONEABLE(RectTransform)
 

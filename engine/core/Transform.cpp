@@ -14,11 +14,13 @@ Affine2D Affine2D::Inverse() const {
 }
 
 Affine2D Transform::LocalMatrix() const {
+    // Unturned axes skip the trigonometry: cos 0 and sin 0 are exact.
     const float rz = localEuler_.z * Mathf::DEG2RAD;
-    const float cz = std::cos(rz), sz = std::sin(rz);
+    const float cz = rz == 0.0f ? 1.0f : std::cos(rz);
+    const float sz = rz == 0.0f ? rz : std::sin(rz);
     // Turning about x or y projects onto the plane as a mirror (or a squeeze) of that axis.
-    const float mx = std::cos(localEuler_.y * Mathf::DEG2RAD);
-    const float my = std::cos(localEuler_.x * Mathf::DEG2RAD);
+    const float mx = localEuler_.y == 0.0f ? 1.0f : std::cos(localEuler_.y * Mathf::DEG2RAD);
+    const float my = localEuler_.x == 0.0f ? 1.0f : std::cos(localEuler_.x * Mathf::DEG2RAD);
     const Vector3 p = GetLocalPosition();
     Affine2D m;
     m.a = mx * cz * localScale_.x;

@@ -67,6 +67,9 @@ class Transform : public Component {
     Affine2D LocalMatrix() const;
     Affine2D WorldMatrix() const;
 
+    // A RectTransform (or a class of it): read without a cast on the hot paths.
+    bool IsRect() const { return isRect_; }
+
     // Hierarchy shortcuts onto the object.
     Transform* GetParent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -79,6 +82,7 @@ class Transform : public Component {
     void SetAsFirstSibling();
 
   protected:
+    void MarkAsRect() { isRect_ = true; }
     // Shape fields.
     template <class T>
     void Assign(T& field, const T& value) {
@@ -99,6 +103,7 @@ class Transform : public Component {
     inline static uint64_t globalStamp_ = 0;
     uint64_t positionStamp_ = 0;
     uint64_t shapeStamp_ = 0;
+    bool isRect_ = false;
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();

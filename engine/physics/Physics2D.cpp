@@ -425,11 +425,15 @@ void Physics2D::Step(float seconds) {
         rb->frozenPosition_ = FromB2(rb->body_->GetPosition());
         rb->frozenVelocity_ = FromB2(rb->body_->GetLinearVelocity());
     }
+    const uint64_t synced = Transform::ChangeCount();
     stepping_ = true;
     world_->Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     stepping_ = false;
+    bool anyPlaced = false;
     for (Rigidbody2D* rb : bodies_) {
-        if (!rb || !rb->body_ || rb->type_ == RigidbodyType2D::Static || !rb->simulated_) continue;
+        if (!rb) continue;
+        rb->placedByStep_ = false;
+        if (!rb->body_ || rb->type_ == RigidbodyType2D::Static || !rb->simulated_) continue;
         b2Body* b = rb->body_;
         const int freeze = rb->constraints_ & RigidbodyConstraints2D::FREEZE_POSITION;
         if (freeze) {
@@ -440,14 +444,18 @@ void Physics2D::Step(float seconds) {
                 (axis == 0 ? p.x : p.y) = rb->frozenPosition_[axis];
                 (axis == 0 ? v.x : v.y) = rb->frozenVelocity_[axis];
             }
-            b->SetTransform(p, b->GetAngle());
-            b->SetLinearVelocity(v);
+            // Unchanged: Box2D would only redo the broad phase for the same place.
+            const b2Vec2 atP = b->GetPosition(), atV = b->GetLinearVelocity();
+            if (p.x != atP.x || p.y != atP.y) b->SetTransform(p, b->GetAngle());
+            if (v.x != atV.x || v.y != atV.y) b->SetLinearVelocity(v);
         }
         Transform* t = rb->GetTransform();
         const Vector2 px = UnitsToPixels(FromB2(b->GetPosition()));
         if (px != rb->lastPosition_) {
             PlaceInSpace(*t, px, frame_);
             rb->lastPosition_ = SpacePosition(*t, frame_);
+            rb->placedByStep_ = true;
+            anyPlaced = true;
         }
         if (!(rb->constraints_ & RigidbodyConstraints2D::FREEZE_ROTATION)) {
             const float deg = b->GetAngle() * Mathf::RAD2DEG;
@@ -462,9 +470,30 @@ void Physics2D::Step(float seconds) {
             }
         }
     }
+    if (anyPlaced) KeepPlacedSynced(synced);
     DiffPairs();
     DispatchEvents();
     if (pending_) SyncTransforms();
+}
+
+void Physics2D::KeepPlacedSynced(uint64_t synced) {
+    if (!frame_.root) return;
+    // Ancestors placed by this step make their stamps newer than `synced`.
+    std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb || !rb->placedByStep_) continue;
+        const Transform* t = rb->GetTransform();
+        // Turned, or carried by another body of this step: the next sync looks again.
+        rb->placedByStep_ = t->ShapeStamp() <= synced &&
+                            ChainStamp(t->GetGameObject()->GetParent(), frame_) <= synced;
+        if (rb->placedByStep_) rb->syncedAt_ = t->PositionStamp();
+    }
+    // A body's own colliders depend on its turn and shape only, which did not change.
+    for (Collider2D* c : colliders_) {
+        if (c && c->attached_ && c->attached_->placedByStep_ &&
+            c->GetGameObject() == c->attached_->GetGameObject())
+            c->syncedAt_ = c->attached_->syncedAt_;
+    }
 }
 
 void Physics2D::DiffPairs() {
@@ -575,9 +604,16 @@ void Physics2D::Deliver(std::vector<Event>& list, size_t index) {
             const Vector2 vo = other->attached_ ? other->attached_->GetVelocity() : Vector2{};
             collision.relativeVelocity = vo - vs;
         }
-        std::vector<Ref<Component>> targets;
-        for (Component* c : object->GetComponents<Component>())
-            targets.emplace_back(c);
+        // One list per nesting level, kept across steps: hooks may deliver again meanwhile.
+        if (deliverDepth_ == targetLists_.size()) targetLists_.emplace_back();
+        std::vector<Ref<Component>>& targets = targetLists_[deliverDepth_];
+        targets.clear();
+        object->ForEachComponent([&targets](Component* c) { targets.emplace_back(c); });
+        ++deliverDepth_;
+        struct Leave {
+            size_t& depth;
+            ~Leave() { --depth; }
+        } leave{deliverDepth_};
         const Event::Phase phase = e.phase;
         const bool sensor = e.sensor;
         for (auto& ref : targets) {

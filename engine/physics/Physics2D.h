@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@ namespace engine {
 
 class Canvas;
 class Collider2D;
+class Component;
 class Engine;
 class GameObject;
 class Rigidbody2D;
@@ -150,6 +152,9 @@ class Physics2D : public EngineSystem {
     // outside the root. Remembered for the sync: level objects share a few containers.
     uint64_t ChainStamp(const GameObject* parent, const SpaceFrame& f);
 
+    // After a step wrote positions back: bodies that only moved themselves (and the colliders on
+    // their objects) count as synced at their new placement. `synced`: the count before the step.
+    void KeepPlacedSynced(uint64_t synced);
     void SyncBody(Rigidbody2D& rb, const SpaceFrame& f);
     void SyncCollider(Collider2D& c, const SpaceFrame& f);
     void DestroyBody(Rigidbody2D& rb);
@@ -198,6 +203,9 @@ class Physics2D : public EngineSystem {
     std::vector<Pair> scratch_;
     std::vector<Event> events_;
     std::vector<Event> exits_;
+    // Deliver's lists of the components to call, by nesting depth (stable addresses).
+    std::deque<std::vector<Ref<Component>>> targetLists_;
+    size_t deliverDepth_ = 0;
 };
 
 }  // namespace engine

@@ -83,8 +83,9 @@ class Rigidbody2D : public Component {
     b2Body* body_ = nullptr;
     Vector2 lastPosition_;  // px, space position the transform had after the last sync
     float lastAngle_ = 0.0f;
-    uint64_t syncedAt_ = 0;   // Transform::ChangeCount() when last placed from its transform
-    Vector2 frozenPosition_;  // units, captured before a step
+    uint64_t syncedAt_ = 0;      // Transform::ChangeCount() when last placed from its transform
+    bool placedByStep_ = false;  // the last step wrote its transform's position
+    Vector2 frozenPosition_;     // units, captured before a step
     Vector2 frozenVelocity_;
     bool massDirty_ = true;
 
