@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
+#include "game/content/LevelSource.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
@@ -372,24 +375,20 @@ TEST(DataPanel, TimeAndCountsSurviveARestartButNotAQuickRestart) {
     EXPECT_EQ(page->GetRecallCount(), 0);
 }
 
-// Map 4 as the game plays it: the chapter and level digits, and the key mark once the key is
-// taken.
+// The shipped map 4 as the game plays it: the chapter and level digits, and the key mark once
+// the key is taken.
 TEST(DataPanel, MapFourShowsOneAndFourAndTheKeyMarkAfterTheKey) {
     FreshProcess fresh;
     twofold::test::TestEngine t;
     WritePanelPictures(t);
     GameData::isFinishAllTutorial = true;
-    twofold::MapData map;
-    map.mapID = 4;
-    map.memoryCount = 0;
-    std::vector<twofold::SpriteData> records;
-    for (int col = 0; col < 18; ++col)
-        for (int row = 0; row < 3; ++row)
-            records.push_back(Cell("m", col, row, -56));
-    records.push_back(Cell("chip_a_01", 5, 3, -59));
-    records.push_back(Cell("chip_b_01", 12, 3, -59));
-    map.spriteDatas = records;
-    twofold::test::OpenGameScene(t, map, 3);
+    const std::optional<std::string> source = engine::Files::ReadText(TWOFOLD_LEVELS_DIR "/4.lvl");
+    ASSERT_TRUE(source);
+    twofold::MapFileError error;
+    const auto map = twofold::LevelSource::Parse(*source, "4.lvl", &error);
+    ASSERT_TRUE(map) << error.Message();
+    ASSERT_EQ(map->mapID, 4);
+    twofold::test::OpenGameScene(t, *map, 3);
     UIPageScene* page = twofold::GameController::GetUIPageScene();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetCurMapID(), 4);

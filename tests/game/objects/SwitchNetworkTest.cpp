@@ -5,15 +5,26 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/MapData.h"
+#include "game/core/ActionController.h"
 #include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
 #include "game/core/UIUtils.h"
 #include "game/objects/BubbleGun.h"
+#include "game/objects/Collision.h"
 #include "game/objects/Laser.h"
 #include "game/objects/Switch.h"
 #include "game/objects/TV.h"
 #include "game/objects/Trigger.h"
+#include "game/player/Player.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -151,6 +162,86 @@ TEST_F(SwitchNetworkTest, DispatchGoesToTheFirstReceiverOnly) {
     EXPECT_FALSE(tv->GetIsOn()) << "only the laser acts, also when SetIsOn re-runs it";
     EXPECT_TRUE(gun->GetIsShooting()) << "the bubble gun comes first";
     EXPECT_TRUE(secondLaser->GetIsOn());
+}
+
+// A lever on the game scene's floor, the player put down along it: the lever is the action
+// target only while the player stands in its cell (each place is reached from the one before),
+// and any collider leaving its sensor clears that until the next physics step's stay event.
+TEST(LeverSwitch, IsCurrentOnlyInItsCellAndABoxLeavingClearsItForOneStep) {
+    constexpr int LEVER_COL = 6;
+    twofold::test::TestEngine t;
+    twofold::GameData::isFinishAllTutorial = true;
+    twofold::MapData map;
+    map.mapID = 99;
+    map.memoryCount = 1;
+    std::vector<twofold::SpriteData> records;
+    for (int col = 0; col < 14; ++col)
+        records.push_back(twofold::test::Cell("m", col, 0, -56));
+    records.push_back(twofold::test::Cell("switch_a_on_01", LEVER_COL, 1, -59));
+    records.push_back(twofold::test::Cell("box_a", 11, 1, -57));
+    map.spriteDatas = std::move(records);
+    twofold::test::OpenGameScene(t, map, 3);
+    t.DisableDrawing();
+    twofold::Player* player = twofold::GameController::GetInstance()->GetPlayer();
+    ASSERT_NE(player, nullptr);
+    twofold::ActorManager* actors = twofold::ActorManager::GetInstance();
+    ASSERT_EQ(actors->GetAbilityActors(AbilityType::WRENCHSWITCH).size(), 1u);
+    Actor* lever = actors->GetAbilityActors(AbilityType::WRENCHSWITCH).front().Get();
+    lever->AddAbility(AbilityType::SWITCH);
+    Switch* sw = lever->GetAbility<Switch>(AbilityType::SWITCH);
+    ASSERT_EQ(actors->GetAbilityActors(AbilityType::PUSHABLE).size(), 1u);
+    Actor* box = actors->GetAbilityActors(AbilityType::PUSHABLE).front().Get();
+    twofold::ActionController* action = twofold::ActionController::GetInstance();
+    auto land = [&] {
+        for (int i = 0; i < 300 && !player->IsGrounded(); ++i)
+            t.RunFrames(1);
+        t.RunFrames(2);
+        return player->IsGrounded();
+    };
+    ASSERT_TRUE(land());
+    auto putPlayer = [&](float x) {
+        const float y = twofold::UIUtils::GetPosition(player->GetRectTransform()).y;
+        twofold::UIUtils::SetPosition(player->GetRectTransform(), {x, y});
+        t.RunFrames(1);
+        return land();
+    };
+    const float leverX = twofold::MathUtil::GetScreenPosByGirdPos(LEVER_COL, 1).x;
+    constexpr float CELL = twofold::MathUtil::GIRD_LENGTH;
+
+    const struct {
+        const char* where;
+        float x;
+        bool isInSensor;
+        bool isCurrent;
+    } places[] = {
+        {"the next cell, the sensor overlapped", leverX - CELL / 2.0f - 10.0f, true, false},
+        {"the lever's cell, near its left edge", leverX - CELL / 2.0f + 10.0f, true, true},
+        {"the lever's centre", leverX, true, true},
+        {"two cells away", leverX + 2.0f * CELL, false, false},
+        {"the far cell, the sensor overlapped", leverX + CELL / 2.0f + 10.0f, true, false},
+        {"back in the lever's cell", leverX, true, true},
+    };
+    auto isPlayerInSensor = [&] {
+        for (const auto& object : sw->GetObjectsInRegion())
+            if (object.Get() == player->GetGameObject()) return true;
+        return false;
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.where);
+        ASSERT_TRUE(putPlayer(p.x));
+        EXPECT_EQ(isPlayerInSensor(), p.isInSensor);
+        EXPECT_EQ(action->GetCurSwitch() == sw, p.isCurrent);
+        EXPECT_EQ(action->IsCanDoAction(), p.isCurrent) << "the action button";
+    }
+
+    // The physics engine's exit of a box from the sensor, the player staying in the cell.
+    sw->OnOverlapExit(
+        box->GetAbility<twofold::Collision>(AbilityType::COLLISION)->GetBoxCollider2D());
+    EXPECT_EQ(action->GetCurSwitch(), nullptr);
+    EXPECT_FALSE(action->IsCanDoAction());
+    t.RunFrames(1);
+    EXPECT_EQ(action->GetCurSwitch(), sw) << "the player's stay makes it current again";
+    EXPECT_TRUE(action->IsCanDoAction());
 }
 
 }  // namespace
