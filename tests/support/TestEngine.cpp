@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 
@@ -85,6 +86,20 @@ bool TestEngine::RunFramesUntil(const std::function<bool()>& done, double realSe
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool TestEngine::RunFramesUntilAtMost(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        RunFrames(1);
+    }
+    return done();
+}
+
+void TestEngine::TapKey(int key) {
+    engine::Input::InjectKey(key, true);
+    RunFrames(1);
+    engine::Input::InjectKey(key, false);
 }
 
 void TestEngine::WriteAsset(const fs::path& relative, const std::string& text) {

@@ -39,6 +39,10 @@ class TestEngine {
     // them, so that sockets and real time-outs move on) until `done` holds or `realSeconds` of
     // real time have passed; whether `done` held.
     bool RunFramesUntil(const std::function<bool()>& done, double realSeconds = 5.0);
+    // Runs frames until `done` holds, at most `frames` of them (clock time only); whether it did.
+    bool RunFramesUntilAtMost(const std::function<bool()>& done, int frames);
+    // Presses `key` for one frame, then lets it go.
+    void TapKey(int key);
     // Writes a file under the temporary assets folder (for resource tests).
     void WriteAsset(const std::filesystem::path& relative, const std::string& text);
     // Writes Audio/Sound/<name>.wav lasting `seconds`: a sound the game then plays (silently,

@@ -83,17 +83,9 @@ struct ActionLevel {
     }
     template <class Done>
     bool RunUntil(Done done, int n = 300) {
-        for (int i = 0; i < n; ++i) {
-            if (done()) return true;
-            t.RunFrames(1);
-        }
-        return done();
+        return t.RunFramesUntilAtMost(done, n);
     }
-    void Press(int key) {
-        engine::Input::InjectKey(key, true);
-        t.RunFrames(1);
-        engine::Input::InjectKey(key, false);
-    }
+    void Press(int key) { t.TapKey(key); }
     float X() const { return twofold::UIUtils::GetPosition(player->GetRectTransform()).x; }
     void PlaceAt(int col) {
         const engine::Vector2 pos = twofold::UIUtils::GetPosition(player->GetRectTransform());

@@ -115,11 +115,7 @@ struct BoxLevel {
     // Frames until `done` holds, at most n; whether it did.
     template <class Done>
     bool RunUntil(Done done, int n = 300) {
-        for (int i = 0; i < n; ++i) {
-            if (done()) return true;
-            t.RunFrames(1);
-        }
-        return done();
+        return t.RunFramesUntilAtMost(done, n);
     }
     // Holds right into a push until the box has slid `px` into it, then lets go.
     bool PushAndLetGoAfter(float px) {
