@@ -6,13 +6,14 @@ namespace twofold {
 
 namespace {
 
-constexpr std::array<int, VideoController::VIDEO_COUNT> VIDEO_MAPS{6, 12, 19, 25, 32};
+// The maps whose end plays videos 0..4.
+constexpr std::array<int, 5> VIDEO_MAPS{6, 12, 19, 25, 32};
 
 }  // namespace
 
 int VideoController::GetVideoIndex(int mapID) {
-    for (int i = 0; i < VIDEO_COUNT; ++i) {
-        if (VIDEO_MAPS[static_cast<std::size_t>(i)] == mapID) return i;
+    for (std::size_t i = 0; i < VIDEO_MAPS.size(); ++i) {
+        if (VIDEO_MAPS[i] == mapID) return static_cast<int>(i);
     }
     return -1;
 }

@@ -11,7 +11,8 @@ namespace twofold {
 // chapter-end videos. Main thread only.
 class VideoController : public LazySingleton<VideoController> {
   public:
-    static constexpr int VIDEO_COUNT = 5;
+    // The game scene's video players: 0..4 end the chapters, 5..9 play in the ending's chain.
+    static constexpr int VIDEO_COUNT = 10;
 
     // Video of a chapter-end map: 6 -> 0, 12 -> 1, 19 -> 2, 25 -> 3, 32 -> 4; -1 for any other.
     static int GetVideoIndex(int mapID);

@@ -134,6 +134,13 @@ TEST(VideoControllerTest, VideoIndexOfChapterEndMapsOnly) {
         EXPECT_EQ(VideoController::GetVideoIndex(c.mapID), c.index) << c.mapID;
 }
 
+TEST(VideoControllerTest, PlaysTheTenVideosOfTheChaptersAndTheEndingOnly) {
+    VideoController* videos = VideoController::GetInstance();
+    for (int index : {-1, 0, 4, 5, 9, 10})
+        videos->PlayVideo(index);
+    EXPECT_EQ(videos->GetPlayedVideos(), (std::vector<int>{0, 4, 5, 9}));
+}
+
 TEST_F(StoryStateTest, ChapterEndMapPlaysItsVideoOnceAfterFourSeconds) {
     StartLevel(12);
     SuccessPoint* point = AddSuccessPoint();
