@@ -14,7 +14,8 @@ namespace twofold {
 // booleans, arrays, enumeration values as their integer. Strings keep the printable ASCII
 // characters 0x20..0x7E as they are, escape the quote, the backslash, \b \f \n \r \t, and write
 // every other UTF-16 unit as \uXXXX in upper-case hex. A record lists its members through
-// `template <class W> void Fields(W& w) const { w("name", member); ... }`.
+// `template <class W> void Fields(W& w) const { w("name", member); ... }`; a request record
+// without one is written as its envelope: "reqType", then "token" and "body" where it has them.
 class RequestEnvelope {
   public:
     template <class Record>
@@ -54,7 +55,13 @@ class RequestEnvelope {
     void WriteObject(const Record& record) {
         text += '{';
         isFirst = true;
-        record.Fields(*this);
+        if constexpr (requires { record.Fields(*this); }) {
+            record.Fields(*this);
+        } else {
+            (*this)("reqType", Record::reqType);
+            if constexpr (requires { record.token; }) (*this)("token", record.token);
+            if constexpr (requires { record.body; }) (*this)("body", record.body);
+        }
         text += '}';
         isFirst = false;
     }

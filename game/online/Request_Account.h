@@ -24,11 +24,6 @@ struct Request_Account_Bind {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 struct Request_Account_ProcessUpload {
@@ -43,11 +38,6 @@ struct Request_Account_ProcessUpload {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 struct Request_Account_ProcessDownload {
@@ -60,11 +50,6 @@ struct Request_Account_ProcessDownload {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 struct Request_Account_Notice {
@@ -77,11 +62,6 @@ struct Request_Account_Notice {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

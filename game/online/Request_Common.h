@@ -28,12 +28,6 @@ struct Request_Common_ModifyUser {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_GetPalyerInfo {
@@ -47,12 +41,6 @@ struct Request_Common_GetPalyerInfo {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_GetMyInfo {
@@ -63,12 +51,6 @@ struct Request_Common_GetMyInfo {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_FollowPlayer {
@@ -82,12 +64,6 @@ struct Request_Common_FollowPlayer {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_UnfollowPlayer {
@@ -101,12 +77,6 @@ struct Request_Common_UnfollowPlayer {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_FollowedAndFriendsList {
@@ -117,12 +87,6 @@ struct Request_Common_FollowedAndFriendsList {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_FriendUpdates {
@@ -133,12 +97,6 @@ struct Request_Common_FriendUpdates {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_UpLoadFBFriendsList {
@@ -152,12 +110,6 @@ struct Request_Common_UpLoadFBFriendsList {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_FinishedList {
@@ -168,12 +120,6 @@ struct Request_Common_FinishedList {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

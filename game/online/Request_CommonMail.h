@@ -19,12 +19,6 @@ struct Request_Common_Notifies {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_GotNotifies {
@@ -42,12 +36,6 @@ struct Request_Common_GotNotifies {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_GetNotice {
@@ -58,12 +46,6 @@ struct Request_Common_GetNotice {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_Emails {
@@ -77,12 +59,6 @@ struct Request_Common_Emails {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_EmailRead {
@@ -96,12 +72,6 @@ struct Request_Common_EmailRead {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_EmailStar {
@@ -117,12 +87,6 @@ struct Request_Common_EmailStar {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_EmailGetAttach {
@@ -136,12 +100,6 @@ struct Request_Common_EmailGetAttach {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_EmailGetAll {
@@ -155,12 +113,6 @@ struct Request_Common_EmailGetAll {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

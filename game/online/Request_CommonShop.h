@@ -19,12 +19,6 @@ struct Request_Common_GetMallList {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_BuySkin {
@@ -38,12 +32,6 @@ struct Request_Common_BuySkin {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_BuyTheme {
@@ -59,12 +47,6 @@ struct Request_Common_BuyTheme {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_BuyItem {
@@ -78,12 +60,6 @@ struct Request_Common_BuyItem {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_UseItem {
@@ -99,12 +75,6 @@ struct Request_Common_UseItem {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_GetRankScore {
@@ -115,12 +85,6 @@ struct Request_Common_GetRankScore {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_GetRankRich {
@@ -131,12 +95,6 @@ struct Request_Common_GetRankRich {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_TimeNow {
@@ -147,12 +105,6 @@ struct Request_Common_TimeNow {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_UserProgress {
@@ -166,12 +118,6 @@ struct Request_Common_UserProgress {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

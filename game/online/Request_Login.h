@@ -26,11 +26,6 @@ struct Request_Login_Guest {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 struct Request_Login_User {
@@ -45,11 +40,6 @@ struct Request_Login_User {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 struct Request_Login_Register {
@@ -78,11 +68,6 @@ struct Request_Login_Register {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 struct Request_Login_Bind {
@@ -111,11 +96,6 @@ struct Request_Login_Bind {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 struct Request_Login_ClientVersion {
@@ -129,12 +109,6 @@ struct Request_Login_ClientVersion {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Login_CanSkipAntiAddiction {
@@ -144,11 +118,6 @@ struct Request_Login_CanSkipAntiAddiction {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

@@ -29,12 +29,6 @@ struct Request_MyStage_Create {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_MyStage_Save {
@@ -56,12 +50,6 @@ struct Request_MyStage_Save {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_MyStage_List {
@@ -72,12 +60,6 @@ struct Request_MyStage_List {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_MyStage_Publish {
@@ -93,12 +75,6 @@ struct Request_MyStage_Publish {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_MyStage_Delete {
@@ -112,12 +88,6 @@ struct Request_MyStage_Delete {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_MyStage_Recall {
@@ -131,12 +101,6 @@ struct Request_MyStage_Recall {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_UploadImg {
@@ -150,12 +114,6 @@ struct Request_Common_UploadImg {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Common_UploadText {
@@ -169,12 +127,6 @@ struct Request_Common_UploadText {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

@@ -22,12 +22,6 @@ struct Request_Stage_Detail {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Start {
@@ -43,12 +37,6 @@ struct Request_Stage_Start {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Finish {
@@ -66,12 +54,6 @@ struct Request_Stage_Finish {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_ListRecord {
@@ -85,12 +67,6 @@ struct Request_Stage_ListRecord {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

@@ -24,12 +24,6 @@ struct Request_Stage_Support {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Unsupport {
@@ -45,12 +39,6 @@ struct Request_Stage_Unsupport {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Collect {
@@ -66,12 +54,6 @@ struct Request_Stage_Collect {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Uncollect {
@@ -87,12 +69,6 @@ struct Request_Stage_Uncollect {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Reward {
@@ -131,12 +107,6 @@ struct Request_Stage_Reward {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_RewardFree {
@@ -152,12 +122,6 @@ struct Request_Stage_RewardFree {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Complain {
@@ -173,12 +137,6 @@ struct Request_Stage_Complain {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_SetTag {
@@ -204,12 +162,6 @@ struct Request_Stage_SetTag {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_GetTag {
@@ -223,12 +175,6 @@ struct Request_Stage_GetTag {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

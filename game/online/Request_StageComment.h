@@ -22,12 +22,6 @@ struct Request_Stage_ListComment {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_AddComment {
@@ -51,12 +45,6 @@ struct Request_Stage_AddComment {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_DeleteComment {
@@ -74,12 +62,6 @@ struct Request_Stage_DeleteComment {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_SupportComment {
@@ -95,12 +77,6 @@ struct Request_Stage_SupportComment {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_UnsupportComment {
@@ -116,12 +92,6 @@ struct Request_Stage_UnsupportComment {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_ReportComment {
@@ -137,12 +107,6 @@ struct Request_Stage_ReportComment {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 }  // namespace twofold

@@ -26,12 +26,6 @@ struct Request_Stage_ListAll {
         }
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Recommend {
@@ -42,12 +36,6 @@ struct Request_Stage_Recommend {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Followed {
@@ -58,12 +46,6 @@ struct Request_Stage_Followed {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_Collection {
@@ -74,12 +56,6 @@ struct Request_Stage_Collection {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_History {
@@ -90,22 +66,11 @@ struct Request_Stage_History {
         void Fields(W&) const {}
     };
     Body body;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-        w("body", body);
-    }
 };
 
 struct Request_Stage_ListRandom {
     static constexpr std::string_view reqType = "stage_listRandom";
     std::optional<std::string> token;
-    template <class W>
-    void Fields(W& w) const {
-        w("reqType", reqType);
-        w("token", token);
-    }
 };
 
 }  // namespace twofold
