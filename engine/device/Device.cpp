@@ -2,8 +2,11 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +15,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -99,6 +104,31 @@ std::string Device::SystemLanguage() const {
         if (value != nullptr && value[0] != '\0') return LanguageFromLocale(value);
     }
     return "English";
+}
+
+bool Device::OpenUrl(const std::string& url) {
+    constexpr std::string_view HTTPS = "https://";
+    if (url.size() <= HTTPS.size() || url.compare(0, HTTPS.size(), HTTPS) != 0) {
+        Log::Warning("not opened, only https pages are: " + url);
+        return false;
+    }
+    if (urlOpener_) return urlOpener_(url);
+    if (platform_ != PlatformKind::Desktop) {
+        Log::Info("web page to open: " + url);
+        return true;
+    }
+    // The address is one argument of the opener: nothing in it reaches a shell.
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("no browser could be started for " + url);
+        return false;
+    }
+    // Reaped in the background, so that no finished opener stays behind.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
 }
 
 std::string Device::DeviceModel() const {

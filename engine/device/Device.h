@@ -89,6 +89,14 @@ class Device {
     // 8-4-4-4-12 hexadecimal digits (either case).
     static bool IsUuid(std::string_view text);
 
+    // Opens a web page in the desktop's browser as an argument vector, never through a shell;
+    // only https addresses are opened. Other platforms log the address. False when refused or
+    // when the browser could not be started. A set opener (tests, other platforms) replaces it.
+    bool OpenUrl(const std::string& url);
+    void SetUrlOpener(std::function<bool(const std::string&)> opener) {
+        urlOpener_ = std::move(opener);
+    }
+
     // Listeners run in subscription order. During a raise a listener may unsubscribe itself
     // or others (they are then skipped) or subscribe new ones (first called on the next raise).
     int OnQuit(std::function<void()> listener);
@@ -129,6 +137,7 @@ class Device {
     std::optional<std::chrono::system_clock::time_point> utcNowOverride_;
     std::string identifierOverride_;
     std::optional<Reachability> reachabilityOverride_;
+    std::function<bool(const std::string&)> urlOpener_;
     Listeners<std::function<void()>> quit_;
     Listeners<std::function<void(bool)>> focus_;
     Listeners<std::function<void(bool)>> pause_;

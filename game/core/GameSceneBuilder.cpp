@@ -23,7 +23,6 @@
 #include "game/core/UIPageCommon.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
-#include "game/core/VideoPadController.h"
 #include "game/core/WaitTips.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -451,10 +450,9 @@ engine::GameObject* BuildGameUIRoot() {
     inGame->imageTopic = Part("ImageTopic", inGame->GetGameObject())->GetComponent<engine::Image>();
     CreatePage<UIPageDLCSuccess>("UIPageDLCSuccess", root);
     CreatePage<UIPageVideo>("UIPageVideo", root);
-    auto* videoPad = CreatePage<UIPageVideoPad>("UIPageVideoPad", root);
-    videoPad->videoController = VideoPadController::CreatPad(videoPad->GetGameObject());
-    CreatePage<UIPageAD>("UIPageAD", root);
-    scene->uiPageUGCAD = CreatePage<UIPageUGCAD>("UIPageUGCAD", root);
+    UIPageVideoPad::CreatPage(root);
+    UIPageAD::CreatPage(root);
+    scene->uiPageUGCAD = UIPageUGCAD::CreatPage(root);
     // Under the shop and the props page, which it opens over itself.
     UIPagePauseGame::CreatPage(root);
     CreatePage<UIPageSendGiftAndShop>("UIPageSendGiftAndShop", root);
@@ -462,11 +460,9 @@ engine::GameObject* BuildGameUIRoot() {
     auto* share = CreatePage<UIPageShare>("UIPageShare", root);
     share->imageOwnerHead =
         Part("ImageOwnerHead", share->GetGameObject())->GetComponent<engine::Image>();
-    auto* rate = CreatePage<UIPageRate>("UIPageRate", root);
-    rate->textTitleSize =
-        TextPart("TextTitle", rate->GetGameObject())->GetComponent<engine::Text>();
+    UIPageRate::CreatPage(root);
     CreatePage<UIPageDetail>("UIPageDetail", root);
-    CreatePage<UIPageAchievement>("UIPageAchievement", root);
+    UIPageAchievement::CreatPage(root);
     CreatePage<UIPageCommonStartScene>("UIPageCommonStartScene", root);
     UIPageGameOver::CreatPage(root);
     UIPageCommon::CreatPage(root);

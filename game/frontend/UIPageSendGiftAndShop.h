@@ -38,6 +38,9 @@ class UIPageSendGiftAndShop : public UIPage {
     // index); a count of 0 or less gives an empty list.
     static std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount);
 
+    // The skins the player owns, in the shop's order. TODO(wire): filled from the player's data.
+    static inline std::vector<int> mySkin;
+
   private:
     bool isFromSendGift = false;
     bool isShowSkinTab = false;

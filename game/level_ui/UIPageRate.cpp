@@ -1,19 +1,127 @@
 #include "game/level_ui/UIPageRate.h"
 
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Device.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
+#include "game/content/GameSetting.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/online/AndroidHelper.h"
 
 namespace twofold {
 
 namespace {
+
 constexpr int LANGUAGE_CHINESE = 1;
+constexpr int GOOD_RATING_ABOVE = 3;  // stars
+
+constexpr engine::Vector2 PANEL_SIZE{1100.0f, 620.0f};  // px
+constexpr engine::Vector2 STAR_SIZE{140.0f, 140.0f};    // px
+constexpr engine::Vector2 BUTTON_SIZE{320.0f, 110.0f};  // px
+constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
+constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
+
+engine::Button* MakeButton(const char* name, engine::GameObject* parent, engine::Vector2 position,
+                           engine::Vector2 size, const char* spriteName) {
+    auto* image =
+        UIUtils::CreatePlaced(name, parent, size, position)->AddComponent<engine::Image>();
+    UIPagePauseGame::SetPhoneSprite(image, spriteName);
+    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    return button;
+}
+
+// The last character of a button's name as a digit, or -1.
+int LastDigit(std::string_view name) {
+    if (name.empty() || name.back() < '0' || name.back() > '9') return -1;
+    return name.back() - '0';
+}
+
 }  // namespace
+
+UIPageRate* UIPageRate::CreatPage(engine::GameObject* parent) {
+    engine::GameObject* object = UIUtils::CreateStretched("UIPageRate", parent);
+    object->AddComponent<engine::Canvas>();
+    UIUtils::CreateStretched("ImageMask", object)
+        ->AddComponent<engine::Image>()
+        ->SetColor(MASK_COLOR);
+    auto* page = object->AddComponent<UIPageRate>();
+    engine::GameObject* panel = UIUtils::CreatePlaced("ImageBG", object, PANEL_SIZE);
+    panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
+    auto* title = UIUtils::CreatePlaced("TextTitle", panel, {900.0f, 100.0f}, {0.0f, 200.0f})
+                      ->AddComponent<engine::Text>();
+    title->SetAlignment(engine::TextAnchor::MiddleCenter);
+    title->SetRaycastTarget(false);
+    page->textTitleSize = title;
+    for (int n = 1; n <= STAR_COUNT; ++n) {
+        const std::string name = "ButtonStar" + std::to_string(n);
+        engine::Button* star =
+            MakeButton(name.c_str(), panel, {(n - 3) * 170.0f, 30.0f}, STAR_SIZE, "rate_star");
+        page->imageStars.emplace_back(star->GetGameObject()->GetComponent<engine::Image>());
+    }
+    MakeButton("ButtonRate", panel, {0.0f, -190.0f}, BUTTON_SIZE, "buy_btn");
+    MakeButton("ButtonCloseRate", panel, {500.0f, 260.0f}, {100.0f, 100.0f}, "btn_back");
+    return page;
+}
+
+void UIPageRate::InitPage() {
+    UIPage::InitPage();
+    curStarCount = STAR_COUNT;
+    for (const auto& star : imageStars)
+        UIUtils::SetAlpha(star.Get(), 1.0f);
+    Close();
+}
 
 void UIPageRate::Show() {
     UIPage::Show();
     if (textTitleSize)
         textTitleSize->SetFontSize(GameData::languageIndex == LANGUAGE_CHINESE ? TITLE_SIZE_CHINESE
                                                                                : TITLE_SIZE_OTHER);
+}
+
+void UIPageRate::OnClick(engine::Button* button) {
+    if (!button) return;
+    const std::string& name = button->GetGameObject()->GetName();
+    if (name.starts_with("ButtonStar")) {
+        const int count = LastDigit(name);
+        if (count >= 1 && count <= STAR_COUNT) ChooseStars(count);
+    } else if (name == "ButtonRate") {
+        if (curStarCount > GOOD_RATING_ABOVE) AskChannelRating();
+        Close();
+    } else if (name == "ButtonCloseRate") {
+        Close();
+    }
+}
+
+void UIPageRate::ChooseStars(int count) {
+    for (const auto& star : imageStars)
+        UIUtils::SetAlpha(star.Get(), 0.0f);
+    for (int i = 0; i < count && i < static_cast<int>(imageStars.size()); ++i)
+        UIUtils::SetAlpha(imageStars[static_cast<size_t>(i)].Get(), 1.0f);
+    curStarCount = count;
+}
+
+void UIPageRate::AskChannelRating() {
+    AndroidHelper* bridge = AndroidHelper::GetInstance();
+    if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
+        if (bridge) bridge->CallRate();
+    } else if (GameSetting::IS_ANDROID_RIVPOD_VERSION) {
+        if (engine::Engine* engine = engine::Engine::TryCurrent()) {
+            const std::string url = engine->Settings().GetString(STORE_REVIEW_URL_KEY);
+            engine->GetDevice().OpenUrl(url);
+        }
+    } else if (GameSetting::IS_ANDROID_GP_VERSION) {
+        if (bridge) bridge->Rate();
+    }
 }
 
 }  // namespace twofold

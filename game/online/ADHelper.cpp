@@ -95,6 +95,16 @@ void ApplyReward() {
     UIRoot* root = UIRoot::GetInstance();
     UIPagePauseGame* pausePage = root ? root->GetUIPagePauseGame() : nullptr;
     if (pausePage && pausePage->IsShowing()) return ApplyPausePageReward(pausePage);
+    // A video watched for a skin slot: that skin goes on as a trial, and play stays still
+    // until the page closes.
+    UIPageUGCAD* skinPage = root ? root->GetUIPageUGCAd() : nullptr;
+    if (skinPage && skinPage->IsShowing()) {
+        if (const int skin = skinPage->GetSlotSkin(skinPage->skinIndex); skin > 0) {
+            GameData::ChangeSkin(skin, true);
+            GameData::Save();
+        }
+        return;
+    }
     // The level page's memory-point hint arrives with the in-level interface.
     if (UIPageScene* page = GameController::GetUIPageScene()) {
         const int mapID = page->GetCurMapID();

@@ -23,6 +23,7 @@
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageWorld.h"
+#include "game/level_ui/AchievementController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collision.h"
 #include "game/objects/ObjectSuccess.h"
@@ -36,6 +37,27 @@
 namespace twofold {
 
 namespace {
+
+// The first completion of the story's milestone maps; the ending's kind on map 32.
+void GrantStoryAchievements(int mapID) {
+    if (!GameSetting::IS_UGC_VERSION) return;
+    struct Milestone {
+        int mapID;
+        AchievementType achievement;
+    };
+    using enum AchievementType;
+    constexpr Milestone milestones[] = {
+        {1, StoryMode_FinishFirstLevel},    {3, StoryMode_FinishThirdLevel},
+        {6, StoryMode_FinishFirstChapter},  {12, StoryMode_FinishSecondChapter},
+        {19, StoryMode_FinsihThirdChapter}, {25, StoryMode_FinishFourthChapter},
+        {32, StoryMode_FinishFifthChapter},
+    };
+    for (const Milestone& milestone : milestones) {
+        if (milestone.mapID == mapID) AchievementController::GetAchievement(milestone.achievement);
+    }
+    // TODO(wire): on map 32, StoryMode_GetNormalEnding when UIPageScene::IsFakeEnding, else
+    // StoryMode_GetTrueEnding.
+}
 
 constexpr int MAX_CUR_LEVEL = 31;
 // The tip of the EagleBack tutorial at the exit; its answer completes the level.
@@ -212,8 +234,7 @@ void SuccessPoint::FinishStoryLevel(int mapID) {
         if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(true);
     }
     GameData::isShowedCG[static_cast<size_t>(mapID - 1)] = true;
-    // TODO(wire): in the community build, AchievementController::GetAchievement by map id
-    // (maps 1, 3, 6, 12, 19, 25, 32 and the ending of 32).
+    GrantStoryAchievements(mapID);
     isSuccessed = true;
 }
 

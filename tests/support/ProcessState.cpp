@@ -17,6 +17,7 @@
 #include "game/core/ProfileHelper.h"
 #include "game/core/SceneHelper.h"
 #include "game/frontend/UIPageDLCSuccess.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
@@ -72,6 +73,7 @@ void ResetGameProcessState() {
     MapDataUtils::netMapMemoryGridPoss.clear();
     PushHelper::ResetToDefaults();
     Gravity::ForgetFrictionMaterial();
+    UIPageSendGiftAndShop::mySkin.clear();
 }
 
 }  // namespace twofold::test

@@ -1,0 +1,133 @@
+#include "game/level_ui/UIPageAD.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
+#include "game/core/GameController.h"
+#include "game/core/MaterialHelper.h"
+#include "game/core/TimeHelper.h"
+#include "game/core/UIUtils.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/ADHelper.h"
+#include "game/online/FacebookHelper.h"
+#include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr engine::Vector2 PANEL_SIZE{260.0f, 160.0f};  // px, shown at 4 times this
+constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
+constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr int CAPTION_SIZE = 12;  // px before the panel's scale
+
+engine::Button* MakeButton(const char* name, engine::GameObject* parent, engine::Vector2 position,
+                           engine::Vector2 size, const char* spriteName) {
+    auto* image =
+        UIUtils::CreatePlaced(name, parent, size, position)->AddComponent<engine::Image>();
+    UIPagePauseGame::SetPhoneSprite(image, spriteName);
+    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    return button;
+}
+
+int ShownMapID() {
+    const UIPageScene* page = GameController::GetUIPageScene();
+    return page ? page->GetCurMapID() : 0;
+}
+
+}  // namespace
+
+UIPageAD* UIPageAD::CreatPage(engine::GameObject* parent) {
+    engine::GameObject* object = UIUtils::CreateStretched("UIPageAD", parent);
+    object->AddComponent<engine::Canvas>();
+    UIUtils::CreateStretched("ImageMask", object)
+        ->AddComponent<engine::Image>()
+        ->SetColor(MASK_COLOR);
+    auto* page = object->AddComponent<UIPageAD>();
+    engine::GameObject* panel = UIUtils::CreatePlaced("ImageBG", object, PANEL_SIZE);
+    auto* bg = panel->AddComponent<engine::Image>();
+    bg->SetColor(PANEL_COLOR);
+    page->imageBG = bg;
+    engine::Button* ad = MakeButton("ButtonAD", panel, {0.0f, 10.0f}, {120.0f, 60.0f}, "ad_btn");
+    page->imageAD = ad->GetGameObject()->GetComponent<engine::Image>();
+    auto* caption =
+        UIUtils::CreateStretched("TextAD", ad->GetGameObject())->AddComponent<engine::Text>();
+    caption->SetFontSize(CAPTION_SIZE);
+    caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+    caption->SetRaycastTarget(false);
+    page->textAD = caption;
+    MakeButton("ButtonFaceBook", panel, {0.0f, -50.0f}, {120.0f, 36.0f}, "share_btn");
+    MakeButton("ButtonClose", panel, {110.0f, 60.0f}, {30.0f, 30.0f}, "btn_back");
+    return page;
+}
+
+void UIPageAD::Show() {
+    if (!IsShowing()) UIPage::Show();
+    if (imageBG)
+        UIUtils::PlayOpenAnimation(imageBG->GetGameObject()->GetRectTransform(),
+                                   {PANEL_BASE_SCALE, PANEL_BASE_SCALE});
+    TimeHelper::SetTimeScale(0.0f);
+    if (ADHelper::IsExistRewardAD()) {
+        OnADLoaded();
+    } else {
+        OnADNull();
+        ADHelper::RequestRewardAD();
+    }
+    GAHelper::SendEvent(MapDataUtils::GetLevelEventName(ShownMapID(), "R"));
+}
+
+void UIPageAD::OnClick(engine::Button* button) {
+    if (!button) return;
+    const std::string& name = button->GetGameObject()->GetName();
+    if (name == "ButtonClose") {
+        TimeHelper::SetTimeScale(1.0f);
+        Close();
+    } else if (name == "ButtonAD") {
+        if (GameSetting::IS_SKIP_AD) {
+            ADHelper::HandleRewardBasedVideoRewarded();
+            Close();
+            return;
+        }
+        if (!IsReadyLook()) return;
+        TimeHelper::SetTimeScale(1.0f);
+        ADHelper::PlayRewardVideoAD();
+        Close();
+        GAHelper::SendEvent(MapDataUtils::GetLevelEventName(ShownMapID(), "RClick"));
+    } else if (name == "ButtonFaceBook") {
+        TimeHelper::SetTimeScale(1.0f);
+        Close();
+        if (GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap) {
+            const MapInfo& info = NetworkController::GetInstance()->GetCurMapInfo();
+            FacebookHelper::ShareNetworkMap(info.sid, info.cover);
+        } else {
+            FacebookHelper::Share();
+        }
+    }
+}
+
+void UIPageAD::OnADLoaded() {
+    if (imageAD) imageAD->SetMaterial(nullptr);
+    if (textAD) UIUtils::SetColor(textAD.Get(), 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void UIPageAD::OnADNull() {
+    if (imageAD) imageAD->SetMaterial(MaterialHelper::GetInstance()->GetGreyMaterial());
+    if (textAD) UIUtils::SetColor(textAD.Get(), GREY_CAPTION, GREY_CAPTION, GREY_CAPTION, 1.0f);
+}
+
+bool UIPageAD::IsReadyLook() const {
+    return textAD && textAD->GetColor().r == 1.0f && textAD->GetColor().g == 1.0f &&
+           textAD->GetColor().b == 1.0f;
+}
+
+}  // namespace twofold
