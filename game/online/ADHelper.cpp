@@ -17,6 +17,7 @@
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/level_ui/UIPageAD.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageUGCAD.h"
 #include "game/level_ui/UIPageVideoPad.h"
@@ -27,7 +28,7 @@ namespace twofold {
 
 namespace {
 
-enum class Answer { Rewarded, Closed, PlayGPAD, LoadGPAD };
+enum class Answer { Rewarded, Closed, Loaded, PlayGPAD, LoadGPAD };
 
 class DesktopRewardVideoService final : public ADHelper::RewardVideoService {
   public:
@@ -43,6 +44,8 @@ class DesktopRewardVideoService final : public ADHelper::RewardVideoService {
 std::mutex answersMutex;
 std::vector<Answer> answers;
 std::unique_ptr<ADHelper::RewardVideoService> service;
+// The readiness CacheADReadyChange saw last.
+bool lastReady = false;
 
 ADHelper::RewardVideoService& Service() {
     // TODO(wire): on Android the bridge's rows serve the videos of each build (AndroidHelper::
@@ -105,8 +108,8 @@ void ApplyReward() {
         }
         return;
     }
-    // The level page's memory-point hint arrives with the in-level interface.
     if (UIPageScene* page = GameController::GetUIPageScene()) {
+        page->ShowADTip();
         const int mapID = page->GetCurMapID();
         GAHelper::SendEvent(MapDataUtils::GetLevelEventName(mapID, "RFinish"));
     }
@@ -116,6 +119,13 @@ void Apply(Answer answer) {
     switch (answer) {
         case Answer::Rewarded:
             ApplyReward();
+            break;
+        case Answer::Loaded:
+            if (UIRoot* root = UIRoot::GetInstance()) {
+                if (UIPageAD* page = root->GetUIPageAd(); page && page->IsShowing())
+                    page->OnADLoaded();
+                if (UIPagePhonePart* phone = root->GetUiPagePhonePart()) phone->CheckAD();
+            }
             break;
         case Answer::Closed:
             // The touch controls' advert button refresh arrives with the in-level interface.
@@ -142,6 +152,7 @@ void ADHelper::ResetToDefaults() {
         answers.clear();
     }
     service.reset();
+    lastReady = false;
 }
 
 void ADHelper::OnBegin() {
@@ -158,6 +169,20 @@ void ADHelper::Tick() {
     // Answers queued while these are applied (a desktop close) wait for the next Tick.
     for (Answer answer : taken)
         Apply(answer);
+    CacheADReadyChange();
+}
+
+void ADHelper::CacheADReadyChange() {
+    const bool isReady = IsExistRewardAD();
+    if (isReady == lastReady) return;
+    lastReady = isReady;
+    UIRoot* root = UIRoot::GetInstance();
+    if (!root) return;
+    if (UIPageAD* page = root->GetUIPageAd(); page && page->IsShowing() && isReady)
+        page->OnADLoaded();
+    if (UIPageVideoPad* pad = root->GetUiPageVideoPad())
+        isReady ? pad->OnADLoaded() : pad->OnADNull();
+    if (UIPagePhonePart* phone = root->GetUiPagePhonePart()) phone->CheckAD();
 }
 
 void ADHelper::RequestRewardAD() {
@@ -183,6 +208,10 @@ void ADHelper::HandleRewardBasedVideoRewarded() {
 
 void ADHelper::HandleRewardBasedVideoClosed() {
     Queue(Answer::Closed);
+}
+
+void ADHelper::HandleRewardBasedVideoLoaded() {
+    Queue(Answer::Loaded);
 }
 
 void ADHelper::PlayGPAD_INMainUIthread() {

@@ -36,8 +36,11 @@ class ADHelper {
     // At the audio controller's start: asks for the first video (not on the Google Play build,
     // which loads from its per-frame work).
     static void OnBegin();
-    // Applies the answers queued since the last Tick.
+    // Applies the answers queued since the last Tick, then CacheADReadyChange.
     static void Tick();
+    // When a video's readiness changed since the last look: the hint page (while it shows), the
+    // tips menu and the touch controls' ad button follow it.
+    static void CacheADReadyChange();
 
     static void RequestRewardAD();
     static bool IsExistRewardAD();
@@ -48,6 +51,8 @@ class ADHelper {
     // Answers of the service; any thread.
     static void HandleRewardBasedVideoRewarded();
     static void HandleRewardBasedVideoClosed();
+    // A video has loaded: the hint page and the touch controls' ad button hear of it.
+    static void HandleRewardBasedVideoLoaded();
     static void PlayGPAD_INMainUIthread();
     static void LoadGPAD_INMainUIthread();
 

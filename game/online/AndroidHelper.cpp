@@ -376,8 +376,7 @@ void AndroidHelper::GoogleLoginCallBack(const std::string& text) {
 
 void AndroidHelper::IsExistRewardAD(const std::string& text) {
     isExistAD = text == "1";
-    // TODO(wire): with "1", ADHelper::HandleRewardBasedVideoLoaded (the ad hint page and the
-    // touch controls' ad button hear of the video).
+    if (isExistAD) ADHelper::HandleRewardBasedVideoLoaded();
 }
 
 void AndroidHelper::SetIsRewardVideoReady(const std::string& text) {

@@ -128,6 +128,26 @@ TEST(UIPageADTest, OnlyAReadyVideoCanBeWatchedAndEveryWayOutLetsPlayGoOn) {
     }
 }
 
+TEST(UIPageADTest, AVideoThatBecomesReadyLightsTheShowingHintPage) {
+    // Ready as soon as it is asked for.
+    class LateVideos final : public twofold::ADHelper::RewardVideoService {
+      public:
+        void Load() override { isLoaded = true; }
+        bool IsReady() const override { return isLoaded; }
+        void Play() override {}
+        bool isLoaded = false;
+    };
+    Level level;
+    twofold::ADHelper::SetService(std::make_unique<LateVideos>());
+    level.Open();
+    twofold::UIPageAD* page = level.root->GetUIPageAd();
+    page->Show();
+    EXPECT_FALSE(page->IsReadyLook()) << "nothing was ready when the page opened";
+    level.t.RunFrames(1);
+    EXPECT_TRUE(page->IsReadyLook());
+    EXPECT_EQ(page->imageAD->GetMaterial(), nullptr);
+}
+
 // ---- the skin-trial page ----
 
 TEST(UIPageUGCADTest, OwnedSkinsAreDroppedOnlyWhileMoreCandidatesThanSlotsRemain) {
