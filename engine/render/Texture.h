@@ -54,7 +54,9 @@ class Texture {
 class ImageCodec {
   public:
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
-    static std::optional<std::vector<uint8_t>> EncodePng(const Texture& texture);
+    // withAlpha false: a 24-bit RGB picture, the alpha dropped.
+    static std::optional<std::vector<uint8_t>> EncodePng(const Texture& texture,
+                                                         bool withAlpha = true);
 };
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "game/core/UIPage.h"
 
 namespace twofold {
 
-// The start scene's community page. For now only the page, closed once set up; its lists and
-// dialogs arrive with the community pages.
+class MapCover;
+
+// The start scene's community page. For now the page (closed once set up) and its share button; its
+// lists and dialogs arrive with the community pages.
 class UIPageUGC : public UIPage {
   public:
     UIPageUGC() = default;
@@ -16,6 +19,12 @@ class UIPageUGC : public UIPage {
         UIPage::InitPage();
         Close();
     }
+
+    // Opens the start scene's share page for the level detail's cover.
+    void OnClickShareMap();
+
+    // Scene wiring: the cover of the level detail shown. TODO(wire): set by the level detail.
+    engine::Ref<MapCover> mapCoverMapInfo;
 };
 
 }  // namespace twofold

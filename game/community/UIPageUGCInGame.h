@@ -5,6 +5,7 @@
 
 namespace engine {
 class Image;
+class Text;
 }  // namespace engine
 
 namespace twofold {
@@ -30,8 +31,16 @@ class UIPageUGCInGame : public UIPage {
     static bool GetIsPublishPlaySuccess() { return isPublishPlaySuccess; }
     static void SetIsPublishPlaySuccess(bool value) { isPublishPlaySuccess = value; }
 
-    // Scene wiring: the cover of the community level being played, filled at its start.
+    // Opens the game scene's share page for the result card.
+    void OnClickShare();
+
+    // Scene wiring: the cover of the community level being played, filled at its start; the
+    // result page's player head, level name, player name and time.
     engine::Ref<engine::Image> imageTopic;
+    engine::Ref<engine::Image> imageHead;
+    engine::Ref<engine::Text> textMapName;
+    engine::Ref<engine::Text> textName;
+    engine::Ref<engine::Text> textTime;
 
   private:
     inline static bool isPublishPlay = false;

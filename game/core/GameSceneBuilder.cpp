@@ -457,9 +457,7 @@ engine::GameObject* BuildGameUIRoot() {
     UIPagePauseGame::CreatPage(root);
     CreatePage<UIPageSendGiftAndShop>("UIPageSendGiftAndShop", root);
     CreatePage<UIPageQuickBuyProps>("UIPageQuickBuyProps", root);
-    auto* share = CreatePage<UIPageShare>("UIPageShare", root);
-    share->imageOwnerHead =
-        Part("ImageOwnerHead", share->GetGameObject())->GetComponent<engine::Image>();
+    UIPageShare::CreatPage(root);
     UIPageRate::CreatPage(root);
     CreatePage<UIPageDetail>("UIPageDetail", root);
     UIPageAchievement::CreatPage(root);

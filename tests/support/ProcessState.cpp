@@ -1,6 +1,7 @@
 #include "tests/support/ProcessState.h"
 
 #include "game/community/UIPageUGCInGame.h"
+#include "game/community/UserInfo.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
@@ -74,6 +75,7 @@ void ResetGameProcessState() {
     PushHelper::ResetToDefaults();
     Gravity::ForgetFrictionMaterial();
     UIPageSendGiftAndShop::mySkin.clear();
+    UserInfo::ResetToDefaults();
 }
 
 }  // namespace twofold::test

@@ -47,13 +47,18 @@ std::shared_ptr<Texture> ImageCodec::Decode(std::span<const uint8_t> bytes) {
     return texture;
 }
 
-std::optional<std::vector<uint8_t>> ImageCodec::EncodePng(const Texture& texture) {
+std::optional<std::vector<uint8_t>> ImageCodec::EncodePng(const Texture& texture, bool withAlpha) {
     if (texture.Width() <= 0 || texture.Height() <= 0) return std::nullopt;
     EnsureInit();
     // SDL only reads the pixels here, though its signature takes them mutable.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Color32*>(texture.Pixels()), texture.Width(), texture.Height(), 32,
         texture.Width() * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_ABGR8888);
+    if (surface && !withAlpha) {
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(surface);
+        surface = rgb;
+    }
     if (!surface) return std::nullopt;
     // Grow a memory buffer through SDL's RW interface.
     struct Sink {

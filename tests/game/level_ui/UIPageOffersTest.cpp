@@ -7,11 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include <filesystem>
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/io/Files.h"
+#include "engine/render/Texture.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +22,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/community/UIPageUGCInGame.h"
+#include "game/community/UserInfo.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
@@ -31,9 +36,11 @@
 #include "game/level_ui/UIPageAchievement.h"
 #include "game/level_ui/UIPageRate.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageShare.h"
 #include "game/level_ui/UIPageUGCAD.h"
 #include "game/level_ui/UIPageVideoPad.h"
 #include "game/online/ADHelper.h"
+#include "game/online/AndroidHelper.h"
 #include "game/online/GAHelper.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/NativeDoubles.h"
@@ -293,6 +300,76 @@ TEST(UIPageVideoPadTest, TheHintButtonGivesTheHintWithItsEventUnlessAdsAreSkippe
         EXPECT_FALSE(Level::IsOpen(page));
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     }
+}
+
+// ---- the share page ----
+
+TEST(UIPageShareTest, TheCaptureIsASquareOfTheCardsHeightAtTheScreensCentre) {
+    struct Case {
+        int width, height;
+        twofold::ShareCaptureSquare square;
+    };
+    const Case cases[] = {
+        {2340, 1080, {765, 135, 810}},
+        {1280, 720, {370, 90, 540}},
+        {2960, 1440, {940, 180, 1080}},  // a tall screen: the whole card, not 810 of it
+        {1920, 1080, {555, 135, 810}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const twofold::ShareCaptureSquare square =
+            twofold::UIPageShare::GetCaptureSquare(c.width, c.height);
+        EXPECT_EQ(square.startX, c.square.startX);
+        EXPECT_EQ(square.startY, c.square.startY);
+        EXPECT_EQ(square.side, c.square.side);
+    }
+}
+
+TEST(UIPageShareTest, TheResultCardIsWrittenAsASquarePictureAndHandedOverOnlyWhenWritten) {
+    Level level;
+    twofold::test::NativeDoubles doubles(level.t.Get());
+    level.t.Get().GetDevice().SetPlatform(engine::Device::PlatformKind::Android);
+    level.t.Get().GetDevice().SetScreenSize(1280, 720);
+    level.t.EnableDrawing();
+    ASSERT_NE(twofold::AndroidHelper::CreateBridgeObject(), nullptr);
+    twofold::UserInfo::uid = 4711;
+    level.Open();
+    twofold::UIPageShare* page = level.root->GetUiPageShare();
+    ASSERT_NE(page, nullptr);
+    const std::filesystem::path file = level.t.Get().DataFolder() / "share.png";
+
+    // Without a card type a channel does nothing.
+    page->ShowShareChanelMenu(twofold::ShareType::NULL_);
+    Level::Click(page, "BtnWXShare");
+    level.t.RunFrames(2);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    page->ShowShareChanelMenu(twofold::ShareType::GAME_UGCSTAGE);
+    level.t.RunSeconds(0.5);
+    Level::Click(page, "BtnWXShare");
+    EXPECT_TRUE(page->imageShareGameBG->GetGameObject()->ActiveSelf()) << "drawn for the capture";
+    EXPECT_EQ(page->textPlayerID_Game->GetText(), "4711");
+    EXPECT_EQ(page->textDeathCount->GetText(), "失败:0次");
+    level.t.RunFrames(2);
+    EXPECT_FALSE(page->imageShareGameBG->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Level::IsOpen(page)) << "sharing keeps the page";
+    const std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadBytes(file);
+    ASSERT_TRUE(bytes.has_value() && bytes->size() > 26);
+    EXPECT_EQ((*bytes)[25], 2) << "an RGB picture without alpha";
+    const auto picture = engine::Texture::Decode(*bytes);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 540);
+    EXPECT_EQ(picture->Height(), 540);
+    EXPECT_EQ(doubles.bridge->Described(),
+              std::vector<std::string>{"ShareImgToWX(\"" + file.string() + "\", 0)"});
+
+    // A picture that cannot be written is not shared as if it were.
+    doubles.bridge->Clear();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+    Level::Click(page, "BtnQQShare");
+    level.t.RunFrames(2);
+    EXPECT_TRUE(doubles.bridge->Described().empty());
 }
 
 // ---- the rating prompt ----

@@ -1,0 +1,21 @@
+#include "game/community/UIPageUGC.h"
+#include "game/community/UIPageUGCInGame.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIRootMain.h"
+#include "game/level_ui/UIPageShare.h"
+
+namespace twofold {
+
+void UIPageUGC::OnClickShareMap() {
+    UIRootMain* root = UIRootMain::GetInstance();
+    if (UIPageShare* share = root ? root->GetUIPageShare() : nullptr)
+        share->ShowShareChanelMenu(ShareType::MAIN_UGCSTAGE);
+}
+
+void UIPageUGCInGame::OnClickShare() {
+    UIRoot* root = UIRoot::GetInstance();
+    if (UIPageShare* share = root ? root->GetUiPageShare() : nullptr)
+        share->ShowShareChanelMenu(ShareType::GAME_UGCSTAGE);
+}
+
+}  // namespace twofold
