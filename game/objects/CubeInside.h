@@ -18,6 +18,10 @@ class CubeInside : public Ability {
         // TODO(wire): closes over, or opens from, the object in the cube's cell.
         (void)isCover;
     }
+    // Lets go of a covered jet cube shown again.
+    void CheckIsBoomFly() {
+        // TODO(wire): the covered jet cube forgotten and the cube's own look restored.
+    }
 };
 
 }  // namespace twofold

@@ -16,6 +16,8 @@ class DamageableRock : public Ability {
         isDamaged = false;
     }
 
+    // The rock would break now. TODO(wire): only in the world where it breaks; for now whole.
+    bool GetIsCanDamage() const { return !isDamaged; }
     bool GetIsDamaged() const { return isDamaged; }
     void SetIsDamaged(bool value) { isDamaged = value; }
 

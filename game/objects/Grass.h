@@ -18,6 +18,10 @@ class Grass : public Ability {
         // TODO(wire): the covered sprite and the covered object hidden, or shown again.
         (void)isCover;
     }
+    // Lets go of a covered jet cube shown again.
+    void CheckIsBoomFly() {
+        // TODO(wire): the covered jet cube forgotten and the vine's own look restored.
+    }
 };
 
 }  // namespace twofold
