@@ -292,11 +292,13 @@ TEST_F(LaserTest, ThePlayerInTheBeamDiesOnce) {
     }
 }
 
+// The upward laser of a plate's id goes dark like the horizontal one.
 TEST_F(LaserTest, ASwitchOnAtStartDarkensItsLaserButNotALaserWithoutTrigger) {
     Open({LaserAt("laser_01", LASER_COL, LASER_ROW, 180, "5"),
-          LaserAt("unlaser_01", LASER_COL, LASER_ROW + 2, 180, "5")});
+          LaserAt("unlaser_01", LASER_COL, LASER_ROW + 2, 180, "5"),
+          LaserAt("laser_ud_01", LASER_COL + 4, 1, 0, "5")});
     const std::vector<Laser*> lasers = Lasers();
-    ASSERT_EQ(lasers.size(), 2u);
+    ASSERT_EQ(lasers.size(), 3u);
     Actor* swActor = UIUtils::CreatImage()->GetGameObject()->AddComponent<Actor>();
     swActor->SetConfig("5;1");
     swActor->AddAbility(AbilityType::SWITCH);
@@ -309,16 +311,20 @@ TEST_F(LaserTest, ASwitchOnAtStartDarkensItsLaserButNotALaserWithoutTrigger) {
         else
             sw->OnGameStateEnterStart();
         t.RunFrames(3);
-        EXPECT_FALSE(lasers[0]->GetIsOn());
-        EXPECT_FALSE(IsShown(lasers[0]->GetImageLasterHead()));
-        EXPECT_FALSE(IsShown(lasers[0]->GetImageHitEffect()));
+        for (const Laser* dark : {lasers[0], lasers[2]}) {
+            EXPECT_FALSE(dark->GetIsOn());
+            EXPECT_FALSE(IsShown(dark->GetImageLasterHead()));
+            EXPECT_FALSE(IsShown(dark->GetImageHitEffect()));
+        }
         EXPECT_TRUE(lasers[1]->GetIsOn());
         EXPECT_TRUE(IsShown(lasers[1]->GetImageLasterHead()));
     }
     sw->TurnOff(false);
     t.RunFrames(1);
-    EXPECT_TRUE(lasers[0]->GetIsOn());
-    EXPECT_TRUE(IsShown(lasers[0]->GetImageLasterHead()));
+    for (const Laser* lit : {lasers[0], lasers[2]}) {
+        EXPECT_TRUE(lit->GetIsOn());
+        EXPECT_TRUE(IsShown(lit->GetImageLasterHead()));
+    }
 }
 
 }  // namespace
