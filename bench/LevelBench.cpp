@@ -8,6 +8,8 @@
 
 #include "bench/BenchGame.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/core/ActorManager.h"
+#include "game/objects/Laser.h"
 #include "game/player/CameraConreoller.h"
 
 namespace {
@@ -132,6 +134,61 @@ void BM_RunLevelScrolling(benchmark::State& state) {
     state.counters["camera_x"] = camera->GetPosition().x;
 }
 BENCHMARK(BM_RunLevelScrolling)->Unit(benchmark::kMillisecond);
+
+// A level of 30 lasers in rows 2..6 over a floor: the odd columns fire right at a block three
+// cells off, the even ones left across the level. Tick + physics (drawing off); target under
+// 0.25 ms per fixed step (counter step_time). Fails unless every laser draws its beam and the
+// ones facing a block stop at it.
+twofold::MapData LaserLevel() {
+    constexpr int LASER_COUNT = 30;
+    twofold::MapData map;
+    map.mapID = BENCH_MAP;
+    map.memoryCount = 1;
+    std::vector<twofold::SpriteData> records;
+    for (int col = 0; col < 18; ++col)
+        records.push_back(twofold::test::Cell("m", col, 0, -56));
+    for (int i = 0; i < LASER_COUNT; ++i) {
+        const int col = i % 6 * 3;
+        const int row = 2 + i / 6;
+        twofold::SpriteData laser = twofold::test::Cell("laser_01", col, row, -57);
+        laser.angle = i % 2 ? 180 : 0;
+        records.push_back(laser);
+        if (i % 2) records.push_back(twofold::test::Cell("stone_a", col + 2, row, -58));
+    }
+    map.spriteDatas = std::move(records);
+    return map;
+}
+
+void BM_RunLaserLevel(benchmark::State& state) {
+    twofold::bench::BenchGame game(LaserLevel(), 10);
+    game.DisableDrawing();
+    if (!game.Page() || game.Page()->GetCurMapID() != BENCH_MAP) {
+        state.SkipWithError("the level flow did not show the laser level");
+        return;
+    }
+    const auto& actors =
+        twofold::ActorManager::GetInstance()->GetAbilityActors(twofold::AbilityType::LASER);
+    int beams = 0;
+    int stopped = 0;
+    for (const auto& actor : actors) {
+        const auto* laser =
+            actor ? actor->GetAbility<twofold::Laser>(twofold::AbilityType::LASER) : nullptr;
+        if (!laser || !laser->GetImageLasterHead()) continue;
+        ++beams;
+        if (laser->GetFireDir().x > 0.0f && laser->GetRaycastHit2D().collider) ++stopped;
+    }
+    if (actors.size() != 30 || beams != 30 || stopped != 15) {
+        state.SkipWithError("the lasers did not cast and draw their beams");
+        return;
+    }
+    for (auto _ : state)
+        game.RunFrames(FRAMES_PER_RUN);
+    state.counters["step_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * FRAMES_PER_RUN,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["lasers"] = static_cast<double>(beams);
+}
+BENCHMARK(BM_RunLaserLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

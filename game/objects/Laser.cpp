@@ -1,18 +1,258 @@
 #include "game/objects/Laser.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/core/ActorManager.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/FrameAnimation.h"
 #include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/PhysicsHelper.h"
+#include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Health.h"
+#include "game/objects/Trigger.h"
 #include "game/online/GAHelper.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateReborn.h"
 #include "game/player/Portal.h"
 
 namespace twofold {
+
+namespace {
+
+engine::Vector2 PhysicsPosOf(const engine::Transform* transform) {
+    return UIUtils::GetWorldPosition(transform) / MathUtil::MULTCOUNT;
+}
+
+engine::Vector2 PhysicsPosOf(const engine::Collider2D* collider) {
+    const engine::GameObject* object = collider ? collider->GetGameObject() : nullptr;
+    return object ? PhysicsPosOf(object->GetTransform()) : engine::Vector2{};
+}
+
+void SetShown(engine::Image* image, bool isShown) {
+    if (image && image->GetGameObject()) image->GetGameObject()->SetActive(isShown);
+}
+
+}  // namespace
+
+void Laser::OnAdd(Actor* actor) {
+    Ability::OnAdd(actor);
+    if (!selfActor) return;
+    selfActor->AddAbility(AbilityType::COLLISION);
+    if (auto* trigger = selfActor->EnsureAbility<Trigger>(AbilityType::TRIGGER))
+        trigger->SetTurnOnAnimation(turnOnName, false);
+    SetIsOn(true);
+}
+
+bool Laser::IsUpDown() const {
+    return selfActor && (selfActor->IsExistAbility(AbilityType::LASERUPDOWN) ||
+                         selfActor->IsExistAbility(AbilityType::LASERUPDOWNNOTRIGGER));
+}
+
+void Laser::SetIsOn(bool value) {
+    isOn = value;
+    if (!selfActor) return;
+    auto* animation = selfActor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
+    if (!isOn) HideLaser();
+    if (!animation) return;
+    animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(), turnOnName, true, false,
+                             false);
+    if (!isOn) animation->PlayReverse(false);
+}
+
+void Laser::SetTurnOnAnimationName(const std::string& name) {
+    const std::string old = turnOnName;
+    turnOnName = name;
+    if (!selfActor) return;
+    if (auto* trigger = selfActor->GetAbility<Trigger>(AbilityType::TRIGGER))
+        trigger->SetTurnOnAnimation(turnOnName, false);
+    auto* animation = selfActor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
+    if (animation && animation->GetCurSpriteName() == old && old != name) SetIsOn(isOn);
+}
+
+void Laser::Tick() {
+    if (!selfActor) return;
+    if (!isOn) {
+        isRaycasterClose = true;
+        SetShown(imageHitEffect.Get(), false);
+        return;
+    }
+    const engine::RaycastHit2D& hit = CastRaycastHit2D();
+    if (IsRaycastHitPlayer(hit)) {
+        HitPlayer();
+    } else {
+        ShowLaser(hit);
+        ShowHitEffect(hit);
+    }
+    auto* animation = selfActor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
+    if (animation && !animation->IsPlaying()) animation->PlayLoopAnimation();
+}
+
+void Laser::OnDestroyed() {
+    DestroyLaser();
+}
+
+const engine::RaycastHit2D& Laser::CastRaycastHit2D() {
+    raycastHit = {};
+    isNumb2Ray = false;
+    engine::RectTransform* rect = selfActor ? selfActor->GetRectTransform() : nullptr;
+    if (!rect) return raycastHit;
+    const engine::Vector2 p = PhysicsPosOf(rect);
+    const engine::Vector2 v = GetFireDir() * (static_cast<float>(MathUtil::GIRD_LENGTH) *
+                                              maxLaserGirdLength / MathUtil::MULTCOUNT);
+    const engine::RaycastHit2D first =
+        PhysicsHelper::GetClosestRaycastHit2D_Laser(p, p + v, selfActor);
+    const engine::Vector2 q = p + engine::Vector2{laserOffset, -laserOffset};
+    const engine::RaycastHit2D second =
+        PhysicsHelper::GetClosestRaycastHit2D_Laser(q, q + v, selfActor);
+    if (!second.collider) {
+        raycastHit = first;
+    } else if (first.collider && engine::Vector2::Distance(p, PhysicsPosOf(first.collider)) <
+                                     engine::Vector2::Distance(p, PhysicsPosOf(second.collider))) {
+        raycastHit = first;
+    } else {
+        raycastHit = second;
+        isNumb2Ray = true;
+    }
+    return raycastHit;
+}
+
+float Laser::GetLaserLength(const engine::RaycastHit2D& hit) const {
+    constexpr float CELL = static_cast<float>(MathUtil::GIRD_LENGTH);
+    if (!hit.collider) return maxLaserGirdLength * CELL;
+    const engine::RectTransform* rect = selfActor ? selfActor->GetRectTransform() : nullptr;
+    const engine::Vector2 p = rect ? PhysicsPosOf(rect) : engine::Vector2{};
+    return engine::Vector2::Distance(p, hit.point) * MathUtil::MULTCOUNT - CELL * 0.5f;
+}
+
+engine::Image* Laser::CreatBeamImage(const std::string& name) {
+    engine::RectTransform* owner = selfActor ? selfActor->GetRectTransform() : nullptr;
+    if (!owner) return nullptr;
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    object->SetName(name);
+    UIUtils::SetParent(object->GetTransform(), owner, false);
+    object->GetTransform()->SetAsFirstSibling();
+    image->SetRaycastTarget(false);
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, name));
+    UIUtils::SetNativeSize(image);
+    Actor* actor = object->AddComponent<Actor>();
+    actor->AddAbility(AbilityType::LASERIMAGE);
+    return image;
+}
+
+void Laser::EnsureLaser() {
+    const bool isUpDown = IsUpDown();
+    const engine::Vector2 pivot =
+        isUpDown ? engine::Vector2{0.5f, 0.0f} : engine::Vector2{1.0f, 0.5f};
+    auto anchor = [isUpDown](float distance) {
+        return isUpDown ? engine::Vector2{0.0f, distance} : engine::Vector2{-distance, 0.0f};
+    };
+    if (!imageLaserHead) {
+        if (engine::Image* head = CreatBeamImage(laserAnimationName + "01")) {
+            Actor* actor = head->GetGameObject()->GetComponent<Actor>();
+            if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+                animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(),
+                                         laserAnimationName, true, true, false);
+            UIUtils::SetPivot(head->GetGameObject()->GetRectTransform(), pivot);
+            UIUtils::SetPosition(head->GetGameObject()->GetRectTransform(), anchor(HEAD_ANCHOR));
+            imageLaserHead = head;
+        }
+    }
+    if (!imageLaserTail) {
+        if (engine::Image* tail = CreatBeamImage(laserName)) {
+            UIUtils::SetPivot(tail->GetGameObject()->GetRectTransform(), pivot);
+            UIUtils::SetPosition(tail->GetGameObject()->GetRectTransform(), anchor(TAIL_ANCHOR));
+            imageLaserTail = tail;
+        }
+    }
+}
+
+void Laser::ShowLaser(const engine::RaycastHit2D& hit) {
+    EnsureLaser();
+    constexpr float CELL = static_cast<float>(MathUtil::GIRD_LENGTH);
+    const bool isUpDown = IsUpDown();
+    const engine::Vector2 pivot =
+        isUpDown ? engine::Vector2{0.5f, 0.0f} : engine::Vector2{1.0f, 0.5f};
+    auto along = [isUpDown](float factor) {
+        return isUpDown ? engine::Vector3{1.0f, factor, 1.0f} : engine::Vector3{factor, 1.0f, 1.0f};
+    };
+    const float length = GetLaserLength(hit);
+    engine::Image* head = imageLaserHead.Get();
+    engine::Image* tail = imageLaserTail.Get();
+    if (length > CELL) {
+        SetShown(tail, true);
+        if (head) head->GetTransform()->SetLocalScale(along(1.0f));
+        if (tail) {
+            tail->GetTransform()->SetLocalScale(along((length - CELL) / CELL));
+            UIUtils::SetPivot(tail->GetGameObject()->GetRectTransform(), pivot);
+        }
+        isRaycasterClose = false;
+    } else {
+        SetShown(tail, false);
+        if (head) head->GetTransform()->SetLocalScale(along(length / CELL));
+        isRaycasterClose = length < CLOSE_LENGTH;
+    }
+    SetShown(head, true);
+    if (head) UIUtils::SetPivot(head->GetGameObject()->GetRectTransform(), pivot);
+}
+
+void Laser::HideLaser() {
+    SetShown(imageLaserHead.Get(), false);
+    SetShown(imageLaserTail.Get(), false);
+}
+
+void Laser::DestroyLaser() {
+    for (engine::Ref<engine::Image>* image : {&imageLaserHead, &imageLaserTail}) {
+        if (engine::Image* live = image->Get()) engine::Destroy(live->GetGameObject());
+        *image = nullptr;
+    }
+}
+
+void Laser::ShowHitEffect(const engine::RaycastHit2D& hit) {
+    if (!hit.collider) {
+        SetShown(imageHitEffect.Get(), false);
+        return;
+    }
+    const bool isUpDown = IsUpDown();
+    if (!imageHitEffect) {
+        engine::Image* effect = CreatBeamImage(laserAnimationName + "01");
+        if (!effect) return;
+        Actor* actor = effect->GetGameObject()->GetComponent<Actor>();
+        if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+            animation->PlayLoopAnimation();
+        effect->GetTransform()->SetLocalEulerAngles(isUpDown ? engine::Vector3{0.0f, 0.0f, 180.0f}
+                                                             : engine::Vector3{0.0f, 180.0f, 0.0f});
+        imageHitEffect = effect;
+    }
+    engine::Image* effect = imageHitEffect.Get();
+    if (isRaycasterClose) {
+        SetShown(effect, false);
+        return;
+    }
+    SetShown(effect, true);
+    engine::Vector2 point = hit.point;
+    if (isNumb2Ray) {
+        const engine::Vector2 dir = GetFireDir();
+        if (dir.x == 0.0f)
+            point.x -= laserOffset;
+        else
+            point.y += laserOffset;
+    }
+    engine::Transform* transform = effect->GetTransform();
+    UIUtils::SetWorldPosition(transform, point * MathUtil::MULTCOUNT);
+    engine::Vector3 local = transform->GetLocalPosition();
+    if (isUpDown)
+        local.y -= HIT_EFFECT_BACK;
+    else
+        local.x += HIT_EFFECT_BACK;
+    local.z = 0.0f;
+    transform->SetLocalPosition(local);
+}
 
 bool Laser::IsRaycastHitPlayer(const engine::RaycastHit2D& hit) {
     const Player* player = GameController::GetCurPlayer();
@@ -28,14 +268,20 @@ void Laser::HitPlayer() {
         const Portal* portal = portals.front()->GetAbility<Portal>(AbilityType::PORTAL);
         if (portal && portal->GetIsWait()) return;
     }
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->OnDeathCountAdd();
+    UIPageScene* page = GameController::GetUIPageScene();
     GameDataController* data = GameDataController::GetInstance();
     if (data->IsExisSaveScene()) {
+        if (page) page->OnDeathCountAdd();
         data->ReadScene(true, false);
         return;
     }
+    // A reborn player loses nothing, so no death is counted either.
     if (player->IsInState(PlayerStateReborn::GetInstance())) return;
-    if (Health* health = player->GetAbility<Health>(AbilityType::HEALTH)) health->DoDelta(-1);
+    Health* health = player->GetAbility<Health>(AbilityType::HEALTH);
+    const int before = player->GetHealth();
+    if (health) health->DoDelta(-1);
+    if (player->GetHealth() >= before) return;
+    if (page) page->OnDeathCountAdd();
     GAHelper::SendEvent("Dead");
 }
 

@@ -1,20 +1,38 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/ui/Image.h"
 #include "game/core/Ability.h"
 #include "game/core/Actor.h"
 
 namespace twofold {
 
-// The level-object ability of type LASER; made by the ability factory. For now its beam
-// direction from the actor's angle, its on flag and the hit its beam last met as plain fields;
-// casting and drawing the beam arrive with the level objects.
+// The level-object ability of type LASER, shared by the four laser kinds; made by the ability
+// factory. A solid emitter whose beam (up to maxLaserGirdLength cells) is cast and drawn every
+// frame while it is on, and kills the player it meets. Its trigger turns it dark (a trigger on
+// means the beam is off). The beam images are children of the emitter and die with it. Main
+// thread only.
 class Laser : public Ability {
   public:
     Laser() { abilityType = AbilityType::LASER; }
+
+    static constexpr float BEAM_EDGE = 54.0f;             // px from the centre to the beam side
+    static constexpr float HEAD_ANCHOR = 13.5f;           // emitter units (54 px)
+    static constexpr float TAIL_ANCHOR = 40.5f;           // emitter units (162 px)
+    static constexpr float HIT_EFFECT_BACK = 13.5f;       // emitter units towards the emitter
+    static constexpr float CLOSE_LENGTH = 108.0f - 5.0f;  // px: shorter beams show no effect
+
+    // Solid emitter, a trigger whose on look is the turn-on frames (not looping), then on.
+    void OnAdd(Actor* actor) override;
+    // On: cast, then hit the player or size the beam and its effect; the emitter loops its own
+    // frames once the turn-on frames end. Off: no effect.
+    void Tick() override;
+    void OnDestroyed() override;
 
     // Unit vector; a negative actor angle is first brought into 0..360 and stored. Up-down kinds:
     // 0 up, 180 down, 90 right; the others: 0 left, 180 right, 90 up, 270 down; any other
@@ -41,22 +59,66 @@ class Laser : public Ability {
         return {-1.0f, 0.0f};
     }
     bool GetIsOn() const { return isOn; }
-    // On: the beam shines. TODO(wire): its look and cast; for now the flag.
-    void SetIsOn(bool value) { isOn = value; }
+    // On plays the turn-on frames forward once; off hides the beam and plays them backwards,
+    // ending on the first frame.
+    void SetIsOn(bool value);
+
+    // ---- the beam ----
+    // Two casts along the beam (physics units), the second laserOffset right and down of the
+    // emitter; the first wins only when its hit object is strictly nearer. Stored as the hit
+    // GetRaycastHit2D answers. Skips the emitter, layers 5, 8, 10, 11 and sensors.
+    const engine::RaycastHit2D& CastRaycastHit2D();
+    // The beam's last hit; empty when it met no collider.
+    const engine::RaycastHit2D& GetRaycastHit2D() const { return raycastHit; }
+    // Canvas px from the emitter's edge: the full range without a collider, else the distance
+    // to the hit point less half a cell.
+    float GetLaserLength(const engine::RaycastHit2D& hit) const;
+    // Head and tail made once each, first among the emitter's children.
+    void EnsureLaser();
+    // Sizes the head and tail to the beam length of `hit`.
+    void ShowLaser(const engine::RaycastHit2D& hit);
+    void HideLaser();
+    void DestroyLaser();
+    // The glow where the beam meets a collider; hidden without one or when the beam is close.
+    void ShowHitEffect(const engine::RaycastHit2D& hit);
 
     // ---- hitting the player ----
     // The hit has a collider and it is the level's player's.
     static bool IsRaycastHitPlayer(const engine::RaycastHit2D& hit);
     // Nothing while the player has no health or the level's first portal waits after a world
-    // flip. Otherwise one death counted, then a forced rewind while a snapshot exists, else one
-    // health point taken (not while the player is being reborn) and "Dead" sent.
-    // TODO(wire): Laser::Tick calls it when the beam meets the player.
+    // flip. With a snapshot: one death counted and a forced rewind. Else, unless the player is
+    // being reborn: one health point taken, one death counted and "Dead" sent.
     void HitPlayer();
-    // The beam's last hit; empty when it met no collider.
-    const engine::RaycastHit2D& GetRaycastHit2D() const { return raycastHit; }
 
+    // Writes turnOnName and the trigger's on look (not looping); turn-on frames already running
+    // under the old name restart under the new one.
+    void SetTurnOnAnimationName(const std::string& name);
+    void SetLaserName(const std::string& name) { laserName = name; }
+    void SetLaserAnimationName(const std::string& name) { laserAnimationName = name; }
+    void SetIsRaycasterClose(bool value) { isRaycasterClose = value; }
+    bool GetIsRaycasterClose() const { return isRaycasterClose; }
+    engine::Image* GetImageLasterHead() const { return imageLaserHead.Get(); }
+    engine::Image* GetImageLasterTail() const { return imageLaserTail.Get(); }
+    engine::Image* GetImageHitEffect() const { return imageHitEffect.Get(); }
+    bool GetIsNumb2Ray() const { return isNumb2Ray; }
+
+    float maxLaserGirdLength = 20.0f;  // cells
+    engine::Ref<engine::Image> imageLaserHead;
+    engine::Ref<engine::Image> imageLaserTail;
+    engine::Ref<engine::Image> imageHitEffect;
     bool isOn = false;
+    std::string turnOnName = "laser_on_";
+    std::string laserName = "laser_light";
+    std::string laserAnimationName = "laser_light_";
+    bool isRaycasterClose = false;
+    bool isNumb2Ray = false;
+    float laserOffset = 0.1f;  // physics units
     engine::RaycastHit2D raycastHit;
+
+  private:
+    bool IsUpDown() const;
+    // A child image of the emitter carrying LASERIMAGE, first among its children, native size.
+    engine::Image* CreatBeamImage(const std::string& name);
 };
 
 }  // namespace twofold
