@@ -1,6 +1,7 @@
 #include "game/core/GameSceneBuilder.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -346,6 +347,50 @@ void BuildTextTipAndHelpPad(engine::GameObject* common, UIPageScene* scene) {
     pad->SetActive(false);
 }
 
+// The story layers over the level: letterbox bars, the caption, the chapter board with its 13
+// piece slots (1-6 the six-piece board's 3 x 2, 7-13 the seven-piece board's 4 over 3) and the
+// black mask with its texts, drawn over the board so that a zoomed board fades to black.
+void BuildBoards(engine::GameObject* common) {
+    constexpr engine::Color BLACK{0.0f, 0.0f, 0.0f, 1.0f};
+    constexpr engine::Vector2 BAR_SIZE{MathUtil::SCENE_WIDTH, 160.0f};  // px
+    const float barY = MathUtil::MOVIE_LINE_POS_Y + 200.0f;
+    for (const auto& [name, y] :
+         {std::pair{"ImageMovieUpLine", barY}, std::pair{"ImageMovieDownLine", -barY}}) {
+        engine::GameObject* bar = Laid(Part(name, common), {0.0f, y}, BAR_SIZE);
+        bar->GetComponent<engine::Image>()->SetColor(BLACK);
+    }
+    engine::GameObject* caption =
+        Laid(Part("ImageStroyTextBG", common), {0.0f, -300.0f}, {1400.0f, 100.0f});
+    caption->GetComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.5f});
+    Styled(Laid(TextPart("Text", caption), {}, {1360.0f, 100.0f}), 40,
+           engine::TextAnchor::MiddleCenter);
+
+    engine::GameObject* board = Laid(Part("ImageCGBG", common), {0.0f, -MathUtil::SCENE_HEIGHT},
+                                     {MathUtil::SCENE_WIDTH, MathUtil::SCENE_HEIGHT}, "pic_pad_a");
+    constexpr engine::Vector2 SIX_SIZE{480.0f, 360.0f};    // px
+    constexpr engine::Vector2 SEVEN_SIZE{400.0f, 300.0f};  // px
+    const engine::Vector2 slots[] = {
+        {-560.0f, 200.0f}, {0.0f, 200.0f},    {560.0f, 200.0f},   {-560.0f, -200.0f},
+        {0.0f, -200.0f},   {560.0f, -200.0f}, {-660.0f, 180.0f},  {-220.0f, 180.0f},
+        {220.0f, 180.0f},  {660.0f, 180.0f},  {-440.0f, -180.0f}, {0.0f, -180.0f},
+        {440.0f, -180.0f},
+    };
+    for (int i = 0; i < 13; ++i)
+        Laid(Part(std::to_string(i + 1).c_str(), board), slots[i], i < 6 ? SIX_SIZE : SEVEN_SIZE);
+
+    engine::GameObject* mask = UIUtils::CreateStretched("ImageMask", common);
+    mask->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    Styled(Laid(TextPart("Text", mask), {}, {1600.0f, 200.0f}), 48,
+           engine::TextAnchor::MiddleCenter);
+    engine::Text* tip =
+        Styled(Laid(TextPart("TextEndingTip", mask), {0.0f, -400.0f}, {1200.0f, 80.0f}), 36,
+               engine::TextAnchor::MiddleCenter);
+    tip->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    for (const char* name : {"TextTalk1", "TextTalk2", "TextTalk3"})
+        Styled(Laid(TextPart(name, mask), {}, {900.0f, 100.0f}), 44,
+               engine::TextAnchor::MiddleLeft);
+}
+
 // A prop button beside the data panel with its count text and the count's "ImageAdd" badge.
 engine::Button* BuildPropButton(const char* name, const char* countName,
                                 engine::GameObject* common) {
@@ -366,19 +411,11 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     engine::GameObject* dataPanel = BuildDataPanel(common);
     BuildCommunityPanel(common, scene);
     BuildTimerPanel(common, scene);
-    Part("ImageMovieUpLine", common);
-    Part("ImageMovieDownLine", common);
-    TextPart("Text", Part("ImageStroyTextBG", common));
     for (int i = 1; i <= 5; ++i) {
         Part(("ImageTutorialArrow" + std::to_string(i)).c_str(), common);
         Part(("ImageTutorialLock" + std::to_string(i)).c_str(), common);
     }
-    engine::GameObject* mask = Part("ImageMask", common);
-    for (const char* name : {"Text", "TextEndingTip", "TextTalk1", "TextTalk2", "TextTalk3"})
-        TextPart(name, mask);
-    engine::GameObject* board = Part("ImageCGBG", common);
-    for (int i = 1; i <= 13; ++i)
-        Part(std::to_string(i).c_str(), board);
+    BuildBoards(common);
     for (const char* name : {"ImageBlack1", "ImageBlack2", "ImageBlack3"}) {
         engine::GameObject* cover = UIUtils::CreateStretched(name, common);
         cover->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 1.0f});

@@ -307,11 +307,6 @@ void UIPageScene::ResetOverlays() {
     SetShown(imageMask, false);
 }
 
-void UIPageScene::HideCG() {
-    isShowingCG = false;
-    SetShown(imageCGBG, false);
-}
-
 void UIPageScene::ShowimageMemoryTip() {
     // TODO(wire): the memory-tip picture shows at alpha 1.
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tweens/Tween.h"
 #include "game/content/Item.h"
 #include "game/content/MapData.h"
 #include "game/content/RunMode.h"
@@ -42,8 +43,8 @@ class WaitTips;
 // The level page: builds the shown map's actors on its three drawing bands, answers what the
 // game asks about the shown map, decides which HUD buttons of the touch page show and which are
 // dimmed, and carries the tip panel, the speech dialog, the text tip, the help pad and the stage
-// data panel. Its overlays and boards are stand-ins that keep only the values other code reads
-// back. Main thread only.
+// data panel, the story letterbox and caption, the chapter boards and the mask-text engine of the
+// story and the ending. Main thread only.
 class UIPageScene : public UIPage {
   public:
     UIPageScene() = default;
@@ -382,7 +383,7 @@ class UIPageScene : public UIPage {
     void ShowADTip() { ++adTipShows; }
     int GetADTipShows() const { return adTipShows; }
 
-    // ---- tutorial overlays, and stand-ins of the boards ----
+    // ---- tutorial overlays ----
     // The tutorial arrows and lock markers keep what they are given, positions in canvas px,
     // lock cells as grid cells; ignored during an editor test play. Locking and unlocking the
     // boxes and switches in the cells comes with the overlays.
@@ -415,24 +416,67 @@ class UIPageScene : public UIPage {
     void ShowHandClick(engine::Vector2 pos) { handClickPos = pos; }
     void HideHand() { handClickPos.reset(); }
     std::optional<engine::Vector2> GetHandClickPos() const { return handClickPos; }
-    void HideMovieStyle(bool) {}
-    void HideStroyText() {}
-    void HideMask() {}
-    void ShowMovieStyle() {}
-    // The end-picture board of the current map.
-    void ShowCG(bool isShowFindYourSelf) {
-        (void)isShowFindYourSelf;
-        isShowingCG = true;
-    }
+
+    // ---- story, chapter and ending boards (UIPageSceneBoards.cpp) ----
+    // The letterbox bars slide in from 200 px beyond MathUtil::MOVIE_LINE_POS_Y in 1 s; the data
+    // panel and the tutorial arrows hide.
+    void ShowMovieStyle();
+    // Bars off at once (true), or each sliding 200 px further out in 1 s and left active
+    // (false); then the data panel is refreshed.
+    void HideMovieStyle(bool isSetActive);
+    // Caption 0, 1 or 2 (lines 10, 11, 12; 1 and 2 flash the story-text effect every 0.9 s and
+    // 0.6 s after a first 0.2 s); another index keeps the text. The caption fades in each time.
+    void ShowStroyText(int index);
+    // Caption and its flashing off; ignored during Home_SecondJump.
+    void HideStroyText();
+    // The black mask at min(alpha, 1).
+    void ShowMask(float alpha);
+    void HideMask();
+    // The mask fades in, 0.05 a frame.
+    void SetShowMask() { isShowMask = true; }
+    // The chapter board with the pieces of the shown map's chapter, the newest landing last
+    // (false), or the find-yourself board that rises and drops back after 3 s (true). Input is
+    // ignored from here on.
+    void ShowCG(bool isShowFindYourSelf);
     bool IsShowingCG() const { return isShowingCG; }
-    // Starts the masked text of lines start .. start + length - 1 unless that one already runs.
-    void ShowMaskText(int start, int length) {
-        if (indexOfMaskText == start && maskTextLength == length) return;
-        indexOfMaskText = start;
-        maskTextLength = length;
-        ++maskTextStarts;
-    }
-    int GetMaskTextStarts() const { return maskTextStarts; }
+    // The pieces fade in, 0.1 a frame.
+    void SetCheckAlpha() { isCheckAlpha = true; }
+    void SetIsMoveCGBG(bool isMove) { isMoveCGBG = isMove; }
+    bool GetIsMoveCGBG() const { return isMoveCGBG; }
+    void PlayCGOnBGSound();
+    // Reveals `length` (1..6) lines from language line indexofStart letter by letter on the
+    // mask, one after another; asking for the run last asked for again does nothing, even after
+    // it ended. Lines 179..181 are the ending's talk, laid out as a dialogue.
+    void ShowMaskText(int indexofStart, int length);
+    // Line n of the run starts.
+    void ShowMaskTextAnimation1() { ShowMaskTextLine(1); }
+    void ShowMaskTextAnimation2() { ShowMaskTextLine(2); }
+    void ShowMaskTextAnimation3() { ShowMaskTextLine(3); }
+    void ShowMaskTextAnimation4() { ShowMaskTextLine(4); }
+    void ShowMaskTextAnimation5() { ShowMaskTextLine(5); }
+    void ShowMaskTextAnimation6() { ShowMaskTextLine(6); }
+    // The run is over: the success points leave the level, or on map 32 the ending goes on by
+    // the video played last (VideoController::GetPreVideoIndex).
+    void ShowWorldAfterMaskText();
+    void ShowSecondTalk() { ShowMaskText(LINE_TALK_2, 1); }
+    void ShowThirdTalk() { ShowMaskText(LINE_TALK_3, 1); }
+    // The ending waits for any key or touch; the rating page opens the first time ever.
+    void SetAnyKeyDownBackToMain();
+    bool GetIsAnyKeyDownBackToMain() const { return isAnyKeyDownBackToMain; }
+    // A story map kept fewer collectibles than it holds, or this run of map 32 took fewer.
+    bool IsFakeEnding() const;
+    // Line of the mask-text run showing (1..6); its first line's language line number.
+    int GetCurMaskTextIndex() const { return curMaskTextIndex; }
+    int GetIndexOfMaskText() const { return indexOfMaskText; }
+    // A mask-text run (or the tip panel's reveal) is active.
+    bool IsMaskTextRunning() const { return alphaMaskText.has_value(); }
+    // The text the current or last run reveals into.
+    engine::Text* GetTextMaskShowing() const;
+    // Cleared when the ending returns to the start scene.
+    bool isShowedLastLevleRateUI = false;
+    static constexpr int LINE_TALK_1 = 179;
+    static constexpr int LINE_TALK_2 = 180;
+    static constexpr int LINE_TALK_3 = 181;
 
     // Idle countdown of the AD button's nudge in seconds; -1 once the nudge runs.
     float idleTime = 90.0f;
@@ -505,11 +549,21 @@ class UIPageScene : public UIPage {
     // The registered button of a type; null before the touch page's buttons exist.
     MyButton* GetButtonOf(ButtonType type) const;
     bool IsButtonsReady() const { return GetMyButton("ButtonMemory") != nullptr; }
-    // Stand-ins of the ending and board checks of the tick.
-    void CheckGameEnd() {}
-    void CheckEndingTalk2() {}
-    void CheckCGAlpha() {}
-    void CheckIsMoveCGBG() {}
+    // ---- boards (UIPageSceneBoards.cpp), per frame ----
+    // After the ending: a key or touch (the rating page closed) stores the ending reached and
+    // loads the start scene.
+    void CheckGameEnd();
+    // Talk 2's animation over: talk 3 follows 0.5 s later.
+    void CheckEndingTalk2();
+    // Pieces and mask fade in while asked to.
+    void CheckCGAlpha();
+    // The board rises 36 px a frame up to y 0.
+    void CheckIsMoveCGBG();
+    void ShowMaskTextLine(int n);
+    // The pieces of map m's chapter on the board; returns the current level's slot, or null.
+    engine::Image* ShowChapterPieces(int mapID);
+    // The finished line of a run: it fades unless held, then the run moves on.
+    void FinishMaskLine(engine::Text* text);
 
     // ---- tip panel and dialog (UIPageSceneTip.cpp) ----
     // The tip's answer and follow-ups, then the dialog's slide.
@@ -571,7 +625,10 @@ class UIPageScene : public UIPage {
     std::vector<std::string> alphaMaskStrings;
     float timeStopAtMaskTextThis = 0.0f;  // s
     int curMaskTextIndex = 0;
-    int maskTextStarts = 0;
+    bool isMoveCGBG = false;
+    bool isAnyKeyDownBackToMain = false;
+    bool isCheckTextTalk2Animation = false;
+    engine::TweenHandle talk2Animation;
     std::string stringBuilder;
     // Dialog: the text shown and the one line 110 gives back.
     std::string dialogText;

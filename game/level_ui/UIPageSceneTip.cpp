@@ -414,8 +414,7 @@ void UIPageScene::CheckMaskText(engine::Text* text) {
             SetShown(textTipTip, true);
             return;
         }
-        // TODO(wire): the finished mask line shows plain, fades unless it is one of the held
-        // lines, and the run moves on (ShowMaskTextAnimation2..6, ShowWorldAfterMaskText).
+        FinishMaskLine(text);
         return;
     }
     const size_t i = static_cast<size_t>(next - levels.begin());

@@ -2,12 +2,36 @@
 
 #include <array>
 
+#include "game/core/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/level_ui/UIPageScene.h"
+
 namespace twofold {
 
 namespace {
 
 // The maps whose end plays videos 0..4.
 constexpr std::array<int, 5> VIDEO_MAPS{6, 12, 19, 25, 32};
+
+// The mask-text run after each video: first line and line count.
+struct Lines {
+    int start;
+    int length;
+};
+constexpr std::array<Lines, VideoController::VIDEO_COUNT> LINES_AFTER{{
+    {147, 4},
+    {151, 5},
+    {156, 5},
+    {161, 4},
+    {165, 5},
+    {170, 6},
+    {176, 3},
+    {179, 1},
+    {182, 2},
+    {184, 1},
+}};
+constexpr int VIDEO_ENDING_CHOICE = 5;
+constexpr int FAKE_ENDING_LINES = 4;
 
 }  // namespace
 
@@ -20,7 +44,21 @@ int VideoController::GetVideoIndex(int mapID) {
 
 void VideoController::PlayVideo(int index) {
     if (index < 0 || index >= VIDEO_COUNT) return;
+    // TODO(wire): playback on the video page, music 4 + index, and OnVideoPlayEnd at its end.
     playedVideos.push_back(index);
+}
+
+void VideoController::OnVideoPlayEnd() {
+    const int index = GetPreVideoIndex();
+    UIPageScene* page = GameController::GetUIPageScene();
+    if (index < 0 || !page) return;
+    if (page->IsCurMapIsHome()) {
+        AudioController::GetInstance()->Play(MusicType::outside_scene0);
+        return;
+    }
+    const Lines& lines = LINES_AFTER[static_cast<std::size_t>(index)];
+    const bool isFake = index == VIDEO_ENDING_CHOICE && page->IsFakeEnding();
+    page->ShowMaskText(lines.start, isFake ? FAKE_ENDING_LINES : lines.length);
 }
 
 }  // namespace twofold

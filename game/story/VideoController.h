@@ -7,8 +7,8 @@
 namespace twofold {
 
 // The chapter-end videos, made on first GetInstance. For now PlayVideo only records the index
-// asked for; playback, the video page, its music and what follows the video arrive with the
-// chapter-end videos. Main thread only.
+// asked for; playback, the video page and its music arrive with the chapter-end videos. Main
+// thread only.
 class VideoController : public LazySingleton<VideoController> {
   public:
     // The game scene's video players: 0..4 end the chapters, 5..9 play in the ending's chain.
@@ -20,6 +20,11 @@ class VideoController : public LazySingleton<VideoController> {
     void PlayVideo(int index);
     // Indices played so far, in order.
     const std::vector<int>& GetPlayedVideos() const { return playedVideos; }
+    // The video started last; -1 before any.
+    int GetPreVideoIndex() const { return playedVideos.empty() ? -1 : playedVideos.back(); }
+    // The video started last has ended: away from home the level page reveals the lines that
+    // follow it (video 0: lines 147-150, ... 9: line 184); at home the outside music plays.
+    void OnVideoPlayEnd();
 
   private:
     friend class LazySingleton<VideoController>;

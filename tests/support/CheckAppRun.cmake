@@ -6,6 +6,7 @@
 #   -DMESSAGE=REGEX       the game's output matches
 #   -DCOMPLETED=ON|OFF    the level was completed through its exit
 #   -DSCENE=N             scene N is active
+#   -DSCENE_ONLY=ON       the run left the level: no level flow is left (use with SCENE)
 #   -DSTATE=NAME          the level flow's state
 #   -DPLAYER_STATE=NAME   the player's state
 #   -DPLAYER_HEALTH=N     the player's health
@@ -70,6 +71,12 @@ if(DEFINED COMPLETED)
 endif()
 if(DEFINED SCENE)
     check_equal("the scene" "${SCENE}" scene)
+endif()
+if(SCENE_ONLY)
+    string(JSON kind ERROR_VARIABLE error TYPE "${dump}" state)
+    if(error OR NOT kind STREQUAL "NULL")
+        message(FATAL_ERROR "map ${MAP}: a level flow is still running:\n${dump}")
+    endif()
 endif()
 if(DEFINED STATE)
     check_equal("the level flow's state" "${STATE}" state)

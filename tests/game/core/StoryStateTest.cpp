@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
@@ -219,16 +220,22 @@ TEST_F(StoryStateTest, EagleBackRunsTheMaskedTextOnceAndNeverOffersContinue) {
     SuccessPoint* point = AddSuccessPoint();
     tutorial->TryTutorial(TutorialType::EagleBack);
     ASSERT_EQ(tutorial->GetCurTutorialType(), TutorialType::EagleBack);
+    // The mask's text, which this small scene lacks, for the run to reveal into.
+    page->textMask = engine::GameObject::CreateUI("Text")->AddComponent<engine::Text>();
     controller->TryCG();
     Touch(engine::TouchPhase::Began);
 
     t.RunSeconds(3.2);
-    EXPECT_EQ(page->GetMaskTextStarts(), 0);
+    EXPECT_FALSE(page->IsMaskTextRunning());
     t.RunSeconds(0.2);
-    EXPECT_EQ(page->GetMaskTextStarts(), 1);
+    EXPECT_TRUE(page->IsMaskTextRunning());
+    EXPECT_EQ(page->GetIndexOfMaskText(), 50);
+    EXPECT_EQ(page->GetCurMaskTextIndex(), 1);
+    // Asked again every frame, the one run goes on to its next line.
     t.RunSeconds(3.0);
     PressReturn();
-    EXPECT_EQ(page->GetMaskTextStarts(), 1);
+    EXPECT_TRUE(page->IsMaskTextRunning());
+    EXPECT_EQ(page->GetCurMaskTextIndex(), 2);
     EXPECT_EQ(point->GetShowWorldCount(), 0);
     EXPECT_FALSE(page->GetIsShowDialogText());
 }

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/MapData.h"
 #include "game/core/Actor.h"
 #include "game/core/AudioController.h"
 #include "game/core/FrameAnimation.h"
@@ -230,6 +235,37 @@ TEST_F(SceneryTest, ThePackExitPutsTheRealSkinBackAndOpensTheStartScene) {
         EXPECT_FALSE(GameData::isTempPlayer);
         EXPECT_EQ(SceneHelper::GetNextSceneID(), SceneHelper::SCENE_START);
     }
+}
+
+// Map 9 has a help row: the player running onto its outside sign gets the pad with the row's
+// first text, which goes when the player has run past.
+TEST(SignWalkTest, RunningOntoASignShowsItsHelpPadAndRunningOnHidesIt) {
+    twofold::test::TestEngine t;
+    twofold::test::WriteNumberedEnglish(t);
+    twofold::MapData map;
+    map.mapID = 9;
+    map.memoryCount = 0;
+    std::vector<twofold::SpriteData> records;
+    for (const twofold::test::GridCell& c : twofold::test::FloorAnd())
+        records.push_back(twofold::test::Cell("m", c.col, c.row, -56));
+    twofold::SpriteData sign = twofold::test::Cell("help_pad_a", 6, 1, -44);
+    sign.config = "1";
+    records.push_back(sign);
+    map.spriteDatas = std::move(records);
+    twofold::test::OpenGameScene(t, map, 3);
+    twofold::UIPageScene* page = twofold::GameController::GetUIPageScene();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->imageTipHelpPad);
+    const auto isPadShown = [&] { return page->imageTipHelpPad->GetGameObject()->ActiveSelf(); };
+    t.RunFrames(60);
+    ASSERT_FALSE(isPadShown());
+
+    engine::Input::InjectKey(GameData::KeyCode_Right, true);
+    EXPECT_TRUE(t.RunFramesUntilAtMost(isPadShown, 200)) << "the pad shows over the sign";
+    EXPECT_NE(page->textTiphelp->GetText().find("line 420"), std::string::npos);
+    EXPECT_TRUE(t.RunFramesUntilAtMost([&] { return !isPadShown(); }, 200))
+        << "and goes once the player has run past";
+    engine::Input::InjectKey(GameData::KeyCode_Right, false);
 }
 
 }  // namespace
