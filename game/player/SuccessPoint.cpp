@@ -55,8 +55,11 @@ void GrantStoryAchievements(int mapID) {
     for (const Milestone& milestone : milestones) {
         if (milestone.mapID == mapID) AchievementController::GetAchievement(milestone.achievement);
     }
-    // TODO(wire): on map 32, StoryMode_GetNormalEnding when UIPageScene::IsFakeEnding, else
-    // StoryMode_GetTrueEnding.
+    if (mapID != 32) return;
+    const UIPageScene* page = GameController::GetUIPageScene();
+    AchievementController::GetAchievement(page && page->IsFakeEnding()
+                                              ? AchievementType::StoryMode_GetNormalEnding
+                                              : AchievementType::StoryMode_GetTrueEnding);
 }
 
 constexpr int MAX_CUR_LEVEL = 31;

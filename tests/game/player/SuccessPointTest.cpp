@@ -13,6 +13,7 @@
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/CommonLoading.h"
 #include "game/core/GameController.h"
@@ -134,6 +135,42 @@ TEST_F(SuccessPointTest, StoryFirstTimeGoesToTheChapterEndBoard) {
     EXPECT_TRUE(GameData::isShowedCG[2]);
     EXPECT_EQ(point->GetShowWorldCount(), 0);
     EXPECT_EQ(SceneHelper::GetNextSceneID(), -1);
+}
+
+TEST_F(SuccessPointTest, FirstStoryCompletionsGrantTheirAchievementsInTheCommunityBuild) {
+    struct Case {
+        const char* name;
+        int mapID;
+        bool isAllCollected;
+        std::vector<int> granted;
+    };
+    const Case cases[] = {
+        {"map 1", 1, false, {1}},
+        {"map 2 grants nothing", 2, false, {}},
+        {"map 19", 19, false, {5}},
+        {"the ending with pieces missing", 32, false, {7, 8}},
+        {"the ending with every piece", 32, true, {7, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData::isAchievemented = {};
+        GameData::isShowedCG = {};
+        GameSetting::IS_UGC_VERSION = true;
+        StartReady(c.mapID);
+        if (c.isAllCollected) {
+            for (int m = 1; m < c.mapID; ++m)
+                GameData::collectCount[static_cast<size_t>(m - 1)] =
+                    twofold::MapDataUtils::GetCollectTotalCount(m);
+            GameDataController::GetInstance()->SetCollectCount(
+                twofold::MapDataUtils::GetCollectTotalCount(c.mapID));
+        }
+        EnterExit();
+        std::vector<int> granted;
+        for (int i = 0; i < GameData::ACHIEVEMENT_COUNT; ++i)
+            if (GameData::isAchievemented[static_cast<size_t>(i)]) granted.push_back(i);
+        EXPECT_EQ(granted, c.granted);
+        engine::DestroyImmediate(controller->GetGameObject());
+    }
 }
 
 TEST_F(SuccessPointTest, StorySeenBeforeRecordsProgressAndOpensTheWorldMap) {
