@@ -22,6 +22,8 @@
 #include "game/objects/Expand.h"
 #include "game/objects/Group.h"
 #include "game/player/Gravity.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerStatePush.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -158,6 +160,30 @@ TEST_F(ConveyorTest, LetsOnBodiesOverItsColumnsOnceAndFromBelowOnlyOffALift) {
         conveyor->ClearActorOnConveyor();
         engine::DestroyImmediate(body->GetGameObject());
     }
+}
+
+TEST_F(ConveyorTest, APushingPlayerIsCarriedPastABlockedBoxWhichStays) {
+    twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, 99, 1);
+    twofold::Player* player = level.player;
+    ASSERT_NE(player, nullptr);
+    // Columns 8..12 of row 1; a wall on its end and a box against it, the player behind the box.
+    Actor* belt = AddAt({AbilityType::CONVEYOR}, CentreOf(8, 1), "2");
+    AddAt({AbilityType::COLLISION}, CentreOf(13, 2));
+    Actor* box = AddAt({AbilityType::COLLISION, AbilityType::GRAVITY, AbilityType::PUSHABLE},
+                       CentreOf(12, 2));
+    UIUtils::SetPosition(player->GetRectTransform(), CentreOf(11, 2));
+    Conveyor* conveyor = BeltOf(belt);
+    conveyor->AddActorOnConveyor(box);
+    conveyor->AddActorOnConveyor(player);
+    ASSERT_EQ(conveyor->GetActorOnConveyor().size(), 2u);
+
+    conveyor->MoveActorOnConveyor();
+    EXPECT_EQ(PosOf(player), CentreOf(11, 2)) << "standing, the player is stopped by the box";
+    player->TryPush(box);
+    ASSERT_TRUE(player->IsInState(twofold::PlayerStatePush::GetInstance()));
+    conveyor->MoveActorOnConveyor();
+    EXPECT_FLOAT_EQ(PosOf(player).x, CentreOf(11, 2).x + 150.0f * 0.02f) << "150 px/s";
+    EXPECT_EQ(PosOf(box), CentreOf(12, 2)) << "the box stays against the wall";
 }
 
 // The game scene on a floor with a belt of columns 8..13 on row 1, a box on it at column 9 and
