@@ -15,6 +15,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
+#include "game/content/GameSetting.h"
+#include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/AudioController.h"
 #include "game/core/MathUtil.h"
@@ -135,6 +137,33 @@ TEST_F(ElevatorTest, MirroredLiftHasItsRailInThePlacedColumnAndItsSlabRight) {
     lift->RemoveAbility(AbilityType::ELEVATORRIGHT);
     EXPECT_EQ(Rail(lift)[0], (cell + Vector2{CELL, -0.5f}));
     EXPECT_EQ(box->GetOffset() * MathUtil::IMAGE_SCALE, (Vector2{-54, 6}));
+}
+
+TEST_F(ElevatorTest, GreenAreaShowsOnlyInTheEditorOutsideTestPlayAndFollowsTheCount) {
+    Actor* lift = AddLift(0);
+    Elevator* elevator = LiftOf(lift);
+    engine::GameObject* green = elevator->GetGreenPathBG()->GetGameObject();
+    auto size = [&] { return UIUtils::GetSize(green->GetRectTransform()); };
+    lift->OnGameStateEnterStart();
+    ASSERT_FALSE(green->ActiveSelf());
+
+    lift->Tick();
+    EXPECT_FALSE(green->ActiveSelf()) << "a normal level";
+    twofold::GameSetting::IS_OPEN_EDITOR = true;
+    twofold::RunMode::isPlayingFromEditor = true;
+    lift->Tick();
+    EXPECT_FALSE(green->ActiveSelf()) << "the editor's test play";
+    twofold::RunMode::isPlayingFromEditor = false;
+    lift->Tick();
+    EXPECT_TRUE(green->ActiveSelf());
+    EXPECT_EQ(green->GetTransform()->GetSiblingIndex(), 0) << "drawn beneath the rest";
+
+    elevator->RefreshGreenBG(-1);
+    EXPECT_EQ(elevator->GetMiddleGridCount(), 0) << "never below no middle";
+    elevator->RefreshGreenBG(1);
+    elevator->RefreshGreenBG(1);
+    EXPECT_EQ(elevator->GetMiddleGridCount(), 2);
+    EXPECT_EQ(size(), (Vector2{54, 27.0f * 4})) << "216 x 432 px";
 }
 
 TEST_F(ElevatorTest, TopLimitDropsOnlyForFixedBlocksWithinReachOfTheStack) {
