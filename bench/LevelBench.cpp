@@ -8,7 +8,11 @@
 
 #include "bench/BenchGame.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/core/AbilityType.h"
+#include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIUtils.h"
 #include "game/objects/Laser.h"
 #include "game/player/CameraConreoller.h"
 
@@ -189,6 +193,66 @@ void BM_RunLaserLevel(benchmark::State& state) {
     state.counters["lasers"] = static_cast<double>(beams);
 }
 BENCHMARK(BM_RunLaserLevel)->Unit(benchmark::kMillisecond);
+
+// Four rightward belts of five middle cells (eight cells each) on a floor, two below and two
+// higher up, carrying six boxes, and two lifts travelling in the air. Tick + physics (drawing
+// off); target under 0.25 ms per fixed step (counter step_time). Fails unless every box was
+// carried away from where it was placed.
+twofold::MapData BeltsAndLiftsLevel() {
+    twofold::MapData map;
+    map.mapID = BENCH_MAP;
+    map.memoryCount = 2;
+    std::vector<twofold::SpriteData> records;
+    for (int col = 0; col < 18; ++col)
+        records.push_back(twofold::test::Cell("m", col, 0, -56));
+    for (const int row : {1, 6}) {
+        for (const int col : {0, 9}) {
+            const engine::Vector3 p = twofold::MathUtil::GetScreenPosByGirdPos(col, row);
+            records.push_back(twofold::test::Placed("conveyor_a_01", static_cast<int64_t>(p.x),
+                                                    static_cast<int64_t>(p.y), -59, 0, "5"));
+        }
+    }
+    for (const auto& [col, row] : {std::pair{1, 2}, {4, 2}, {10, 2}, {13, 2}, {1, 7}, {10, 7}})
+        records.push_back(twofold::test::Cell("box_a", col, row, -57));
+    for (const int col : {5, 12}) {
+        twofold::SpriteData lift = twofold::test::Cell("lifts_platform", col, 9, -59);
+        records.push_back(lift);
+    }
+    map.spriteDatas = std::move(records);
+    return map;
+}
+
+void BM_RunLevelBeltsAndLifts(benchmark::State& state) {
+    twofold::bench::BenchGame game(BeltsAndLiftsLevel(), 10);
+    game.DisableDrawing();
+    if (!game.Page() || game.Page()->GetCurMapID() != BENCH_MAP) {
+        state.SkipWithError("the level flow did not show the belts and lifts level");
+        return;
+    }
+    std::vector<std::pair<engine::Ref<twofold::Actor>, float>> boxes;
+    for (const engine::Ref<twofold::Actor>& box :
+         twofold::ActorManager::GetInstance()->GetAbilityActors(twofold::AbilityType::PUSHABLE))
+        if (box) boxes.emplace_back(box, twofold::UIUtils::GetPosition(box->GetRectTransform()).x);
+    const size_t lifts = twofold::ActorManager::GetInstance()
+                             ->GetAbilityActors(twofold::AbilityType::ELEVATOR)
+                             .size();
+    if (boxes.size() != 6 || lifts != 2) {
+        state.SkipWithError("the level holds other than six boxes and two lifts");
+        return;
+    }
+    for (auto _ : state)
+        game.RunFrames(FRAMES_PER_RUN);
+    for (const auto& [box, startX] : boxes) {
+        if (!box || twofold::UIUtils::GetPosition(box->GetRectTransform()).x < startX + 54.0f) {
+            state.SkipWithError("a box was not carried by its belt");
+            return;
+        }
+    }
+    state.counters["step_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * FRAMES_PER_RUN,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RunLevelBeltsAndLifts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

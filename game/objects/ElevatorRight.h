@@ -4,10 +4,18 @@
 
 namespace twofold {
 
-// The level-object ability of type ELEVATORRIGHT; made by the ability factory.
+// Mirrors the actor's lift: the rail in the placed column, the slab in the column to its right.
+// Removing it puts the rail back on the right.
 class ElevatorRight : public Ability {
   public:
     ElevatorRight() { abilityType = AbilityType::ELEVATORRIGHT; }
+
+    void OnAdd(Actor* actor) override;
+    void OnRemove() override;
+
+  private:
+    float offsetX = -54.0f;  // px, the rail's top piece from the drawn position
+    float offsetY = -28.0f;  // px
 };
 
 }  // namespace twofold

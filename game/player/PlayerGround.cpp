@@ -135,7 +135,12 @@ Actor* Player::GetRightRaycastHitActor() const {
 }
 
 bool Player::IsOnElevator() {
-    // TODO(wire): Elevator::IsPlayOn() of any ELEVATOR actor answers true first.
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::ELEVATOR)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        const Elevator* elevator = entry->GetAbility<Elevator>(AbilityType::ELEVATOR);
+        if (elevator && elevator->IsPlayOn()) return true;
+    }
     return IsDownElevator();
 }
 

@@ -27,6 +27,7 @@ using engine::Vector2;
 using twofold::AbilityType;
 using twofold::Actor;
 using twofold::ActorManager;
+using twofold::Collision;
 using twofold::MathUtil;
 using twofold::UIUtils;
 
@@ -55,6 +56,11 @@ class ElevatorRidingTest : public ::testing::Test {
         Actor* e =
             AddActor({AbilityType::ELEVATOR, AbilityType::COLLISION}, Probe() + Vector2{side, 0});
         if (isRight) e->AddAbility(AbilityType::ELEVATORRIGHT);
+        // A lift shifts itself and sizes its slab when added; put it back to the cell-sized box.
+        UIUtils::SetPosition(e->GetRectTransform(), Probe() + Vector2{side, 0});
+        auto* collision = e->GetAbility<Collision>(AbilityType::COLLISION);
+        collision->SetColliderSizeY(MathUtil::GIRD_LENGTH);
+        collision->SetColliderOffsetY(0);
         return e;
     }
     static Vector2 Probe() { return CentreOf(5, 3); }

@@ -127,13 +127,14 @@ TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
          {234, 54}},
         // The TV moves half a cell right and up, onto the corner of the four cells it covers.
         {Placed("tv_off_01", 342, 54, -56), "LayerEntity", "10", -50, AbilityType::TV, {396, 108}},
-        // The platform stands half a unit below its record.
+        // The platform stands half a unit below its record, then shifts itself by (54, 28)
+        // when its ability is added.
         {Placed("lifts_platform", 450, 0, -59),
          "LayerEntity",
          "1",
          -59,
          AbilityType::ELEVATOR,
-         {450, -0.5f}},
+         {450 + 54, -0.5f + 28}},
         {Placed("laser_01", -500, 400, -57),
          "LayerEntity",
          "3",
@@ -149,9 +150,10 @@ TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
 
     ASSERT_EQ(page->GetImagesList().size(), std::size(cases));
     ASSERT_NE(ActorManager::GetInstance()->GetAllActors(), nullptr);
-    // Besides the records' actors, only the backdrop's.
+    // Besides the records' actors, only the backdrop's and the lift's two rail pieces.
+    constexpr size_t RAIL_PIECES = 2;
     EXPECT_EQ(ActorManager::GetInstance()->GetAllActors()->size(),
-              std::size(cases) + BackdropActorCount(*page));
+              std::size(cases) + BackdropActorCount(*page) + RAIL_PIECES);
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(*c.record.spriteName);

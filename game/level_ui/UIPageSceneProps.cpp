@@ -1,0 +1,221 @@
+// The props of community levels (checkpoint save, soul tip) and the memory hint's stars.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/community/UserInfo.h"
+#include "game/content/GameString.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
+#include "game/core/ActionController.h"
+#include "game/core/Actor.h"
+#include "game/core/AtlasHelper.h"
+#include "game/core/CommonLoading.h"
+#include "game/core/FrameAnimation.h"
+#include "game/core/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIUtils.h"
+#include "game/frontend/UIPageQuickBuyProps.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/NetworkController.h"
+#include "game/player/CheckPoint.h"
+#include "game/player/Player.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int TEXT_USE_PROP = 526;
+constexpr int TEXT_CANCEL = 249;
+constexpr int TEXT_USE = 248;
+constexpr int TEXT_NOT_HERE = 527;
+constexpr int TEXT_ON_GROUND = 528;
+constexpr int TEXT_OK = 68;
+constexpr int TEXT_NO_MEMORY_HINT = 529;
+constexpr int CHECKPOINT_LAYER = -45;
+
+template <class T>
+void SetShown(const engine::Ref<T>& part, bool shown) {
+    if (part) part->GetGameObject()->SetActive(shown);
+}
+
+void ShowPropButton(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& count,
+                    const engine::Ref<engine::Image>& badge, bool isShown, int stock) {
+    SetShown(button, isShown);
+    if (!isShown) return;
+    if (count) count->SetText(std::to_string(stock));
+    SetShown(badge, stock <= 0);
+}
+
+std::string Line(int index) {
+    return GameString::GetString(index);
+}
+
+// A message with only the green OK button, which closes it.
+void ShowOkMessage(CommonLoading* panel, int line) {
+    panel->ShowAsTipPanel(CommonLoadType::Panel, Line(line), "", Line(TEXT_OK), nullptr,
+                          [panel] { panel->Hide(); }, false);
+}
+
+void OpenQuickBuy(PropsType type) {
+    UIRoot* root = UIRoot::GetInstance();
+    if (UIPageQuickBuyProps* page = root ? root->GetUIPageQuickBuyProps() : nullptr)
+        page->InitAndShow(type);
+}
+
+bool IsAtInteractable() {
+    const ActionType type = ActionController::GetInstance()->GetActionType();
+    return type == ActionType::SWITCH || type == ActionType::PORTAL ||
+           type == ActionType::CHECKPOINT || CheckPoint::isPlayerStay;
+}
+
+}  // namespace
+
+void UIPageScene::ShowBtnCheckPointSave() {
+    ShowPropButton(buttonCheckPointSave, textCheckPointCount, imageAddCheckPointCount,
+                   RunMode::isPlayNetworkMap, UserInfo::checkpointCount);
+}
+
+void UIPageScene::ShowBtnSoulTip() {
+    const bool isShown = RunMode::isPlayNetworkMap && mapData && mapData->memoryCount > 0;
+    ShowPropButton(buttonSoulTip, textSoulTipCount, imageAddSoulTipCount, isShown,
+                   UserInfo::tipCount);
+}
+
+void UIPageScene::OnClickBtnCheckPointSave() {
+    engine::Log::Info("使用或者跳转购买存档道具");
+    if (UserInfo::checkpointCount <= 0) return OpenQuickBuy(PropsType::CHECKPOINT);
+    CommonLoading* panel = commonLoading.Get();
+    if (!panel) return;
+    const engine::Ref<UIPageScene> self(this);
+    panel->ShowAsTipPanel(
+        CommonLoadType::Panel, Line(TEXT_USE_PROP), Line(TEXT_CANCEL), Line(TEXT_USE),
+        [panel] { panel->Hide(); },
+        [self, panel] {
+            if (IsAtInteractable()) return ShowOkMessage(panel, TEXT_NOT_HERE);
+            Player* player = GameController::GetCurPlayer();
+            if (!player || !player->IsGrounded()) return ShowOkMessage(panel, TEXT_ON_GROUND);
+            engine::Image* image = UIUtils::CreatImage();
+            engine::GameObject* object = image->GetGameObject();
+            object->SetName("save_1st_on_1");
+            image->SetSprite(
+                AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, "save_1st_on_1"));
+            UIUtils::SetNativeSize(image);
+            Actor* point = object->AddComponent<Actor>();
+            point->SetLayer(CHECKPOINT_LAYER);
+            if (self)
+                MathUtil::SetInParent(self->GetParentTransform(CHECKPOINT_LAYER),
+                                      object->GetTransform(), CHECKPOINT_LAYER, false);
+            if (auto* animation = point->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+                animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(),
+                                         "save_1st_on_", true, false, false);
+            point->AddAbility(AbilityType::CHECKPOINT);
+            UIUtils::SetPosition(object->GetRectTransform(),
+                                 UIUtils::GetPosition(player->GetGameObject()->GetRectTransform()));
+            MathUtil::FixedPosX(point);
+            const engine::Ref<Actor> placed(point);
+            NetworkController::GetInstance()->Common_UseItem("checkpoint", 1, nullptr, [placed,
+                                                                                        self] {
+                // Refused: the point goes and the prop is given back.
+                engine::Log::Warning("the server refused the checkpoint prop; it is given back");
+                if (placed) engine::Destroy(placed->GetGameObject());
+                ++UserInfo::checkpointCount;
+                if (self) self->ShowBtnCheckPointSave();
+            });
+            --UserInfo::checkpointCount;
+            if (self) self->ShowBtnCheckPointSave();
+            panel->Hide();
+        },
+        false);
+}
+
+void UIPageScene::OnClickBtnSoulTip() {
+    engine::Log::Info("使用或者跳转购买魂提示道具");
+    if (UserInfo::tipCount <= 0) return OpenQuickBuy(PropsType::SOULTIP);
+    CommonLoading* panel = commonLoading.Get();
+    if (!panel) return;
+    const engine::Ref<UIPageScene> self(this);
+    panel->ShowAsTipPanel(
+        CommonLoadType::Panel, Line(TEXT_USE_PROP), Line(TEXT_CANCEL), Line(TEXT_USE),
+        [panel] { panel->Hide(); },
+        [self, panel] {
+            if (MapDataUtils::netMapMemoryGridPoss.empty()) {
+                panel->ShowAsTipPanel(CommonLoadType::Panel, Line(TEXT_NO_MEMORY_HINT), "", "",
+                                      nullptr, nullptr, true);
+                return;
+            }
+            if (!self) return;
+            self->ShowADTip();
+            NetworkController::GetInstance()->Common_UseItem("tip", 1, nullptr, [self] {
+                // Refused: the stars go out and the prop is given back.
+                engine::Log::Warning("the server refused the soul-tip prop; it is given back");
+                ++UserInfo::tipCount;
+                if (!self) return;
+                for (const auto& star : self->imageMemoryStar)
+                    SetShown(star, false);
+                self->ShowBtnSoulTip();
+            });
+            --UserInfo::tipCount;
+            self->ShowBtnSoulTip();
+            panel->Hide();
+        },
+        false);
+}
+
+void UIPageScene::ShowADTip() {
+    ++adTipShows;
+    if (!mapData) return;
+    if (isMemoryStarMade) {
+        for (const auto& star : imageMemoryStar)
+            SetShown(star, true);
+        return;
+    }
+    isMemoryStarMade = true;
+    const std::span<const engine::Vector2> cells = MapDataUtils::GetMemoryGirdByMapID(GetCurMapID());
+    const size_t count = std::min(cells.size(), static_cast<size_t>(std::max(0, mapData->memoryCount)));
+    Player* player = GameController::GetCurPlayer();
+    engine::Transform* parent = player ? UIUtils::GetParent(player->GetGameObject()->GetTransform())
+                                       : GetParentTransform(-20);
+    for (size_t i = 0; i < count; ++i) {
+        engine::Image* image = UIUtils::CreatImage();
+        engine::GameObject* object = image->GetGameObject();
+        object->SetName("shine_memory_01");
+        image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, "shine_memory_01"));
+        image->SetRaycastTarget(false);
+        UIUtils::SetNativeSize(image);
+        if (parent) {
+            UIUtils::SetParent(object->GetTransform(), parent, false);
+            UIUtils::SetSiblingIndex(object->GetTransform(), 0);
+        }
+        const engine::Vector3 at = MathUtil::GetScreenPosByGirdPos(
+            engine::Mathf::RoundToInt(cells[i].x), engine::Mathf::RoundToInt(cells[i].y));
+        UIUtils::SetPosition(object->GetRectTransform(), at.x, at.y);
+        Actor* star = object->AddComponent<Actor>();
+        if (auto* animation = star->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+            animation->PlayLoopAnimation();
+        imageMemoryStar.emplace_back(image);
+    }
+}
+
+void UIPageScene::HideADTip(engine::Vector2 girdPos) {
+    if (!isMemoryStarMade) return;
+    for (const auto& star : imageMemoryStar) {
+        if (!star || !star->GetGameObject()->ActiveSelf()) continue;
+        const engine::Vector3 cell = MathUtil::GetGirdByUIPos(
+            UIUtils::GetPosition(star->GetGameObject()->GetRectTransform()));
+        if (engine::Mathf::TruncToInt(cell.x) != engine::Mathf::TruncToInt(girdPos.x) ||
+            engine::Mathf::TruncToInt(cell.y) != engine::Mathf::TruncToInt(girdPos.y))
+            continue;
+        star->GetGameObject()->SetActive(false);
+        return;
+    }
+}
+
+}  // namespace twofold
