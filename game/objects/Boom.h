@@ -36,6 +36,8 @@ class Boom : public Ability {
     // Recalls a cube that has been fired: hidden, gravity off, faded out, a trigger, off any
     // conveyor and no longer resumed from a rewind.
     void StopFire();
+    // Takes the cube off the conveyor carrying it. TODO(wire): its belt's rider list as well.
+    void RemoveFromConveyor() { isOnConveyor = false; }
 
   private:
     bool isFadedOut = false;
