@@ -75,19 +75,26 @@ void CubeInside::CheckIsBoomFly() {
     CheckWorld();
 }
 
+void CubeInside::PlayKeepingHidden(const std::string& name, bool isLoop, bool isReverse) {
+    auto* animation =
+        selfActor ? selfActor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION) : nullptr;
+    if (!animation) return;
+    // A cube that a memory point covers stays hidden under its own frames.
+    const bool isShown = selfActor->IsShowingGameObject();
+    animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(), name, true, isLoop,
+                             false);
+    if (isReverse) animation->PlayReverse(false);
+    if (!isShown) selfActor->HideGameObject();
+}
+
 void CubeInside::PlayInsideAnimation() {
     auto* animation =
         selfActor ? selfActor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION) : nullptr;
     if (!animation) return;
     animation->ClearStopEvent();
     animation->StopAnimation();
-    animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(), turnAnimationName, true,
-                             false, false);
-    animation->OnStop([this] {
-        if (auto* loop = selfActor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
-            loop->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(), turnOnAnimationName,
-                                true, true, false);
-    });
+    PlayKeepingHidden(turnAnimationName, false, false);
+    animation->OnStop([this] { PlayKeepingHidden(turnOnAnimationName, true, false); });
 }
 
 void CubeInside::PlayOutsideAnimation() {
@@ -96,9 +103,7 @@ void CubeInside::PlayOutsideAnimation() {
     if (!animation) return;
     animation->ClearStopEvent();
     animation->StopAnimation();
-    animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(), turnAnimationName, true,
-                             false, false);
-    animation->PlayReverse(false);
+    PlayKeepingHidden(turnAnimationName, false, true);
 }
 
 }  // namespace twofold

@@ -43,6 +43,9 @@ class CubeInside : public Ability {
     std::string spriteNameCoverWithFlag = "cube_inside_mark";
 
   private:
+    // Plays `name` without showing a cube that was hidden.
+    void PlayKeepingHidden(const std::string& name, bool isLoop, bool isReverse);
+
     engine::Ref<Actor> actorBoom;
 };
 

@@ -48,6 +48,9 @@ void WriteGunFrames(twofold::test::TestEngine& t) {
     for (const char* prefix : {"bubble_a_birth_", "bubble_a_fly_", "bubble_a_burst_",
                                "bubble_b_birth_", "bubble_b_fly_", "bubble_b_burst_"})
         twofold::test::WriteFrames(t, prefix, 3);
+    for (const char* still : {"pop_water_05_01", "pop_water_06_02", "pop_water_07_03",
+                              "pop_water_08_04", "pop_water_09_05"})
+        t.WriteSpritePng("Scene", still, 27, 10, engine::Color32{80, 140, 220, 255});
 }
 
 float JumpMax() {

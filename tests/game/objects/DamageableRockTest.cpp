@@ -15,7 +15,9 @@
 #include "game/core/AudioController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/SoundType.h"
+#include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/level_ui/UIPageDetail.h"
 #include "game/objects/Boom.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
@@ -179,6 +181,23 @@ TEST_F(DamageableRockTest, OnlyAJetCubeAboveInItsColumnNotResumedFromARewindBrea
             boom->isResumeFromReadScene = c.isResumed;
         RockOf(rock)->CheckDamage(lander->GetGameObject());
         EXPECT_EQ(RockOf(rock)->GetIsDamaged(), c.breaks);
+    }
+}
+
+TEST_F(DamageableRockTest, ALandingOffersTheRockPageASecondLaterAndSoundsOnlyWhenItBreaks) {
+    twofold::UIPageDetail* detail = twofold::UIRoot::GetInstance()->GetUIPageDetail();
+    ASSERT_NE(detail, nullptr);
+    auto* audio = twofold::AudioController::GetInstance();
+    for (const bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "inside: the plain rock holds" : "outside: it breaks");
+        audio->StopAllSound();
+        detail->CancelInvoke();
+        Actor* rock = Place('a', inside ? 4 : 8, 2);
+        SetWorld(inside, {rock});
+        RockOf(rock)->CheckDamage(Place('j', inside ? 4 : 8, 3)->GetGameObject());
+        EXPECT_EQ(RockOf(rock)->GetIsDamaged(), !inside);
+        EXPECT_EQ(audio->IsPlaying(twofold::SoundType::damageable_outside), !inside);
+        EXPECT_TRUE(detail->IsInvoking("ShowDamageableOutsideDetail"));
     }
 }
 
