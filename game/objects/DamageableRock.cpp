@@ -23,6 +23,8 @@ namespace twofold {
 
 namespace {
 
+constexpr const char* CHECK_DAMAGE_CALL = "CheckDamage";
+
 int64_t CellKey(int col, int row) {
     return (static_cast<int64_t>(col) << 32) ^ static_cast<uint32_t>(row);
 }
@@ -46,7 +48,12 @@ void DamageableRock::OnAdd(Actor* actor) {
 
 void DamageableRock::OnContactEnter(const engine::Collision2D& collision) {
     Ability::OnContactEnter(collision);
-    CheckDamage(collision.gameObject);
+    if (!selfActor || !collision.gameObject) return;
+    // After the step's contact hooks, so that the landing cube still sees a rock that gives way.
+    engine::Ref<engine::GameObject> other(collision.gameObject);
+    selfActor->Invoke(CHECK_DAMAGE_CALL, 0.0f, [this, other] {
+        if (other) CheckDamage(other.Get());
+    });
 }
 
 void DamageableRock::OnGameStateEnterRestart() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/core/Ability.h"
+#include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
+#include "game/objects/Collision.h"
 
 namespace twofold {
 
@@ -14,6 +16,12 @@ class NoGravity : public Ability {
     // `actor` stands in this zone tile's grid cell; false for a null actor.
     bool IsInNoGravity(Actor* actor) const {
         return selfActor && actor && MathUtil::IsSameGird(selfActor, actor);
+    }
+    // The tile's collider passes bodies through (true) or is solid; nothing without one.
+    void SetTrigger(bool isTrigger) {
+        Collision* collision =
+            selfActor ? selfActor->GetAbility<Collision>(AbilityType::COLLISION) : nullptr;
+        if (collision) collision->SetTrigger(isTrigger);
     }
 };
 

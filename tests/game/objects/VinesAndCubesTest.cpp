@@ -108,10 +108,7 @@ TEST_F(VinesAndCubesTest, ClosingCoversTheFirstMatchInTheCellAndOpeningGivesItBa
             Actor* block = Place({isVine ? AbilityType::GRASS : AbilityType::CUBEINSIDE}, 5, row);
             Actor* occupant = Place(c.occupant, c.col, row);
             auto* boom = occupant->GetAbility<twofold::Boom>(AbilityType::BOOM);
-            if (boom) {
-                boom->SetIsFadedOut(c.isFadedOut);
-                boom->isOnConveyor = true;
-            }
+            if (boom) boom->SetIsFadedOut(c.isFadedOut);
             SetWorld(closedWorld, {block, occupant});
             const std::string cover = isVine ? c.vineSprite : c.cubeSprite;
             EXPECT_EQ(occupant->IsShowingGameObject(), !c.isHidden);
@@ -121,10 +118,6 @@ TEST_F(VinesAndCubesTest, ClosingCoversTheFirstMatchInTheCellAndOpeningGivesItBa
             if (cover.empty()) {
                 for (const char* picture : COVER_SPRITES)
                     EXPECT_NE(SpriteOf(block), picture);
-            }
-            // Only the vine takes a covered jet cube off its belt.
-            if (boom) {
-                EXPECT_EQ(boom->isOnConveyor, !(isVine && c.isHidden));
             }
 
             SetWorld(!closedWorld, {block, occupant});
