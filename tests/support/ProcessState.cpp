@@ -27,6 +27,7 @@
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
+#include "game/player/CheckPoint.h"
 #include "game/player/Gravity.h"
 #include "game/player/Portal.h"
 #include "game/player/SuccessPoint.h"
@@ -69,6 +70,7 @@ void ResetGameProcessState() {
     UIPageScene::IsBornEaglePos = false;
     SuccessPoint::isSuccessed = false;
     Portal::ResetToDefaults();
+    CheckPoint::ResetToDefaults();
     MapDataUtils::netMapMemoryGridPoss.clear();
     PushHelper::ResetToDefaults();
     Gravity::ForgetFrictionMaterial();
