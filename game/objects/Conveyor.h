@@ -17,6 +17,11 @@ class Conveyor : public Ability {
     Conveyor() { abilityType = AbilityType::CONVEYOR; }
 
     void ClearActorOnConveyor() { actorOnConveyor.clear(); }
+    // Takes `actor` off the rider list when it is there.
+    void RemoveActorOnConveyor(const Actor* actor) {
+        std::erase_if(actorOnConveyor,
+                      [actor](const engine::Ref<Actor>& entry) { return entry.Get() == actor; });
+    }
     // The carried actors; entries may be destroyed.
     const std::vector<engine::Ref<Actor>>& GetActorOnConveyor() const { return actorOnConveyor; }
     // One of the player's three foot rays hits this conveyor.

@@ -4,10 +4,13 @@
 
 namespace twofold {
 
-// The level-object ability of type DAMAGEABLEROCKINSIDE; made by the ability factory.
+// The inside kind of rock (ability DAMAGEABLEROCKINSIDE): adds a DamageableRock set to reverse,
+// so the actor carries both types and breaks only while the inside world is shown.
 class DamageableRockInside : public Ability {
   public:
     DamageableRockInside() { abilityType = AbilityType::DAMAGEABLEROCKINSIDE; }
+
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

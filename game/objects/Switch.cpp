@@ -18,6 +18,7 @@
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
 #include "game/objects/PolygonCollision.h"
+#include "game/objects/PressSwitch.h"
 #include "game/objects/Trigger.h"
 #include "game/objects/WrenchSwitch.h"
 #include "game/player/Player.h"
@@ -46,6 +47,10 @@ bool HasEnabledPolygon(const Actor* actor) {
     const auto* polygon =
         actor ? actor->GetAbility<PolygonCollision>(AbilityType::POLYGONCOLLISION) : nullptr;
     return polygon && polygon->IsEnable();
+}
+
+PressSwitch* PlateOf(const Actor* actor) {
+    return actor ? actor->GetAbility<PressSwitch>(AbilityType::PRESSSWITCH) : nullptr;
 }
 
 }  // namespace
@@ -121,7 +126,7 @@ void Switch::PlayerTurnOnAnimation() {
     if (auto* animation = selfActor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
         animation->PlayAnimation(AtlasHelper::GetInstance()->GetSceneAtlas(), turnOnAnimationName,
                                  true, false, false);
-    // TODO(wire): a press plate's own steps follow (its base and body).
+    if (PressSwitch* plate = PlateOf(selfActor)) plate->PlayPressedLook();
     PlaySwitchSound();
 }
 
@@ -132,7 +137,7 @@ void Switch::PlayerTurnOffAnimation() {
                                  true, false, false);
         if (isReverseOffAnimation) animation->PlayReverse(false);
     }
-    // TODO(wire): a press plate's own steps follow (its base and body).
+    if (PressSwitch* plate = PlateOf(selfActor)) plate->PlayReleasedLook();
     PlaySwitchSound();
 }
 
@@ -169,9 +174,12 @@ bool Switch::IsCanIteraction(const engine::Collider2D* collider) const {
     const Actor* actor = ActorOf(collider);
     if (!actor) return false;
     if (actor->IsExistAbility(AbilityType::PRESSSWITCHBASE)) {
-        // Not the plate's own base, which stands in the plate's cell.
+        // Not the plate's own base: the plate's cell is read from its place under the base, so
+        // the link decides, and a base standing in the plate's cell counts as its own as well.
+        const PressSwitch* plate = PlateOf(selfActor);
         const bool isOwnBase =
-            selfActor && MathUtil::IsSameGird(const_cast<Actor*>(actor), selfActor);
+            (plate && plate->pressSwitchBase.Get() == actor) ||
+            (selfActor && MathUtil::IsSameGird(const_cast<Actor*>(actor), selfActor));
         if (!isOwnBase) return true;
     }
     static constexpr std::array BODIES = {

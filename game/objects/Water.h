@@ -4,10 +4,13 @@
 
 namespace twofold {
 
-// The level-object ability of type WATER; made by the ability factory.
+// Decorative water (ability WATER): loops its frames, greys in the inside world, has no collider
+// and catches no touches.
 class Water : public Ability {
   public:
     Water() { abilityType = AbilityType::WATER; }
+
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

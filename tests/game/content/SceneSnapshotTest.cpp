@@ -254,11 +254,13 @@ TEST(SceneSnapshot, ObjectsMadeAfterTheSnapshotAreLeftAloneOrCalledBack) {
     EXPECT_EQ(PosOf(lateBox), CentreOf(7, 1)) << "a box made later stays where it is";
     EXPECT_EQ(PosOf(cube), CentreOf(12, 1));
     EXPECT_TRUE(cube->IsShowingGameObject());
-    EXPECT_FALSE(lateCube->IsShowingGameObject()) << "a cube fired later is called back";
     EXPECT_TRUE(CubeOf(lateCube)->IsFadedOut());
     EXPECT_FALSE(Of<twofold::CheckPoint>(lateCheck, AbilityType::CHECKPOINT)->GetIsSavedPoint());
     EXPECT_EQ(s.data->GetMemoryPointCount(), 2);
     EXPECT_TRUE(points[0]->IsShowingGameObject());
+    // The recall rises and fades for half a second before the cube is hidden.
+    s.t.RunSeconds(0.6);
+    EXPECT_FALSE(lateCube->IsShowingGameObject()) << "a cube fired later is called back";
 }
 
 TEST(SceneSnapshot, ADeathRewindIsRestoredByThePlayingStatesEntry) {

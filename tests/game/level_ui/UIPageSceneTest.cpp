@@ -125,7 +125,8 @@ TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
          -16,
          AbilityType::BIRD,
          {234, 54}},
-        {Placed("tv_off_01", 342, 54, -56), "LayerEntity", "10", -50, AbilityType::TV, {342, 54}},
+        // The TV moves half a cell right and up, onto the corner of the four cells it covers.
+        {Placed("tv_off_01", 342, 54, -56), "LayerEntity", "10", -50, AbilityType::TV, {396, 108}},
         // The platform stands half a unit below its record.
         {Placed("lifts_platform", 450, 0, -59),
          "LayerEntity",

@@ -290,8 +290,7 @@ TEST_F(BuildingBlocksTest, FixedShiftLandsOnThePlacedPositionAfterEveryRestore) 
         Actor* a = MakeActor({-300, 120});
         a->AddAbility(c.kind);
         auto* fixed = a->EnsureAbility<twofold::FixedPos>(AbilityType::FIXEDPOS);
-        // A portal shifts itself when added; a TV block's own set-up comes later.
-        if (c.kind != AbilityType::PORTAL) fixed->Fixed(54, 54);
+        // Portals and TV blocks shift themselves when added.
         EXPECT_EQ(UIUtils::GetPosition(a->GetRectTransform()), (Vector2{-300 + 54, 120 + 54}));
         for (int restart = 0; restart < 3; ++restart) {
             // The level restore puts every object back where it was placed first.
