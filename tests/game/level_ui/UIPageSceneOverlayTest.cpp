@@ -275,7 +275,8 @@ TEST(UIPageSceneOverlay, EmoteBubblesPlayOnceOrLoopWithoutRestarting) {
 
     p.page->ShowEventBG_Sleep(parent, {10.0f, 20.0f});
     EXPECT_TRUE(bubble->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(UIUtils::GetPosition(bubble->GetGameObject()->GetRectTransform()), (Vector2{10.0f, 20.0f}));
+    EXPECT_EQ(UIUtils::GetPosition(bubble->GetGameObject()->GetRectTransform()),
+              (Vector2{10.0f, 20.0f}));
     const twofold::FrameAnimation* animation = AnimationOf(bubble);
     ASSERT_NE(animation, nullptr);
     p.t.RunFrames(14);

@@ -71,7 +71,7 @@ TEST_F(CheckPointTest, StayingTakesTheButtonBackFromARivalAndLeavingClearsBoth) 
 
     point->OnOverlapEnter(body);
     EXPECT_EQ(Action(), ActionType::CHECKPOINT);
-    EXPECT_FALSE(ActionButtonDimmed() ) << "the action button lights up";
+    EXPECT_FALSE(ActionButtonDimmed()) << "the action button lights up";
     EXPECT_FALSE(CheckPoint::isPlayerStay) << "entering alone does not mark the stay";
 
     ActionController::GetInstance()->SetCurSwitch(lever);
