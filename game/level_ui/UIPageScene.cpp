@@ -307,14 +307,6 @@ void UIPageScene::ResetOverlays() {
     SetShown(imageMask, false);
 }
 
-void UIPageScene::ShowimageMemoryTip() {
-    // TODO(wire): the memory-tip picture shows at alpha 1.
-}
-
-void UIPageScene::HideimageMemoryTip() {
-    // TODO(wire): the memory-tip picture fades out, its close button inert meanwhile.
-}
-
 void UIPageScene::OnClickBtnCheckPointSave() {
     // TODO(wire): the checkpoint-save prop (use it, or buy more when out of stock).
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tweens/Tween.h"
+#include "engine/routines/Routine.h"
 #include "game/content/Item.h"
 #include "game/content/MapData.h"
 #include "game/content/RunMode.h"
@@ -26,6 +27,7 @@ class Button;
 class Text;
 class Canvas;
 class Image;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -43,8 +45,8 @@ class WaitTips;
 // The level page: builds the shown map's actors on its three drawing bands, answers what the
 // game asks about the shown map, decides which HUD buttons of the touch page show and which are
 // dimmed, and carries the tip panel, the speech dialog, the text tip, the help pad and the stage
-// data panel, the story letterbox and caption, the chapter boards and the mask-text engine of the
-// story and the ending. Main thread only.
+// data panel, the tutorial overlays, the story letterbox and caption, the chapter boards and the
+// mask-text engine of the story and the ending. Main thread only.
 class UIPageScene : public UIPage {
   public:
     UIPageScene() = default;
@@ -383,39 +385,67 @@ class UIPageScene : public UIPage {
     void ShowADTip() { ++adTipShows; }
     int GetADTipShows() const { return adTipShows; }
 
-    // ---- tutorial overlays ----
-    // The tutorial arrows and lock markers keep what they are given, positions in canvas px,
-    // lock cells as grid cells; ignored during an editor test play. Locking and unlocking the
-    // boxes and switches in the cells comes with the overlays.
+    // ---- tutorial overlays (UIPageSceneOverlay.cpp) ----
+    // Arrows and lock markers: at most five, drawn first in the entity band's layer-0 container;
+    // each call uses the shortest of its arrays, at most five entries. Nothing during an editor
+    // test play or while the page lacks their images. Positions are canvas px; lock cells grid
+    // cells (truncated).
     void HideTutorialArrow();
+    // Every arrow hidden, then arrow i shown at pos[i] facing towardDir[i]: right, up, left and
+    // down turn it to 0, -90, -180 and -270 degrees, any other direction keeps its angle.
     void ShowTutorialArrow(const std::vector<bool>& isShowArrow,
                            const std::vector<engine::Vector2>& pos,
                            const std::vector<engine::Vector2>& towardDir);
+    // Markers hidden; the boxes and switches they locked stay locked.
     void HideTutorialLock();
+    // Every marker hidden, then marker i on cell pos[i], locking the boxes, then the switches,
+    // standing there.
     void ShowTutorialLock(const std::vector<bool>& isShowArrow,
                           const std::vector<engine::Vector2>& pos);
-    // Every lock marker hidden.
+    // Hides the markers named (indices outside 0..4 are skipped) and unlocks what stands in
+    // their cells.
+    void ShowTutorialUnLock(const std::vector<int>& index);
+    // Every marker hidden, then every box and switch of the level unlocked.
     void ShowTutorialUnLockAll();
-    // Per arrow or lock marker as last given; a single false / (0, 0) while none was given.
+    // One entry per arrow or marker of the last show call: shown (active and enabled); for a
+    // shown one its image's canvas position, direction from the angle (within 1 degree of 0,
+    // -90, -180, -270; else zero; a zero direction given stays zero) and cell, for a hidden one
+    // what the call gave. A single false / (0, 0) before any call or without images.
     std::vector<bool> GetIsShowingArrow() const;
     std::vector<engine::Vector2> GetArrowPos() const;
     std::vector<engine::Vector2> GetArrowTowardDir() const;
     std::vector<bool> GetIsShowingLock() const;
     std::vector<engine::Vector2> GetLockPos() const;
-    // Emote bubble and pointing hand: only the last request is kept.
-    // TODO(wire): the bubble picture under `parent` at `pos`, the hand's looping frames.
+    // The direction an arrow at `angle` (clockwise degrees, as UIUtils::GetAngle reads it)
+    // points to; zero off the four.
+    static engine::Vector2 GetArrowTowardDir(float angle);
+
+    // Emote bubble: shown under `parent` at `pos` (px) with the still `spriteName`, scale 1, its
+    // animation stopped, unturned. Nothing while the page lacks the bubble image.
     void ShowEventBG(engine::RectTransform* parent, engine::Vector2 pos,
-                     const std::string& spriteName) {
-        (void)parent;
-        (void)pos;
-        eventBGSprite = spriteName;
-    }
-    void HideEventBG() { eventBGSprite.clear(); }
-    // The sprite of the bubble shown; empty while hidden.
+                     const std::string& spriteName);
+    // The bubble's pad, then its frames: "warning_" once at speed 3 with event_suprise,
+    // "wenhao_" once at speed 1.8 with event_question, "yun_" and "sleep_" looping (not restarted
+    // while animating), "talk_" looping over the player with door_inside_call_name while the
+    // tutorials are not all finished.
+    void ShowEventBG_Surprise(engine::RectTransform* parent, engine::Vector2 pos);
+    void ShowEventBG_Qusetion(engine::RectTransform* parent, engine::Vector2 pos);
+    void ShowEventBG_Confuse(engine::RectTransform* parent, engine::Vector2 pos);
+    void ShowEventBG_Sleep(engine::RectTransform* parent, engine::Vector2 pos);
+    void ShowEventBG_Dot(engine::RectTransform* parent, engine::Vector2 pos);
+    void HideEventBG();
+    engine::Image* GetEventBG() const;
+    // The still the bubble was last shown with; empty while hidden.
     const std::string& GetEventBGSprite() const { return eventBGSprite; }
-    void ShowHandClick(engine::Vector2 pos) { handClickPos = pos; }
-    void HideHand() { handClickPos.reset(); }
+    // The looping hand at (pos.x + 70 x real screen ratio, pos.y - 50) on the touch page, pos in
+    // that page's coordinates; made on first use.
+    void ShowHandClick(engine::Vector2 pos);
+    // The direction pad shows: the pad is the move hint.
+    void ShowHandMove();
+    void HideHand();
+    // Where the hand was last asked for; none while hidden.
     std::optional<engine::Vector2> GetHandClickPos() const { return handClickPos; }
+    engine::Image* GetHand() const;
 
     // ---- story, chapter and ending boards (UIPageSceneBoards.cpp) ----
     // The letterbox bars slide in from 200 px beyond MathUtil::MOVIE_LINE_POS_Y in 1 s; the data
@@ -507,6 +537,12 @@ class UIPageScene : public UIPage {
     engine::Ref<ChooseTips> chooseTips;
 
   private:
+    // The hand picture under the touch page, once.
+    void CreatHand();
+    // The bubble's pad under `parent` at `pos`, then `frames` from the UICommon atlas.
+    void PlayEventBG(engine::RectTransform* parent, engine::Vector2 pos, const char* frames,
+                     bool isLoop, float speed);
+    bool IsEventBGAnimating() const;
     // Finds the bands (among the page's children or, once moved, the move part's), the border
     // colliders and the dialog image.
     void FindParts();
@@ -640,11 +676,15 @@ class UIPageScene : public UIPage {
     // Data panel.
     std::array<float, 3> targetFillAmountMemoryImage{};
     bool isShowedMemoryTip = false;
-    std::vector<bool> arrowShows;
+    // The usable entries of the last arrow and lock calls (lock cells truncated); the images
+    // hold what is shown.
     std::vector<engine::Vector2> arrowPoss;
     std::vector<engine::Vector2> arrowDirs;
-    std::vector<bool> lockShows;
     std::vector<engine::Vector2> lockPoss;
+    engine::Ref<engine::Image> imageHand;
+    // Fades the memory tip out, once per frame, until its alpha reaches 0.
+    engine::Routine FadeMemoryTip();
+    uint64_t fadeMemoryTipRoutine = 0;
 };
 
 }  // namespace twofold

@@ -1,5 +1,4 @@
-// The level page's part of the rewind: the cooldown mark and its sweep, the read-scene item and
-// the tutorial arrows and lock markers that scene snapshots record and put back.
+// The level page's part of the rewind: the cooldown mark and its sweep and the read-scene item.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
@@ -16,15 +15,6 @@ namespace twofold {
 namespace {
 
 constexpr const char* READ_SCENE_MARK = "back_icon";
-
-template <class T>
-std::vector<T> OrOne(const std::vector<T>& kept, T none) {
-    return kept.empty() ? std::vector<T>{none} : kept;
-}
-
-void HideAll(std::vector<bool>& shows) {
-    shows.assign(shows.size(), false);
-}
 
 }  // namespace
 
@@ -71,58 +61,6 @@ void UIPageScene::SetReadSceneImage(const std::string& spriteName, bool isHide) 
     if (!isHide)
         item->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, spriteName));
     item->GetGameObject()->SetActive(!isHide);
-}
-
-void UIPageScene::HideTutorialArrow() {
-    HideAll(arrowShows);
-}
-
-void UIPageScene::ShowTutorialArrow(const std::vector<bool>& isShowArrow,
-                                    const std::vector<engine::Vector2>& pos,
-                                    const std::vector<engine::Vector2>& towardDir) {
-    if (RunMode::isPlayingFromEditor) return;
-    // TODO(wire): arrow image i at pos[i] in the layer -60 container, turned to towardDir[i],
-    // with its looping animation.
-    arrowShows = isShowArrow;
-    arrowPoss = pos;
-    arrowDirs = towardDir;
-}
-
-void UIPageScene::HideTutorialLock() {
-    HideAll(lockShows);
-}
-
-void UIPageScene::ShowTutorialLock(const std::vector<bool>& isShowArrow,
-                                   const std::vector<engine::Vector2>& pos) {
-    if (RunMode::isPlayingFromEditor) return;
-    // TODO(wire): lock marker i on cell pos[i], locking the boxes and switches standing there.
-    lockShows = isShowArrow;
-    lockPoss = pos;
-}
-
-void UIPageScene::ShowTutorialUnLockAll() {
-    // TODO(wire): every box and switch unlocked as well.
-    HideAll(lockShows);
-}
-
-std::vector<bool> UIPageScene::GetIsShowingArrow() const {
-    return OrOne(arrowShows, false);
-}
-
-std::vector<engine::Vector2> UIPageScene::GetArrowPos() const {
-    return OrOne(arrowPoss, engine::Vector2{});
-}
-
-std::vector<engine::Vector2> UIPageScene::GetArrowTowardDir() const {
-    return OrOne(arrowDirs, engine::Vector2{});
-}
-
-std::vector<bool> UIPageScene::GetIsShowingLock() const {
-    return OrOne(lockShows, false);
-}
-
-std::vector<engine::Vector2> UIPageScene::GetLockPos() const {
-    return OrOne(lockPoss, engine::Vector2{});
 }
 
 }  // namespace twofold

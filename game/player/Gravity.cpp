@@ -215,8 +215,7 @@ void Gravity::FixedPosYOnElevator() {
 bool Gravity::GetIsPlayerEnter() const {
     Player* player = GetPlayer();
     if (!player || !selfActor || !player->GetImage() || !selfActor->GetImage()) return false;
-    // TODO(wire): ActorManager::IsPlayerInNoGravity() joins IsGrounded here.
-    if (!player->IsGrounded()) return false;
+    if (!player->IsGrounded() && !ActorManager::GetInstance()->IsPlayerInNoGravity()) return false;
     const engine::Vector2 body = PosOf(selfActor);
     const engine::Vector2 at = PosOf(player);
     const float dx = std::fabs(body.x - at.x);

@@ -191,7 +191,7 @@ void InputController::OnTouchRight() {
 void InputController::OnTouchMemory() {
     if (!IsCommandAllowed()) return;
     if (!ActorManager::GetInstance()->IsCanPutMemory()) return;
-    // TODO(wire): UIPageScene::HideHand() hides the tutorial hand here.
+    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideHand();
     if (Player* player = GetPlayer()) player->TryPutMemory();
 }
 

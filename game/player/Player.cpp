@@ -143,7 +143,7 @@ void Player::Tick() {
         isJumped = false;
         isSecondJumped = false;
     }
-    // TODO(wire): ActorManager::IsPlayerInNoGravity() switches gravity off here.
+    if (ActorManager::GetInstance()->IsPlayerInNoGravity()) SetUseGravity(false);
     CheckIsInNogravityAudio();
     if (stateMachine) stateMachine->UpdateCurState();
 }
@@ -159,7 +159,9 @@ void Player::OnTouchMove(engine::Vector2 value) {
     // TODO(wire): TutorialController::IsForbidMove() ignores the input first.
     if (GetHealth() <= 0) return;
     if (IsInState(PlayerStatePush::GetInstance()) && !(value == forward)) return;
-    // TODO(wire): ignored too inside a no-gravity zone while in Fall.
+    if (IsInState(PlayerStateFall::GetInstance()) &&
+        ActorManager::GetInstance()->IsPlayerInNoGravity())
+        return;
     moveInputFrame = engine::Time::FrameCount();
     SetForward(value);
     MoveHorizontal();
@@ -250,16 +252,15 @@ void Player::TryReborn() {
 }
 
 bool Player::IsCanJump() {
-    // TODO(wire): TutorialController::IsForbidJump(), ActorManager::IsBePress() and
-    // ActorManager::IsPlayerInNoGravity() refuse too.
+    // TODO(wire): TutorialController::IsForbidJump() and ActorManager::IsBePress() refuse too.
     if (GetHealth() <= 0) return false;
-    return !IsPushingSomeThing();
+    if (IsPushingSomeThing()) return false;
+    return !ActorManager::GetInstance()->IsPlayerInNoGravity();
 }
 
 bool Player::IsCanRun() {
     if (GetHealth() <= 0) return false;
-    // TODO(wire): ActorManager::IsPlayerInNoGravity() allows running off the ground.
-    if (!IsGrounded()) return false;
+    if (!IsGrounded() && !ActorManager::GetInstance()->IsPlayerInNoGravity()) return false;
     return !IsPushingSomeThing();
 }
 
@@ -388,8 +389,7 @@ void Player::CheckIsInNogravityAudio() {
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::NOGRAVITY))
         hasZone = hasZone || ActorManager::IsLive(zone);
     if (!hasZone) return;
-    // TODO(wire): ActorManager::IsPlayerInNoGravity() in place of false.
-    const bool isInside = false;
+    const bool isInside = ActorManager::GetInstance()->IsPlayerInNoGravity();
     AudioController* audio = AudioController::GetInstance();
     if (isInside && !isPreInNoGravity) {
         audio->Play(SoundType::enter_nongravity);

@@ -109,8 +109,7 @@ void PlayerHelper::KeepAnimation(Player* player, int index) {
 }
 
 void PlayerHelper::CheckFall(Player* player) {
-    if (!player || player->IsGrounded()) return;
-    // TODO(wire): no fall inside a no-gravity zone (ActorManager::IsPlayerInNoGravity()).
+    if (!player || player->IsGrounded() || IsInNoGravity(player)) return;
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL)) {
         if (!ActorManager::IsLive(entry)) continue;
@@ -154,6 +153,14 @@ void PlayerHelper::SnapToRow(Player* player, float tolerance) {
     const engine::Vector2 pos = UIUtils::GetPosition(rect);
     const float y = GetRowSnapY(player);
     if (std::fabs(pos.y - y) > tolerance) UIUtils::SetPosition(rect, {pos.x, y});
+}
+
+bool PlayerHelper::StopInNoGravity(Player* player) {
+    if (!IsInNoGravity(player)) return false;
+    if (!IsHeldByBoom()) SnapToRow(player, 0.0f);
+    player->SetVelocityY(0.0f);
+    player->TryIdle();
+    return true;
 }
 
 void PlayerHelper::RestartIdleCountdown() {

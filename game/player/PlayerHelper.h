@@ -48,7 +48,8 @@ class PlayerHelper {
     static std::string GetPlayerSpriteName(int index);
     // Plays prefix `index`, looping, unless an animation of that prefix is already playing.
     static void KeepAnimation(Player* player, int index);
-    // Asks for Fall unless the player is grounded, on an elevator or carried by a portal.
+    // Asks for Fall unless the player is grounded, in a no-gravity zone, on an elevator or carried
+    // by a portal.
     static void CheckFall(Player* player);
 
     // ---- shared steps of the action states ----
@@ -61,6 +62,9 @@ class PlayerHelper {
     static float GetRowSnapY(Player* player);
     // Puts the player at GetRowSnapY when it lies more than `tolerance` px away; x kept.
     static void SnapToRow(Player* player, float tolerance);
+    // In a zone a rising player stops: row snap (unless a jet cube holds it), vertical speed 0
+    // and Idle. False, doing nothing, outside zones.
+    static bool StopInNoGravity(Player* player);
     // The level page's idle countdown back to its full 90 s, unless it has run out (-1).
     static void RestartIdleCountdown();
 

@@ -1,7 +1,13 @@
 #include "game/player/PlayerStateFall.h"
 
+#include <cstdlib>
+
+#include "engine/core/Math.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
+#include "game/core/UIUtils.h"
+#include "game/player/NoGravity.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 #include "game/player/PlayerStateRun.h"
@@ -13,19 +19,83 @@ namespace {
 constexpr int ANIMATION_FALL = 7;
 constexpr float START_SPEED = -0.01f;   // units/s
 constexpr float OFF_LEDGE_TIME = 0.2f;  // s in state
+constexpr int ZONE_REACH = 4;           // columns either side
+constexpr float TARGET_RAISE = 8.0f;    // px
+
+int Column(Actor* actor) {
+    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).x);
+}
+
+int Row(Actor* actor) {
+    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).y);
+}
+
+bool IsShownBoomInCell(Actor* tile) {
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::BOOM)) {
+        if (ActorManager::IsLive(entry) && entry->IsShowingGameObject() &&
+            MathUtil::IsSameGird(entry.Get(), tile))
+            return true;
+    }
+    return false;
+}
+
+// The row a fall into a zone below stops at (0 when none lies within reach); sets the player's
+// target y from the last tile that qualifies.
+int FindTargetRow(Player* player) {
+    const int playerCol = Column(player);
+    const int playerRow = Row(player);
+    int targetRow = 0;
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::NOGRAVITY)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        const NoGravity* tile = entry->GetAbility<NoGravity>(AbilityType::NOGRAVITY);
+        const int row = Row(entry.Get());
+        if (!tile || std::abs(Column(entry.Get()) - playerCol) > ZONE_REACH || row >= playerRow)
+            continue;
+        targetRow = row + 2 + 2 * tile->GetUpNonGravityCount() - (playerRow - row);
+        player->SetNogravityTargetY(MathUtil::GetScreenPosByGirdPos(playerCol, targetRow).y +
+                                    TARGET_RAISE);
+    }
+    return targetRow;
+}
+
+// Tiles under the target row carry the player, unless a jet cube stands in them; lower tiles
+// off the player's column let it through.
+void SetZoneTriggers(Player* player, int targetRow) {
+    const int playerCol = Column(player);
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::NOGRAVITY)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        NoGravity* tile = entry->GetAbility<NoGravity>(AbilityType::NOGRAVITY);
+        if (!tile) continue;
+        if (Row(entry.Get()) >= targetRow)
+            tile->SetTrigger(true);
+        else if (!IsShownBoomInCell(entry.Get()))
+            tile->SetTrigger(false);
+        if (tile->GetUpNonGravityCount() > 0 && Column(entry.Get()) != playerCol)
+            tile->SetTrigger(true);
+    }
+}
 
 }  // namespace
 
 void PlayerStateFall::OnEnter(Player* selfActor) {
     selfActor->PlayAnimation(PlayerHelper::GetPlayerSpriteName(ANIMATION_FALL), true);
     selfActor->SetVelocityY(START_SPEED);
-    // TODO(wire): the target row in a no-gravity zone below and the zone tiles' triggers
-    // (NoGravity::GetUpNonGravityCount, NoGravity::SetTrigger, Boom in the same cell).
+    SetZoneTriggers(selfActor, FindTargetRow(selfActor));
     ActorManager::GetInstance()->ChangeCollisonToPolygon();
 }
 
-void PlayerStateFall::Tick(Player*) {
-    // TODO(wire): in a no-gravity zone, stop at GetNogravityTargetY and TryIdle.
+void PlayerStateFall::Tick(Player* selfActor) {
+    if (!PlayerHelper::IsInNoGravity(selfActor)) return;
+    const float targetY = selfActor->GetNogravityTargetY();
+    const engine::Vector2 pos = UIUtils::GetPosition(selfActor->GetRectTransform());
+    if (targetY > pos.y && targetY < selfActor->GetPosPreJump().y) {
+        UIUtils::SetPosition(selfActor->GetRectTransform(), {pos.x, targetY});
+        selfActor->SetVelocityY(0.0f);
+        selfActor->TryIdle();
+    }
 }
 
 void PlayerStateFall::FixedTick(Player* selfActor) {

@@ -11,25 +11,31 @@ namespace twofold {
 namespace {
 
 constexpr int ANIMATION_STAND = 8;
+constexpr int ANIMATION_IN_ZONE = 11;
 constexpr const char* PUT_MEMORY_PICTURE = "player_put_01";
 
 }  // namespace
 
 void PlayerStateIdle::OnEnter(Player* selfActor) {
-    // TODO(wire): animation 11 inside a no-gravity zone (ActorManager::IsPlayerInNoGravity()).
-    selfActor->PlayAnimation(PlayerHelper::GetPlayerSpriteName(ANIMATION_STAND), true);
+    const int animation =
+        PlayerHelper::IsInNoGravity(selfActor) ? ANIMATION_IN_ZONE : ANIMATION_STAND;
+    selfActor->PlayAnimation(PlayerHelper::GetPlayerSpriteName(animation), true);
     selfActor->SetVelocity({0.0f, 0.0f});
     idleTimeCost = 0.0f;
 }
 
 void PlayerStateIdle::Tick(Player* selfActor) {
     selfActor->SetVelocityX(0.0f);
-    const InputController* input = InputController::GetInstance();
-    if (!input || !input->GetIsIngoreGameInput())
-        PlayerHelper::KeepAnimation(selfActor, ANIMATION_STAND);
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (tutorial && tutorial->IsInTutorialType(TutorialType::PutMemory))
-        selfActor->SetSprite(AtlasTpye::PLAYER, PUT_MEMORY_PICTURE);
+    if (PlayerHelper::IsInNoGravity(selfActor)) {
+        PlayerHelper::KeepAnimation(selfActor, ANIMATION_IN_ZONE);
+    } else {
+        const InputController* input = InputController::GetInstance();
+        if (!input || !input->GetIsIngoreGameInput())
+            PlayerHelper::KeepAnimation(selfActor, ANIMATION_STAND);
+        const TutorialController* tutorial = TutorialController::GetInstance();
+        if (tutorial && tutorial->IsInTutorialType(TutorialType::PutMemory))
+            selfActor->SetSprite(AtlasTpye::PLAYER, PUT_MEMORY_PICTURE);
+    }
     // TODO(wire): a body on the head (ActorManager::IsBePress()) snaps to its row.
     PlayerHelper::CheckFall(selfActor);
 }

@@ -37,7 +37,7 @@ void PlayerStateJump::FixedTick(Player* selfActor) {
     } else if (selfActor->GetVelocity().y <= 0.0f) {
         selfActor->TryFall();
     }
-    // TODO(wire): in a no-gravity zone, row snap, vertical speed 0 and TryIdle.
+    PlayerHelper::StopInNoGravity(selfActor);
 }
 
 void PlayerStateJump::OnExit(Player*) {

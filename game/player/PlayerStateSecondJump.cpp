@@ -36,7 +36,7 @@ void PlayerStateSecondJump::Tick(Player* selfActor) {
         selfActor->TryFall();
     }
     selfActor->CheckHorizonalSpeed();
-    // TODO(wire): in a no-gravity zone, row snap, vertical speed 0 and TryIdle.
+    PlayerHelper::StopInNoGravity(selfActor);
 }
 
 void PlayerStateSecondJump::FixedTick(Player*) {}

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
@@ -28,6 +29,7 @@
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageGameOver.h"
+#include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collision.h"
 #include "game/objects/FixedPos.h"
@@ -269,10 +271,17 @@ void Portal::OnEnterPortal(engine::GameObject* object) {
     TutorialController* tutorial = TutorialController::GetInstance();
     if (tutorial && TutorialController::IsInTutorialNow(TutorialType::Stroy_1) &&
         !tutorial->GetIsShowedPressLOpenDoor()) {
-        if (UIPageScene* page = GameController::GetUIPageScene())
+        if (UIPageScene* page = GameController::GetUIPageScene()) {
             page->ShowDialog(GameString::GetString(STROY_1_HINT));
+            const UIPagePhonePart* phone = page->uiPagePhonePart.Get();
+            if (phone && phone->imageButtonAction) {
+                const engine::Vector2 button = UIUtils::GetPosition(
+                    phone->imageButtonAction->GetGameObject()->GetRectTransform());
+                page->ShowHandClick(
+                    {button.x + 960.0f * MathUtil::GetRealScreenRatio(), button.y - 540.0f});
+            }
+        }
         tutorial->SetIsShowedPressLOpenDoor(true);
-        // TODO(wire): the tapping hand at "ButtonAction" + (960 x real screen ratio, -540).
     }
 }
 
@@ -336,8 +345,8 @@ void Portal::Transfer() {
             page->HideDialog(false);
             page->HideEventBG();
             page->HideTutorialArrow();
+            page->HideHand();
         }
-        // TODO(wire): the tutorial hand hidden.
         GAHelper::SendEvent("Tutorial16");
     } else if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
         if (page) {

@@ -29,6 +29,7 @@
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
+#include "game/player/CheckPoint.h"
 #include "game/player/Gravity.h"
 #include "game/player/Portal.h"
 #include "game/player/SuccessPoint.h"
@@ -71,6 +72,7 @@ void ResetGameProcessState() {
     UIPageScene::IsBornEaglePos = false;
     SuccessPoint::isSuccessed = false;
     Portal::ResetToDefaults();
+    CheckPoint::ResetToDefaults();
     MapDataUtils::netMapMemoryGridPoss.clear();
     PushHelper::ResetToDefaults();
     Gravity::ForgetFrictionMaterial();

@@ -92,15 +92,16 @@ TEST_F(ActorTest, AddAbilityByTypeAddsOnlyClassedTypesInRange) {
     struct Case {
         int type;
         bool added;
+        size_t companions = 0;  // added after it by its OnAdd
     };
     const Case cases[] = {
-        {-1, false},               // NULL_
-        {94, false},               // one past CHECKPOINT
-        {-7, false}, {48, false},  // HURTGROUND: no class
-        {27, false},               // GAPPLATFORM: no class
-        {69, true},                // LIGHTSIDE
-        {79, true},                // APPEND
-        {93, true},                // CHECKPOINT
+        {-1, false},                 // NULL_
+        {94, false},                 // one past CHECKPOINT
+        {-7, false},   {48, false},  // HURTGROUND: no class
+        {27, false},                 // GAPPLATFORM: no class
+        {69, true},                  // LIGHTSIDE
+        {79, true},                  // APPEND
+        {93, true, 1},               // CHECKPOINT, with its trigger collider
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -109,7 +110,7 @@ TEST_F(ActorTest, AddAbilityByTypeAddsOnlyClassedTypesInRange) {
         actor->AddAbility(type);
         ASSERT_NE(actor->GetAllAbilities(),
                   nullptr);  // the list exists even when nothing was added
-        EXPECT_EQ(actor->GetAllAbilities()->size(), c.added ? 1u : 0u);
+        EXPECT_EQ(actor->GetAllAbilities()->size(), c.added ? 1u + c.companions : 0u);
         EXPECT_EQ(actor->IsExistAbility(type), c.added);
         if (c.added) {
             EXPECT_EQ(actor->GetAllAbilities()->front()->abilityType, type);
