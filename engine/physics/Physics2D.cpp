@@ -523,6 +523,9 @@ void Physics2D::DiffPairs() {
 
     events_.clear();
     auto record = [this](const Pair& p, Event::Phase phase) {
+        // Nobody on either side listens: no event, no contact data.
+        if (phase == Event::STAY && !HearsStay(*p.a, p.sensor) && !HearsStay(*p.b, p.sensor))
+            return;
         Event e;
         e.a = p.a;
         e.b = p.b;
@@ -581,6 +584,14 @@ void Physics2D::DrainExits() {
     draining_ = false;
 }
 
+bool Physics2D::HearsStay(const Collider2D& c, bool sensor) {
+    bool hears = false;
+    c.GetGameObject()->ForEachComponent([&hears, sensor](Component* k) {
+        hears = hears || (sensor ? k->HearsOverlapStay() : k->HearsContactStay());
+    });
+    return hears;
+}
+
 void Physics2D::Deliver(std::vector<Event>& list, size_t index) {
     for (int side = 0; side < 2; ++side) {
         const Event& e = list[index];
@@ -589,6 +600,8 @@ void Physics2D::Deliver(std::vector<Event>& list, size_t index) {
         Collider2D* other = side == 0 ? e.b : e.a;
         GameObject* object = self->GetGameObject();
         if (!object->ActiveInHierarchy()) continue;
+        const bool isStay = e.phase == Event::STAY;
+        if (isStay && !HearsStay(*self, e.sensor)) continue;
         Collision2D collision;
         if (!e.sensor) {
             collision.collider = other;
@@ -608,7 +621,10 @@ void Physics2D::Deliver(std::vector<Event>& list, size_t index) {
         if (deliverDepth_ == targetLists_.size()) targetLists_.emplace_back();
         std::vector<Ref<Component>>& targets = targetLists_[deliverDepth_];
         targets.clear();
-        object->ForEachComponent([&targets](Component* c) { targets.emplace_back(c); });
+        object->ForEachComponent([&targets, isStay, sensor = e.sensor](Component* c) {
+            if (!isStay || (sensor ? c->HearsOverlapStay() : c->HearsContactStay()))
+                targets.emplace_back(c);
+        });
         ++deliverDepth_;
         struct Leave {
             size_t& depth;
