@@ -522,9 +522,20 @@ void Physics2D::DiffPairs() {
         scratch_.end());
 
     events_.clear();
-    auto record = [this](const Pair& p, Event::Phase phase) {
+    // Pairs come sorted by their first collider: its answers serve its whole run of pairs.
+    struct Heard {
+        const Collider2D* collider = nullptr;
+        int8_t answer[2] = {-1, -1};  // contact, overlap; -1 not asked yet
+    } first;
+    auto firstHears = [&first](const Collider2D& c, bool sensor) {
+        if (first.collider != &c) first = {&c, {-1, -1}};
+        int8_t& answer = first.answer[sensor ? 1 : 0];
+        if (answer < 0) answer = HearsStay(c, sensor) ? 1 : 0;
+        return answer == 1;
+    };
+    auto record = [this, &firstHears](const Pair& p, Event::Phase phase) {
         // Nobody on either side listens: no event, no contact data.
-        if (phase == Event::STAY && !HearsStay(*p.a, p.sensor) && !HearsStay(*p.b, p.sensor))
+        if (phase == Event::STAY && !firstHears(*p.a, p.sensor) && !HearsStay(*p.b, p.sensor))
             return;
         Event e;
         e.a = p.a;
