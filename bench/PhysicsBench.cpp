@@ -1,10 +1,12 @@
 // Physics step of a level-sized scene: the engine's step (transform sync, step, frozen axes,
 // transform write-back, pair diffing and hooks) against Box2D's bare step of the same bodies.
-// Target: the engine's step within 2x of the bare step.
+// Target: the engine's step at most 1.15x the bare step (counter bare_ratio of BM_EngineStep,
+// both timed side by side in the same process after the loop).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -89,6 +91,16 @@ std::unique_ptr<b2World> CopyWorld(b2World& source) {
     return copy;
 }
 
+// Seconds per call of `step`, over `count` calls.
+template <class F>
+double SecondsPerStep(int count, F&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
+        step();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / count;
+}
+
 void BM_EngineStep(benchmark::State& state) {
     twofold::test::TestEngine t;
     BuildLevel();
@@ -98,6 +110,15 @@ void BM_EngineStep(benchmark::State& state) {
     for (auto _ : state)
         world.Step(STEP);
     state.counters["bodies"] = world.BodyCount();
+    // The same bodies stepped bare, in turns with the engine's step so both see the same load.
+    std::unique_ptr<b2World> bare = CopyWorld(world.RawWorld());
+    constexpr int ROUNDS = 20, STEPS = 50;
+    double engineSeconds = 0.0, bareSeconds = 0.0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        engineSeconds += SecondsPerStep(STEPS, [&world] { world.Step(STEP); });
+        bareSeconds += SecondsPerStep(STEPS, [&bare] { bare->Step(STEP, 8, 3); });
+    }
+    state.counters["bare_ratio"] = engineSeconds / bareSeconds;
 }
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,11 @@
 namespace engine {
 
 Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), isTransform_(other.isTransform_) {}
+    : Object(other),
+      enabled_(other.enabled_),
+      isTransform_(other.isTransform_),
+      hearsContactStay_(other.hearsContactStay_),
+      hearsOverlapStay_(other.hearsOverlapStay_) {}
 
 Component::~Component() = default;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Object.h"
@@ -48,6 +49,12 @@ class Component : public Object {
     virtual void OnOverlapStay(Collider2D*) {}
     virtual void OnOverlapExit(Collider2D*) {}
 
+    // Whether the stay hooks can do anything: the physics step delivers stays only to components
+    // that hear them. Known from the class at AddComponent (one keeping the no-op hooks is deaf);
+    // a component that forwards its hooks answers for what it forwards to. Cheap: asked per stay.
+    virtual bool HearsContactStay() const { return hearsContactStay_; }
+    virtual bool HearsOverlapStay() const { return hearsOverlapStay_; }
+
     // A fresh copy of this component's fields (see ENGINE_CLONEABLE); null when not copyable.
     virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
 
@@ -91,7 +98,24 @@ class Component : public Object {
     bool begun_ = false;
     bool destroyed_ = false;
     bool isTransform_ = false;
+    bool hearsContactStay_ = true;
+    bool hearsOverlapStay_ = true;
     int tickSlot_ = -1;
 };
+
+// Whether `T` (or a class between it and `Base`) declares the stay hook; an override it cannot
+// name from here counts as declared.
+template <class T, class Base>
+constexpr bool DeclaresContactStay() {
+    if constexpr (requires { &T::OnContactStay; })
+        return !std::is_same_v<decltype(&T::OnContactStay), decltype(&Base::OnContactStay)>;
+    return true;
+}
+template <class T, class Base>
+constexpr bool DeclaresOverlapStay() {
+    if constexpr (requires { &T::OnOverlapStay; })
+        return !std::is_same_v<decltype(&T::OnOverlapStay), decltype(&Base::OnOverlapStay)>;
+    return true;
+}
 
 }  // namespace engine

@@ -70,6 +70,8 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->hearsContactStay_ = DeclaresContactStay<T, Component>();
+        raw->hearsOverlapStay_ = DeclaresOverlapStay<T, Component>();
         Attach(std::move(owned));
         return raw;
     }

@@ -522,7 +522,21 @@ void Physics2D::DiffPairs() {
         scratch_.end());
 
     events_.clear();
-    auto record = [this](const Pair& p, Event::Phase phase) {
+    // Pairs come sorted by their first collider: its answers serve its whole run of pairs.
+    struct Heard {
+        const Collider2D* collider = nullptr;
+        int8_t answer[2] = {-1, -1};  // contact, overlap; -1 not asked yet
+    } first;
+    auto firstHears = [&first](const Collider2D& c, bool sensor) {
+        if (first.collider != &c) first = {&c, {-1, -1}};
+        int8_t& answer = first.answer[sensor ? 1 : 0];
+        if (answer < 0) answer = HearsStay(c, sensor) ? 1 : 0;
+        return answer == 1;
+    };
+    auto record = [this, &firstHears](const Pair& p, Event::Phase phase) {
+        // Nobody on either side listens: no event, no contact data.
+        if (phase == Event::STAY && !firstHears(*p.a, p.sensor) && !HearsStay(*p.b, p.sensor))
+            return;
         Event e;
         e.a = p.a;
         e.b = p.b;
@@ -581,6 +595,14 @@ void Physics2D::DrainExits() {
     draining_ = false;
 }
 
+bool Physics2D::HearsStay(const Collider2D& c, bool sensor) {
+    bool hears = false;
+    c.GetGameObject()->ForEachComponent([&hears, sensor](Component* k) {
+        hears = hears || (sensor ? k->HearsOverlapStay() : k->HearsContactStay());
+    });
+    return hears;
+}
+
 void Physics2D::Deliver(std::vector<Event>& list, size_t index) {
     for (int side = 0; side < 2; ++side) {
         const Event& e = list[index];
@@ -589,6 +611,8 @@ void Physics2D::Deliver(std::vector<Event>& list, size_t index) {
         Collider2D* other = side == 0 ? e.b : e.a;
         GameObject* object = self->GetGameObject();
         if (!object->ActiveInHierarchy()) continue;
+        const bool isStay = e.phase == Event::STAY;
+        if (isStay && !HearsStay(*self, e.sensor)) continue;
         Collision2D collision;
         if (!e.sensor) {
             collision.collider = other;
@@ -608,7 +632,10 @@ void Physics2D::Deliver(std::vector<Event>& list, size_t index) {
         if (deliverDepth_ == targetLists_.size()) targetLists_.emplace_back();
         std::vector<Ref<Component>>& targets = targetLists_[deliverDepth_];
         targets.clear();
-        object->ForEachComponent([&targets](Component* c) { targets.emplace_back(c); });
+        object->ForEachComponent([&targets, isStay, sensor = e.sensor](Component* c) {
+            if (!isStay || (sensor ? c->HearsOverlapStay() : c->HearsContactStay()))
+                targets.emplace_back(c);
+        });
         ++deliverDepth_;
         struct Leave {
             size_t& depth;

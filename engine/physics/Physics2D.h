@@ -37,6 +37,8 @@ class Rigidbody2D;
 // identified by its two colliders, so rebuilding a fixture raises nothing. A collider that is
 // disabled or hidden leaves the set at the next step (exit then); one that is destroyed sends
 // exit to the other party at once. Changes made from hooks are applied after the dispatch.
+// Stays reach only components that hear them (Component::HearsContactStay / HearsOverlapStay, as
+// the step compares the pairs); a pair neither side hears costs no contact data.
 class Physics2D : public EngineSystem {
   public:
     explicit Physics2D(Engine& engine);
@@ -166,6 +168,8 @@ class Physics2D : public EngineSystem {
     void DispatchEvents();
     void DrainExits();
     void Deliver(std::vector<Event>& list, size_t index);
+    // Some component on the collider's object hears that kind of stay.
+    static bool HearsStay(const Collider2D& c, bool sensor);
     void Scrub(const Collider2D* collider);
     bool Admits(const Collider2D& c, int layerMask, const GameObject* ignore) const;
     void CastLine(Vector2 start, Vector2 end, int layerMask, const GameObject* ignore, bool all,

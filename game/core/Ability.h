@@ -60,6 +60,11 @@ class Ability {
     // The backdrop scene index of the shown map; 0 without a level root.
     int GetSceneIndex() const;
 
+    // Whether OnContactStay / OnOverlapStay are more than the no-ops above: AbilityFactory knows
+    // it from the class it makes; abilities made elsewhere count as listening.
+    bool hearsContactStay = true;
+    bool hearsOverlapStay = true;
+
     AbilityType abilityType = AbilityType::NULL_;
     // The owning actor; null until OnAdd.
     Actor* selfActor = nullptr;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Component.h"
 #include "game/core/BackGroundAppend.h"
 #include "game/core/Background.h"
 #include "game/core/FrameAnimation.h"
@@ -97,7 +98,10 @@ using Maker = std::unique_ptr<Ability> (*)();
 
 template <class T>
 std::unique_ptr<Ability> Make() {
-    return std::make_unique<T>();
+    auto ability = std::make_unique<T>();
+    ability->hearsContactStay = engine::DeclaresContactStay<T, Ability>();
+    ability->hearsOverlapStay = engine::DeclaresOverlapStay<T, Ability>();
+    return ability;
 }
 
 // Row t makes the class of AbilityType t; null rows are the types without a class.

@@ -49,7 +49,9 @@ void Actor::OnContactEnter(const engine::Collision2D& collision) {
 }
 
 void Actor::OnContactStay(const engine::Collision2D& collision) {
-    ForEachAbility([&collision](Ability& a) { a.OnContactStay(collision); });
+    ForEachAbility([&collision](Ability& a) {
+        if (a.hearsContactStay) a.OnContactStay(collision);
+    });
 }
 
 void Actor::OnContactExit(const engine::Collision2D& collision) {
@@ -61,7 +63,19 @@ void Actor::OnOverlapEnter(engine::Collider2D* other) {
 }
 
 void Actor::OnOverlapStay(engine::Collider2D* other) {
-    ForEachAbility([other](Ability& a) { a.OnOverlapStay(other); });
+    ForEachAbility([other](Ability& a) {
+        if (a.hearsOverlapStay) a.OnOverlapStay(other);
+    });
+}
+
+bool Actor::HearsContactStay() const {
+    return abilities && std::any_of(abilities->begin(), abilities->end(),
+                                    [](const auto& a) { return a->hearsContactStay; });
+}
+
+bool Actor::HearsOverlapStay() const {
+    return abilities && std::any_of(abilities->begin(), abilities->end(),
+                                    [](const auto& a) { return a->hearsOverlapStay; });
 }
 
 void Actor::OnOverlapExit(engine::Collider2D* other) {

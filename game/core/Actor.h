@@ -45,6 +45,9 @@ class Actor : public BaseBehaviour {
     void OnOverlapEnter(engine::Collider2D* other) override;
     void OnOverlapStay(engine::Collider2D* other) override;
     void OnOverlapExit(engine::Collider2D* other) override;
+    // Any ability hears that stay hook: the stays go to those abilities only.
+    bool HearsContactStay() const override;
+    bool HearsOverlapStay() const override;
     // Abilities' OnDestroyed, unregistering, then the children's scene objects are destroyed.
     // An actor that never had an ability list does none of it.
     void OnDestroyed() override;

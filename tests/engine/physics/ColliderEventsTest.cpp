@@ -175,3 +175,36 @@ TEST(ColliderEvents, CollisionMatrixAndRuntimeLayerChanges) {
     t.RunFrames(1);
     EXPECT_EQ(Count(log, "player.ContactExit:ground"), 1);
 }
+
+namespace {
+
+// Hears contact enter and exit only: the class keeps the no-op stay hooks.
+struct EnterExitProbe : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    explicit EnterExitProbe(std::vector<std::string>* l) : log(l) {}
+    void OnContactEnter(const engine::Collision2D&) override { log->push_back("enter"); }
+    void OnContactExit(const engine::Collision2D&) override { log->push_back("exit"); }
+};
+
+}  // namespace
+
+TEST(ColliderEvents, StaysReachOnlyComponentsThatHearThemAndLateListenersJoin) {
+    TestEngine t;
+    std::vector<std::string> log;
+    Rigidbody2D* box = MakeBody("box", 0, 60, 100, 100);
+    box->GetGameObject()->AddComponent<EnterExitProbe>(&log);
+    GameObject* ground = MakeBox("ground", 0, -50, 500, 100);
+    t.RunFrames(30);
+    // Neither side hears stays: enter still arrives, once.
+    EXPECT_EQ(Count(log, "enter"), 1);
+    EXPECT_FALSE(box->GetGameObject()->GetComponent<EnterExitProbe>()->HearsContactStay());
+    // A listener added to one side mid-contact hears every later stay, with its contact data.
+    ground->AddComponent<PhysicsProbe>(&log, "ground");
+    t.RunFrames(5);
+    EXPECT_EQ(Count(log, "ground.ContactStay:box"), 5);
+    EXPECT_EQ(Count(log, "enter"), 1);
+    box->GetGameObject()->GetTransform()->SetPosition({0, 400, 0});
+    t.RunFrames(2);
+    EXPECT_EQ(Count(log, "exit"), 1);
+    EXPECT_EQ(Count(log, "ground.ContactExit:box"), 1);
+}

@@ -348,3 +348,21 @@ TEST_F(ActorTest, SetEnabledStopsTheAbilitiesTicks) {
 }
 
 }  // namespace
+
+TEST_F(ActorTest, ActorHearsStaysOnlyWhileAnAbilityListensToThem) {
+    Actor* actor = MakeActor("a");
+    // Made by the factory, a class keeping the no-op hooks is deaf to both kinds of stay.
+    actor->AddAbility(AbilityType::LIGHTSIDE);
+    EXPECT_FALSE(actor->HearsContactStay());
+    EXPECT_FALSE(actor->HearsOverlapStay());
+    // The switch's override calls the base hook first, and still counts as listening.
+    actor->AddAbility(AbilityType::SWITCH);
+    EXPECT_FALSE(actor->HearsContactStay());
+    EXPECT_TRUE(actor->HearsOverlapStay());
+    actor->RemoveAbility(AbilityType::SWITCH);
+    EXPECT_FALSE(actor->HearsOverlapStay());
+    // A hand-made ability may listen to anything.
+    actor->AddAbility(Probe(AbilityType::TRIGGER, "p"));
+    EXPECT_TRUE(actor->HearsContactStay());
+    EXPECT_TRUE(actor->HearsOverlapStay());
+}
