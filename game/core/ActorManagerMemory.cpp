@@ -175,7 +175,7 @@ void ActorManager::CreatMemoryPoint() {
         GAHelper::SendEvent("Tutorial33");
     }
     AudioController::GetInstance()->Play(SoundType::put_memory, false, 1.0f);
-    // Hiding the memory-star marker of the final cell joins when the level page offers it.
+    if (page) page->HideADTip({static_cast<float>(cell.x), static_cast<float>(cell.y)});
 }
 
 void ActorManager::CreatEagle() {

@@ -307,14 +307,6 @@ void UIPageScene::ResetOverlays() {
     SetShown(imageMask, false);
 }
 
-void UIPageScene::OnClickBtnCheckPointSave() {
-    // TODO(wire): the checkpoint-save prop (use it, or buy more when out of stock).
-}
-
-void UIPageScene::OnClickBtnSoulTip() {
-    // TODO(wire): the soul-tip prop (use it, or buy more when out of stock).
-}
-
 void UIPageScene::ShowMap(const MapData& data) {
     // The argument may be our own record; take it before the old build goes.
     MapData incoming = data;

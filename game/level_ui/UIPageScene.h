@@ -13,8 +13,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/tweens/Tween.h"
 #include "engine/routines/Routine.h"
+#include "engine/tweens/Tween.h"
 #include "game/content/Item.h"
 #include "game/content/MapData.h"
 #include "game/content/RunMode.h"
@@ -230,6 +230,9 @@ class UIPageScene : public UIPage {
     engine::Ref<engine::Button> buttonCloseMemoryTip;
     engine::Ref<engine::Button> buttonCheckPointSave;
     engine::Ref<engine::Button> buttonSoulTip;
+    // The memory hint's stars, made by the first ShowADTip.
+    std::vector<engine::Ref<engine::Image>> imageMemoryStar;
+    bool isMemoryStarMade = false;
     // Found by InitPage under "UICommonPart" (overlays, boards and the two data panels) and
     // under the prop buttons (counts and their "ImageAdd" badges).
     engine::Ref<engine::Image> imageEventBG;
@@ -381,9 +384,21 @@ class UIPageScene : public UIPage {
     int GetRecallCount() const { return curStageRecallCount; }
     // Playing time, deaths and rewinds back to 0 (level start and quick restart).
     void InitPlayingData();
-    // The memory hint of a chapter-pack level; for now only counted.
-    void ShowADTip() { ++adTipShows; }
+    // The memory hint: a shining star on each memory cell of the map (at most its memory
+    // count), made on the first call; later calls show every star again. Nothing without a map.
+    void ShowADTip();
+    // How many times the hint was given on this page.
     int GetADTipShows() const { return adTipShows; }
+    // Hides the first shown star on that grid cell (a memory point was put there).
+    void HideADTip(engine::Vector2 girdPos);
+    // The prop buttons: shown with their stock on community levels (the soul tip only where the
+    // map allows a memory point), the add badge at a stock of 0 or less; else hidden.
+    void ShowBtnCheckPointSave();
+    void ShowBtnSoulTip();
+    // The stars made so far, shown or not.
+    const std::vector<engine::Ref<engine::Image>>& GetMemoryStars() const {
+        return imageMemoryStar;
+    }
 
     // ---- tutorial overlays (UIPageSceneOverlay.cpp) ----
     // Arrows and lock markers: at most five, drawn first in the entity band's layer-0 container;

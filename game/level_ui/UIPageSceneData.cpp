@@ -193,7 +193,8 @@ void UIPageScene::ShowDataBG() {
         SetShown(imageTimerMaster, false);
         SetShown(imageDataBGUGC, true);
     }
-    // TODO(wire): the prop buttons refreshed (ShowBtnCheckPointSave, ShowBtnSoulTip).
+    ShowBtnCheckPointSave();
+    ShowBtnSoulTip();
     CancelInvoke("PlayHeadAnimation");
     Invoke(
         "PlayHeadAnimation", HEAD_FIRST_DELAY, [this] { PlayHeadAnimation(); },

@@ -1,5 +1,7 @@
 // The props of community levels (checkpoint save, soul tip) and the memory hint's stars.
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -46,8 +48,9 @@ void SetShown(const engine::Ref<T>& part, bool shown) {
     if (part) part->GetGameObject()->SetActive(shown);
 }
 
-void ShowPropButton(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& count,
-                    const engine::Ref<engine::Image>& badge, bool isShown, int stock) {
+void ShowPropButton(const engine::Ref<engine::Button>& button,
+                    const engine::Ref<engine::Text>& count, const engine::Ref<engine::Image>& badge,
+                    bool isShown, int stock) {
     SetShown(button, isShown);
     if (!isShown) return;
     if (count) count->SetText(std::to_string(stock));
@@ -60,8 +63,9 @@ std::string Line(int index) {
 
 // A message with only the green OK button, which closes it.
 void ShowOkMessage(CommonLoading* panel, int line) {
-    panel->ShowAsTipPanel(CommonLoadType::Panel, Line(line), "", Line(TEXT_OK), nullptr,
-                          [panel] { panel->Hide(); }, false);
+    panel->ShowAsTipPanel(
+        CommonLoadType::Panel, Line(line), "", Line(TEXT_OK), nullptr, [panel] { panel->Hide(); },
+        false);
 }
 
 void OpenQuickBuy(PropsType type) {
@@ -121,17 +125,19 @@ void UIPageScene::OnClickBtnCheckPointSave() {
                                  UIUtils::GetPosition(player->GetGameObject()->GetRectTransform()));
             MathUtil::FixedPosX(point);
             const engine::Ref<Actor> placed(point);
-            NetworkController::GetInstance()->Common_UseItem("checkpoint", 1, nullptr, [placed,
-                                                                                        self] {
-                // Refused: the point goes and the prop is given back.
-                engine::Log::Warning("the server refused the checkpoint prop; it is given back");
-                if (placed) engine::Destroy(placed->GetGameObject());
-                ++UserInfo::checkpointCount;
-                if (self) self->ShowBtnCheckPointSave();
-            });
+            // Spent before the request goes: a use refused at once (offline) gives it back.
             --UserInfo::checkpointCount;
             if (self) self->ShowBtnCheckPointSave();
             panel->Hide();
+            NetworkController::GetInstance()->Common_UseItem(
+                "checkpoint", 1, nullptr, [placed, self] {
+                    // Refused: the point goes and the prop is given back.
+                    engine::Log::Warning(
+                        "the server refused the checkpoint prop; it is given back");
+                    if (placed) engine::Destroy(placed->GetGameObject());
+                    ++UserInfo::checkpointCount;
+                    if (self) self->ShowBtnCheckPointSave();
+                });
         },
         false);
 }
@@ -153,6 +159,9 @@ void UIPageScene::OnClickBtnSoulTip() {
             }
             if (!self) return;
             self->ShowADTip();
+            --UserInfo::tipCount;
+            self->ShowBtnSoulTip();
+            panel->Hide();
             NetworkController::GetInstance()->Common_UseItem("tip", 1, nullptr, [self] {
                 // Refused: the stars go out and the prop is given back.
                 engine::Log::Warning("the server refused the soul-tip prop; it is given back");
@@ -162,9 +171,6 @@ void UIPageScene::OnClickBtnSoulTip() {
                     SetShown(star, false);
                 self->ShowBtnSoulTip();
             });
-            --UserInfo::tipCount;
-            self->ShowBtnSoulTip();
-            panel->Hide();
         },
         false);
 }
@@ -178,8 +184,10 @@ void UIPageScene::ShowADTip() {
         return;
     }
     isMemoryStarMade = true;
-    const std::span<const engine::Vector2> cells = MapDataUtils::GetMemoryGirdByMapID(GetCurMapID());
-    const size_t count = std::min(cells.size(), static_cast<size_t>(std::max(0, mapData->memoryCount)));
+    const std::span<const engine::Vector2> cells =
+        MapDataUtils::GetMemoryGirdByMapID(GetCurMapID());
+    const size_t count =
+        std::min(cells.size(), static_cast<size_t>(std::max(0, mapData->memoryCount)));
     Player* player = GameController::GetCurPlayer();
     engine::Transform* parent = player ? UIUtils::GetParent(player->GetGameObject()->GetTransform())
                                        : GetParentTransform(-20);
@@ -187,15 +195,17 @@ void UIPageScene::ShowADTip() {
         engine::Image* image = UIUtils::CreatImage();
         engine::GameObject* object = image->GetGameObject();
         object->SetName("shine_memory_01");
-        image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, "shine_memory_01"));
+        image->SetSprite(
+            AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, "shine_memory_01"));
         image->SetRaycastTarget(false);
         UIUtils::SetNativeSize(image);
         if (parent) {
             UIUtils::SetParent(object->GetTransform(), parent, false);
             UIUtils::SetSiblingIndex(object->GetTransform(), 0);
         }
-        const engine::Vector3 at = MathUtil::GetScreenPosByGirdPos(
-            engine::Mathf::RoundToInt(cells[i].x), engine::Mathf::RoundToInt(cells[i].y));
+        const engine::Vector3 at =
+            MathUtil::GetScreenPosByGirdPos(engine::Mathf::TruncToInt(std::round(cells[i].x)),
+                                            engine::Mathf::TruncToInt(std::round(cells[i].y)));
         UIUtils::SetPosition(object->GetRectTransform(), at.x, at.y);
         Actor* star = object->AddComponent<Actor>();
         if (auto* animation = star->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))

@@ -1,5 +1,7 @@
 #include "game/online/NetworkController.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -9,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
+#include "game/community/UserInfo.h"
 #include "game/core/GameUtils.h"
 #include "game/core/PersistentInstance.h"
 #include "game/core/UIRoot.h"
@@ -324,6 +327,56 @@ void NetworkController::Send(Record& record, const std::string& moduleType, std:
     if constexpr (requires { record.token; }) record.token = TokenOrNull();
     StartRoutine(Post(moduleType, std::string(Record::reqType), RequestEnvelope::Write(record),
                       std::move(other), std::move(callBack), isSingleSend, 0));
+}
+
+void NetworkController::Common_UseItem(const std::string& item, int32_t count,
+                                       std::function<void()> callBack,
+                                       std::function<void()> onRefused) {
+    Request_Common_UseItem request;
+    request.body.item = item;
+    request.body.count = count;
+    const std::string ticket = "use-" + std::to_string(++useItemTicket);
+    if (onRefused) useItemRefused.emplace_back(ticket, std::move(onRefused));
+    Send(request, ModuleType_Common, ticket, std::move(callBack), true);
+}
+
+void NetworkController::Common_UseItem_Success(const engine::Json& payload,
+                                               const std::string& other) {
+    std::erase_if(useItemRefused, [&](const auto& entry) { return entry.first == other; });
+    const auto items = payload.find("item");
+    if (items == payload.end() || !items->is_object()) return;
+    for (const auto& [name, value] : items->items()) {
+        if (!value.is_number_integer()) continue;
+        const auto count = value.get<int64_t>();
+        if (count < 0 || count > INT32_MAX) continue;
+        if (name == "checkpoint")
+            UserInfo::checkpointCount = static_cast<int32_t>(count);
+        else if (name == "tip")
+            UserInfo::tipCount = static_cast<int32_t>(count);
+        else
+            continue;
+        OnItemCountChange(name);
+    }
+}
+
+void NetworkController::Common_UseItem_Fail(const std::string& other) {
+    const auto it = std::find_if(useItemRefused.begin(), useItemRefused.end(),
+                                 [&](const auto& entry) { return entry.first == other; });
+    if (it == useItemRefused.end()) return;
+    std::function<void()> onRefused = std::move(it->second);
+    useItemRefused.erase(it);
+    onRefused();
+}
+
+void NetworkController::OnItemCountChange(const std::string& itemid) {
+    // Only the game scene has a level page.
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    if (!page) return;
+    if (itemid == "checkpoint")
+        page->ShowBtnCheckPointSave();
+    else if (itemid == "tip")
+        page->ShowBtnSoulTip();
 }
 
 void NetworkController::Common_UserProgress(const std::string& progress) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -139,6 +140,13 @@ class NetworkController : public BaseBehaviour {
     // ---- operations ----
     // "common_setUserProgress" with the saved progress JSON; nothing without a login token.
     void Common_UserProgress(const std::string& progress);
+    // "common_useItem": spends `count` props named `item`, sent once. callBack runs after a reply
+    // without error; onRefused after a refusal or when no answer came, so that the use can be
+    // taken back.
+    void Common_UseItem(const std::string& item, int32_t count, std::function<void()> callBack,
+                        std::function<void()> onRefused = {});
+    // In the game scene: the level page's button of that prop ("checkpoint", "tip") refreshed.
+    static void OnItemCountChange(const std::string& itemid);
     // "common_uploadTxt" with the level data. A backup upload (isCacheUpLoad) is tagged "-1" and
     // remembered in curUploadCacheTxt; an ordinary one keeps text and callback for its retry.
     void Common_UploadTxt(const std::string& text, std::function<void()> callBack,
@@ -221,6 +229,9 @@ class NetworkController : public BaseBehaviour {
     void Common_ModifyUser_Fail(const engine::Json& payload);
     void Common_GetPalyerInfo_Success(const engine::Json& payload);
     void Common_GetPalyerInfo_Fail(const engine::Json& payload);
+    // The counts the reply's `item` gives are taken; the use's refusal handler is dropped.
+    void Common_UseItem_Success(const engine::Json& payload, const std::string& other);
+    void Common_UseItem_Fail(const std::string& other);
     void Common_GetMyInfo_Success(const engine::Json& payload);
     void Common_GetMyInfo_Fail();
     void Common_FollowPlayer_Success(const engine::Json& payload);
@@ -346,6 +357,9 @@ class NetworkController : public BaseBehaviour {
     std::string curUploadTxt;
     std::function<void()> curUploadTxtCallBack;
     std::string curUploadCacheTxt;
+    // Refusal handlers of the prop uses waiting for their reply, by the use's ticket.
+    std::vector<std::pair<std::string, std::function<void()>>> useItemRefused;
+    int32_t useItemTicket = 0;
     // Addresses of the uploaded backup picture and backup level data.
     std::string cacheImgURL;
     std::string cacheTxtURL;

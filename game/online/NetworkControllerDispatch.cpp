@@ -403,7 +403,12 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
              n.Login_ClientVersion_Fail();
          }},
         {"common_gotNotifies", "common", "", "", nullptr, nullptr},
-        {"common_useItem", "common", "", "", nullptr, nullptr},
+        {"common_useItem", "common", "Common_UseItem_Success", "Common_UseItem_Fail",
+         [](NetworkController& n, const engine::Json& payload, const std::string& other) {
+             n.Common_UseItem_Success(payload, other);
+         },
+         [](NetworkController& n, const engine::Json&, const std::string&,
+            const std::string& other) { n.Common_UseItem_Fail(other); }},
     };
     return routes;
 }

@@ -322,7 +322,10 @@ Json UseItem(State&, const Call& call) {
     int64_t& owned = call.player->assets[item];
     if (owned < count) return Ops::Fail(613, "not enough props");
     owned -= count;
-    return Json::object();
+    // What is left, so that the client shows the server's count.
+    Json reply = Json::object();
+    reply["item"][item] = owned;
+    return reply;
 }
 
 Json SetUserProgress(State&, const Call& call) {

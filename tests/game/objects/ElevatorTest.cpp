@@ -2,6 +2,7 @@
 // the top limit beneath fixed blocks above the riders, and the volume of the lift's sound by
 // the player's distance.
 #include "game/objects/Elevator.h"
+#include "game/objects/TV.h"
 
 #include <gtest/gtest.h>
 
@@ -196,9 +197,14 @@ TEST_F(ElevatorTest, TopLimitDropsOnlyForFixedBlocksWithinReachOfTheStack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Actor* lift = AddLift(0);
-        Actor* block = AddAt({}, CentreOf(c.blockCol, c.blockRow));
+        // A TV shifts itself half a cell right and up when added: placed that much lower left.
+        const bool isTV = c.block.front() == AbilityType::TV;
+        const Vector2 at = CentreOf(c.blockCol, c.blockRow) - (isTV ? Vector2{54, 54} : Vector2{});
+        Actor* block = AddAt({}, at);
         for (AbilityType type : c.block)
             block->AddAbility(type);
+        // A TV stops the lift only while it is on, and so solid.
+        if (isTV) block->GetAbility<twofold::TV>(AbilityType::TV)->SetIsOn(true);
         Elevator* elevator = LiftOf(lift);
         EXPECT_EQ(elevator->IsExistBlock(c.riders), c.deltaGird > 0);
         EXPECT_EQ(elevator->GetDeltaGird(), c.deltaGird);

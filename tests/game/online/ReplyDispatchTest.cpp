@@ -98,7 +98,7 @@ TEST(ReplyDispatch, RoutingTableHasTheSixtyNineOperationsAndTheirHandlers) {
         {"account_notice", "Account_Notice_Success", "Account_Notice_Fail"},
         {"login_clientVersion", "Login_ClientVersion_Success", "Login_ClientVersion_Fail"},
         {"common_gotNotifies", "", ""},
-        {"common_useItem", "", ""},
+        {"common_useItem", "Common_UseItem_Success", "Common_UseItem_Fail"},
     };
     const auto& routes = NetworkController::Routes();
     ASSERT_EQ(routes.size(), std::size(expected));
@@ -213,7 +213,7 @@ TEST_F(ReplyDispatchTest, RepliesReachTheHandlerTheirCodeCallsFor) {
          {"MyStage_Save_Fail"},
          0},
         {"an operation without handlers",
-         "common_useItem",
+         "common_gotNotifies",
          ServerDouble::Reply(R"({"body":{}})"),
          {},
          1},
