@@ -20,7 +20,11 @@ bool GameSetting::IS_UNLOCK_ALL_LEVEL = false;
 bool GameSetting::IS_RELOGIN = false;
 bool GameSetting::IS_UGC_UNLOCK = false;
 bool GameSetting::IS_UGC_ALWAYS_CAN_PLAY = false;
-bool GameSetting::IS_SKIP_AD = false;
+#ifndef TWOFOLD_SKIP_AD_DEFAULT
+#define TWOFOLD_SKIP_AD_DEFAULT false
+#endif
+// Off unless the development build option TWOFOLD_SKIP_AD turns it on.
+bool GameSetting::IS_SKIP_AD = TWOFOLD_SKIP_AD_DEFAULT;
 bool GameSetting::IS_SAVE_SCREEN_SHOT = false;
 
 void GameSetting::ResetToDefaults() {
@@ -37,7 +41,7 @@ void GameSetting::ResetToDefaults() {
     IS_RELOGIN = false;
     IS_UGC_UNLOCK = false;
     IS_UGC_ALWAYS_CAN_PLAY = false;
-    IS_SKIP_AD = false;
+    IS_SKIP_AD = TWOFOLD_SKIP_AD_DEFAULT;
     IS_SAVE_SCREEN_SHOT = false;
 }
 

@@ -486,7 +486,7 @@ engine::GameObject* BuildGameUIRoot() {
     auto* inGame = CreatePage<UIPageUGCInGame>("UIPageUGCInGame", root);
     inGame->imageTopic = Part("ImageTopic", inGame->GetGameObject())->GetComponent<engine::Image>();
     CreatePage<UIPageDLCSuccess>("UIPageDLCSuccess", root);
-    CreatePage<UIPageVideo>("UIPageVideo", root);
+    UIPageVideo::CreatPage(root);
     UIPageVideoPad::CreatPage(root);
     UIPageAD::CreatPage(root);
     scene->uiPageUGCAD = UIPageUGCAD::CreatPage(root);

@@ -1,10 +1,15 @@
 #include "game/story/VideoController.h"
 
 #include <array>
+#include <string>
+
+#include "engine/core/Time.h"
 
 #include "game/core/AudioController.h"
 #include "game/core/GameController.h"
+#include "game/core/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageVideo.h"
 
 namespace twofold {
 
@@ -31,6 +36,8 @@ constexpr std::array<Lines, VideoController::VIDEO_COUNT> LINES_AFTER{{
     {184, 1},
 }};
 constexpr int VIDEO_ENDING_CHOICE = 5;
+constexpr int FIRST_VIDEO_MUSIC = 4;  // MusicType of video 0
+constexpr int FRAME_RATE = 60;
 constexpr int FAKE_ENDING_LINES = 4;
 
 }  // namespace
@@ -43,12 +50,19 @@ int VideoController::GetVideoIndex(int mapID) {
 }
 
 void VideoController::PlayVideo(int index) {
-    if (index < 0 || index >= VIDEO_COUNT) return;
-    // TODO(wire): playback on the video page, music 4 + index, and OnVideoPlayEnd at its end.
+    if (index < 0 || index >= VIDEO_COUNT || isPlaying) return;
     playedVideos.push_back(index);
+    isPlaying = true;
+    AudioController::GetInstance()->Play(static_cast<MusicType>(FIRST_VIDEO_MUSIC + index));
+    engine::Time::SetTargetFrameRate(-1);
+    UIRoot* root = UIRoot::GetInstance();
+    if (UIPageVideo* page = root ? root->GetUIPageVideo() : nullptr)
+        page->PlayFullScreen(VIDEO_FOLDER + std::string("video") + std::to_string(index) + ".mp4");
 }
 
 void VideoController::OnVideoPlayEnd() {
+    if (!isPlaying) return;
+    isPlaying = false;
     const int index = GetPreVideoIndex();
     UIPageScene* page = GameController::GetUIPageScene();
     if (index < 0 || !page) return;
@@ -56,6 +70,7 @@ void VideoController::OnVideoPlayEnd() {
         AudioController::GetInstance()->Play(MusicType::outside_scene0);
         return;
     }
+    engine::Time::SetTargetFrameRate(FRAME_RATE);
     const Lines& lines = LINES_AFTER[static_cast<std::size_t>(index)];
     const bool isFake = index == VIDEO_ENDING_CHOICE && page->IsFakeEnding();
     page->ShowMaskText(lines.start, isFake ? FAKE_ENDING_LINES : lines.length);

@@ -135,11 +135,17 @@ TEST(VideoControllerTest, VideoIndexOfChapterEndMapsOnly) {
         EXPECT_EQ(VideoController::GetVideoIndex(c.mapID), c.index) << c.mapID;
 }
 
-TEST(VideoControllerTest, PlaysTheTenVideosOfTheChaptersAndTheEndingOnly) {
+TEST(VideoControllerTest, PlaysTheTenVideosOfTheChaptersAndTheEndingOneAtATime) {
+    twofold::test::TestEngine t;
     VideoController* videos = VideoController::GetInstance();
-    for (int index : {-1, 0, 4, 5, 9, 10})
+    for (int index : {-1, 0, 4, 5, 9, 10}) {
         videos->PlayVideo(index);
+        if (!videos->IsPlaying()) continue;
+        videos->PlayVideo(1);  // nothing while one plays
+        videos->OnVideoPlayEnd();
+    }
     EXPECT_EQ(videos->GetPlayedVideos(), (std::vector<int>{0, 4, 5, 9}));
+    EXPECT_FALSE(videos->IsPlaying());
 }
 
 TEST_F(StoryStateTest, ChapterEndMapPlaysItsVideoOnceAfterFourSeconds) {

@@ -38,10 +38,12 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageShare.h"
 #include "game/level_ui/UIPageUGCAD.h"
+#include "game/level_ui/UIPageVideo.h"
 #include "game/level_ui/UIPageVideoPad.h"
 #include "game/online/ADHelper.h"
 #include "game/online/AndroidHelper.h"
 #include "game/online/GAHelper.h"
+#include "game/story/VideoController.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/NativeDoubles.h"
 #include "tests/support/ProcessState.h"
@@ -300,6 +302,22 @@ TEST(UIPageVideoPadTest, TheHintButtonGivesTheHintWithItsEventUnlessAdsAreSkippe
         EXPECT_FALSE(Level::IsOpen(page));
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     }
+}
+
+TEST(UIPageVideoTest, AChapterVideoThatCannotPlayEndsOnTheNextFrameAndItsLinesFollow) {
+    Level level;
+    level.Open(12);
+    twofold::UIPageVideo* page = level.root->GetUIPageVideo();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(Level::IsOpen(page));
+    twofold::VideoController* videos = twofold::VideoController::GetInstance();
+    videos->PlayVideo(1);  // no such file in this test's assets
+    EXPECT_TRUE(Level::IsOpen(page));
+    EXPECT_TRUE(videos->IsPlaying());
+    level.t.RunFrames(2);
+    EXPECT_FALSE(Level::IsOpen(page));
+    EXPECT_FALSE(videos->IsPlaying());
+    EXPECT_TRUE(level.root->GetUIPageScene()->IsMaskTextRunning()) << "video 1's lines follow";
 }
 
 // ---- the share page ----
