@@ -7,11 +7,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/community/UserInfo.h"
 #include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
@@ -223,6 +225,41 @@ TEST(UIPageScenePropsTest, TheSoulTipShowsOnlyWhereTheMapAllowsAMemoryPoint) {
     level.page->ShowBtnCheckPointSave();
     EXPECT_FALSE(level.page->buttonSoulTip->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(level.page->buttonCheckPointSave->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIPageScenePropsTest, APropCheckPointSavedWithTheActionKeyIsWhereARewindBringsThePlayerBack) {
+    CommunityLevel level;
+    ASSERT_TRUE(level.page && level.player);
+    // The first step of a community level, which its start saves below the eagle.
+    twofold::GameDataController::GetInstance()->SaveScene("memory_outside_01");
+    UserInfo::checkpointCount = 1;
+    level.UseProp(level.page->buttonCheckPointSave.Get());
+    ASSERT_EQ(UserInfo::checkpointCount, 0);
+    level.t.RunFrames(2);  // the player stands in the new check point
+    const float savedX =
+        twofold::UIUtils::GetPosition(level.player->GetGameObject()->GetRectTransform()).x;
+    level.t.TapKey(twofold::GameData::KeyCode_Action);
+    level.t.RunSeconds(1.0);
+
+    // Walk on, then rewind.
+    engine::Input::InjectKey(twofold::GameData::KeyCode_Right, true);
+    level.t.RunSeconds(1.0);
+    engine::Input::InjectKey(twofold::GameData::KeyCode_Right, false);
+    level.t.RunFrames(2);
+    const float walkedX =
+        twofold::UIUtils::GetPosition(level.player->GetGameObject()->GetRectTransform()).x;
+    ASSERT_GT(walkedX, savedX + 100.0f);
+    level.t.TapKey(engine::KeyCode::A + ('r' - 'a'));
+    level.t.RunSeconds(2.0);
+    twofold::Player* player = twofold::GameController::GetCurPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_GT(player->GetHealth(), 0);
+    EXPECT_NEAR(twofold::UIUtils::GetPosition(player->GetGameObject()->GetRectTransform()).x,
+                savedX, 30.0f);
 }
 
 }  // namespace
