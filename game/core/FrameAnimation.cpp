@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
 #include "game/core/AtlasHelper.h"
 #include "game/core/AudioController.h"
 #include "game/core/TimeHelper.h"
@@ -13,6 +14,30 @@
 #include "game/player/PlayerStateRun.h"
 
 namespace twofold {
+
+FrameAnimation* FrameAnimation::OfPagePicture(engine::Image* image) {
+    if (!image) return nullptr;
+    engine::GameObject* object = image->GetGameObject();
+    Actor* actor = object->GetComponent<Actor>();
+    if (!actor) {
+        // Inactive while the actor is added, so that it is created as no game actor.
+        const bool wasActive = object->ActiveSelf();
+        object->SetActive(false);
+        actor = object->AddComponent<Actor>();
+        actor->isNotGameActor = true;
+        object->SetActive(wasActive);
+    }
+    if (actor->IsExistAbility(AbilityType::FRAMEANIMATION))
+        return actor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
+    auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
+    ActorManager::GetInstance()->RemoveAbilityActor(actor, AbilityType::FRAMEANIMATION);
+    return animation;
+}
+
+FrameAnimation* FrameAnimation::Existing(const engine::Image* image) {
+    const Actor* actor = image ? image->GetGameObject()->GetComponent<Actor>() : nullptr;
+    return actor ? actor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION) : nullptr;
+}
 
 FrameAnimation::FrameAnimation() {
     abilityType = AbilityType::FRAMEANIMATION;

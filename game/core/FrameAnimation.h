@@ -10,6 +10,10 @@
 #include "game/core/Ability.h"
 #include "game/core/FramePlayback.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace twofold {
 
 // The sprite-frame animation ability (type FRAMEANIMATION); made by the ability factory. Flips
@@ -26,6 +30,12 @@ class FrameAnimation : public Ability {
     static constexpr int MAX_FRAMES = FramePlayback::MAX_FRAMES;
 
     FrameAnimation();
+
+    // The frame animation of a page's picture, made on first use. Its actor is no level object:
+    // it joins neither the level's actors nor the animation list.
+    static FrameAnimation* OfPagePicture(engine::Image* image);
+    // The picture's animation when it has one, else null.
+    static FrameAnimation* Existing(const engine::Image* image);
 
     // Looping at speed factor 1 from here on.
     void OnAdd(Actor* actor) override;

@@ -8,13 +8,16 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/crypto/Base64.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/core/AtlasHelper.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/MathUtil.h"
 
@@ -268,6 +271,26 @@ engine::GameObject* UIUtils::CreatePlaced(const char* name, engine::GameObject* 
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
     return object;
+}
+
+engine::GameObject* UIUtils::CreateModalPage(const char* name, engine::GameObject* parent,
+                                             engine::Color maskColour) {
+    engine::GameObject* object = CreateStretched(name, parent);
+    object->AddComponent<engine::Canvas>();
+    CreateStretched("ImageMask", object)->AddComponent<engine::Image>()->SetColor(maskColour);
+    return object;
+}
+
+engine::Button* UIUtils::CreatePhoneButton(const char* name, engine::GameObject* parent,
+                                           engine::Vector2 size, engine::Vector2 position,
+                                           std::string_view spriteName) {
+    auto* image = CreatePlaced(name, parent, size, position)->AddComponent<engine::Image>();
+    std::shared_ptr<const engine::Sprite> sprite =
+        AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, spriteName);
+    image->SetSprite(sprite ? sprite : engine::SpriteAtlas::MakePlaceholder(spriteName));
+    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    return button;
 }
 
 engine::Button* UIUtils::CreatUIButton() {

@@ -107,6 +107,15 @@ class UIUtils {
     static engine::GameObject* CreateStretched(const char* name, engine::GameObject* parent);
     // A new canvas object under `parent` of `size`, `position` px from the point `anchor` of its
     // parent (the centre by default).
+    // A page object stretched over `parent` with a canvas of its own and a full-size mask of
+    // `maskColour` first, which catches the touches meant for what lies below.
+    static engine::GameObject* CreateModalPage(const char* name, engine::GameObject* parent,
+                                               engine::Color maskColour = {0.0f, 0.0f, 0.0f, 0.6f});
+    // A button on a touch-atlas picture (a placeholder when the atlas lacks it), placed as by
+    // CreatePlaced at the centre anchor.
+    static engine::Button* CreatePhoneButton(const char* name, engine::GameObject* parent,
+                                             engine::Vector2 size, engine::Vector2 position,
+                                             std::string_view spriteName);
     static engine::GameObject* CreatePlaced(const char* name, engine::GameObject* parent,
                                             engine::Vector2 size, engine::Vector2 position = {},
                                             engine::Vector2 anchor = {0.5f, 0.5f});

@@ -27,18 +27,7 @@ namespace {
 
 constexpr engine::Vector2 PANEL_SIZE{260.0f, 160.0f};  // px, shown at 4 times this
 constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
-constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int CAPTION_SIZE = 12;  // px before the panel's scale
-
-engine::Button* MakeButton(const char* name, engine::GameObject* parent, engine::Vector2 position,
-                           engine::Vector2 size, const char* spriteName) {
-    auto* image =
-        UIUtils::CreatePlaced(name, parent, size, position)->AddComponent<engine::Image>();
-    UIPagePauseGame::SetPhoneSprite(image, spriteName);
-    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    return button;
-}
 
 int ShownMapID() {
     const UIPageScene* page = GameController::GetUIPageScene();
@@ -48,17 +37,14 @@ int ShownMapID() {
 }  // namespace
 
 UIPageAD* UIPageAD::CreatPage(engine::GameObject* parent) {
-    engine::GameObject* object = UIUtils::CreateStretched("UIPageAD", parent);
-    object->AddComponent<engine::Canvas>();
-    UIUtils::CreateStretched("ImageMask", object)
-        ->AddComponent<engine::Image>()
-        ->SetColor(MASK_COLOR);
+    engine::GameObject* object = UIUtils::CreateModalPage("UIPageAD", parent);
     auto* page = object->AddComponent<UIPageAD>();
     engine::GameObject* panel = UIUtils::CreatePlaced("ImageBG", object, PANEL_SIZE);
     auto* bg = panel->AddComponent<engine::Image>();
     bg->SetColor(PANEL_COLOR);
     page->imageBG = bg;
-    engine::Button* ad = MakeButton("ButtonAD", panel, {0.0f, 10.0f}, {120.0f, 60.0f}, "ad_btn");
+    engine::Button* ad =
+        UIUtils::CreatePhoneButton("ButtonAD", panel, {120.0f, 60.0f}, {0.0f, 10.0f}, "ad_btn");
     page->imageAD = ad->GetGameObject()->GetComponent<engine::Image>();
     auto* caption =
         UIUtils::CreateStretched("TextAD", ad->GetGameObject())->AddComponent<engine::Text>();
@@ -66,8 +52,9 @@ UIPageAD* UIPageAD::CreatPage(engine::GameObject* parent) {
     caption->SetAlignment(engine::TextAnchor::MiddleCenter);
     caption->SetRaycastTarget(false);
     page->textAD = caption;
-    MakeButton("ButtonFaceBook", panel, {0.0f, -50.0f}, {120.0f, 36.0f}, "share_btn");
-    MakeButton("ButtonClose", panel, {110.0f, 60.0f}, {30.0f, 30.0f}, "btn_back");
+    UIUtils::CreatePhoneButton("ButtonFaceBook", panel, {120.0f, 36.0f}, {0.0f, -50.0f},
+                               "share_btn");
+    UIUtils::CreatePhoneButton("ButtonClose", panel, {30.0f, 30.0f}, {110.0f, 60.0f}, "btn_back");
     return page;
 }
 

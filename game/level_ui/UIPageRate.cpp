@@ -28,17 +28,6 @@ constexpr engine::Vector2 PANEL_SIZE{1100.0f, 620.0f};  // px
 constexpr engine::Vector2 STAR_SIZE{140.0f, 140.0f};    // px
 constexpr engine::Vector2 BUTTON_SIZE{320.0f, 110.0f};  // px
 constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
-constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
-
-engine::Button* MakeButton(const char* name, engine::GameObject* parent, engine::Vector2 position,
-                           engine::Vector2 size, const char* spriteName) {
-    auto* image =
-        UIUtils::CreatePlaced(name, parent, size, position)->AddComponent<engine::Image>();
-    UIPagePauseGame::SetPhoneSprite(image, spriteName);
-    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    return button;
-}
 
 // The last character of a button's name as a digit, or -1.
 int LastDigit(std::string_view name) {
@@ -49,11 +38,7 @@ int LastDigit(std::string_view name) {
 }  // namespace
 
 UIPageRate* UIPageRate::CreatPage(engine::GameObject* parent) {
-    engine::GameObject* object = UIUtils::CreateStretched("UIPageRate", parent);
-    object->AddComponent<engine::Canvas>();
-    UIUtils::CreateStretched("ImageMask", object)
-        ->AddComponent<engine::Image>()
-        ->SetColor(MASK_COLOR);
+    engine::GameObject* object = UIUtils::CreateModalPage("UIPageRate", parent);
     auto* page = object->AddComponent<UIPageRate>();
     engine::GameObject* panel = UIUtils::CreatePlaced("ImageBG", object, PANEL_SIZE);
     panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
@@ -64,12 +49,13 @@ UIPageRate* UIPageRate::CreatPage(engine::GameObject* parent) {
     page->textTitleSize = title;
     for (int n = 1; n <= STAR_COUNT; ++n) {
         const std::string name = "ButtonStar" + std::to_string(n);
-        engine::Button* star =
-            MakeButton(name.c_str(), panel, {(n - 3) * 170.0f, 30.0f}, STAR_SIZE, "rate_star");
+        engine::Button* star = UIUtils::CreatePhoneButton(name.c_str(), panel, STAR_SIZE,
+                                                          {(n - 3) * 170.0f, 30.0f}, "rate_star");
         page->imageStars.emplace_back(star->GetGameObject()->GetComponent<engine::Image>());
     }
-    MakeButton("ButtonRate", panel, {0.0f, -190.0f}, BUTTON_SIZE, "buy_btn");
-    MakeButton("ButtonCloseRate", panel, {500.0f, 260.0f}, {100.0f, 100.0f}, "btn_back");
+    UIUtils::CreatePhoneButton("ButtonRate", panel, BUTTON_SIZE, {0.0f, -190.0f}, "buy_btn");
+    UIUtils::CreatePhoneButton("ButtonCloseRate", panel, {100.0f, 100.0f}, {500.0f, 260.0f},
+                               "btn_back");
     return page;
 }
 

@@ -57,32 +57,15 @@ bool IsCommunity() {
     return RunMode::isPlayNetworkMap;
 }
 
-// The frame animation of a panel picture, made on first use. Its actor is no level object: it
-// joins neither the level's actors nor the animation list.
+// The frame animation of a panel picture, made on first use, at its picture's own size.
 FrameAnimation* PanelAnimation(engine::Image* image) {
-    if (!image) return nullptr;
-    engine::GameObject* object = image->GetGameObject();
-    Actor* actor = object->GetComponent<Actor>();
-    if (!actor) {
-        // Inactive while the actor is added, so that it is created as no game actor.
-        const bool wasActive = object->ActiveSelf();
-        object->SetActive(false);
-        actor = object->AddComponent<Actor>();
-        actor->isNotGameActor = true;
-        object->SetActive(wasActive);
-    }
-    if (actor->IsExistAbility(AbilityType::FRAMEANIMATION))
-        return actor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
-    auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
-    ActorManager::GetInstance()->RemoveAbilityActor(actor, AbilityType::FRAMEANIMATION);
+    FrameAnimation* animation = FrameAnimation::OfPagePicture(image);
     if (animation) animation->SetIsStaticSize(true);
     return animation;
 }
 
-// The panel picture's frame animation if it has one yet.
 FrameAnimation* ExistingAnimation(engine::Image* image) {
-    Actor* actor = image ? image->GetGameObject()->GetComponent<Actor>() : nullptr;
-    return actor ? actor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION) : nullptr;
+    return FrameAnimation::Existing(image);
 }
 
 int LiveCount(AbilityType type) {

@@ -52,29 +52,12 @@ const engine::Vector2 UP{0.0f, 1.0f};
 const engine::Vector2 LEFT{-1.0f, 0.0f};
 const engine::Vector2 DOWN{0.0f, -1.0f};
 
-// The frame animation of an overlay image, made on first use; its actor is no level object.
 FrameAnimation* OverlayAnimation(engine::Image* image) {
-    if (!image) return nullptr;
-    engine::GameObject* object = image->GetGameObject();
-    Actor* actor = object->GetComponent<Actor>();
-    if (!actor) {
-        // Inactive while the actor is added, so that it is created as no game actor.
-        const bool wasActive = object->ActiveSelf();
-        object->SetActive(false);
-        actor = object->AddComponent<Actor>();
-        actor->isNotGameActor = true;
-        object->SetActive(wasActive);
-    }
-    if (actor->IsExistAbility(AbilityType::FRAMEANIMATION))
-        return actor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
-    auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
-    ActorManager::GetInstance()->RemoveAbilityActor(actor, AbilityType::FRAMEANIMATION);
-    return animation;
+    return FrameAnimation::OfPagePicture(image);
 }
 
 FrameAnimation* ExistingAnimation(const engine::Image* image) {
-    const Actor* actor = image ? image->GetGameObject()->GetComponent<Actor>() : nullptr;
-    return actor ? actor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION) : nullptr;
+    return FrameAnimation::Existing(image);
 }
 
 template <size_t N>

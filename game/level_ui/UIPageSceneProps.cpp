@@ -1,8 +1,10 @@
 // The props of community levels (checkpoint save, soul tip) and the memory hint's stars.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -80,6 +82,17 @@ bool IsAtInteractable() {
            type == ActionType::CHECKPOINT || CheckPoint::isPlayerStay;
 }
 
+// Out of stock the coin props page for `type`; else the question whether to use the prop, its
+// red button closing the panel and its green one running `onUse` with the panel.
+void AskToUse(CommonLoading* panel, int stock, PropsType type,
+              std::function<void(CommonLoading*)> onUse) {
+    if (stock <= 0) return OpenQuickBuy(type);
+    if (!panel) return;
+    panel->ShowAsTipPanel(
+        CommonLoadType::Panel, Line(TEXT_USE_PROP), Line(TEXT_CANCEL), Line(TEXT_USE),
+        [panel] { panel->Hide(); }, [panel, onUse = std::move(onUse)] { onUse(panel); }, false);
+}
+
 }  // namespace
 
 void UIPageScene::ShowBtnCheckPointSave() {
@@ -95,14 +108,10 @@ void UIPageScene::ShowBtnSoulTip() {
 
 void UIPageScene::OnClickBtnCheckPointSave() {
     engine::Log::Info("使用或者跳转购买存档道具");
-    if (UserInfo::checkpointCount <= 0) return OpenQuickBuy(PropsType::CHECKPOINT);
-    CommonLoading* panel = commonLoading.Get();
-    if (!panel) return;
     const engine::Ref<UIPageScene> self(this);
-    panel->ShowAsTipPanel(
-        CommonLoadType::Panel, Line(TEXT_USE_PROP), Line(TEXT_CANCEL), Line(TEXT_USE),
-        [panel] { panel->Hide(); },
-        [self, panel] {
+    AskToUse(
+        commonLoading.Get(), UserInfo::checkpointCount, PropsType::CHECKPOINT,
+        [self](CommonLoading* panel) {
             if (IsAtInteractable()) return ShowOkMessage(panel, TEXT_NOT_HERE);
             Player* player = GameController::GetCurPlayer();
             if (!player || !player->IsGrounded()) return ShowOkMessage(panel, TEXT_ON_GROUND);
@@ -138,41 +147,34 @@ void UIPageScene::OnClickBtnCheckPointSave() {
                     ++UserInfo::checkpointCount;
                     if (self) self->ShowBtnCheckPointSave();
                 });
-        },
-        false);
+        });
 }
 
 void UIPageScene::OnClickBtnSoulTip() {
     engine::Log::Info("使用或者跳转购买魂提示道具");
-    if (UserInfo::tipCount <= 0) return OpenQuickBuy(PropsType::SOULTIP);
-    CommonLoading* panel = commonLoading.Get();
-    if (!panel) return;
     const engine::Ref<UIPageScene> self(this);
-    panel->ShowAsTipPanel(
-        CommonLoadType::Panel, Line(TEXT_USE_PROP), Line(TEXT_CANCEL), Line(TEXT_USE),
-        [panel] { panel->Hide(); },
-        [self, panel] {
-            if (MapDataUtils::netMapMemoryGridPoss.empty()) {
-                panel->ShowAsTipPanel(CommonLoadType::Panel, Line(TEXT_NO_MEMORY_HINT), "", "",
-                                      nullptr, nullptr, true);
-                return;
-            }
-            if (!self) return;
-            self->ShowADTip();
-            --UserInfo::tipCount;
-            self->ShowBtnSoulTip();
-            panel->Hide();
-            NetworkController::GetInstance()->Common_UseItem("tip", 1, nullptr, [self] {
-                // Refused: the stars go out and the prop is given back.
-                engine::Log::Warning("the server refused the soul-tip prop; it is given back");
-                ++UserInfo::tipCount;
-                if (!self) return;
-                for (const auto& star : self->imageMemoryStar)
-                    SetShown(star, false);
-                self->ShowBtnSoulTip();
-            });
-        },
-        false);
+    AskToUse(commonLoading.Get(), UserInfo::tipCount, PropsType::SOULTIP,
+             [self](CommonLoading* panel) {
+                 if (MapDataUtils::netMapMemoryGridPoss.empty()) {
+                     panel->ShowAsTipPanel(CommonLoadType::Panel, Line(TEXT_NO_MEMORY_HINT), "", "",
+                                           nullptr, nullptr, true);
+                     return;
+                 }
+                 if (!self) return;
+                 self->ShowADTip();
+                 --UserInfo::tipCount;
+                 self->ShowBtnSoulTip();
+                 panel->Hide();
+                 NetworkController::GetInstance()->Common_UseItem("tip", 1, nullptr, [self] {
+                     // Refused: the stars go out and the prop is given back.
+                     engine::Log::Warning("the server refused the soul-tip prop; it is given back");
+                     ++UserInfo::tipCount;
+                     if (!self) return;
+                     for (const auto& star : self->imageMemoryStar)
+                         SetShown(star, false);
+                     self->ShowBtnSoulTip();
+                 });
+             });
 }
 
 void UIPageScene::ShowADTip() {
@@ -207,8 +209,7 @@ void UIPageScene::ShowADTip() {
             MathUtil::GetScreenPosByGirdPos(engine::Mathf::TruncToInt(std::round(cells[i].x)),
                                             engine::Mathf::TruncToInt(std::round(cells[i].y)));
         UIUtils::SetPosition(object->GetRectTransform(), at.x, at.y);
-        Actor* star = object->AddComponent<Actor>();
-        if (auto* animation = star->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+        if (FrameAnimation* animation = FrameAnimation::OfPagePicture(image))
             animation->PlayLoopAnimation();
         imageMemoryStar.emplace_back(image);
     }

@@ -49,7 +49,8 @@ constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
 constexpr engine::Color CARD_COLOR{0.93f, 0.9f, 0.82f, 1.0f};
 constexpr engine::Color INFO_COLOR{0.2f, 0.2f, 0.25f, 0.85f};
 constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr int CARD_TEXT_SIZE = 34;  // px
+constexpr int CARD_TEXT_SIZE = 34;                            // px
+constexpr engine::Vector2 SHARE_BUTTON_SIZE{220.0f, 200.0f};  // px
 
 engine::Image* Picture(const char* name, engine::GameObject* parent, engine::Vector2 size,
                        engine::Vector2 position, engine::Color color = {1.0f, 1.0f, 1.0f, 1.0f}) {
@@ -67,14 +68,6 @@ engine::Text* CardText(const char* name, engine::GameObject* parent, engine::Vec
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
     text->SetRaycastTarget(false);
     return text;
-}
-
-void MakeButton(const char* name, engine::GameObject* parent, engine::Vector2 position,
-                const char* spriteName) {
-    auto* image = UIUtils::CreatePlaced(name, parent, {220.0f, 200.0f}, position)
-                      ->AddComponent<engine::Image>();
-    UIPagePauseGame::SetPhoneSprite(image, spriteName);
-    image->GetGameObject()->AddComponent<engine::Button>()->SetTargetGraphic(image);
 }
 
 void SetText(engine::Text* text, const std::string& value) {
@@ -147,9 +140,12 @@ UIPageShare* UIPageShare::CreatPage(engine::GameObject* parent) {
     engine::Image* menu = Picture("ImageShareChanelMenu", object, MENU_SIZE, {}, PANEL_COLOR);
     menu->SetRaycastTarget(true);
     page->imageShareChanelMenu = menu;
-    MakeButton("BtnQQShare", menu->GetGameObject(), {-200.0f, 0.0f}, "share_qq");
-    MakeButton("BtnWXShare", menu->GetGameObject(), {200.0f, 0.0f}, "share_wx");
-    MakeButton("BtnCloseShareChanelMenu", menu->GetGameObject(), {420.0f, 150.0f}, "btn_back");
+    UIUtils::CreatePhoneButton("BtnQQShare", menu->GetGameObject(), SHARE_BUTTON_SIZE,
+                               {-200.0f, 0.0f}, "share_qq");
+    UIUtils::CreatePhoneButton("BtnWXShare", menu->GetGameObject(), SHARE_BUTTON_SIZE,
+                               {200.0f, 0.0f}, "share_wx");
+    UIUtils::CreatePhoneButton("BtnCloseShareChanelMenu", menu->GetGameObject(), SHARE_BUTTON_SIZE,
+                               {420.0f, 150.0f}, "btn_back");
     return page;
 }
 

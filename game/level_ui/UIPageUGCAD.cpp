@@ -26,17 +26,12 @@ namespace {
 constexpr engine::Vector2 PANEL_SIZE{1300.0f, 560.0f};  // px
 constexpr engine::Vector2 SLOT_SIZE{200.0f, 200.0f};    // px
 constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
-constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr size_t SKIN_ID_FROM = 10;  // "icon_skin_" is ten characters long
 
 }  // namespace
 
 UIPageUGCAD* UIPageUGCAD::CreatPage(engine::GameObject* parent) {
-    engine::GameObject* object = UIUtils::CreateStretched("UIPageUGCAD", parent);
-    object->AddComponent<engine::Canvas>();
-    UIUtils::CreateStretched("ImageMask", object)
-        ->AddComponent<engine::Image>()
-        ->SetColor(MASK_COLOR);
+    engine::GameObject* object = UIUtils::CreateModalPage("UIPageUGCAD", parent);
     engine::GameObject* panel = UIUtils::CreatePlaced("ImageBG", object, PANEL_SIZE);
     panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
     // The slots exist before the page, which draws their skins when it begins.
@@ -56,10 +51,8 @@ UIPageUGCAD* UIPageUGCAD::CreatPage(engine::GameObject* parent) {
         images.emplace_back(image);
         texts.emplace_back(caption);
     }
-    auto* close = UIUtils::CreatePlaced("ButtonClose", panel, {100.0f, 100.0f}, {600.0f, 230.0f})
-                      ->AddComponent<engine::Image>();
-    UIPagePauseGame::SetPhoneSprite(close, "btn_back");
-    close->GetGameObject()->AddComponent<engine::Button>()->SetTargetGraphic(close);
+    UIUtils::CreatePhoneButton("ButtonClose", panel, {100.0f, 100.0f}, {600.0f, 230.0f},
+                               "btn_back");
     auto* page = object->AddComponent<UIPageUGCAD>();
     page->imageSkins = std::move(images);
     page->textSkins = std::move(texts);

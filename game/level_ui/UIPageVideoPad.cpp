@@ -34,17 +34,11 @@ namespace {
 constexpr engine::Vector2 MENU_SIZE{1000.0f, 560.0f};   // px
 constexpr engine::Vector2 BUTTON_SIZE{320.0f, 240.0f};  // px
 constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
-constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int CAPTION_SIZE = 36;  // px
 constexpr int LAST_PROPS_ICON_MAP = 8;
 
-engine::Image* MakeButton(const char* name, engine::GameObject* parent, engine::Vector2 position,
-                          engine::Vector2 size, const char* spriteName) {
-    auto* image =
-        UIUtils::CreatePlaced(name, parent, size, position)->AddComponent<engine::Image>();
-    UIPagePauseGame::SetPhoneSprite(image, spriteName);
-    image->GetGameObject()->AddComponent<engine::Button>()->SetTargetGraphic(image);
-    return image;
+engine::Image* ButtonImage(engine::Button* button) {
+    return button->GetGameObject()->GetComponent<engine::Image>();
 }
 
 engine::Text* Caption(const char* name, engine::GameObject* parent, engine::Vector2 position) {
@@ -74,25 +68,21 @@ void SetActive(engine::GameObject* object, bool active) {
 }  // namespace
 
 UIPageVideoPad* UIPageVideoPad::CreatPage(engine::GameObject* parent) {
-    engine::GameObject* object = UIUtils::CreateStretched("UIPageVideoPad", parent);
-    object->AddComponent<engine::Canvas>();
-    UIUtils::CreateStretched("ImageMask", object)
-        ->AddComponent<engine::Image>()
-        ->SetColor(MASK_COLOR);
+    engine::GameObject* object = UIUtils::CreateModalPage("UIPageVideoPad", parent);
     auto* page = object->AddComponent<UIPageVideoPad>();
 
     engine::GameObject* menu = UIUtils::CreatePlaced("ImageTipsMenu", object, MENU_SIZE);
     auto* menuImage = menu->AddComponent<engine::Image>();
     menuImage->SetColor(PANEL_COLOR);
     page->imageTipsMenu = menuImage;
-    engine::Image* adTip =
-        MakeButton("ButtonADTip", menu, {-220.0f, 20.0f}, BUTTON_SIZE, "tips_b_btn");
+    engine::Image* adTip = ButtonImage(UIUtils::CreatePhoneButton("ButtonADTip", menu, BUTTON_SIZE,
+                                                                  {-220.0f, 20.0f}, "tips_b_btn"));
     page->imageButtonAD = adTip;
     page->textAd = Caption("TextAd", adTip->GetGameObject(), {0.0f, -150.0f});
     page->textFreeAD = Caption("TextFreeAD", adTip->GetGameObject(), {0.0f, 90.0f});
     page->textFreeADTip = page->textFreeAD->GetGameObject();
-    engine::Image* videoTip =
-        MakeButton("ButtonVideoTip", menu, {220.0f, 20.0f}, BUTTON_SIZE, "video_play");
+    engine::Image* videoTip = ButtonImage(UIUtils::CreatePhoneButton(
+        "ButtonVideoTip", menu, BUTTON_SIZE, {220.0f, 20.0f}, "video_play"));
     page->textUnLockVideoTip =
         Caption("TextUnLockVideoTip", videoTip->GetGameObject(), {0.0f, -150.0f})->GetGameObject();
     auto* icon = UIUtils::CreatePlaced("ImageVideoTipPropsIcon", videoTip->GetGameObject(),
@@ -103,7 +93,8 @@ UIPageVideoPad* UIPageVideoPad::CreatPage(engine::GameObject* parent) {
     page->goVideoTipPropsIcon = icon->GetGameObject();
     page->textVideoTipPropsCount =
         Caption("TextVideoTipPropsCount", icon->GetGameObject(), {180.0f, 0.0f});
-    MakeButton("ButtonCloseTipsMenu", menu, {460.0f, 240.0f}, {100.0f, 100.0f}, "btn_back");
+    ButtonImage(UIUtils::CreatePhoneButton("ButtonCloseTipsMenu", menu, {100.0f, 100.0f},
+                                           {460.0f, 240.0f}, "btn_back"));
 
     page->videoController = VideoPadController::CreatPad(object);
     page->imageVideoTipPad = page->videoController->GetGameObject()->GetComponent<engine::Image>();
