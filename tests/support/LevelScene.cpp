@@ -121,6 +121,17 @@ std::vector<GridCell> FloorAnd(std::vector<GridCell> extra) {
     return extra;
 }
 
+MapData FloorLevel(int mapID, int memoryCount) {
+    MapData map;
+    map.mapID = mapID;
+    map.memoryCount = memoryCount;
+    std::vector<SpriteData> records;
+    for (const GridCell& c : FloorAnd())
+        records.push_back(Cell("m", c.col, c.row, -56));
+    map.spriteDatas = std::move(records);
+    return map;
+}
+
 void OpenGameScene(TestEngine& t, const MapData& level, int frames) {
     t.WriteAsset("Map/" + std::to_string(level.mapID) + ".json", MapUtils::ToFileText(level));
     SceneHelper::SetNextMapID(level.mapID);

@@ -86,6 +86,9 @@ struct GridCell {
 // The extra cells given, then a floor over the whole row 0.
 std::vector<GridCell> FloorAnd(std::vector<GridCell> extra = {});
 
+// Map `mapID` with `memoryCount` memory points on FloorAnd's floor of ground blocks.
+MapData FloorLevel(int mapID, int memoryCount);
+
 // Opens map 99 of one ground block per cell, in order, as OpenGameScene does, for three frames.
 void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells);
 

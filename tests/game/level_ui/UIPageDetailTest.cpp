@@ -42,13 +42,7 @@ struct Level {
         GameData::languageIndex = 0;
         GameData::isFinishAllTutorial = true;
         GameData::detailCount = detailCount;
-        twofold::MapData map;
-        map.mapID = 3;
-        map.memoryCount = 1;
-        std::vector<twofold::SpriteData> records;
-        for (const twofold::test::GridCell& c : twofold::test::FloorAnd())
-            records.push_back(twofold::test::Cell("m", c.col, c.row, -56));
-        map.spriteDatas = std::move(records);
+        const twofold::MapData map = twofold::test::FloorLevel(3, 1);
         twofold::test::OpenGameScene(t, map, 3);
         controller = twofold::GameController::GetInstance();
         root = twofold::UIRoot::GetInstance();

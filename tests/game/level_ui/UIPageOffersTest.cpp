@@ -82,13 +82,7 @@ struct Level {
         GameData::languageIndex = 0;
     }
     void Open(int mapID = 30) {
-        twofold::MapData map;
-        map.mapID = mapID;
-        map.memoryCount = 1;
-        std::vector<twofold::SpriteData> records;
-        for (const twofold::test::GridCell& c : twofold::test::FloorAnd())
-            records.push_back(twofold::test::Cell("m", c.col, c.row, -56));
-        map.spriteDatas = std::move(records);
+        const twofold::MapData map = twofold::test::FloorLevel(mapID, 1);
         twofold::test::OpenGameScene(t, map, 3);
         root = twofold::UIRoot::GetInstance();
         ASSERT_NE(root, nullptr);

@@ -74,13 +74,7 @@ struct Level {
         GameData::Load();
         GameData::languageIndex = 0;
         if (before) before();
-        twofold::MapData map;
-        map.mapID = mapID;
-        map.memoryCount = 1;
-        std::vector<twofold::SpriteData> records;
-        for (const twofold::test::GridCell& c : twofold::test::FloorAnd())
-            records.push_back(twofold::test::Cell("m", c.col, c.row, -56));
-        map.spriteDatas = std::move(records);
+        const twofold::MapData map = twofold::test::FloorLevel(mapID, 1);
         twofold::test::OpenGameScene(t, map, 3);
         controller = twofold::GameController::GetInstance();
         root = twofold::UIRoot::GetInstance();

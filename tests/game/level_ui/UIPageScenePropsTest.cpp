@@ -49,13 +49,7 @@ struct CommunityLevel {
         twofold::test::WriteNumberedEnglish(t);
         twofold::GameData::Load();
         twofold::GameData::languageIndex = 0;
-        twofold::MapData map;
-        map.mapID = MAP_ID;
-        map.memoryCount = 3;
-        std::vector<twofold::SpriteData> records;
-        for (const twofold::test::GridCell& c : twofold::test::FloorAnd())
-            records.push_back(twofold::test::Cell("m", c.col, c.row, -56));
-        map.spriteDatas = std::move(records);
+        const twofold::MapData map = twofold::test::FloorLevel(MAP_ID, 3);
         twofold::test::OpenGameScene(t, map, 3);
         twofold::RunMode::isPlayNetworkMap = true;
         twofold::MapDataUtils::netMapMemoryGridPoss = {{4, 2}, {9, 2}};
