@@ -11,7 +11,6 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
-class Sprite;
 class Text;
 }  // namespace engine
 
