@@ -47,9 +47,7 @@ void BM_Level1Frame(benchmark::State& state) {
     t.RunFrames(1);
     for (auto _ : state)
         t.RunFrames(FRAMES_PER_RUN);
-    state.counters["frame_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * FRAMES_PER_RUN,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_time"] = twofold::bench::PerStep(state, FRAMES_PER_RUN);
     state.counters["backdrop_images"] = static_cast<double>(page->GetImageBackGrounds().size());
 }
 BENCHMARK(BM_Level1Frame)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);

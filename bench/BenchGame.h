@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,6 +22,12 @@
 #include "tests/support/TestEngine.h"
 
 namespace twofold::bench {
+
+// A counter of the seconds each of the `stepsPerIteration` steps of every iteration took.
+inline benchmark::Counter PerStep(const benchmark::State& state, int stepsPerIteration) {
+    return benchmark::Counter(static_cast<double>(state.iterations()) * stepsPerIteration,
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 
 // Resident memory of this process in MB.
 inline double ResidentMB() {

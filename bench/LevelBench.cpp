@@ -91,9 +91,7 @@ void BM_RunLevel(benchmark::State& state) {
     }
     for (auto _ : state)
         game.RunFrames(FRAMES_PER_RUN);
-    state.counters["step_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * FRAMES_PER_RUN,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step_time"] = twofold::bench::PerStep(state, FRAMES_PER_RUN);
     state.counters["objects"] = static_cast<double>(game.Page()->GetImagesList().size());
     state.counters["rss_mb"] = twofold::bench::ResidentMB();
 }
@@ -132,9 +130,7 @@ void BM_RunLevelScrolling(benchmark::State& state) {
         state.SkipWithError("the camera did not scroll in every frame");
         return;
     }
-    state.counters["step_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * FRAMES_PER_RUN,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step_time"] = twofold::bench::PerStep(state, FRAMES_PER_RUN);
     state.counters["camera_x"] = camera->GetPosition().x;
 }
 BENCHMARK(BM_RunLevelScrolling)->Unit(benchmark::kMillisecond);
@@ -187,9 +183,7 @@ void BM_RunLaserLevel(benchmark::State& state) {
     }
     for (auto _ : state)
         game.RunFrames(FRAMES_PER_RUN);
-    state.counters["step_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * FRAMES_PER_RUN,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step_time"] = twofold::bench::PerStep(state, FRAMES_PER_RUN);
     state.counters["lasers"] = static_cast<double>(beams);
 }
 BENCHMARK(BM_RunLaserLevel)->Unit(benchmark::kMillisecond);
@@ -248,9 +242,7 @@ void BM_RunLevelBeltsAndLifts(benchmark::State& state) {
             return;
         }
     }
-    state.counters["step_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * FRAMES_PER_RUN,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step_time"] = twofold::bench::PerStep(state, FRAMES_PER_RUN);
 }
 BENCHMARK(BM_RunLevelBeltsAndLifts)->Unit(benchmark::kMillisecond);
 

@@ -35,9 +35,7 @@ void BM_PlayerRunning(benchmark::State& state) {
     }
     const double running =
         static_cast<double>(runningSteps) / static_cast<double>(state.iterations());
-    state.counters["step_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step_time"] = twofold::bench::PerStep(state, 1);
     state.counters["running"] = running;
     if (running < MIN_RUNNING) {
         isRunningTooRare = true;

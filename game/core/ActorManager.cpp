@@ -26,6 +26,11 @@ bool ActorManager::IsLive(const engine::Ref<Actor>& entry) {
     return entry && !entry->IsNullActor();
 }
 
+int ActorManager::CountLive(AbilityType abilityType) {
+    const ActorList& actors = GetAbilityActors(abilityType);
+    return static_cast<int>(std::count_if(actors.begin(), actors.end(), &IsLive));
+}
+
 void ActorManager::AddActor(Actor* actor) {
     if (!actor) return;
     if (!allActors) allActors = std::make_unique<ActorList>();

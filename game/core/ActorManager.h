@@ -42,6 +42,8 @@ class ActorManager : public LazySingleton<ActorManager> {
     // The type's list, created empty when missing; never null. A type outside the slots gets an
     // empty scratch list.
     ActorList& GetAbilityActors(AbilityType abilityType);
+    // How many live actors of that ability there are.
+    int CountLive(AbilityType abilityType);
     // Drops dead entries from the list of all actors, keeping the order of the others.
     void RemoveNullActors();
     // Destroys every live actor's scene object (end of frame) and empties every list.

@@ -164,6 +164,14 @@ void MathUtil::SetInParent(engine::Transform* parent, engine::Transform* self, i
     self->SetParent(container->GetTransform(), isStayWorldPos);
 }
 
+int MathUtil::GetGirdX(Actor* actor) {
+    return Column(actor);
+}
+
+int MathUtil::GetGirdY(Actor* actor) {
+    return Row(actor);
+}
+
 int MathUtil::GetGirdOffsetX(Actor* actor1, Actor* actor2) {
     return engine::Mathf::TruncToInt(static_cast<double>(Offset(Column(actor1), Column(actor2))));
 }

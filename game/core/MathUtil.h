@@ -92,6 +92,9 @@ class MathUtil {
                             bool isStayWorldPos);
 
     // Relations between the cells of two actors (an actor's cell is that of its image).
+    // The column and the row of the actor's cell (that of its image), truncated; 0 without one.
+    static int GetGirdX(Actor* actor);
+    static int GetGirdY(Actor* actor);
     static int GetGirdOffsetX(Actor* actor1, Actor* actor2);
     static int GetGirdOffsetY(Actor* actor1, Actor* actor2);
     static bool IsLeftGirdOffset(Actor* leftActor, Actor* rightActor, int girdOffset);

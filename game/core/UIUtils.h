@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Button;
@@ -105,6 +106,11 @@ class UIUtils {
     static engine::Text* CreatText();
     // A new canvas object under `parent` (a root when null) that fills its parent.
     static engine::GameObject* CreateStretched(const char* name, engine::GameObject* parent);
+    // Activates or deactivates the part's object; nothing for a missing part.
+    template <class T>
+    static void SetShown(const engine::Ref<T>& part, bool isShown) {
+        if (part) part->GetGameObject()->SetActive(isShown);
+    }
     // A new canvas object under `parent` of `size`, `position` px from the point `anchor` of its
     // parent (the centre by default).
     // A page object stretched over `parent` with a canvas of its own and a full-size mask of

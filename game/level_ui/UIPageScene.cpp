@@ -102,11 +102,6 @@ T* Under(const engine::Ref<P>& parent, std::string_view path) {
     return Under<T>(parent ? parent->GetGameObject() : nullptr, path);
 }
 
-template <class T>
-void SetShown(const engine::Ref<T>& part, bool isShown) {
-    if (part) part->GetGameObject()->SetActive(isShown);
-}
-
 engine::BoxCollider2D* FindCollider(engine::GameObject* page, const char* name) {
     engine::GameObject* child = page->FindChild(name);
     return child ? child->GetComponent<engine::BoxCollider2D>() : nullptr;
@@ -163,12 +158,12 @@ void UIPageScene::InitPage() {
     ResetOverlays();
     HideDataBG();
     if (!GameSetting::IS_OPEN_EDITOR) {
-        SetShown(imageDataBG, false);
-        SetShown(imageDataBGUGC, false);
+        UIUtils::SetShown(imageDataBG, false);
+        UIUtils::SetShown(imageDataBGUGC, false);
     }
     HideCG();
     HideAllButton();
-    SetShown(imageTimerMaster, false);
+    UIUtils::SetShown(imageTimerMaster, false);
 }
 
 void UIPageScene::FindParts() {
@@ -275,8 +270,8 @@ void UIPageScene::WireButtons() {
     wire(buttonCloseMemoryTip, &UIPageScene::HideimageMemoryTip);
     wire(buttonCheckPointSave, &UIPageScene::OnClickBtnCheckPointSave);
     wire(buttonSoulTip, &UIPageScene::OnClickBtnSoulTip);
-    SetShown(buttonCheckPointSave, false);
-    SetShown(buttonSoulTip, false);
+    UIUtils::SetShown(buttonCheckPointSave, false);
+    UIUtils::SetShown(buttonSoulTip, false);
 }
 
 void UIPageScene::Show() {
@@ -287,24 +282,24 @@ void UIPageScene::Show() {
 
 void UIPageScene::ResetOverlays() {
     HideEventBG();
-    SetShown(imageEventBG, false);
-    SetShown(imageDialog, false);
+    UIUtils::SetShown(imageEventBG, false);
+    UIUtils::SetShown(imageDialog, false);
     isShowDialogText = false;
     HideTip(true);
-    SetShown(imageTip, false);
+    UIUtils::SetShown(imageTip, false);
     HideTutorialArrow();
     HideTutorialLock();
     for (size_t i = 0; i < imageTutorialArrow.size(); ++i) {
-        SetShown(imageTutorialArrow[i], false);
-        SetShown(imageTutorialLock[i], false);
+        UIUtils::SetShown(imageTutorialArrow[i], false);
+        UIUtils::SetShown(imageTutorialLock[i], false);
     }
     HideMovieStyle(true);
-    SetShown(imageMovieUpLine, false);
-    SetShown(imageMovieDownLine, false);
+    UIUtils::SetShown(imageMovieUpLine, false);
+    UIUtils::SetShown(imageMovieDownLine, false);
     HideStroyText();
-    SetShown(imageStroyTextBG, false);
+    UIUtils::SetShown(imageStroyTextBG, false);
     HideMask();
-    SetShown(imageMask, false);
+    UIUtils::SetShown(imageMask, false);
 }
 
 void UIPageScene::ShowMap(const MapData& data) {

@@ -87,11 +87,6 @@ constexpr std::size_t LAST_STORY_ENTRY = LAST_STORY_MAP - 1;
 constexpr std::size_t RATE_ENDING = 2;
 
 template <class T>
-void SetShown(const engine::Ref<T>& part, bool isShown) {
-    if (part) part->GetGameObject()->SetActive(isShown);
-}
-
-template <class T>
 engine::RectTransform* RectOf(const engine::Ref<T>& part) {
     return part ? part->GetGameObject()->GetRectTransform() : nullptr;
 }
@@ -135,7 +130,7 @@ void UIPageScene::ShowMovieStyle() {
         engine::RectTransform* rect = RectOf(bars[i]);
         if (!rect) continue;
         UIUtils::SetPosition(rect, UIUtils::GetPosition(rect).x, sign[i] * (y + MOVIE_LINE_OUT));
-        SetShown(bars[i], true);
+        UIUtils::SetShown(bars[i], true);
         engine::Tweens::Kill(rect);
         engine::Tweens::AnchorPosY(rect, sign[i] * y, MOVIE_LINE_TIME);
     }
@@ -145,8 +140,8 @@ void UIPageScene::ShowMovieStyle() {
 
 void UIPageScene::HideMovieStyle(bool isSetActive) {
     if (isSetActive) {
-        SetShown(imageMovieUpLine, false);
-        SetShown(imageMovieDownLine, false);
+        UIUtils::SetShown(imageMovieUpLine, false);
+        UIUtils::SetShown(imageMovieDownLine, false);
     } else {
         const float sign[] = {1.0f, -1.0f};
         const engine::Ref<engine::Image> bars[] = {imageMovieUpLine, imageMovieDownLine};
@@ -162,7 +157,7 @@ void UIPageScene::HideMovieStyle(bool isSetActive) {
 }
 
 void UIPageScene::ShowStroyText(int index) {
-    SetShown(imageStroyTextBG, true);
+    UIUtils::SetShown(imageStroyTextBG, true);
     if (index >= 0 && index <= 2 && textStroy)
         TextHelper::SetText(textStroy.Get(), GameString::GetString(LINE_CAPTION_FIRST + index));
     if (index == 1) {
@@ -182,30 +177,30 @@ void UIPageScene::ShowStroyText(int index) {
 
 void UIPageScene::HideStroyText() {
     if (TutorialController::IsInTutorialNow(TutorialType::Home_SecondJump)) return;
-    SetShown(imageStroyTextBG, false);
+    UIUtils::SetShown(imageStroyTextBG, false);
     CancelInvoke(FLASH);
     StopStroyTextFlash();
 }
 
 void UIPageScene::ShowMask(float alpha) {
     if (!imageMask) return;
-    SetShown(imageMask, true);
+    UIUtils::SetShown(imageMask, true);
     UIUtils::SetAlpha(imageMask.Get(), std::min(alpha, 1.0f));
 }
 
 void UIPageScene::HideMask() {
-    SetShown(imageMask, false);
+    UIUtils::SetShown(imageMask, false);
 }
 
 // ---- chapter boards ----
 
 void UIPageScene::ShowCG(bool isShowFindYourSelf) {
     isShowingCG = true;
-    SetShown(imageCGBG, true);
+    UIUtils::SetShown(imageCGBG, true);
     HideDataBG();
     SetIgnoreAllInput(true);
     for (const engine::Ref<engine::Image>& slot : imageCGs)
-        SetShown(slot, false);
+        UIUtils::SetShown(slot, false);
     engine::RectTransform* board = RectOf(imageCGBG);
     if (imageCGBG)
         imageCGBG->SetSprite(UICommonSprite(GameData::languageIndex == 1 ? "fy_ch" : "fy_en"));
@@ -273,7 +268,7 @@ engine::Image* UIPageScene::ShowChapterPieces(int mapID) {
         const engine::Ref<engine::Image>& piece = imageCGs[static_cast<std::size_t>(slot - 1)];
         if (!piece) continue;
         piece->SetSprite(UICommonSprite("cg" + std::to_string(p + base)));
-        SetShown(piece, true);
+        UIUtils::SetShown(piece, true);
         if (!landing) landing = piece.Get();
     }
     return landing;
@@ -281,7 +276,7 @@ engine::Image* UIPageScene::ShowChapterPieces(int mapID) {
 
 void UIPageScene::HideCG() {
     isShowingCG = false;
-    SetShown(imageCGBG, false);
+    UIUtils::SetShown(imageCGBG, false);
 }
 
 void UIPageScene::PlayCGOnBGSound() {
@@ -317,7 +312,7 @@ void UIPageScene::ShowMaskText(int indexofStart, int length) {
     isMaskShowingTip = false;
     indexOfMaskText = indexofStart;
     maskTextLength = length;
-    SetShown(imageMask, true);
+    UIUtils::SetShown(imageMask, true);
     for (const engine::Ref<engine::Text>& talk :
          {textEndingTalk1, textEndingTalk2, textEndingTalk3})
         if (talk) talk->SetText(std::string());

@@ -20,6 +20,7 @@
 #include "game/core/AtlasHelper.h"
 #include "game/core/FrameAnimation.h"
 #include "game/core/TimeHelper.h"
+#include "game/core/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
@@ -37,11 +38,6 @@ constexpr const char* DIGIT_PREFIX = "stage_nb_";
 constexpr const char* MEMORY_SPRITE = "soul_01";
 constexpr const char* MEMORY_FRAMES = "soul_";
 constexpr const char* HEAD_FRAMES = "head_";
-
-template <class T>
-void SetShown(const engine::Ref<T>& part, bool isShown) {
-    if (part) part->GetGameObject()->SetActive(isShown);
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
@@ -68,14 +64,6 @@ FrameAnimation* ExistingAnimation(engine::Image* image) {
     return FrameAnimation::Existing(image);
 }
 
-int LiveCount(AbilityType type) {
-    int count = 0;
-    for (const engine::Ref<Actor>& entry : ActorManager::GetInstance()->GetAbilityActors(type)) {
-        if (ActorManager::IsLive(entry)) ++count;
-    }
-    return count;
-}
-
 // The pack's digit: the first two packs show 2 and 1; 0 for an id no pack holds.
 int PackDigit(int mapID) {
     if (mapID >= 201 && mapID <= 210) return 2;
@@ -99,8 +87,8 @@ void UIPageScene::RefreshData() {
     else
         SetButtonDisable(ButtonType::Button_PutMemory);
     if (GameSetting::IS_OPEN_EDITOR) {
-        SetShown(imageDataBG, false);
-        SetShown(imageDataBGUGC, false);
+        UIUtils::SetShown(imageDataBG, false);
+        UIUtils::SetShown(imageDataBGUGC, false);
         return;
     }
 
@@ -115,12 +103,14 @@ void UIPageScene::RefreshData() {
     const std::string collected = std::to_string(data->GetCollectCount());
     if (IsCommunity()) {
         SetText(textCollectCountUGC,
-                collected + "  " + std::to_string(LiveCount(AbilityType::COLLECT)));
+                collected + "  " +
+                    std::to_string(ActorManager::GetInstance()->CountLive(AbilityType::COLLECT)));
         SetText(textMemoryCountUGC, std::to_string(remaining));
         SetText(textSoulCount, std::to_string(remaining));
     } else if (MapDataUtils::IsDLC(mapID)) {
         SetText(textCollectCount,
-                collected + "  " + std::to_string(LiveCount(AbilityType::COLLECT)));
+                collected + "  " +
+                    std::to_string(ActorManager::GetInstance()->CountLive(AbilityType::COLLECT)));
         RefreshPackDigits(mapID);
     } else {
         SetText(textCollectCount,
@@ -138,43 +128,43 @@ void UIPageScene::RefreshData() {
 
     const bool isKeyTaken = !ActorManager::GetInstance()->IsRemainInsideObject();
     if (IsCommunity()) {
-        SetShown(imageDataBGUGC_Key, isKeyTaken);
+        UIUtils::SetShown(imageDataBGUGC_Key, isKeyTaken);
         SetText(textGetKeyCount, isKeyTaken ? "1" : "0");
     } else {
-        SetShown(imageDataBG_Key, isKeyTaken);
+        UIUtils::SetShown(imageDataBG_Key, isKeyTaken);
     }
 }
 
 void UIPageScene::RefreshPackDigits(int mapID) {
-    SetShown(imageLevel3, false);
+    UIUtils::SetShown(imageLevel3, false);
     if (const int pack = PackDigit(mapID); pack > 0) SetDigit(imageLevel1, pack);
     const int level = mapID % 10;
     if (level == 0) {
         SetDigit(imageLevel2, 1);
-        SetShown(imageLevel4, true);
+        UIUtils::SetShown(imageLevel4, true);
         SetDigit(imageLevel4, 0);
     } else {
         SetDigit(imageLevel2, level);
-        SetShown(imageLevel4, false);
+        UIUtils::SetShown(imageLevel4, false);
     }
 }
 
 void UIPageScene::RefreshStoryDigits(int mapID) {
     SetDigit(imageLevel1, MapDataUtils::GetBigLevelFromMapID(mapID));
     SetDigit(imageLevel2, MapDataUtils::GetSmallLevelFromMapID(mapID));
-    SetShown(imageLevel3, false);
-    SetShown(imageLevel4, false);
+    UIUtils::SetShown(imageLevel3, false);
+    UIUtils::SetShown(imageLevel4, false);
 }
 
 void UIPageScene::ShowDataBG() {
     if (!IsCommunity()) {
-        SetShown(imageDataBG, true);
+        UIUtils::SetShown(imageDataBG, true);
     } else if (GameData::joyStickMode == JOYSTICK_MODE_INVISIBLE) {
-        SetShown(imageDataBGUGC, false);
-        SetShown(imageTimerMaster, true);
+        UIUtils::SetShown(imageDataBGUGC, false);
+        UIUtils::SetShown(imageTimerMaster, true);
     } else {
-        SetShown(imageTimerMaster, false);
-        SetShown(imageDataBGUGC, true);
+        UIUtils::SetShown(imageTimerMaster, false);
+        UIUtils::SetShown(imageDataBGUGC, true);
     }
     ShowBtnCheckPointSave();
     ShowBtnSoulTip();
@@ -192,10 +182,10 @@ void UIPageScene::HideDataBG() {
     if (GameSetting::IS_OPEN_EDITOR) return;
     if (FrameAnimation* head = ExistingAnimation(PanelHead())) head->StopAnimation();
     CancelInvoke("PlayHeadAnimation");
-    SetShown(imageDataBG, false);
-    SetShown(imageDataBGUGC, false);
-    SetShown(buttonCheckPointSave, false);
-    SetShown(buttonSoulTip, false);
+    UIUtils::SetShown(imageDataBG, false);
+    UIUtils::SetShown(imageDataBGUGC, false);
+    UIUtils::SetShown(buttonCheckPointSave, false);
+    UIUtils::SetShown(buttonSoulTip, false);
 }
 
 bool UIPageScene::IsDataBGShowing() const {
@@ -204,9 +194,9 @@ bool UIPageScene::IsDataBGShowing() const {
 }
 
 void UIPageScene::HideAllMemoryNull() {
-    SetShown(imageDataBG_MemoryNull1, false);
-    SetShown(imageDataBG_MemoryNull2, false);
-    SetShown(imageDataBG_MemoryNull3, false);
+    UIUtils::SetShown(imageDataBG_MemoryNull1, false);
+    UIUtils::SetShown(imageDataBG_MemoryNull2, false);
+    UIUtils::SetShown(imageDataBG_MemoryNull3, false);
 }
 
 void UIPageScene::PlayMemoryLoopAnimation(engine::Image* image) {
@@ -244,10 +234,10 @@ void UIPageScene::CheckMemory() {
         // The slots the map does not allow show as empty markers.
         const int allowance = GetCurMapMemoryCount();
         if (allowance == 1) {
-            SetShown(imageDataBG_MemoryNull2, true);
-            SetShown(imageDataBG_MemoryNull3, true);
+            UIUtils::SetShown(imageDataBG_MemoryNull2, true);
+            UIUtils::SetShown(imageDataBG_MemoryNull3, true);
         } else if (allowance == 2) {
-            SetShown(imageDataBG_MemoryNull3, true);
+            UIUtils::SetShown(imageDataBG_MemoryNull3, true);
         }
     }
 }

@@ -45,18 +45,13 @@ constexpr int TEXT_OK = 68;
 constexpr int TEXT_NO_MEMORY_HINT = 529;
 constexpr int CHECKPOINT_LAYER = -45;
 
-template <class T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-    if (part) part->GetGameObject()->SetActive(shown);
-}
-
 void ShowPropButton(const engine::Ref<engine::Button>& button,
                     const engine::Ref<engine::Text>& count, const engine::Ref<engine::Image>& badge,
                     bool isShown, int stock) {
-    SetShown(button, isShown);
+    UIUtils::SetShown(button, isShown);
     if (!isShown) return;
     if (count) count->SetText(std::to_string(stock));
-    SetShown(badge, stock <= 0);
+    UIUtils::SetShown(badge, stock <= 0);
 }
 
 std::string Line(int index) {
@@ -171,7 +166,7 @@ void UIPageScene::OnClickBtnSoulTip() {
                      ++UserInfo::tipCount;
                      if (!self) return;
                      for (const auto& star : self->imageMemoryStar)
-                         SetShown(star, false);
+                         UIUtils::SetShown(star, false);
                      self->ShowBtnSoulTip();
                  });
              });
@@ -182,7 +177,7 @@ void UIPageScene::ShowADTip() {
     if (!mapData) return;
     if (isMemoryStarMade) {
         for (const auto& star : imageMemoryStar)
-            SetShown(star, true);
+            UIUtils::SetShown(star, true);
         return;
     }
     isMemoryStarMade = true;

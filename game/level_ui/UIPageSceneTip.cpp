@@ -161,11 +161,6 @@ Actor* FirstLive(AbilityType type) {
 }
 
 template <class T>
-void SetShown(const engine::Ref<T>& part, bool isShown) {
-    if (part) part->GetGameObject()->SetActive(isShown);
-}
-
-template <class T>
 bool IsShownSelf(const engine::Ref<T>& part) {
     return part && part->GetGameObject()->ActiveSelf();
 }
@@ -203,7 +198,7 @@ void UIPageScene::ShowTip(std::initializer_list<std::string> textTips) {
 void UIPageScene::ShowTip(const std::vector<std::string>& textTips) {
     if (RunMode::isPlayingFromEditor || textTips.empty()) return;
     if (&textTips != &listTips) listTips = textTips;
-    SetShown(imageTip, true);
+    UIUtils::SetShown(imageTip, true);
     TextHelper::SetText(textTip.Get(), listTips.front());
     if (engine::RectTransform* rect = ParentRectOf(imageTip)) {
         UIUtils::SetPosition(rect, TIP_START);
@@ -242,14 +237,14 @@ void UIPageScene::ShowTipSlow() {
     maskTextLength = 1;
     isMaskShowingTip = true;
     if (textTipTip) textTipTip->SetText(GameString::GetString(LINE_TOUCH_CONTINUE));
-    SetShown(textTipTip, false);
+    UIUtils::SetShown(textTipTip, false);
     // A text that is no language line is revealed as it is.
     ShowMaskTextAnimation(indexOfMaskText >= 0 ? GameString::GetString(indexOfMaskText) : text, 1);
 }
 
 void UIPageScene::HideTip(bool isSetActive) {
     if (isSetActive) {
-        SetShown(imageTip, false);
+        UIUtils::SetShown(imageTip, false);
         if (InputController* input = Input(); input && input->GetIsIngoreAllInput())
             input->SetIsIngoreAllInput(false);
     } else if (IsIgnoringAllInput()) {
@@ -411,7 +406,7 @@ void UIPageScene::CheckMaskText(engine::Text* text) {
         std::find_if(levels.begin(), levels.end(), [](int level) { return level < MASK_SHOWN; });
     if (next == levels.end()) {
         if (isMaskShowingTip) {
-            SetShown(textTipTip, true);
+            UIUtils::SetShown(textTipTip, true);
             return;
         }
         FinishMaskLine(text);
@@ -481,7 +476,7 @@ void UIPageScene::ShowDialog(const std::string& text) {
     dialogText = text;
     isShowDialogText = true;
     if (!imageDialog) return;
-    SetShown(imageDialog, true);
+    UIUtils::SetShown(imageDialog, true);
     engine::RectTransform* rect = imageDialog->GetGameObject()->GetRectTransform();
     UIUtils::SetPosition(rect, 0.0f, DIALOG_SHOW_Y);
     if (textDialog) {
@@ -504,7 +499,7 @@ void UIPageScene::ResumeDialogText() {
 
 void UIPageScene::HideDialog(bool isFade) {
     isShowDialogText = false;
-    if (!isFade) SetShown(imageDialog, false);
+    if (!isFade) UIUtils::SetShown(imageDialog, false);
 }
 
 void UIPageScene::ShowRestartDialog() {
@@ -551,7 +546,7 @@ void UIPageScene::ShowTextTip(int posIndex) {
         (curPosIndex == 0 && posIndex == -1))
         return;
     isTextTipShown = true;
-    SetShown(imageTipForLevel1, true);
+    UIUtils::SetShown(imageTipForLevel1, true);
     if (engine::RectTransform* rect = RectOf(imageTipForLevel1.Get())) {
         UIUtils::SetSize(rect, IsChinese() ? TEXT_TIP_WIDTH_CHINESE : TEXT_TIP_WIDTH,
                          UIUtils::GetSize(rect).y);
@@ -588,7 +583,7 @@ void UIPageScene::HideTextTip(bool hidefoever) {
     if (hidefoever) curPosIndex = -1;
     isTextHided = true;
     isTextTipShown = false;
-    SetShown(imageTipForLevel1, false);
+    UIUtils::SetShown(imageTipForLevel1, false);
 }
 
 int UIPageScene::GetTextTipIndex() const {
@@ -614,7 +609,7 @@ void UIPageScene::ShowTipHelpPad(Actor* tipTrigger, int helpTextIndex, bool isIn
         static_cast<size_t>(index) < row->padSizes.size() && language >= 0 &&
         static_cast<size_t>(language) < row->padSizes[static_cast<size_t>(index)].size();
     if (!isKnown) {
-        SetShown(imageTipHelpPad, false);
+        UIUtils::SetShown(imageTipHelpPad, false);
         return;
     }
     const size_t entry = static_cast<size_t>(index);
@@ -634,11 +629,11 @@ void UIPageScene::ShowTipHelpPad(Actor* tipTrigger, int helpTextIndex, bool isIn
         UIUtils::SetParent(pad, uICommonPart.Get(), true);
         pad->SetAsLastSibling();
     }
-    SetShown(imageTipHelpPad, true);
+    UIUtils::SetShown(imageTipHelpPad, true);
 }
 
 void UIPageScene::HideTipHelpPad() {
-    SetShown(imageTipHelpPad, false);
+    UIUtils::SetShown(imageTipHelpPad, false);
 }
 
 }  // namespace twofold

@@ -221,11 +221,7 @@ bool UIPageShare::FillCard() {
     const UIPageUGCInGame* inGame = root ? root->GetUIPageUGCInGame() : nullptr;
     const MapInfo& info = NetworkController::GetInstance()->GetCurMapInfo();
     const UIPageScene* scene = GameController::GetUIPageScene();
-    int collectTotal = 0;
-    for (const engine::Ref<Actor>& actor :
-         ActorManager::GetInstance()->GetAbilityActors(AbilityType::COLLECT)) {
-        if (ActorManager::IsLive(actor)) ++collectTotal;
-    }
+    const int collectTotal = ActorManager::GetInstance()->CountLive(AbilityType::COLLECT);
     const int collected = GameDataController::GetInstance()->GetCollectCount();
     ShowShareGameBG(inGame ? inGame->imageTopic.Get() : nullptr, nullptr,
                     inGame ? inGame->imageHead.Get() : nullptr,

@@ -32,14 +32,6 @@ namespace {
 
 constexpr float CELL = MathUtil::GIRD_LENGTH;
 
-int ColumnOf(Actor* actor) {
-    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).x);
-}
-
-int RowOf(Actor* actor) {
-    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).y);
-}
-
 float XOf(Actor* actor) {
     return UIUtils::GetPosition(actor->GetRectTransform()).x;
 }
@@ -240,7 +232,7 @@ bool Conveyor::IsBlocked(Actor* rider) {
     const bool isRight = IsRightward();
     bool pieceCover = false;
     const float riderX = XOf(rider);
-    const int riderRow = RowOf(rider);
+    const int riderRow = MathUtil::GetGirdY(rider);
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::COLLISION)) {
         if (!IsSolidCandidate(entry, rider)) continue;
@@ -256,8 +248,8 @@ bool Conveyor::IsBlocked(Actor* rider) {
             return true;
         if (other->IsExistAbility(AbilityType::TV)) {
             // A TV block fills 2 x 2 cells; its own cell is the top-right one.
-            const int gx = ColumnOf(other);
-            const int gy = RowOf(other);
+            const int gx = MathUtil::GetGirdX(other);
+            const int gy = MathUtil::GetGirdY(other);
             if (riderRow == gy || riderRow == gy - 1) {
                 const float gap = isRight ? MathUtil::GetScreenPosByGirdPos(gx - 1, 0).x - riderX
                                           : riderX - MathUtil::GetScreenPosByGirdPos(gx, 0).x;
@@ -330,8 +322,8 @@ void Conveyor::ReFreshLenth(int changeVal) {
 
 bool Conveyor::IsOutOfConveryLength(Actor* actor) {
     if (!actor || !actor->GetImage() || !selfActor || !selfActor->GetImage()) return true;
-    const int h = ColumnOf(selfActor);
-    const int c = ColumnOf(actor);
+    const int h = MathUtil::GetGirdX(selfActor);
+    const int c = MathUtil::GetGirdX(actor);
     const int n = GetMiddleCountInConfig();
     if (IsRightward()) return c < h || c >= h + n + 3;
     return c > h || c <= h - n - 3;

@@ -73,11 +73,6 @@ int CurMapID() {
     return GameDataController::GetInstance()->GetCurMapID();
 }
 
-// The column of the actor's cell.
-int ColumnOf(Actor* actor) {
-    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).x);
-}
-
 bool IsOpen(const engine::Ref<engine::GameObject>& panel) {
     return panel && panel->ActiveInHierarchy();
 }
@@ -327,7 +322,7 @@ void CameraConreoller::LimitCameraRightSide() {
     ActorManager* manager = ActorManager::GetInstance();
     Actor* rightest = manager->GetRightestActor();
     if (!rightest) return;
-    int column = ColumnOf(rightest);
+    int column = MathUtil::GetGirdX(rightest);
     // Four empty columns past the last object on editor test plays and community levels.
     if (manager->IsRightestIgnoreBigGround() && !MapDataUtils::IsDLC(CurMapID())) column += 4;
     const float edge = (CELL * column + HALF_CELL - HALF_SCENE_WIDTH) + HALF_CELL -
@@ -347,7 +342,7 @@ void CameraConreoller::LimitCameraLeftSide() {
     }
     if (bigGround) leftest = bigGround;
     if (!leftest) return;
-    int column = ColumnOf(leftest);
+    int column = MathUtil::GetGirdX(leftest);
     if (leftest == bigGround) {
         // The column that ends at the big ground's left edge.
         const engine::Vector2 pos = UIUtils::GetPosition(leftest->GetRectTransform());

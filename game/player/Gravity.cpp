@@ -52,10 +52,6 @@ engine::Vector2 PosOf(Actor* actor) {
     return UIUtils::GetPosition(actor->GetRectTransform());
 }
 
-int RowOf(Actor* actor) {
-    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).y);
-}
-
 bool IsListedRider(Actor* actor) {
     for (const engine::Ref<Actor>& e :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::ELEVATOR)) {
@@ -183,7 +179,8 @@ bool Gravity::IsFixedPosY() {
     if (controller && controller->IsInState(GameControllerStateIdle::GetInstance())) return false;
     Player* player = GetPlayer();
     if (player && player->GetImage() && GetIsPlayerEnter() && IsUseGravity() &&
-        RowOf(selfActor) == int64_t{RowOf(player)} + 1 && player->IsGrounded()) {
+        MathUtil::GetGirdY(selfActor) == int64_t{MathUtil::GetGirdY(player)} + 1 &&
+        player->IsGrounded()) {
         SetVelocity(0.0f, 0.0f);
         return false;
     }
@@ -220,7 +217,8 @@ bool Gravity::GetIsPlayerEnter() const {
     const engine::Vector2 at = PosOf(player);
     const float dx = std::fabs(body.x - at.x);
     const float dy = std::fabs(body.y - at.y);
-    if (RowOf(selfActor) == RowOf(player) && dx < MathUtil::GIRD_LENGTH) return true;
+    if (MathUtil::GetGirdY(selfActor) == MathUtil::GetGirdY(player) && dx < MathUtil::GIRD_LENGTH)
+        return true;
     return dx < BESIDE_X && dy < MathUtil::GIRD_LENGTH;
 }
 

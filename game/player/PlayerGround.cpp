@@ -32,10 +32,6 @@ constexpr float GAP_STAND = 12.0f;                                       // px
 constexpr float GAP_LEVER = 14.0f;                                       // px
 const engine::RaycastHit2D EMPTY_HIT{};
 
-int RowOf(Actor* actor) {
-    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).y);
-}
-
 }  // namespace
 
 bool Player::CheckIsGrounded() {
@@ -84,7 +80,7 @@ bool Player::IsFakeGrounded() {
     }
     if (!isSecondJumped) return false;
     const int64_t standRow = engine::Mathf::TruncToInt(MathUtil::GetGirdByUIPos(posPreJump).y);
-    return RowOf(edge) - standRow >= 2;
+    return MathUtil::GetGirdY(edge) - standRow >= 2;
 }
 
 void Player::SetDistanceWithGround() {

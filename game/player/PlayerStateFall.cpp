@@ -22,14 +22,6 @@ constexpr float OFF_LEDGE_TIME = 0.2f;  // s in state
 constexpr int ZONE_REACH = 4;           // columns either side
 constexpr float TARGET_RAISE = 8.0f;    // px
 
-int Column(Actor* actor) {
-    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).x);
-}
-
-int Row(Actor* actor) {
-    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).y);
-}
-
 bool IsShownBoomInCell(Actor* tile) {
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::BOOM)) {
@@ -43,15 +35,16 @@ bool IsShownBoomInCell(Actor* tile) {
 // The row a fall into a zone below stops at (0 when none lies within reach); sets the player's
 // target y from the last tile that qualifies.
 int FindTargetRow(Player* player) {
-    const int playerCol = Column(player);
-    const int playerRow = Row(player);
+    const int playerCol = MathUtil::GetGirdX(player);
+    const int playerRow = MathUtil::GetGirdY(player);
     int targetRow = 0;
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::NOGRAVITY)) {
         if (!ActorManager::IsLive(entry)) continue;
         const NoGravity* tile = entry->GetAbility<NoGravity>(AbilityType::NOGRAVITY);
-        const int row = Row(entry.Get());
-        if (!tile || std::abs(Column(entry.Get()) - playerCol) > ZONE_REACH || row >= playerRow)
+        const int row = MathUtil::GetGirdY(entry.Get());
+        if (!tile || std::abs(MathUtil::GetGirdX(entry.Get()) - playerCol) > ZONE_REACH ||
+            row >= playerRow)
             continue;
         targetRow = row + 2 + 2 * tile->GetUpNonGravityCount() - (playerRow - row);
         player->SetNogravityTargetY(MathUtil::GetScreenPosByGirdPos(playerCol, targetRow).y +
@@ -63,17 +56,17 @@ int FindTargetRow(Player* player) {
 // Tiles under the target row carry the player, unless a jet cube stands in them; lower tiles
 // off the player's column let it through.
 void SetZoneTriggers(Player* player, int targetRow) {
-    const int playerCol = Column(player);
+    const int playerCol = MathUtil::GetGirdX(player);
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::NOGRAVITY)) {
         if (!ActorManager::IsLive(entry)) continue;
         NoGravity* tile = entry->GetAbility<NoGravity>(AbilityType::NOGRAVITY);
         if (!tile) continue;
-        if (Row(entry.Get()) >= targetRow)
+        if (MathUtil::GetGirdY(entry.Get()) >= targetRow)
             tile->SetTrigger(true);
         else if (!IsShownBoomInCell(entry.Get()))
             tile->SetTrigger(false);
-        if (tile->GetUpNonGravityCount() > 0 && Column(entry.Get()) != playerCol)
+        if (tile->GetUpNonGravityCount() > 0 && MathUtil::GetGirdX(entry.Get()) != playerCol)
             tile->SetTrigger(true);
     }
 }

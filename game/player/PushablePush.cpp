@@ -36,10 +36,6 @@ engine::Vector2 PosOf(Actor* actor) {
     return UIUtils::GetPosition(actor->GetRectTransform());
 }
 
-int ColumnOf(Actor* actor) {
-    return engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(actor->GetImage()).x);
-}
-
 // The held keys: right, left.
 struct Keys {
     bool right = false;
@@ -202,10 +198,10 @@ bool Pushable::IsBeBlock() {
             return true;
     }
     const bool isInGird = MathUtil::IsAlmostInGird(selfActor);
-    const int column = ColumnOf(selfActor);
+    const int column = MathUtil::GetGirdX(selfActor);
     if (column == 0 && isInGird) return true;
     Actor* rightest = registry->GetRightestActor();
-    if (!rightest || !rightest->GetImage() || ColumnOf(rightest) != column || !isInGird)
+    if (!rightest || !rightest->GetImage() || MathUtil::GetGirdX(rightest) != column || !isInGird)
         return false;
     const UIPageScene* page = GameController::GetUIPageScene();
     const engine::BoxCollider2D* border = page ? page->GetColliderRight() : nullptr;

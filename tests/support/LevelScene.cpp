@@ -7,9 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
 #include "game/content/MapData.h"
 #include "game/content/MapUtils.h"
+#include "game/core/Actor.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSceneBuilder.h"
 #include "game/core/GameScenes.h"
@@ -119,6 +122,29 @@ std::vector<GridCell> FloorAnd(std::vector<GridCell> extra) {
     for (int col = 0; col < 18; ++col)
         extra.push_back({col, 0});
     return extra;
+}
+
+Actor* PlaceActor(std::initializer_list<AbilityType> types, int col, int row,
+                  const std::string& name) {
+    engine::Image* image = UIUtils::CreatImage();
+    if (!name.empty()) image->GetGameObject()->SetName(name);
+    UIUtils::SetNativeSize(image);
+    UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(),
+                         MathUtil::GetScreenPosByGirdPos(col, row).XY());
+    Actor* actor = image->GetGameObject()->AddComponent<Actor>();
+    for (AbilityType type : types)
+        actor->AddAbility(type);
+    return actor;
+}
+
+void SetWorld(bool inside, const std::vector<Actor*>& actors) {
+    GameDataController::GetInstance()->SetIsInside(inside);
+    for (Actor* actor : actors) {
+        if (inside)
+            actor->OnChangeToInsideWorld();
+        else
+            actor->OnChangeToOutsideWorld();
+    }
 }
 
 MapData FloorLevel(int mapID, int memoryCount) {

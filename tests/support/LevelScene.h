@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "game/content/SpriteData.h"
+#include "game/core/AbilityType.h"
 #include "tests/support/TestEngine.h"
 
 namespace twofold {
+class Actor;
 class GameController;
 class InputController;
 class Player;
@@ -85,6 +88,14 @@ struct GridCell {
 
 // The extra cells given, then a floor over the whole row 0.
 std::vector<GridCell> FloorAnd(std::vector<GridCell> extra = {});
+
+// An actor with `types` on a native-size image at the centre of cell (col, row); a non-empty
+// `name` names its object before the abilities are added.
+Actor* PlaceActor(std::initializer_list<AbilityType> types, int col, int row,
+                  const std::string& name = "");
+
+// The world switched for the level and, in order, for each actor given.
+void SetWorld(bool inside, const std::vector<Actor*>& actors);
 
 // Map `mapID` with `memoryCount` memory points on FloorAnd's floor of ground blocks.
 MapData FloorLevel(int mapID, int memoryCount);

@@ -74,11 +74,7 @@ struct CommunityLevel {
         return panel->GetGameObject()->ActiveSelf() ? panel->textContent->GetText() : "";
     }
     int CheckPoints() const {
-        int count = 0;
-        for (const auto& actor :
-             twofold::ActorManager::GetInstance()->GetAbilityActors(AbilityType::CHECKPOINT))
-            count += twofold::ActorManager::IsLive(actor);
-        return count;
+        return twofold::ActorManager::GetInstance()->CountLive(AbilityType::CHECKPOINT);
     }
     size_t UseRequests() const {
         size_t count = 0;

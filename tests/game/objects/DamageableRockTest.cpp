@@ -24,6 +24,8 @@
 
 namespace {
 
+using twofold::test::SetWorld;
+
 using twofold::AbilityType;
 using twofold::Actor;
 using twofold::DamageableRock;
@@ -41,29 +43,16 @@ class DamageableRockTest : public ::testing::Test {
 
     // 'a' a plain rock, 'b' an inside rock, 'j' a jet cube, at cell (col, row).
     static Actor* Place(char kind, int col, int row) {
-        engine::Image* image = twofold::UIUtils::CreatImage();
-        const char* name = kind == 'a' ? "clod_a" : kind == 'b' ? "clod_b" : "jet";
-        image->GetGameObject()->SetName(name);
-        twofold::UIUtils::SetNativeSize(image);
-        twofold::UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(),
-                                      twofold::MathUtil::GetScreenPosByGirdPos(col, row).XY());
-        Actor* actor = image->GetGameObject()->AddComponent<Actor>();
-        actor->AddAbility(kind == 'a'   ? AbilityType::DAMAGEABLEROCK
-                          : kind == 'b' ? AbilityType::DAMAGEABLEROCKINSIDE
-                                        : AbilityType::BOOM);
-        return actor;
+        const AbilityType type = kind == 'a'   ? AbilityType::DAMAGEABLEROCK
+                                 : kind == 'b' ? AbilityType::DAMAGEABLEROCKINSIDE
+                                               : AbilityType::BOOM;
+        return twofold::test::PlaceActor({type}, col, row,
+                                         kind == 'a'   ? "clod_a"
+                                         : kind == 'b' ? "clod_b"
+                                                       : "jet");
     }
     static DamageableRock* RockOf(Actor* a) {
         return a->GetAbility<DamageableRock>(AbilityType::DAMAGEABLEROCK);
-    }
-    static void SetWorld(bool inside, const std::vector<Actor*>& actors) {
-        twofold::GameDataController::GetInstance()->SetIsInside(inside);
-        for (Actor* a : actors) {
-            if (inside)
-                a->OnChangeToInsideWorld();
-            else
-                a->OnChangeToOutsideWorld();
-        }
     }
     // Rows of a small map, top row first: '.' empty, 'a'/'b' rocks, placed above every map
     // placed before; the cube lands on the rock at (hitCol, hitRow). Returns the map of what

@@ -23,6 +23,8 @@
 
 namespace {
 
+using twofold::test::SetWorld;
+
 using twofold::AbilityType;
 using twofold::Actor;
 
@@ -42,29 +44,12 @@ class VinesAndCubesTest : public ::testing::Test {
         twofold::test::OpenLevelFlow(t, 3, 1);
     }
 
-    // An actor with `types` at the centre of cell (col, row).
     static Actor* Place(std::initializer_list<AbilityType> types, int col, int row = 2) {
-        engine::Image* image = twofold::UIUtils::CreatImage();
-        twofold::UIUtils::SetNativeSize(image);
-        twofold::UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(),
-                                      twofold::MathUtil::GetScreenPosByGirdPos(col, row).XY());
-        Actor* actor = image->GetGameObject()->AddComponent<Actor>();
-        for (AbilityType type : types)
-            actor->AddAbility(type);
-        return actor;
+        return twofold::test::PlaceActor(types, col, row);
     }
     static std::string SpriteOf(Actor* actor) {
         const auto& sprite = actor->GetImage()->GetSprite();
         return sprite ? sprite->name : "";
-    }
-    static void SetWorld(bool inside, std::initializer_list<Actor*> actors) {
-        twofold::GameDataController::GetInstance()->SetIsInside(inside);
-        for (Actor* a : actors) {
-            if (inside)
-                a->OnChangeToInsideWorld();
-            else
-                a->OnChangeToOutsideWorld();
-        }
     }
 
     twofold::test::TestEngine t;

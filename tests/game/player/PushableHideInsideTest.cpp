@@ -23,6 +23,9 @@
 
 namespace {
 
+using twofold::test::PlaceActor;
+using twofold::test::SetWorld;
+
 using twofold::AbilityType;
 using twofold::Actor;
 using twofold::PushableHideInside;
@@ -35,27 +38,8 @@ class PushableHideInsideTest : public ::testing::Test {
         twofold::test::OpenLevelFlow(t, 3, 1);
     }
 
-    static Actor* Place(std::initializer_list<AbilityType> types, int col, int row) {
-        engine::Image* image = twofold::UIUtils::CreatImage();
-        twofold::UIUtils::SetNativeSize(image);
-        twofold::UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(),
-                                      twofold::MathUtil::GetScreenPosByGirdPos(col, row).XY());
-        Actor* actor = image->GetGameObject()->AddComponent<Actor>();
-        for (AbilityType type : types)
-            actor->AddAbility(type);
-        return actor;
-    }
     static PushableHideInside* BoxOf(Actor* a) {
         return a->GetAbility<PushableHideInside>(AbilityType::PUSHABLEHIDEINSIDE);
-    }
-    static void SetWorld(bool inside, std::initializer_list<Actor*> actors) {
-        twofold::GameDataController::GetInstance()->SetIsInside(inside);
-        for (Actor* a : actors) {
-            if (inside)
-                a->OnChangeToInsideWorld();
-            else
-                a->OnChangeToOutsideWorld();
-        }
     }
     static std::string SpriteOf(Actor* a) {
         const auto& sprite = a->GetImage()->GetSprite();
@@ -66,7 +50,7 @@ class PushableHideInsideTest : public ::testing::Test {
 };
 
 TEST_F(PushableHideInsideTest, InsideTheBoxCrumblesAfterTheDelayAndLetsThePlayerThrough) {
-    Actor* box = Place({AbilityType::PUSHABLEHIDEINSIDE}, 4, 2);
+    Actor* box = PlaceActor({AbilityType::PUSHABLEHIDEINSIDE}, 4, 2);
     box->OnGameStateEnterStart();
     auto* collision = box->GetAbility<twofold::Collision>(AbilityType::COLLISION);
     auto* gravity = box->GetAbility<twofold::Gravity>(AbilityType::GRAVITY);
@@ -131,10 +115,10 @@ TEST_F(PushableHideInsideTest, OnlyAnotherShownSolidObjectInTheCellKeepsTheBoxBr
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         row += 2;
-        Actor* box = Place({AbilityType::PUSHABLEHIDEINSIDE}, 4, row);
+        Actor* box = PlaceActor({AbilityType::PUSHABLEHIDEINSIDE}, 4, row);
         SetWorld(true, {box});
         ASSERT_TRUE(BoxOf(box)->IsBroken());
-        Actor* other = Place(c.types, 4 + c.colOffset, row);
+        Actor* other = PlaceActor(c.types, 4 + c.colOffset, row);
         if (auto* boom = other->GetAbility<twofold::Boom>(AbilityType::BOOM))
             boom->SetIsFadedOut(c.isFadedOut);
         if (c.isTrigger)
@@ -153,7 +137,7 @@ TEST_F(PushableHideInsideTest, OnlyAnotherShownSolidObjectInTheCellKeepsTheBoxBr
 }
 
 TEST_F(PushableHideInsideTest, ACheckInsideNeverBuildsAndTheRestoredWorldGivesTheLook) {
-    Actor* box = Place({AbilityType::PUSHABLEHIDEINSIDE}, 4, 2);
+    Actor* box = PlaceActor({AbilityType::PUSHABLEHIDEINSIDE}, 4, 2);
     SetWorld(true, {box});
     BoxOf(box)->CheckIsBoomFly();
     EXPECT_TRUE(BoxOf(box)->IsBroken());
