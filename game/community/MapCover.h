@@ -13,9 +13,8 @@ class Text;
 
 namespace twofold {
 
-// One community level's cover on the community pages: the level picture is the image of its own
-// object. For now the parts the share card reads; the list behaviour arrives with the community
-// pages.
+// One community level's cover on the community pages; the level picture is the image of its own
+// object. The parts the share card reads. TODO(wire): the list behaviour, with the community pages.
 class MapCover : public engine::Component {
   public:
     MapCover() = default;

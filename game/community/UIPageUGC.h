@@ -7,8 +7,8 @@ namespace twofold {
 
 class MapCover;
 
-// The start scene's community page. For now the page (closed once set up) and its share button; its
-// lists and dialogs arrive with the community pages.
+// The start scene's community page: the page (closed once set up) and its share button.
+// TODO(wire): its lists and dialogs, with the community pages.
 class UIPageUGC : public UIPage {
   public:
     UIPageUGC() = default;

@@ -38,8 +38,8 @@ class UIPageEditorPhone : public UIPage {
     // Ends the editor test play. For now it only clears IsPlayingFromEditor; the return to the
     // edited level arrives with the editor.
     static void StopPlay() { IsPlayingFromEditor = false; }
-    // The selection move has been let go; lives in RunMode. For now nothing starts a move: the
-    // selection arrives with the editor.
+    // The selection move has been let go; lives in RunMode. TODO(wire): nothing starts a move
+    // until the editor's selection exists.
     static bool IsRealseSelectMove() { return RunMode::isRealseSelectMove; }
 
     // Puts the attribute selection image back under the editor page.

@@ -108,8 +108,8 @@ class TutorialController : public BaseBehaviour {
     bool IsForbidPutMemory() const { return isForbidPutMomory; }
     // The running tutorial forbids pushing boxes.
     bool IsForbidPush() const { return isForbidPush; }
-    // A box gave way during the home chain's first push. For now only marked; the dialog that
-    // follows it arrives with the story subsystem.
+    // A box gave way during the home chain's first push; only marked. TODO(wire): the dialog that
+    // follows it, with the story subsystem.
     void AfterPushingBox() { isAfterPushingBox = true; }
     bool GetIsAfterPushingBox() const { return isAfterPushingBox; }
 
