@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,30 @@ inline double ResidentMB() {
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
            (1024.0 * 1024.0);
+}
+
+// An editor template id: a map the catalogue knows and gives no rules of its own.
+constexpr int BENCH_MAP = 99;
+
+// The benchmark level of `objects` records: floors of ground with stone and box stacks on them,
+// plus a few pick-ups, lasers and vines.
+inline MapData GenerateLevel(int objects = 1000) {
+    static const char* const GROUND[] = {"l", "m", "m", "m", "r"};
+    static const char* const EXTRAS[] = {"nut_01", "laser_01", "vine_a", "thorn", "stone_g"};
+    MapData map;
+    map.mapID = BENCH_MAP;
+    map.memoryCount = 2;
+    std::vector<SpriteData> records;
+    for (int col = 0; static_cast<int>(records.size()) < objects; ++col) {
+        records.push_back(test::Cell(GROUND[col % 5], col, 0, -56));
+        if (col % 2 == 0)
+            records.push_back(test::Cell(col % 4 ? "stone_a" : "cube_b_1", col, 1, -58));
+        if (col % 3 == 0) records.push_back(test::Cell("box_a", col, 2, -57));
+        if (col % 5 == 0) records.push_back(test::Cell(EXTRAS[(col / 5) % 5], col, 3, -57));
+    }
+    records.resize(objects);
+    map.spriteDatas = std::move(records);
+    return map;
 }
 
 struct BenchGame {

@@ -18,31 +18,9 @@
 
 namespace {
 
-// An editor template id: a map the catalogue knows and gives no rules of its own.
-constexpr int BENCH_MAP = 99;
-constexpr int OBJECT_COUNT = 1000;
+using twofold::bench::BENCH_MAP;
+using twofold::bench::GenerateLevel;
 constexpr int FRAMES_PER_RUN = 600;
-
-// Floors of ground with stone and box stacks on them, plus a few pick-ups, lasers and vines.
-twofold::MapData GenerateLevel() {
-    static const char* const GROUND[] = {"l", "m", "m", "m", "r"};
-    static const char* const EXTRAS[] = {"nut_01", "laser_01", "vine_a", "thorn", "stone_g"};
-    twofold::MapData map;
-    map.mapID = BENCH_MAP;
-    map.memoryCount = 2;
-    std::vector<twofold::SpriteData> records;
-    for (int col = 0; static_cast<int>(records.size()) < OBJECT_COUNT; ++col) {
-        records.push_back(twofold::test::Cell(GROUND[col % 5], col, 0, -56));
-        if (col % 2 == 0)
-            records.push_back(twofold::test::Cell(col % 4 ? "stone_a" : "cube_b_1", col, 1, -58));
-        if (col % 3 == 0) records.push_back(twofold::test::Cell("box_a", col, 2, -57));
-        if (col % 5 == 0)
-            records.push_back(twofold::test::Cell(EXTRAS[(col / 5) % 5], col, 3, -57));
-    }
-    records.resize(OBJECT_COUNT);
-    map.spriteDatas = std::move(records);
-    return map;
-}
 
 // Target: under 5 ms per load.
 void BM_LoadLevel(benchmark::State& state) {
