@@ -196,6 +196,13 @@ int main(int argc, char** argv) {
     twofold::RunMode::isDeveloperMode = options->dev;
     twofold::RegisterGameScenes(engine, isDiagnostics);
     const bool isCommunityMap = options->communityMap > 0;
+    if (isCommunityMap && !twofold::NetworkController::NetAvailable()) {
+        std::fprintf(stderr,
+                     "twofold: --community-map %d: no game server to ask (give --server, or "
+                     "set one in the settings)\n",
+                     options->communityMap);
+        return 2;
+    }
     if (isCommunityMap) {
         twofold::CommunityMapStart::Start(engine, options->communityMap);
     } else if (options->mapID >= 0) {

@@ -1,7 +1,7 @@
 # Runs the game headless on a level (with a recorded input, when given) and checks its exit
 # status, its messages and the state it writes at exit.
 #   cmake -DAPP=... -DMAP=ID -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
-# A community level in place of MAP: -DCOMMUNITY_MAP=SID -DLEVEL=FILE -DPEER=RUNNER, where
+# A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
 # RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run.
 # Checks, each only when given:
 #   -DEXIT=CODE           the exit status (default 0); the dump is read only after a 0
@@ -32,7 +32,7 @@ if(DEFINED INPUT)
 endif()
 # What runs: the game, or the peer's runner that starts the game against it.
 set(run "${APP}")
-if(DEFINED COMMUNITY_MAP)
+if(DEFINED PEER)
     set(run "${PEER}" --level "${LEVEL}" --sid "${COMMUNITY_MAP}" -- "${APP}")
 endif()
 if(NOT DEFINED EXIT)
