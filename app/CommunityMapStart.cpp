@@ -14,7 +14,7 @@
 
 namespace twofold {
 
-void CommunityMapStart::Start(engine::Engine&, int32_t sid) {
+void CommunityMapStart::Start(int32_t sid) {
     CreatePersistentObjects();
     NetworkController* network = NetworkController::GetInstance();
     network->Common_GetMyInfo(nullptr);

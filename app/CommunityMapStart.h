@@ -2,10 +2,6 @@
 
 #include <cstdint>
 
-namespace engine {
-class Engine;
-}
-
 namespace twofold {
 
 // --community-map: opens a community level the way the community page does. The player's own
@@ -16,7 +12,7 @@ class CommunityMapStart {
   public:
     CommunityMapStart() = delete;
 
-    static void Start(engine::Engine& engine, int32_t sid);
+    static void Start(int32_t sid);
     // The level scene is up with the downloaded community level.
     static bool IsLevelOpen();
 };

@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (isCommunityMap) {
-        twofold::CommunityMapStart::Start(engine, options->communityMap);
+        twofold::CommunityMapStart::Start(options->communityMap);
     } else if (options->mapID >= 0) {
         twofold::OpenMapDirectly(engine, options->mapID);
     } else {

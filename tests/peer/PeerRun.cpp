@@ -19,7 +19,6 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
