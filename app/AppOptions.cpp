@@ -81,6 +81,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                 return fail("--map needs a map id (a whole number, 0 or more)" + Given(v));
             }
             o.mapID = id;
+        } else if (a == "--community-map") {
+            const std::string* v = value("--community-map");
+            int32_t id = 0;
+            if (!v || !engine::NumberFormat::ParseInt(*v, id, STRICT) || id <= 0) {
+                return fail("--community-map needs a community level id (a whole number above 0)" +
+                            Given(v));
+            }
+            o.communityMap = id;
         } else if (a == "--input") {
             const std::string* v = value("--input");
             if (!v || v->empty()) return fail("--input needs a recorded-input file");
@@ -104,13 +112,16 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             return fail("unknown argument: " + a);
         }
     }
+    if (o.mapID >= 0 && o.communityMap > 0)
+        return fail("--map and --community-map cannot both be given");
     return o;
 }
 
 std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
-           "               [--screenshot FILE] [--map ID] [--input FILE] [--dump FILE]\n"
-           "               [--server URL] [--server-ca FILE] [--diagnostics] [--dev]\n"
+           "               [--screenshot FILE] [--map ID | --community-map SID] [--input FILE]\n"
+           "               [--dump FILE] [--server URL] [--server-ca FILE] [--diagnostics]\n"
+           "               [--dev]\n"
            "  --headless         run without a window (also when no display is reachable);\n"
            "                     every frame then lasts exactly 1/60 s of game time and the\n"
            "                     random draws are the same in every run\n"
@@ -119,6 +130,10 @@ std::string AppUsage() {
            "  --assets-dir DIR   read the game's assets from DIR\n"
            "  --screenshot FILE  write the last frame to FILE as PNG when the game ends\n"
            "  --map ID           start straight into the level with map id ID\n"
+           "  --community-map SID  start straight into the community level SID: the game\n"
+           "                     server gives its detail and data and the player's props;\n"
+           "                     --frames and the input's frames then count from the\n"
+           "                     level scene's first frame\n"
            "  --input FILE       replay the recorded input in FILE, one event a line:\n"
            "                       FRAME down KEY | FRAME up KEY (KEY: lower-case SDL key name)\n"
            "                       FRAME touch ID down|move|up X Y (canvas px, centre 0 0, y up)\n"

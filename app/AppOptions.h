@@ -15,6 +15,7 @@ struct AppOptions {
     std::filesystem::path assetsDir;   // empty: the assets folder found beside the program
     std::filesystem::path screenshot;  // empty: none; else the last frame is written here as PNG
     int mapID = -1;                    // -1: the start-up scene; else straight into this level
+    int communityMap = -1;             // -1: none; else the community level of this id (sid)
     std::filesystem::path inputFile;   // empty: none; else a recorded input replayed from frame 0
     std::filesystem::path dumpFile;    // empty: none; else the state at exit is written here
     std::string server;                // empty: the settings' address; else the game-server base

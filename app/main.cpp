@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/CommunityMapStart.h"
 #include "app/InputScript.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioSystem.h"
@@ -46,6 +47,10 @@ constexpr const char* DEFAULT_PROGRESS_CODEWORD = "twofold-progress-store-codewo
 
 // The shared random generator's seed in runs on the fixed clock.
 constexpr uint64_t HEADLESS_RANDOM_SEED = 20261229;
+
+// Real seconds a --community-map run waits for its level before it gives up: the server's
+// answers and every try of the download fit in it.
+constexpr double COMMUNITY_MAP_WAIT_SECONDS = 90.0;
 
 // Frames per second the loop is paced at unless the game asks for another rate; the headless
 // clock steps by one frame of the current rate.
@@ -190,33 +195,61 @@ int main(int argc, char** argv) {
         engine::Log::Warning("--diagnostics is ignored in a release build");
     twofold::RunMode::isDeveloperMode = options->dev;
     twofold::RegisterGameScenes(engine, isDiagnostics);
-    if (options->mapID >= 0) {
+    const bool isCommunityMap = options->communityMap > 0;
+    if (isCommunityMap && !twofold::NetworkController::NetAvailable()) {
+        std::fprintf(stderr,
+                     "twofold: --community-map %d: no game server to ask (give --server, or "
+                     "set one in the settings)\n",
+                     options->communityMap);
+        return 2;
+    }
+    if (isCommunityMap) {
+        twofold::CommunityMapStart::Start(options->communityMap);
+    } else if (options->mapID >= 0) {
         twofold::OpenMapDirectly(engine, options->mapID);
     } else {
         engine.Scenes().LoadScene(0);
     }
-    if (!options->inputFile.empty()) {
-        // Touches land where the canvas shows on this screen, so the size is read once open.
+    // Touches land where the canvas shows on this screen, so the size is read once open.
+    const auto startReplay = [&] {
+        if (options->inputFile.empty()) return;
         const engine::Device& device = engine.GetDevice();
         if (auto recording = twofold::InputScript::Parse(inputScript, device.ScreenWidth(),
                                                          device.ScreenHeight(), nullptr)) {
             engine.System<engine::InputReplayer>().Play(std::move(*recording));
         }
-    }
+    };
+    // A community level opens after the server's answers, whose time varies: its replay and its
+    // frame count start with the level scene.
+    bool isWaitingForLevel = isCommunityMap;
+    if (!isWaitingForLevel) startReplay();
     engine::Time::SetTargetFrameRate(FIXED_FRAME_RATE);
 
     long long frames = 0;
+    bool isLevelMissing = false;
+    const auto waitStart = std::chrono::steady_clock::now();
     auto next = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && !g_stop &&
            (options->frames < 0 || frames < options->frames)) {
+        if (isWaitingForLevel && twofold::CommunityMapStart::IsLevelOpen()) {
+            isWaitingForLevel = false;
+            startReplay();
+        }
+        if (isWaitingForLevel && std::chrono::steady_clock::now() - waitStart >
+                                     std::chrono::duration<double>(COMMUNITY_MAP_WAIT_SECONDS)) {
+            isLevelMissing = true;
+            break;
+        }
         platform.PumpEvents(engine);
         const int fps = engine::Time::TargetFrameRate();
         if (fixedClock) fixedClock->Advance(1.0 / (fps > 0 ? fps : FIXED_FRAME_RATE));
         engine.Frame();
         platform.Present(engine);
-        ++frames;
-        // A bounded headless run needs no pacing: its time does not follow the wall clock.
-        const bool isPaced = fps > 0 && !(fixedClock && options->frames >= 0);
+        if (!isWaitingForLevel) ++frames;
+        // A bounded headless run needs no pacing, but the wait for the server's answers does:
+        // their time-outs follow the wall clock.
+        const bool isPaced =
+            fps > 0 && (isWaitingForLevel || !(fixedClock && options->frames >= 0));
         if (isPaced) {
             next += std::chrono::microseconds(1000000 / fps);
             const auto now = std::chrono::steady_clock::now();
@@ -227,11 +260,18 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (isCommunityMap && (isLevelMissing || isWaitingForLevel)) {
+        std::fprintf(stderr,
+                     "twofold: --community-map %d: the level did not open; the log above holds "
+                     "the server's answers\n",
+                     options->communityMap);
+    }
     const bool shotWritten =
         options->screenshot.empty() || WriteScreenshot(engine, options->screenshot);
     const bool dumpWritten = options->dumpFile.empty() || WriteDump(options->dumpFile, frames);
     engine.Shutdown();
     std::printf("twofold: %lld frames (%s), scene %d\n", frames, platform.Name().c_str(),
                 engine.Scenes().ActiveSceneIndex());
-    return shotWritten && dumpWritten ? 0 : 1;
+    const bool isLevelShown = !isCommunityMap || (!isLevelMissing && !isWaitingForLevel);
+    return shotWritten && dumpWritten && isLevelShown ? 0 : 1;
 }

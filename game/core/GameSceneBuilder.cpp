@@ -392,9 +392,14 @@ void BuildBoards(engine::GameObject* common) {
 }
 
 // A prop button beside the data panel with its count text and the count's "ImageAdd" badge.
-engine::Button* BuildPropButton(const char* name, const char* countName,
-                                engine::GameObject* common) {
+// A prop button of community levels, right of their panel at `position`, with its count and
+// add badge.
+engine::Button* BuildPropButton(const char* name, const char* countName, const char* spriteName,
+                                engine::Vector2 position, engine::GameObject* common) {
     engine::Button* button = ButtonPart(name, common);
+    Laid(button->GetGameObject(), position, {100.0f, 100.0f});
+    button->GetGameObject()->GetComponent<engine::Image>()->SetSprite(
+        AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, spriteName));
     Part("ImageAdd", TextPart(countName, button->GetGameObject()));
     return button;
 }
@@ -433,9 +438,10 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     memoryTipButton->GetGameObject()->GetComponent<engine::Image>()->SetColor(
         {1.0f, 1.0f, 1.0f, 0.0f});
     scene->buttonMemoryTip = memoryTipButton;
-    scene->buttonCheckPointSave =
-        BuildPropButton("ButtonCheckPointSave", "TextCheckPointCount", common);
-    scene->buttonSoulTip = BuildPropButton("ButtonSoulTip", "TextSoulTipCount", common);
+    scene->buttonCheckPointSave = BuildPropButton("ButtonCheckPointSave", "TextCheckPointCount",
+                                                  "save_item_icon", {-380.0f, 455.0f}, common);
+    scene->buttonSoulTip = BuildPropButton("ButtonSoulTip", "TextSoulTipCount", "tip_item_icon",
+                                           {-260.0f, 455.0f}, common);
     scene->commonLoading = CommonLoading::CreatPanel(common);
     scene->waitTips = WaitTips::CreatPanel(common);
     scene->chooseTips = ChooseTips::CreatPanel(common);

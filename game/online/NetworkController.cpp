@@ -11,7 +11,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
+#include "game/community/MapCover.h"
 #include "game/community/UserInfo.h"
+#include "game/core/CommonLoading.h"
 #include "game/core/GameUtils.h"
 #include "game/core/PersistentInstance.h"
 #include "game/core/UIRoot.h"
@@ -22,6 +24,7 @@
 #include "game/online/ReplyEnvelope.h"
 #include "game/online/ReplyError.h"
 #include "game/online/RequestEnvelope.h"
+#include "game/online/Request_Common.h"
 #include "game/online/Request_CommonShop.h"
 #include "game/online/Request_MyStage.h"
 #include "game/online/Request_Stage.h"
@@ -397,6 +400,27 @@ void NetworkController::Common_UploadTxt(const std::string& text, std::function<
         curUploadTxtCallBack = callBack;
     }
     Send(request, ModuleType_Common, isCacheUpLoad ? "-1" : "", std::move(callBack), false);
+}
+
+void NetworkController::Common_GetMyInfo(std::function<void()> callBack) {
+    Request_Common_GetMyInfo request;
+    Send(request, ModuleType_Common, "", std::move(callBack), false);
+}
+
+void NetworkController::Stage_Detail(MapCover* cover, int32_t sid, bool isToTarget,
+                                     int32_t targetCid, std::function<void()> callBack) {
+    mapCover = cover;
+    cid = targetCid;
+    isToTargetComment = isToTarget;
+    if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
+        UIPageMain* page = mainRoot->GetuiUIPageMain();
+        if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
+            panel->Show(CommonLoadType::MapDetail, 1,
+                        GameUtils::IsForeignVersion() ? "Loading…" : "加载关卡详细信息...", 1.0f);
+    }
+    Request_Stage_Detail request;
+    request.body.sid = sid;
+    Send(request, ModuleType_Stage, "", std::move(callBack), false);
 }
 
 void NetworkController::Stage_Start(int32_t sid, int32_t author_id) {

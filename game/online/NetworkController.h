@@ -151,6 +151,25 @@ class NetworkController : public BaseBehaviour {
     // remembered in curUploadCacheTxt; an ordinary one keeps text and callback for its retry.
     void Common_UploadTxt(const std::string& text, std::function<void()> callBack,
                           bool isCacheUpLoad);
+    // "common_getMyInfo": the player's own profile; callBack runs after a reply without error.
+    void Common_GetMyInfo(std::function<void()> callBack);
+    // The profile reply's data every scene keeps: the prop counts of its "assets".
+    static void OnResponseGetMyInfo_JustData(const engine::Json& payload);
+    // "stage_detail": asks for the detail of level `sid`. Its reply fills `mapCover`'s record
+    // (none: a new record); callBack runs after a reply without error (a dropped one included).
+    void Stage_Detail(MapCover* mapCover, int32_t sid, bool isToTargetComment, int32_t cid,
+                      std::function<void()> callBack = {});
+    MapCover* GetClickedMapCover() const;
+    // Starts DownloadMapData on the client and returns at once; callers pass repeatCount 0.
+    void GetMapData(const MapInfo& mapInfo, std::function<void()> callBack, int repeatCount);
+    // One try of the level data at mapInfo.dataUrl, read as a CommunityMapJson. In the game scene
+    // it is shown on the level page and callBack runs; elsewhere it becomes the current community
+    // level and the game scene loads. Transport failures try again up to
+    // MAX_MAP_DATA_REPEAT_COUNT times; a give-up or unreadable data fails the LoadMap panel.
+    engine::Routine DownloadMapData(MapInfo mapInfo, std::function<void()> callBack,
+                                    int repeatCount);
+    static constexpr double MAP_DATA_TIMEOUT_SECONDS = 15.0;
+    static constexpr int MAX_MAP_DATA_REPEAT_COUNT = 4;
     // "stage_start": a community level starts.
     void Stage_Start(int32_t sid, int32_t author_id);
     // "stage_finish": a community level was completed in time_cost ms; sucCallBack runs after

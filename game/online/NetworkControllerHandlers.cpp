@@ -148,11 +148,6 @@ void NetworkController::Stage_History_Fail() {
     LogUnwired("Stage_History_Fail", "stage_history", nullptr);
 }
 
-void NetworkController::Stage_Detail_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_detail reply.
-    LogUnwired("Stage_Detail_Success", "stage_detail", &payload);
-}
-
 void NetworkController::Stage_Detail_Fail() {
     // TODO(wire): the stage_detail failure.
     LogUnwired("Stage_Detail_Fail", "stage_detail", nullptr);
@@ -391,11 +386,6 @@ void NetworkController::Common_GetPalyerInfo_Success(const engine::Json& payload
 void NetworkController::Common_GetPalyerInfo_Fail(const engine::Json& payload) {
     // TODO(wire): the common_getPlayerInfo failure.
     LogUnwired("Common_GetPalyerInfo_Fail", "common_getPlayerInfo", &payload);
-}
-
-void NetworkController::Common_GetMyInfo_Success(const engine::Json& payload) {
-    // TODO(wire): the common_getMyInfo reply.
-    LogUnwired("Common_GetMyInfo_Success", "common_getMyInfo", &payload);
 }
 
 void NetworkController::Common_GetMyInfo_Fail() {

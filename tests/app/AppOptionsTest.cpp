@@ -57,3 +57,22 @@ TEST(AppOptions, ServerTakesOnlyAnHttpsGameServerBase) {
         EXPECT_NE(error.find(bad[0]), std::string::npos) << error;
     }
 }
+
+TEST(AppOptions, CommunityMapTakesALevelIdAboveZeroInPlaceOfMap) {
+    std::string error;
+    auto o = ParseAppOptions({"--community-map", "7"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->communityMap, 7);
+    EXPECT_EQ(o->mapID, -1);
+    EXPECT_EQ(ParseAppOptions({}, &error)->communityMap, -1);
+    for (const auto& bad :
+         std::vector<std::vector<std::string>>{{"--community-map"},
+                                               {"--community-map", "0"},
+                                               {"--community-map", "-7"},
+                                               {"--community-map", "7x"},
+                                               {"--map", "1", "--community-map", "7"}}) {
+        error.clear();
+        EXPECT_FALSE(ParseAppOptions(bad, &error)) << bad.back();
+        EXPECT_NE(error.find("--community-map"), std::string::npos) << error;
+    }
+}

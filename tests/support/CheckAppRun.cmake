@@ -1,6 +1,8 @@
 # Runs the game headless on a level (with a recorded input, when given) and checks its exit
 # status, its messages and the state it writes at exit.
 #   cmake -DAPP=... -DMAP=ID -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
+# A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
+# RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run.
 # Checks, each only when given:
 #   -DEXIT=CODE           the exit status (default 0); the dump is read only after a 0
 #   -DMESSAGE=REGEX       the game's output matches
@@ -11,20 +13,32 @@
 #   -DPLAYER_STATE=NAME   the player's state
 #   -DPLAYER_HEALTH=N     the player's health
 #   -DPLAYER_X=LO:HI      the player's canvas x lies in [LO, HI] px (likewise PLAYER_Y)
+#   -DPLAYER_AT=NAME      the player stands within 10 px (x and y) of the first object NAME
 #   -DCAMERA_X=LO:HI      the level camera's x lies in [LO, HI] px (likewise CAMERA_Y)
 #   -DEXPECT=key=value;.. fields of the dump; a dotted key names a nested field (actors.GROUND)
 #   -DREPEATABLE=ON       a second run writes the very same dump
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-set(args --headless --map "${MAP}" --frames "${FRAMES}" --data-dir "${WORK}/data"
+if(DEFINED COMMUNITY_MAP)
+    set(level --community-map "${COMMUNITY_MAP}")
+    set(MAP "community ${COMMUNITY_MAP}")
+else()
+    set(level --map "${MAP}")
+endif()
+set(args --headless ${level} --frames "${FRAMES}" --data-dir "${WORK}/data"
          --dump "${WORK}/dump.json")
 if(DEFINED INPUT)
     list(APPEND args --input "${INPUT}")
 endif()
+# What runs: the game, or the peer's runner that starts the game against it.
+set(run "${APP}")
+if(DEFINED PEER)
+    set(run "${PEER}" --level "${LEVEL}" --sid "${COMMUNITY_MAP}" -- "${APP}")
+endif()
 if(NOT DEFINED EXIT)
     set(EXIT 0)
 endif()
-execute_process(COMMAND "${APP}" ${args} RESULT_VARIABLE result OUTPUT_VARIABLE output
+execute_process(COMMAND ${run} ${args} RESULT_VARIABLE result OUTPUT_VARIABLE output
                 ERROR_VARIABLE output)
 if(NOT result EQUAL EXIT)
     message(FATAL_ERROR "the game exited with ${result}, not ${EXIT}:\n${output}")
@@ -39,7 +53,7 @@ file(READ "${WORK}/dump.json" dump)
 if(REPEATABLE)
     file(MAKE_DIRECTORY "${WORK}/again")
     list(TRANSFORM args REPLACE "^${WORK}/" "${WORK}/again/")
-    execute_process(COMMAND "${APP}" ${args} RESULT_VARIABLE again OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND ${run} ${args} RESULT_VARIABLE again OUTPUT_QUIET ERROR_QUIET)
     file(READ "${WORK}/again/dump.json" dumpAgain)
     if(NOT again EQUAL 0 OR NOT dump STREQUAL dumpAgain)
         message(FATAL_ERROR "a second run of map ${MAP} did not write the same state:\n"
@@ -92,6 +106,37 @@ if(DEFINED PLAYER_X)
 endif()
 if(DEFINED PLAYER_Y)
     check_range("the player's y" "${PLAYER_Y}" player y)
+endif()
+if(DEFINED PLAYER_AT)
+    string(JSON count ERROR_VARIABLE error LENGTH "${dump}" objects)
+    set(found OFF)
+    if(NOT error AND count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            string(JSON name GET "${dump}" objects ${i} name)
+            if(name STREQUAL PLAYER_AT)
+                string(JSON atX GET "${dump}" objects ${i} x)
+                string(JSON atY GET "${dump}" objects ${i} y)
+                set(found ON)
+                break()
+            endif()
+        endforeach()
+    endif()
+    if(NOT found)
+        message(FATAL_ERROR "map ${MAP}: no object named ${PLAYER_AT}:\n${dump}")
+    endif()
+    foreach(axis x y)
+        if(axis STREQUAL "x")
+            set(at "${atX}")
+        else()
+            set(at "${atY}")
+        endif()
+        # Whole pixels are close enough; CMake's arithmetic has no fractions.
+        string(REGEX REPLACE "\\..*" "" at "${at}")
+        math(EXPR lo "${at} - 10")
+        math(EXPR hi "${at} + 10")
+        check_range("the player's ${axis} (at ${PLAYER_AT})" "${lo}:${hi}" player ${axis})
+    endforeach()
 endif()
 if(DEFINED CAMERA_X)
     check_range("the camera's x" "${CAMERA_X}" camera x)

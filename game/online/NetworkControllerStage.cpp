@@ -1,0 +1,288 @@
+#include <climits>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/community/MapCover.h"
+#include "game/community/UserInfo.h"
+#include "game/content/CommunityMapJson.h"
+#include "game/core/CommonLoading.h"
+#include "game/core/GameUtils.h"
+#include "game/core/SceneHelper.h"
+#include "game/core/UIRoot.h"
+#include "game/core/UIRootMain.h"
+#include "game/core/WaitTips.h"
+#include "game/frontend/UIPageMain.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
+#include "game/online/Request_Common.h"
+#include "game/online/Request_Stage.h"
+#include "game/online/ServerTransport.h"
+
+namespace twofold {
+
+namespace {
+
+using engine::Json;
+
+// A "text" key of a reply may hold any scalar, taken as its text form.
+std::optional<std::string> TextOf(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_primitive() && !value.is_null()) return engine::DumpJson(value);
+    return std::nullopt;
+}
+
+std::optional<int32_t> Int32Of(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto n = value.get<int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(n);
+}
+
+// Fills `info` from a "stage_detail" payload; false, with `info` untouched and the bad key in
+// `error`, when a required key is missing or of another kind.
+bool ReadDetail(const Json& p, bool isWithCover, MapInfo& info, std::string& error) {
+    MapInfo out = info;  // filled whole or not at all
+    const auto at = [&p](const char* key) -> const Json* {
+        const auto it = p.find(key);
+        return it == p.end() ? nullptr : &*it;
+    };
+    const auto needInt = [&](const char* key, int32_t& field) {
+        const Json* v = at(key);
+        const std::optional<int32_t> n = v ? Int32Of(*v) : std::nullopt;
+        if (n) field = *n;
+        return n.has_value() || (error = key, false);
+    };
+    const auto needString = [&](const char* key, std::string& field) {
+        const Json* v = at(key);
+        if (v && v->is_string()) field = v->get<std::string>();
+        return (v && v->is_string()) || (error = key, false);
+    };
+    const auto needText = [&](const char* key, std::string& field) {
+        const Json* v = at(key);
+        const std::optional<std::string> text = v ? TextOf(*v) : std::nullopt;
+        if (text) field = *text;
+        return text.has_value() || (error = key, false);
+    };
+    const auto needBool = [&](const char* key, bool& field) {
+        const Json* v = at(key);
+        if (v && v->is_boolean()) field = v->get<bool>();
+        return (v && v->is_boolean()) || (error = key, false);
+    };
+    if (!p.is_object()) {
+        error = "the payload";
+        return false;
+    }
+    if (!needInt("sid", out.sid) || !needString("name", out.name) ||
+        !needString("time_publish", out.time_publish) || !needText("cover", out.cover) ||
+        !needText("author_name", out.author_name) || !needText("author_head", out.author_head) ||
+        !needInt("author_id", out.author_id) || !needText("data", out.dataUrl) ||
+        !needInt("support", out.support) || !needInt("played", out.played))
+        return false;
+    if (isWithCover) {
+        out.comment = 0;
+        if (const Json* v = at("comment"); v && !needInt("comment", out.comment)) return false;
+    }
+    out.note.clear();
+    if (const Json* v = at("note"); v && !needText("note", out.note)) return false;
+    if (!needBool("is_collect", out.is_collect) || !needBool("is_reward", out.is_reward) ||
+        !needBool("is_support", out.is_support) || !needBool("is_complain", out.is_complain))
+        return false;
+    const Json* time = at("time_cost");
+    if (!time || !time->is_number_integer()) return (error = "time_cost", false);
+    out.time_cost = static_cast<float>(time->get<int64_t>());
+
+    const Json* givers = at("reward_list");
+    if (!givers || !givers->is_array()) return (error = "reward_list", false);
+    out.reward_list_uid.clear();
+    out.reward_list_head.clear();
+    out.reward_list_name.clear();
+    for (const Json& giver : *givers) {
+        const auto uid = giver.find("uid");
+        if (!giver.is_object() || uid == giver.end() || !Int32Of(*uid))
+            return (error = "reward_list[].uid", false);
+        out.reward_list_uid.push_back(*Int32Of(*uid));
+        if (const auto head = giver.find("head"); head != giver.end()) {
+            if (!TextOf(*head)) return (error = "reward_list[].head", false);
+            out.reward_list_head.push_back(*TextOf(*head));
+        }
+        if (const auto name = giver.find("nickname"); name != giver.end()) {
+            if (!TextOf(*name)) return (error = "reward_list[].nickname", false);
+            out.reward_list_name.push_back(*TextOf(*name));
+        }
+    }
+    out.subTags.clear();
+    if (const Json* tags = at("stage_tags")) {
+        const auto main = tags->is_object() ? tags->find("main") : tags->end();
+        const auto sub = tags->is_object() ? tags->find("sub") : tags->end();
+        if (main == tags->end() || !TextOf(*main) || sub == tags->end() || !sub->is_array())
+            return (error = "stage_tags", false);
+        out.mainTag = *TextOf(*main);
+        for (const Json& tag : *sub) {
+            if (!TextOf(tag)) return (error = "stage_tags.sub", false);
+            out.subTags.push_back(*TextOf(tag));
+        }
+    }
+    info = std::move(out);
+    return true;
+}
+
+// The LoadMap panel of the scene that shows one: the level page's, else the main page's.
+void FailMapLoad(const std::string& text) {
+    engine::Log::Warning("GetMapData: " + text);
+    CommonLoading* panel = nullptr;
+    if (UIRoot* root = UIRoot::GetInstance()) {
+        if (UIPageScene* page = root->GetUIPageScene()) panel = page->commonLoading.Get();
+    } else if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
+        if (UIPageMain* page = mainRoot->GetuiUIPageMain()) panel = page->commonLoading.Get();
+    }
+    if (panel) panel->LoadingFail(CommonLoadType::LoadMap, text, true, false);
+}
+
+std::string Localised(const char* foreign, const char* domestic) {
+    return GameUtils::IsForeignVersion() ? foreign : domestic;
+}
+
+}  // namespace
+
+// ---- own profile ----
+
+void NetworkController::Common_GetMyInfo_Success(const engine::Json& payload) {
+    // TODO(wire): first the coin shop page's OnResponseGetMyInfo of the start or game scene.
+    OnResponseGetMyInfo_JustData(payload);
+}
+
+void NetworkController::OnResponseGetMyInfo_JustData(const engine::Json& payload) {
+    const auto assets = payload.find("assets");
+    if (assets != payload.end() && assets->is_object()) {
+        for (const auto& [name, value] : assets->items()) {
+            const std::optional<int32_t> count = Int32Of(value);
+            if (!count) continue;
+            if (name == "checkpoint") UserInfo::checkpointCount = *count;
+            if (name == "tip") UserInfo::tipCount = *count;
+            // TODO(wire): "note" and "video_tip", with their counts in UserInfo.
+        }
+    }
+    // TODO(wire): score, rich, played_stage, followed_count, fans and published_stage, with the
+    // community pages' profile.
+}
+
+// ---- level detail and download ----
+
+MapCover* NetworkController::GetClickedMapCover() const {
+    return mapCover.Get();
+}
+
+void NetworkController::Stage_Detail_Success(const engine::Json& payload) {
+    MapCover* cover = mapCover.Get();
+    MapInfo info = cover ? cover->GetMapInfo() : MapInfo{};
+    std::string error;
+    if (!ReadDetail(payload, cover != nullptr, info, error)) {
+        engine::Log::Warning("stage_detail: reply dropped: " + error +
+                             " missing or of another kind");
+        return;
+    }
+    // The cover in its list shows the new counts too.
+    if (cover) cover->SetMapInfo(info);
+    UIRootMain* mainRoot = UIRootMain::GetInstance();
+    if (!mainRoot) return;
+    // TODO(wire): UIPageUGC.ShowDialog_MapInfo(info, isToTargetComment ? 1 : 0), and without a
+    // cover UIPageUGC.SearchSuccess, with the community pages.
+    UIPageMain* page = mainRoot->GetuiUIPageMain();
+    if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
+        panel->FinishAllTask(CommonLoadType::MapDetail, "成功加载关卡信息", true);
+}
+
+void NetworkController::GetMapData(const MapInfo& mapInfo, std::function<void()> callBack,
+                                   int repeatCount) {
+    StartRoutine(DownloadMapData(mapInfo, std::move(callBack), repeatCount));
+}
+
+engine::Routine NetworkController::DownloadMapData(MapInfo mapInfo, std::function<void()> callBack,
+                                                   int repeatCount) {
+    if (!NetAvailable()) {
+        engine::Log::Info("No Network");
+        const std::string text = Localised("Network disconnected", "网络已断开");
+        WaitTips* tips = nullptr;
+        if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
+            if (UIPageMain* page = mainRoot->GetuiUIPageMain()) tips = page->mainWaitTips.Get();
+        } else if (UIRoot* root = UIRoot::GetInstance()) {
+            if (UIPageScene* page = root->GetUIPageScene()) tips = page->waitTips.Get();
+        }
+        if (tips) tips->ShowWaitTip(text, true);
+        FailMapLoad(text);
+        co_return;
+    }
+    ServerGet get;
+    get.url = mapInfo.dataUrl;
+    get.timeoutSeconds = MAP_DATA_TIMEOUT_SECONDS;
+    get.owner = GetGameObject();
+    const std::shared_ptr<ServerExchange> exchange = Road().Get(get);
+    // A named awaiter: a suspended temporary is destroyed twice when the routine is.
+    engine::detail::WaitAwaiter done =
+        engine::Until([exchange] { return exchange->State() != engine::HttpState::Pending; });
+    co_await done;
+
+    std::string giveUpText;
+    switch (exchange->State()) {
+        case engine::HttpState::Finished: {
+            std::string error;
+            std::optional<MapData> read = CommunityMapJson::ReadDownload(exchange->Text(), &error);
+            if (!read) {
+                // Outside data: the level is not started, and the panel says why.
+                FailMapLoad("the level data of level " + std::to_string(mapInfo.sid) +
+                            " cannot be read: " + error);
+                co_return;
+            }
+            auto mapData = std::make_shared<MapData>(std::move(*read));
+            if (UIRoot* root = UIRoot::GetInstance()) {
+                root->ShowUIPageScene(*mapData);
+                if (callBack) callBack();
+            } else {
+                mapInfo.mapData = mapData;
+                SetCurMapInfo(mapInfo);
+                SetIsPlayNetworkMap(true);
+                GAHelper::SendEvent("Startgametotalcount");
+                GAHelper::SendEvent("StartLevel" + std::to_string(mapInfo.sid));
+                SceneHelper::LoadScene(SceneHelper::SCENE_GAME);
+            }
+            engine::Log::Info("load map data success!");
+            UnloadUnusedAssets();
+            co_return;
+        }
+        case engine::HttpState::Aborted:
+            engine::Log::Warning("GetMapData Request Aborted!");
+            FailMapLoad(
+                Localised("connect server failed", "加载地图失败,无法连接服务器,请检查网络"));
+            co_return;
+        case engine::HttpState::ConnectionTimedOut:
+            engine::Log::Warning("GetMapData request ConnectionTimedOut");
+            giveUpText = Localised("Connection timed out, please check the network",
+                                   "加载地图连接超时,无法连接服务器,请检查网络");
+            break;
+        case engine::HttpState::TimedOut:
+            engine::Log::Warning("GetMapData request timeout");
+            giveUpText =
+                Localised("connect server timeout", "加载地图请求超时,无法连接服务器,请检查网络");
+            break;
+        case engine::HttpState::Error:
+        case engine::HttpState::Pending: {
+            const std::string reason = exchange->ErrorText();
+            engine::Log::Warning("GetMapData Request Finished with Error! " +
+                                 (reason.empty() ? std::string("No Exception") : reason));
+            giveUpText = Localised("Unable to connect to the server, please check the network",
+                                   "加载地图失败,无法连接服务器,请检查网络");
+            break;
+        }
+    }
+    if (repeatCount < MAX_MAP_DATA_REPEAT_COUNT) {
+        StartRoutine(DownloadMapData(std::move(mapInfo), std::move(callBack), repeatCount + 1));
+        co_return;
+    }
+    FailMapLoad(giveUpText);
+}
+
+}  // namespace twofold
