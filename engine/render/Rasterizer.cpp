@@ -689,7 +689,16 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
                 std::fill(out + lo, out + hi, Unpack(solid));
                 return;
             }
-            for (int x = lo; x < hi; ++x)
+            int x = lo;
+#if defined(__SSE2__)
+            const __m128i s4 = _mm_set1_epi32(static_cast<int>(solid));
+            const __m128i a4 = _mm_set1_epi32(static_cast<int>(ta));
+            for (; x + 4 <= hi; x += 4) {
+                __m128i* o = reinterpret_cast<__m128i*>(out + x);
+                _mm_storeu_si128(o, Over4(s4, _mm_loadu_si128(o), a4));
+            }
+#endif
+            for (; x < hi; ++x)
                 OverPacked(out[x], solid, ta);
         });
         return;
@@ -758,6 +767,8 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
         return &fresh;
     };
     int32_t setFx = 0;
+    int32_t lineFx = 0;
+    int lineRow = -1, lineN = -1;  // what `line` holds
     ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float, float, float, float) {
         const int n = hi - lo;
         if (n <= 0) return;
@@ -773,9 +784,14 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
         }
         if (!set || setFx != walk.fx || set->n != n) set = findSet(walk.fx, n), setFx = walk.fx;
         if (!set) {
-            Gather<true>(walk, n, line);
-            TintLine(line, n, mode, tint);
-            if (shade) ShadeLine(line, n, shade, *quad.material);
+            // Rows of a stretched quad that pick the same texels draw the line they share.
+            const int texRow = std::clamp(walk.fy >> 16, box.y0, box.y1);
+            if (walk.fx != lineFx || texRow != lineRow || n != lineN) {
+                Gather<true>(walk, n, line);
+                TintLine(line, n, mode, tint);
+                if (shade) ShadeLine(line, n, shade, *quad.material);
+                lineFx = walk.fx, lineRow = texRow, lineN = n;
+            }
             DrawLineGroups(out, line, n);
             return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,8 +19,9 @@ int DefaultThreadCount() {
     return 1 + std::clamp(cores - 1, 0, MAX_WORKERS);
 }
 
-// Workers wait for a new generation of work, take indices from a shared counter and report
-// when they are done with it.
+// Workers wait for a new generation of work and claim its indices from one counter that also
+// holds the generation, so a worker that wakes late claims nothing of a later run. The caller
+// waits for the indices to be done, not for every worker to wake.
 class Pool {
   public:
     ~Pool() { Stop(); }
@@ -33,26 +35,26 @@ class Pool {
     }
 
     void Run(int count, const std::function<void(int, int)>& task) {
-        const int threads = std::min(size_, count);
-        if (threads <= 1) {
+        if (std::min(size_, count) <= 1) {
             for (int i = 0; i < count; ++i)
                 task(i, 0);
             return;
         }
         Start();
+        uint32_t generation;
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            generation = ++generation_;
             task_ = &task;
             count_ = count;
-            next_.store(0, std::memory_order_relaxed);
-            busy_ = static_cast<int>(workers_.size());
-            ++generation_;
+            done_.store(0, std::memory_order_relaxed);
+            claims_.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
         }
         wake_.notify_all();
-        Work(task, count, 0);
+        Work(&task, count, generation, 0);
+        if (done_.load(std::memory_order_acquire) == count) return;
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return busy_ == 0; });
-        task_ = nullptr;
+        finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == count; });
     }
 
   private:
@@ -60,7 +62,7 @@ class Pool {
         if (!workers_.empty()) return;
         stopping_ = false;
         // A new worker waits for work given after it starts.
-        const uint64_t seen = generation_;
+        const uint32_t seen = generation_;
         for (int t = 1; t < size_; ++t)
             workers_.emplace_back([this, t, seen] { Loop(t, seen); });
     }
@@ -76,14 +78,25 @@ class Pool {
         workers_.clear();
     }
 
-    void Work(const std::function<void(int, int)>& task, int count, int thread) {
-        for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count;
-             i = next_.fetch_add(1, std::memory_order_relaxed)) {
-            task(i, thread);
+    // Claims and runs indices of `generation` until none is left.
+    void Work(const std::function<void(int, int)>* task, int count, uint32_t generation,
+              int thread) {
+        for (;;) {
+            uint64_t claim = claims_.load(std::memory_order_acquire);
+            int index;
+            do {
+                index = static_cast<int>(claim & 0xFFFFFFFFu);
+                if (static_cast<uint32_t>(claim >> 32) != generation || index >= count) return;
+            } while (!claims_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel));
+            (*task)(index, thread);
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                finished_.notify_one();
+            }
         }
     }
 
-    void Loop(int thread, uint64_t seen) {
+    void Loop(int thread, uint32_t seen) {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
@@ -92,22 +105,21 @@ class Pool {
             const std::function<void(int, int)>* task = task_;
             const int count = count_;
             lock.unlock();
-            Work(*task, count, thread);
+            Work(task, count, seen, thread);
             lock.lock();
-            if (--busy_ == 0) done_.notify_one();
         }
     }
 
     int size_ = DefaultThreadCount();
     std::vector<std::thread> workers_;
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    uint64_t generation_ = 0;
+    std::condition_variable wake_, finished_;
+    uint32_t generation_ = 0;
     bool stopping_ = false;
-    const std::function<void(int, int)>* task_ = nullptr;
+    const std::function<void(int, int)>* task_ = nullptr;  // of the current generation
     int count_ = 0;
-    int busy_ = 0;
-    std::atomic<int> next_{0};
+    std::atomic<uint64_t> claims_{0};  // generation << 32 | next index
+    std::atomic<int> done_{0};
 };
 
 int64_t minPixels = RenderWorkers::DEFAULT_MIN_PIXELS;

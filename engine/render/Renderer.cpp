@@ -174,6 +174,8 @@ void Renderer::Render() {
     std::vector<Canvas*> canvases = CanvasesInDrawOrder();
     for (Canvas* canvas : canvases)
         canvas->UpdateRootRect();
+    // One batch for all canvases, so the workers wake once and each band stays in cache.
+    raster_.BeginBatch();
     bool effectsDone = false;
     for (Canvas* canvas : canvases) {
         if (!effectsDone && !DrawnBeforeEffects(*canvas)) {
@@ -183,6 +185,7 @@ void Renderer::Render() {
         DrawCanvas(*canvas);
     }
     if (!effectsDone) ApplyFrameEffects();
+    raster_.EndBatch();
     DrawOverlayItems();
     raster_.Flush();
     ++framesDrawn_;
@@ -208,9 +211,7 @@ void Renderer::DrawCanvas(Canvas& canvas) {
         ctx.clips.push_back({clip});
     }
     raster.SetClips(&ctx.clips);
-    raster.BeginBatch();
     DrawNode(*object, object->GetTransform()->WorldMatrix(), alpha, ctx);
-    raster.EndBatch();
     raster.SetClips(nullptr);
 }
 
@@ -353,12 +354,19 @@ void Renderer::DrawGraphic(Graphic& graphic, uint8_t kind, const Rect& rect,
 }
 
 void Renderer::ApplyFrameEffects() {
-    raster_.Flush();
     const Camera* main = Camera::Main();
     if (!main) return;
+    std::vector<FrameEffect*> effects;
     for (Component* component : main->GetGameObject()->GetComponents<Component>()) {
         auto* effect = dynamic_cast<FrameEffect*>(component);
-        if (!effect || !component->IsActiveAndEnabled() || effect->PassesFrameThrough()) continue;
+        if (effect && component->IsActiveAndEnabled() && !effect->PassesFrameThrough())
+            effects.push_back(effect);
+    }
+    if (effects.empty()) return;
+    // An effect reads the frame as drawn so far; what follows goes into a batch of its own.
+    raster_.EndBatch();
+    raster_.Flush();
+    for (FrameEffect* effect : effects) {
         // Seeded with the frame so an effect that leaves pixels alone keeps them.
         scratch_ = frame_;
         effect->OnRenderFrame(frame_, scratch_);
@@ -366,6 +374,7 @@ void Renderer::ApplyFrameEffects() {
             std::swap(frame_, scratch_);
         }
     }
+    raster_.BeginBatch();
 }
 
 std::shared_ptr<Texture> Renderer::ReadPixels(Rect screenRect) {
