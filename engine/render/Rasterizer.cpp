@@ -790,9 +790,10 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
                 Gather<true>(walk, n, line);
                 TintLine(line, n, mode, tint);
                 if (shade) ShadeLine(line, n, shade, *quad.material);
+                FindRuns(line, n, sc.lineRuns);
                 lineFx = walk.fx, lineRow = texRow, lineN = n;
             }
-            DrawLineGroups(out, line, n);
+            DrawRuns(out, line, sc.lineRuns, n);
             return;
         }
         const size_t texRow =
@@ -803,28 +804,32 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
             Gather<true>(walk, n, kept);
             TintLine(kept, n, mode, tint);
             if (shade) ShadeLine(kept, n, shade, *quad.material);
-            runs.clear();
-            for (int i = 0; i < n;) {
-                const uint32_t a = kept[i] >> 24;
-                int j = i + 1;
-                if (a == 0) {
-                    while (j < n && (kept[j] >> 24) == 0)
-                        ++j;
-                } else if (a == 255) {
-                    while (j < n && (kept[j] >> 24) == 255)
-                        ++j;
-                    runs.push_back({i, j, true});
-                } else {
-                    while (j < n && (kept[j] >> 24) - 1 < 254)
-                        ++j;
-                    runs.push_back({i, j, false});
-                }
-                i = j;
-            }
+            FindRuns(kept, n, runs);
             set->ready[texRow] = 1;
         }
         DrawRuns(out, kept, runs, n);
     });
+}
+
+void Rasterizer::FindRuns(const uint32_t* line, int n, std::vector<LineRun>& runs) {
+    runs.clear();
+    for (int i = 0; i < n;) {
+        const uint32_t a = line[i] >> 24;
+        int j = i + 1;
+        if (a == 0) {
+            while (j < n && (line[j] >> 24) == 0)
+                ++j;
+        } else if (a == 255) {
+            while (j < n && (line[j] >> 24) == 255)
+                ++j;
+            runs.push_back({i, j, true});
+        } else {
+            while (j < n && (line[j] >> 24) - 1 < 254)
+                ++j;
+            runs.push_back({i, j, false});
+        }
+        i = j;
+    }
 }
 
 void Rasterizer::DrawRuns(Color32* out, const uint32_t* line, const std::vector<LineRun>& runs,

@@ -91,6 +91,7 @@ class Rasterizer {
     struct Scratch {
         std::vector<SpanBound> bounds;  // of ForEachSpan
         std::vector<uint32_t> line;     // of DrawFast: one span's texels
+        std::vector<LineRun> lineRuns;  // and its runs that are not clear
         std::vector<LineSet> lineSets;
         size_t lineSetCount = 0, nextLineSet = 0;  // valid sets; the one to replace next
         std::span<const ClipQuad> clips;           // those of the quad being drawn
@@ -122,6 +123,8 @@ class Rasterizer {
     void DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::PixelFunction shade,
                   Scratch& s) const;
     void DrawGeneric(const QuadParams& quad, const Affine2D& unit, Scratch& s) const;
+    // The runs of a line's pixels that are opaque or partly clear; wholly clear ones are left out.
+    static void FindRuns(const uint32_t* line, int n, std::vector<LineRun>& runs);
     static void DrawRuns(Color32* out, const uint32_t* line, const std::vector<LineRun>& runs,
                          int n);
 

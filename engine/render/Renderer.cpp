@@ -52,6 +52,19 @@ Affine2D UnitOf(Rect r) {
     return {iw, 0.0f, 0.0f, ih, -r.x * iw, -r.y * ih};
 }
 
+// Whether no pixel centre of a width x height frame can lie in `rect` mapped by `toFrame`.
+bool OffFrame(const Affine2D& toFrame, const Rect& rect, int width, int height) {
+    const Vector2 corners[4] = {toFrame.Apply(rect.Min()), toFrame.Apply({rect.XMax(), rect.y}),
+                                toFrame.Apply(rect.Max()), toFrame.Apply({rect.x, rect.YMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return x1 <= 0.0f || y1 <= 0.0f || x0 >= static_cast<float>(width) ||
+           y0 >= static_cast<float>(height);
+}
+
 bool Finite(const Affine2D& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -287,6 +300,8 @@ void Renderer::DrawNode(const GameObject& object, const Affine2D& world, float a
 
 void Renderer::DrawGraphic(Graphic& graphic, uint8_t kind, const Rect& rect,
                            const Affine2D& toFrame, float alpha, Context& ctx) {
+    // Images draw inside their rectangle, so one wholly off the frame draws nothing.
+    if (!(kind & KIND_TEXT) && OffFrame(toFrame, rect, frame_.Width(), frame_.Height())) return;
     QuadParams q;
     q.localToFrame = toFrame;
     q.tint = Clamped(graphic.GetColor(), alpha);

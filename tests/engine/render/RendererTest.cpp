@@ -65,6 +65,32 @@ TEST_P(Renderer, DrawOrderFollowsSortingOrderThenCreationThenSiblings) {
     EXPECT_EQ(order[3], nested);
 }
 
+TEST_P(Renderer, ImagesAcrossTheFrameEdgesDrawTheirInsidePart) {
+    // Images mostly off the frame are still drawn where they reach into it.
+    struct Case {
+        const char* name;
+        Vector2 centre, size;
+        float turn, mirror;  // degrees about z and y
+        Vector2 inside;      // a canvas point just inside the frame that the image covers
+    };
+    const Case cases[] = {
+        {"left", {-960, 0}, {100, 100}, 0, 0, {-955, 0}},
+        {"right", {960, 0}, {100, 100}, 0, 0, {955, 0}},
+        {"top", {0, 540}, {100, 100}, 0, 0, {0, 535}},
+        {"bottom", {0, -540}, {100, 100}, 0, 0, {0, -535}},
+        {"turned corner", {-1010, 590}, {200, 200}, 45, 0, {-955, 535}},
+        {"mirrored", {1000, 0}, {200, 100}, 0, 180, {955, 0}},
+        {"wide, centred far off", {-2000, 0}, {2200, 100}, 0, 0, {-915, 0}},
+    };
+    for (const Case& c : cases) {
+        RenderFixture f;
+        Image* image = f.MakeImage(f.MakeCanvas(), c.centre, c.size, Color(0, 1, 0));
+        image->GetTransform()->SetLocalEulerAngles({0, c.mirror, c.turn});
+        f.Draw();
+        EXPECT_EQ(f.AtCanvas(c.inside.x, c.inside.y), GREEN) << c.name;
+    }
+}
+
 TEST_P(Renderer, BackgroundInactiveAndDisabledGraphics) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
