@@ -113,7 +113,8 @@ BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
 // between the timed frames but are not timed (bench_level's BM_RunLevel has them). Each
 // iteration also times a copy of the frame, so the ratio is taken side by side.
 // Target: copy_ratio (frame / copy) at most 3 at 1000 objects; per_object at 10,000 within 1.5x
-// of that at 1000. Counters: frame_ms, copy_ms, copy_ratio, per_object (us).
+// of that at 1000. Counters: frame_ms, copy_ms, copy_ratio, per_object (us). The 10,000 run
+// stops with an error while the level reader refuses levels of that many objects.
 void BM_LevelFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int objects = static_cast<int>(state.range(0));
