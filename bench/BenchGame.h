@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -46,20 +49,24 @@ inline double ResidentMB() {
 constexpr int BENCH_MAP = 99;
 
 // The benchmark level of `objects` records: floors of ground with stone and box stacks on them,
-// plus a few pick-ups, lasers and vines.
+// plus a few pick-ups, lasers and vines. A floor holds at most FLOOR_COLUMNS columns (levels stay
+// inside the map's bounds); larger levels stack further floors above it.
 inline MapData GenerateLevel(int objects = 1000) {
     static const char* const GROUND[] = {"l", "m", "m", "m", "r"};
     static const char* const EXTRAS[] = {"nut_01", "laser_01", "vine_a", "thorn", "stone_g"};
+    constexpr int FLOOR_COLUMNS = 900;
+    constexpr int FLOOR_ROWS = 6;
     MapData map;
     map.mapID = BENCH_MAP;
     map.memoryCount = 2;
     std::vector<SpriteData> records;
-    for (int col = 0; static_cast<int>(records.size()) < objects; ++col) {
-        records.push_back(test::Cell(GROUND[col % 5], col, 0, -56));
-        if (col % 2 == 0)
-            records.push_back(test::Cell(col % 4 ? "stone_a" : "cube_b_1", col, 1, -58));
-        if (col % 3 == 0) records.push_back(test::Cell("box_a", col, 2, -57));
-        if (col % 5 == 0) records.push_back(test::Cell(EXTRAS[(col / 5) % 5], col, 3, -57));
+    for (int n = 0; static_cast<int>(records.size()) < objects; ++n) {
+        const int col = n % FLOOR_COLUMNS, row = n / FLOOR_COLUMNS * FLOOR_ROWS;
+        records.push_back(test::Cell(GROUND[n % 5], col, row, -56));
+        if (n % 2 == 0)
+            records.push_back(test::Cell(n % 4 ? "stone_a" : "cube_b_1", col, row + 1, -58));
+        if (n % 3 == 0) records.push_back(test::Cell("box_a", col, row + 2, -57));
+        if (n % 5 == 0) records.push_back(test::Cell(EXTRAS[(n / 5) % 5], col, row + 3, -57));
     }
     records.resize(objects);
     map.spriteDatas = std::move(records);
@@ -73,6 +80,20 @@ struct BenchGame {
         t.EnableDrawing();
         test::OpenGameScene(t, level, warmupFrames);
     }
+    // The same, with the folders `parts` of the built assets folder `built` (e.g. the sprite
+    // atlases, so the backdrop shows the pictures the game shows) copied in first. `copied`
+    // tells whether every folder was there.
+    BenchGame(const MapData& level, int warmupFrames, const std::filesystem::path& built,
+              std::initializer_list<const char*> parts) {
+        std::error_code ec;
+        for (const char* part : parts) {
+            std::filesystem::copy(built / part, t.AssetsFolder() / part,
+                                  std::filesystem::copy_options::recursive, ec);
+            if (ec) copied = false;
+        }
+        t.EnableDrawing();
+        test::OpenGameScene(t, level, warmupFrames);
+    }
     void RunFrames(int n) { t.RunFrames(n); }
     // See TestEngine::DisableDrawing.
     void DisableDrawing() { t.DisableDrawing(); }
@@ -80,6 +101,7 @@ struct BenchGame {
     Player* GetPlayer() { return GameController::GetCurPlayer(); }
 
     test::TestEngine t;
+    bool copied = true;
 };
 
 }  // namespace twofold::bench

@@ -1,10 +1,14 @@
 // Software renderer throughput: a full-screen frame of many sprites against a plain copy of
-// the same number of pixels.
+// the same number of pixels, and the whole frame of the benchmark level with its backdrop
+// against a copy of one frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "bench/BenchGame.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +92,99 @@ void BM_CopyPixels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pixels));
 }
 BENCHMARK(BM_CopyPixels)->Unit(benchmark::kMillisecond);
+
+constexpr int SCREEN_W = 1920;
+constexpr int SCREEN_H = 1080;
+
+// The floor of drawing a frame: one screen-sized RGBA frame copied.
+void BM_FrameCopy(benchmark::State& state) {
+    const size_t pixels = static_cast<size_t>(SCREEN_W) * SCREEN_H;
+    std::vector<engine::Color32> src(pixels, {1, 2, 3, 255}), dst(pixels);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), pixels * sizeof(engine::Color32));
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
+
+// The renderer's whole frame of the benchmark level of `range(0)` objects with its backdrop, in
+// the game scene at 1920 x 1080: every canvas, page and backdrop layer; tick and physics run
+// between the timed frames but are not timed (bench_level's BM_RunLevel has them). Each
+// iteration also times a copy of the frame, so the ratio is taken side by side.
+// Target: copy_ratio (frame / copy) at most 3 at 1000 objects; per_object at 10,000 within 1.5x
+// of that at 1000. Counters: frame_ms, copy_ms, copy_ratio, per_object (us). The 10,000 run
+// stops with an error while the level reader refuses levels of that many objects.
+void BM_LevelFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int objects = static_cast<int>(state.range(0));
+    twofold::bench::BenchGame game(twofold::bench::GenerateLevel(objects), 10,
+                                   TWOFOLD_BUILD_ASSETS_DIR, {"SpriteAtlas"});
+    twofold::UIPageScene* page = game.Page();
+    if (!game.copied) {
+        state.SkipWithError("the build's sprite atlases are missing; build the twofold target");
+        return;
+    }
+    if (!page || page->GetCurMapID() != twofold::bench::BENCH_MAP) {
+        state.SkipWithError("the level flow did not show the generated level (see the log)");
+        return;
+    }
+    // The backdrop must be the game's pictures, not placeholders of missing sprites.
+    size_t backdrop = 0;
+    for (const auto& image : page->GetImageBackGrounds()) {
+        const auto sprite = image ? image->GetSprite() : nullptr;
+        if (!sprite || !sprite->texture) {
+            state.SkipWithError("a backdrop image has no picture; build the twofold target first");
+            return;
+        }
+        ++backdrop;
+    }
+    if (backdrop == 0) {
+        state.SkipWithError("the generated level shows no backdrop");
+        return;
+    }
+    if (game.t.Get().GetDevice().ScreenWidth() != SCREEN_W ||
+        game.t.Get().GetDevice().ScreenHeight() != SCREEN_H) {
+        state.SkipWithError("the test engine's screen is not 1920 x 1080");
+        return;
+    }
+    game.DisableDrawing();
+    auto& renderer = game.t.Get().System<engine::Renderer>();
+    renderer.Render();
+    const engine::Texture& frame = renderer.Frame();
+    const size_t pixels = static_cast<size_t>(frame.Width()) * frame.Height();
+    std::vector<engine::Color32> copy(pixels);
+    double frameSeconds = 0.0, copySeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        renderer.Render();
+        benchmark::DoNotOptimize(renderer.Frame().Pixels());
+        const auto drawn = Clock::now();
+        std::memcpy(copy.data(), renderer.Frame().Pixels(), pixels * sizeof(engine::Color32));
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        const auto copied = Clock::now();
+        const double f = std::chrono::duration<double>(drawn - start).count();
+        frameSeconds += f;
+        copySeconds += std::chrono::duration<double>(copied - drawn).count();
+        state.SetIterationTime(f);
+        game.RunFrames(1);  // the level moves on between frames, as in the game
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = frameSeconds / n * 1e3;
+    state.counters["copy_ms"] = copySeconds / n * 1e3;
+    state.counters["copy_ratio"] = copySeconds > 0.0 ? frameSeconds / copySeconds : 0.0;
+    state.counters["per_object"] = frameSeconds / n / objects * 1e6;
+    state.counters["backdrop_images"] = static_cast<double>(backdrop);
+    state.SetComplexityN(objects);
+}
+BENCHMARK(BM_LevelFrame)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,8 @@ class FrameEffect {
   public:
     virtual ~FrameEffect() = default;
     virtual void OnRenderFrame(const Texture& src, Texture& dst) = 0;
+    // Whether this frame's pass would give every pixel back unchanged; such a pass is skipped.
+    virtual bool PassesFrameThrough() const { return false; }
 };
 
 }  // namespace engine

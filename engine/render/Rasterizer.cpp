@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderWorkers.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -425,11 +426,11 @@ void DrawLineGroups(Color32* out, const uint32_t* line, int n) {
 
 }  // namespace
 
-bool Rasterizer::FrameBox(const QuadParams& quad, int& colLo, int& colHi, int& rowLo,
-                          int& rowHi) const {
+bool Rasterizer::FrameBox(const QuadParams& quad, std::span<const ClipQuad> clips, int& colLo,
+                          int& colHi, int& rowLo, int& rowHi) const {
     float x0, y0, x1, y1;
     ExtendBounds(quad.localToFrame, quad.local, x0, y0, x1, y1);
-    for (const ClipQuad& clip : activeClips_) {
+    for (const ClipQuad& clip : clips) {
         float cx0, cy0, cx1, cy1;
         ExtendBounds(clip.frameToUnit.Inverse(), {0, 0, 1, 1}, cx0, cy0, cx1, cy1);
         x0 = std::max(x0, cx0), y0 = std::max(y0, cy0);
@@ -443,36 +444,38 @@ bool Rasterizer::FrameBox(const QuadParams& quad, int& colLo, int& colHi, int& r
 }
 
 template <class PixelFn>
-void Rasterizer::ForEachSpan(const QuadParams& quad, const Affine2D& unit, PixelFn&& fn) {
+void Rasterizer::ForEachSpan(const QuadParams& quad, const Affine2D& unit, Scratch& s,
+                             PixelFn&& fn) const {
     int colLo, colHi, rowLo, rowHi;
-    if (!FrameBox(quad, colLo, colHi, rowLo, rowHi)) return;
-    rowLo = std::max(rowLo, bandLo_), rowHi = std::min(rowHi, bandHi_);
+    if (!FrameBox(quad, s.clips, colLo, colHi, rowLo, rowHi)) return;
+    rowLo = std::max(rowLo, s.bandLo), rowHi = std::min(rowHi, s.bandHi);
     if (rowLo >= rowHi) return;
     // The quad's own bounds first, then those of every clip.
-    bounds_.clear();
-    bounds_.push_back(BoundOf(unit.a, unit.c, unit.tx));
-    bounds_.push_back(BoundOf(unit.b, unit.d, unit.ty));
-    for (const ClipQuad& clip : activeClips_) {
+    std::vector<SpanBound>& bounds = s.bounds;
+    bounds.clear();
+    bounds.push_back(BoundOf(unit.a, unit.c, unit.tx));
+    bounds.push_back(BoundOf(unit.b, unit.d, unit.ty));
+    for (const ClipQuad& clip : s.clips) {
         const Affine2D& m = clip.frameToUnit;
-        bounds_.push_back(BoundOf(m.a, m.c, m.tx));
-        bounds_.push_back(BoundOf(m.b, m.d, m.ty));
+        bounds.push_back(BoundOf(m.a, m.c, m.tx));
+        bounds.push_back(BoundOf(m.b, m.d, m.ty));
     }
     // Bounds that do not change along y (unturned quads) narrow the columns once.
     int spanLo = colLo, spanHi = colHi;
     size_t kept = 0;
-    for (const SpanBound& b : bounds_) {
+    for (const SpanBound& b : bounds) {
         if (b.c == 0.0 && !b.flat) {
             if (!Narrow(b, 0.0, spanLo, spanHi)) return;
         } else {
-            bounds_[kept++] = b;
+            bounds[kept++] = b;
         }
     }
-    bounds_.resize(kept);
+    bounds.resize(kept);
     for (int row = rowLo; row < rowHi; ++row) {
         const double yc = row + 0.5;
         int lo = spanLo, hi = spanHi;
         bool visible = true;
-        for (const SpanBound& b : bounds_) {
+        for (const SpanBound& b : bounds) {
             if (!Narrow(b, yc, lo, hi)) {
                 visible = false;
                 break;
@@ -488,13 +491,16 @@ void Rasterizer::ForEachSpan(const QuadParams& quad, const Affine2D& unit, Pixel
 
 void Rasterizer::DrawQuad(const QuadParams& quad) {
     if (batching_) return Record(quad);
-    lineSetCount_ = 0, nextLineSet_ = 0;  // textures may have changed since the last quad
+    Flush();
+    Scratch& s = scratch_[0];
+    s.lineSetCount = 0, s.nextLineSet = 0;  // textures may have changed since the last quad
+    s.bandLo = 0, s.bandHi = 1 << 30;
     if (clips_) {
-        activeClips_ = *clips_;
+        s.clips = *clips_;
     } else {
-        activeClips_ = {};
+        s.clips = {};
     }
-    DrawNow(quad);
+    DrawNow(quad, s);
 }
 
 void Rasterizer::BeginBatch() {
@@ -513,38 +519,125 @@ void Rasterizer::Record(const QuadParams& quad) {
     } else if (clipCount > 0) {
         clipPool_.insert(clipPool_.end(), clips_->begin(), clips_->end());
     }
-    activeClips_ = {clipPool_.data() + clipFirst, clipCount};
     int colLo, colHi, rowLo, rowHi;
-    if (!FrameBox(quad, colLo, colHi, rowLo, rowHi)) return;
-    queue_.push_back({quad, clipFirst, clipCount, rowLo, rowHi});
+    if (!FrameBox(quad, {clipPool_.data() + clipFirst, clipCount}, colLo, colHi, rowLo, rowHi))
+        return;
+    const int64_t area = static_cast<int64_t>(colHi - colLo) * (rowHi - rowLo);
+    queue_.push_back({quad, clipFirst, clipCount, rowLo, rowHi, area, 0, 0});
+    if (clipCount == 0) OpaqueRows(queue_.back());
+}
+
+void Rasterizer::OpaqueRows(Queued& q) {
+    const QuadParams& quad = q.quad;
+    const Affine2D& m = quad.localToFrame;
+    if (m.b != 0.0f || m.c != 0.0f || quad.radial || quad.repeat) return;
+    if (std::lround(Mathf::Clamp01(quad.tint.a) * 255.0f) != 255) return;
+    // Colour-only shaders keep alpha; any other image shader or blend may not.
+    if (const Shader* shader = quad.shader) {
+        if (shader->Blend() != BlendMode::Alpha) return;
+        if (shader->Pixel() && quad.material && !shader->IsColourOnly()) return;
+    }
+    float x0, y0, x1, y1;
+    ExtendBounds(m, quad.local, x0, y0, x1, y1);
+    // Whole pixels inside the quad, so their centres are inside by half a pixel.
+    if (!(x0 <= 0.0f && x1 >= static_cast<float>(target_.Width()))) return;
+    const int lo = std::max(0, CeilSafe(y0)), hi = std::min(target_.Height(), FloorSafe(y1));
+    if (lo >= hi) return;
+    if (const Texture* tex = quad.texture) {
+        if (tex->filter != FilterMode::Point || tex->Width() <= 0 || tex->Height() <= 0) return;
+        const TexelBox box = BoxOf(*tex, quad.source);
+        // Known answers of this batch first; a big box is not worth the scan.
+        for (const OpaqueBox& known : opaqueBoxes_) {
+            if (known.texture == tex && known.box == std::array{box.x0, box.y0, box.x1, box.y1}) {
+                if (!known.opaque) return;
+                q.opaqueLo = lo, q.opaqueHi = hi;
+                return;
+            }
+        }
+        constexpr int64_t MAX_SCAN = 1 << 18;
+        if (static_cast<int64_t>(box.x1 - box.x0 + 1) * (box.y1 - box.y0 + 1) > MAX_SCAN) return;
+        bool opaque = true;
+        for (int y = box.y0; y <= box.y1 && opaque; ++y) {
+            const Color32* row = tex->Pixels() + static_cast<size_t>(y) * tex->Width();
+            for (int x = box.x0; x <= box.x1; ++x)
+                opaque &= row[x].a == 255;
+        }
+        opaqueBoxes_.push_back({tex, {box.x0, box.y0, box.x1, box.y1}, opaque});
+        if (!opaque) return;
+    }
+    q.opaqueLo = lo, q.opaqueHi = hi;
+}
+
+void Rasterizer::ClearFirst(Color32 color) {
+    clear_ = color;
+}
+
+void Rasterizer::Flush() {
+    if (!clear_ || batching_) return;
+    target_.Fill(*clear_);
+    clear_.reset();
 }
 
 void Rasterizer::EndBatch() {
     if (!batching_) return;
     batching_ = false;
-    lineSetCount_ = 0, nextLineSet_ = 0;
     // Rows of about 256 KiB: a band and the textures drawn into it stay in the core's cache.
     const int width = std::max(1, target_.Width());
-    const int bandRows = std::clamp(65536 / width, 8, 256);
-    int rowEnd = 0;
-    for (const Queued& q : queue_)
+    int bandRows = std::clamp(65536 / width, 8, 256);
+    const std::optional<Color32> clear = clear_;
+    clear_.reset();
+    int rowEnd = clear ? target_.Height() : 0;
+    int64_t area = clear ? static_cast<int64_t>(width) * target_.Height() : 0;
+    for (const Queued& q : queue_) {
         rowEnd = std::max(rowEnd, q.rowHi);
-    for (int band = 0; band < rowEnd; band += bandRows) {
-        bandLo_ = band, bandHi_ = band + bandRows;
-        for (const Queued& q : queue_) {
-            if (q.rowHi <= bandLo_ || q.rowLo >= bandHi_) continue;
-            activeClips_ = {clipPool_.data() + q.clipFirst, q.clipCount};
-            DrawNow(q.quad);
-        }
+        area += q.area;
     }
-    bandLo_ = 0, bandHi_ = 1 << 30;
-    lineSetCount_ = 0, nextLineSet_ = 0;
+    const int threads = area >= RenderWorkers::MinPixels() ? RenderWorkers::ThreadCount() : 1;
+    // At least two bands a thread, so a thread that is late finds work left.
+    if (threads > 1) bandRows = std::min(bandRows, std::max(8, target_.Height() / (2 * threads)));
+    if (scratch_.size() < static_cast<size_t>(threads)) scratch_.resize(threads);
+    for (Scratch& s : scratch_)
+        s.lineSetCount = 0, s.nextLineSet = 0;
+    const auto drawBand = [&](int band, int thread) {
+        Scratch& s = scratch_[static_cast<size_t>(thread)];
+        s.bandLo = band * bandRows, s.bandHi = s.bandLo + bandRows;
+        // What lies under the last quad that covers the band's rows opaquely is not drawn.
+        const int bandEnd = std::min(s.bandHi, target_.Height());
+        size_t first = queue_.size();
+        while (first > 0 &&
+               !(queue_[first - 1].opaqueLo <= s.bandLo && queue_[first - 1].opaqueHi >= bandEnd))
+            --first;
+        if (first > 0) {
+            --first;
+        } else if (clear && s.bandLo < bandEnd) {
+            Color32* rows = target_.Pixels() + static_cast<size_t>(s.bandLo) * width;
+            std::fill(rows, rows + static_cast<size_t>(bandEnd - s.bandLo) * width, *clear);
+        }
+        for (size_t k = first; k < queue_.size(); ++k) {
+            const Queued& q = queue_[k];
+            if (q.rowHi <= s.bandLo || q.rowLo >= s.bandHi) continue;
+            s.clips = {clipPool_.data() + q.clipFirst, q.clipCount};
+            DrawNow(q.quad, s);
+        }
+    };
+    const int bands = (rowEnd + bandRows - 1) / bandRows;
+    if (threads > 1) {
+        RenderWorkers::Run(bands, drawBand);
+    } else {
+        for (int band = 0; band < bands; ++band)
+            drawBand(band, 0);
+    }
+    for (Scratch& s : scratch_) {
+        s.bandLo = 0, s.bandHi = 1 << 30;
+        s.lineSetCount = 0, s.nextLineSet = 0;
+        s.clips = {};
+    }
     queue_.clear();
     clipPool_.clear();
-    activeClips_ = {};
+    opaqueBoxes_.clear();
 }
 
-void Rasterizer::DrawNow(const QuadParams& quad) {
+void Rasterizer::DrawNow(const QuadParams& quad, Scratch& s) const {
     if (quad.local.width == 0.0f || quad.local.height == 0.0f) return;
     if (quad.localToFrame.Determinant() == 0.0f || quad.tint.a <= 0.0f) return;
     if (quad.texture && (quad.texture->Width() <= 0 || quad.texture->Height() <= 0)) return;
@@ -567,14 +660,14 @@ void Rasterizer::DrawNow(const QuadParams& quad) {
          sane(unit.b) && sane(unit.c) && sane(unit.d) && sane(unit.tx) && sane(unit.ty));
     if (plain && small && !quad.radial && !quad.repeat &&
         (!quad.texture || quad.texture->filter == FilterMode::Point)) {
-        DrawFast(quad, unit, shade);
+        DrawFast(quad, unit, shade, s);
     } else {
-        DrawGeneric(quad, unit);
+        DrawGeneric(quad, unit, s);
     }
 }
 
-void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
-                          Shader::PixelFunction shade) {
+void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::PixelFunction shade,
+                          Scratch& sc) const {
     const auto channel = [](float c) {
         return static_cast<uint32_t>(std::lround(Mathf::Clamp01(c) * 255.0f));
     };
@@ -590,13 +683,22 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
     if (!quad.texture) {
         const uint32_t solid = Pack(Color32{static_cast<uint8_t>(tr), static_cast<uint8_t>(tg),
                                             static_cast<uint8_t>(tb), 255});
-        ForEachSpan(quad, unit, [&](int row, int lo, int hi, float, float, float, float) {
+        ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float, float, float, float) {
             Color32* out = frame + static_cast<size_t>(row) * width;
             if (ta == 255) {
                 std::fill(out + lo, out + hi, Unpack(solid));
                 return;
             }
-            for (int x = lo; x < hi; ++x)
+            int x = lo;
+#if defined(__SSE2__)
+            const __m128i s4 = _mm_set1_epi32(static_cast<int>(solid));
+            const __m128i a4 = _mm_set1_epi32(static_cast<int>(ta));
+            for (; x + 4 <= hi; x += 4) {
+                __m128i* o = reinterpret_cast<__m128i*>(out + x);
+                _mm_storeu_si128(o, Over4(s4, _mm_loadu_si128(o), a4));
+            }
+#endif
+            for (; x < hi; ++x)
                 OverPacked(out[x], solid, ta);
         });
         return;
@@ -620,8 +722,8 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
     const auto to16 = [](int64_t f) { return static_cast<int32_t>((f + 0x8000) >> 16); };
     TexelWalk walk{tex.Pixels(), static_cast<size_t>(tex.Width()), 0, 0, to16(fxX),
                    to16(fyX),    BoxOf(tex, quad.source)};
-    if (line_.size() < static_cast<size_t>(width)) line_.resize(static_cast<size_t>(width));
-    uint32_t* line = line_.data();
+    if (sc.line.size() < static_cast<size_t>(width)) sc.line.resize(static_cast<size_t>(width));
+    uint32_t* line = sc.line.data();
     const TexelBox& box = walk.box;
     const int boxRows = box.y1 - box.y0 + 1;
     // Unturned quads keep every row on one texel row: such lines are kept, tinted and cut into
@@ -639,8 +741,8 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
                                          static_cast<int32_t>(mode),
                                          static_cast<int32_t>(tr | tg << 8 | tb << 16 | ta << 24),
                                          n};
-        for (size_t k = 0; k < lineSetCount_; ++k) {
-            LineSet& known = lineSets_[k];
+        for (size_t k = 0; k < sc.lineSetCount; ++k) {
+            LineSet& known = sc.lineSets[k];
             if (known.texels != walk.texels || known.key != key || known.shade != shade) continue;
             const auto end = known.starts.begin() + known.startCount;
             if (std::find(known.starts.begin(), end, fx) != end) return &known;
@@ -651,10 +753,11 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
             }
         }
         constexpr size_t MAX_SETS = 8;
-        if (lineSets_.size() < MAX_SETS) lineSets_.resize(MAX_SETS);
-        LineSet& fresh = lineSets_[nextLineSet_];
-        nextLineSet_ = (nextLineSet_ + 1) % MAX_SETS;
-        lineSetCount_ = std::max(lineSetCount_, nextLineSet_ == 0 ? MAX_SETS : nextLineSet_);
+        if (sc.lineSets.size() < MAX_SETS) sc.lineSets.resize(MAX_SETS);
+        LineSet& fresh = sc.lineSets[sc.nextLineSet];
+        sc.nextLineSet = (sc.nextLineSet + 1) % MAX_SETS;
+        sc.lineSetCount =
+            std::max(sc.lineSetCount, sc.nextLineSet == 0 ? MAX_SETS : sc.nextLineSet);
         fresh.texels = walk.texels, fresh.key = key, fresh.n = n;
         fresh.shade = shade;
         fresh.starts[0] = fx, fresh.startCount = 1;
@@ -664,7 +767,9 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
         return &fresh;
     };
     int32_t setFx = 0;
-    ForEachSpan(quad, unit, [&](int row, int lo, int hi, float, float, float, float) {
+    int32_t lineFx = 0;
+    int lineRow = -1, lineN = -1;  // what `line` holds
+    ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float, float, float, float) {
         const int n = hi - lo;
         if (n <= 0) return;
         Color32* out = frame + static_cast<size_t>(row) * width + lo;
@@ -679,10 +784,16 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
         }
         if (!set || setFx != walk.fx || set->n != n) set = findSet(walk.fx, n), setFx = walk.fx;
         if (!set) {
-            Gather<true>(walk, n, line);
-            TintLine(line, n, mode, tint);
-            if (shade) ShadeLine(line, n, shade, *quad.material);
-            DrawLineGroups(out, line, n);
+            // Rows of a stretched quad that pick the same texels draw the line they share.
+            const int texRow = std::clamp(walk.fy >> 16, box.y0, box.y1);
+            if (walk.fx != lineFx || texRow != lineRow || n != lineN) {
+                Gather<true>(walk, n, line);
+                TintLine(line, n, mode, tint);
+                if (shade) ShadeLine(line, n, shade, *quad.material);
+                FindRuns(line, n, sc.lineRuns);
+                lineFx = walk.fx, lineRow = texRow, lineN = n;
+            }
+            DrawRuns(out, line, sc.lineRuns, n);
             return;
         }
         const size_t texRow =
@@ -693,28 +804,32 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit,
             Gather<true>(walk, n, kept);
             TintLine(kept, n, mode, tint);
             if (shade) ShadeLine(kept, n, shade, *quad.material);
-            runs.clear();
-            for (int i = 0; i < n;) {
-                const uint32_t a = kept[i] >> 24;
-                int j = i + 1;
-                if (a == 0) {
-                    while (j < n && (kept[j] >> 24) == 0)
-                        ++j;
-                } else if (a == 255) {
-                    while (j < n && (kept[j] >> 24) == 255)
-                        ++j;
-                    runs.push_back({i, j, true});
-                } else {
-                    while (j < n && (kept[j] >> 24) - 1 < 254)
-                        ++j;
-                    runs.push_back({i, j, false});
-                }
-                i = j;
-            }
+            FindRuns(kept, n, runs);
             set->ready[texRow] = 1;
         }
         DrawRuns(out, kept, runs, n);
     });
+}
+
+void Rasterizer::FindRuns(const uint32_t* line, int n, std::vector<LineRun>& runs) {
+    runs.clear();
+    for (int i = 0; i < n;) {
+        const uint32_t a = line[i] >> 24;
+        int j = i + 1;
+        if (a == 0) {
+            while (j < n && (line[j] >> 24) == 0)
+                ++j;
+        } else if (a == 255) {
+            while (j < n && (line[j] >> 24) == 255)
+                ++j;
+            runs.push_back({i, j, true});
+        } else {
+            while (j < n && (line[j] >> 24) - 1 < 254)
+                ++j;
+            runs.push_back({i, j, false});
+        }
+        i = j;
+    }
 }
 
 void Rasterizer::DrawRuns(Color32* out, const uint32_t* line, const std::vector<LineRun>& runs,
@@ -733,7 +848,7 @@ void Rasterizer::DrawRuns(Color32* out, const uint32_t* line, const std::vector<
     }
 }
 
-void Rasterizer::DrawGeneric(const QuadParams& quad, const Affine2D& unit) {
+void Rasterizer::DrawGeneric(const QuadParams& quad, const Affine2D& unit, Scratch& sc) const {
     const Texture* tex = quad.texture;
     const TexelBox box = tex ? BoxOf(*tex, quad.source) : TexelBox{0, 0, 0, 0};
     const Rect s = quad.source;
@@ -745,7 +860,7 @@ void Rasterizer::DrawGeneric(const QuadParams& quad, const Affine2D& unit) {
     const BlendMode blend = shader ? shader->Blend() : BlendMode::Alpha;
     Color32* frame = target_.Pixels();
     const int width = target_.Width();
-    ForEachSpan(quad, unit, [&](int row, int lo, int hi, float u, float v, float du, float dv) {
+    ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float u, float v, float du, float dv) {
         Color32* out = frame + static_cast<size_t>(row) * width;
         for (int x = lo; x < hi; ++x, u += du, v += dv) {
             Color c =

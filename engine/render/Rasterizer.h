@@ -2,18 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 class Material;
-class Texture;
-struct Color32;
 
 // A region pixels must fall in: the pixel centre, mapped by `frameToUnit`, lands in [0, 1)^2.
 struct ClipQuad {
@@ -47,16 +47,23 @@ struct QuadParams {
 // stack of quads. Pixel art samples nearest-neighbour; Bilinear textures are filtered.
 class Rasterizer {
   public:
-    explicit Rasterizer(Texture& target) : target_(target) {}
+    explicit Rasterizer(Texture& target) : target_(target), scratch_(1) {}
 
     void SetClips(const std::vector<ClipQuad>* clips) { clips_ = clips; }
     void DrawQuad(const QuadParams& quad);
     // Between BeginBatch and EndBatch, DrawQuad only records the quad and the clips in force;
-    // EndBatch draws them all, in order, one band of rows at a time so the band stays in cache.
-    // The pixels equal those of drawing each quad at once. Textures, materials and shaders must
-    // outlive EndBatch.
+    // EndBatch draws them all, in order, one band of rows at a time so the band stays in cache;
+    // bands touch disjoint rows, so they are drawn on the RenderWorkers threads. The pixels equal
+    // those of drawing each quad at once, on one thread. Textures, materials and shaders must
+    // outlive EndBatch and stay unchanged until it returns.
     void BeginBatch();
     void EndBatch();
+    // The target is filled with `color` before anything more is drawn: by the next batch, band
+    // by band, leaving out rows that an opaque quad of the batch covers from edge to edge, or
+    // by Flush.
+    void ClearFirst(Color32 color);
+    // Fills the target now if a clear is still due (outside a batch).
+    void Flush();
     // Frame-coordinate helpers for immediate drawing.
     void FillRect(Rect frameRect, Color color);
     void DrawLine(Vector2 from, Vector2 to, float width, Color color);
@@ -79,35 +86,56 @@ class Rasterizer {
         std::vector<std::vector<LineRun>> runs;  // per texel row; its runs that are not clear
         std::vector<uint8_t> ready;              // per texel row
     };
+    // What one drawing thread changes while it draws: the shared queue, clips and textures are
+    // only read while bands are drawn on several threads.
+    struct Scratch {
+        std::vector<SpanBound> bounds;  // of ForEachSpan
+        std::vector<uint32_t> line;     // of DrawFast: one span's texels
+        std::vector<LineRun> lineRuns;  // and its runs that are not clear
+        std::vector<LineSet> lineSets;
+        size_t lineSetCount = 0, nextLineSet = 0;  // valid sets; the one to replace next
+        std::span<const ClipQuad> clips;           // those of the quad being drawn
+        int bandLo = 0, bandHi = 1 << 30;          // rows drawn now
+    };
     struct Queued {
         QuadParams quad;
         size_t clipFirst, clipCount;  // in clipPool_
         int rowLo, rowHi;             // rows the quad may touch
+        int64_t area;                 // pixels of its frame box
+        int opaqueLo, opaqueHi;       // rows it covers opaquely across the whole target
+    };
+    struct OpaqueBox {
+        const Texture* texture;
+        std::array<int, 4> box;  // texels x0, y0, x1, y1 inclusive
+        bool opaque;
     };
 
     void Record(const QuadParams& quad);
-    void DrawNow(const QuadParams& quad);
+    // Sets the rows of the target the quad covers edge to edge with opaque pixels, if any.
+    void OpaqueRows(Queued& q);
+    void DrawNow(const QuadParams& quad, Scratch& s) const;
     // Frame pixels the quad and its clips may touch: columns and rows, each [lo, hi).
-    bool FrameBox(const QuadParams& quad, int& colLo, int& colHi, int& rowLo, int& rowHi) const;
+    bool FrameBox(const QuadParams& quad, std::span<const ClipQuad> clips, int& colLo, int& colHi,
+                  int& rowLo, int& rowHi) const;
     template <class PixelFn>
-    void ForEachSpan(const QuadParams& quad, const Affine2D& unit, PixelFn&& fn);
+    void ForEachSpan(const QuadParams& quad, const Affine2D& unit, Scratch& s, PixelFn&& fn) const;
     // `shade`: a colour-only image shader applied to each tinted texel, or null.
-    void DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::PixelFunction shade);
-    void DrawGeneric(const QuadParams& quad, const Affine2D& unit);
+    void DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::PixelFunction shade,
+                  Scratch& s) const;
+    void DrawGeneric(const QuadParams& quad, const Affine2D& unit, Scratch& s) const;
+    // The runs of a line's pixels that are opaque or partly clear; wholly clear ones are left out.
+    static void FindRuns(const uint32_t* line, int n, std::vector<LineRun>& runs);
     static void DrawRuns(Color32* out, const uint32_t* line, const std::vector<LineRun>& runs,
                          int n);
 
     Texture& target_;
     const std::vector<ClipQuad>* clips_ = nullptr;
-    std::vector<SpanBound> bounds_;  // scratch of ForEachSpan
-    std::vector<uint32_t> line_;     // scratch of DrawFast: one span's texels
-    std::vector<LineSet> lineSets_;
-    size_t lineSetCount_ = 0, nextLineSet_ = 0;  // valid sets; the one to replace next
+    std::vector<Scratch> scratch_;  // one per drawing thread; [0] is the caller's
     bool batching_ = false;
     std::vector<Queued> queue_;
     std::vector<ClipQuad> clipPool_;
-    std::span<const ClipQuad> activeClips_;  // the clips of the quad being drawn
-    int bandLo_ = 0, bandHi_ = 1 << 30;      // rows drawn now
+    std::vector<OpaqueBox> opaqueBoxes_;  // of this batch's textures
+    std::optional<Color32> clear_;
 };
 
 }  // namespace engine

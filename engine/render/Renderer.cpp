@@ -52,6 +52,19 @@ Affine2D UnitOf(Rect r) {
     return {iw, 0.0f, 0.0f, ih, -r.x * iw, -r.y * ih};
 }
 
+// Whether no pixel centre of a width x height frame can lie in `rect` mapped by `toFrame`.
+bool OffFrame(const Affine2D& toFrame, const Rect& rect, int width, int height) {
+    const Vector2 corners[4] = {toFrame.Apply(rect.Min()), toFrame.Apply({rect.XMax(), rect.y}),
+                                toFrame.Apply(rect.Max()), toFrame.Apply({rect.x, rect.YMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return x1 <= 0.0f || y1 <= 0.0f || x0 >= static_cast<float>(width) ||
+           y0 >= static_cast<float>(height);
+}
+
 bool Finite(const Affine2D& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -168,12 +181,14 @@ void Renderer::Render() {
     const Camera* main = Camera::Main();
     Color background = main ? main->GetBackgroundColor() : Color::Black();
     background.a = 1.0f;
-    frame_.Fill(Color32::From(background));
+    raster_.ClearFirst(Color32::From(background));
 
     // Sizes first: nested canvases and their children lay out against their root's rectangle.
     std::vector<Canvas*> canvases = CanvasesInDrawOrder();
     for (Canvas* canvas : canvases)
         canvas->UpdateRootRect();
+    // One batch for all canvases, so the workers wake once and each band stays in cache.
+    raster_.BeginBatch();
     bool effectsDone = false;
     for (Canvas* canvas : canvases) {
         if (!effectsDone && !DrawnBeforeEffects(*canvas)) {
@@ -183,7 +198,9 @@ void Renderer::Render() {
         DrawCanvas(*canvas);
     }
     if (!effectsDone) ApplyFrameEffects();
+    raster_.EndBatch();
     DrawOverlayItems();
+    raster_.Flush();
     ++framesDrawn_;
 }
 
@@ -191,7 +208,7 @@ void Renderer::DrawCanvas(Canvas& canvas) {
     const GameObject* object = canvas.GetGameObject();
     if (!object || !object->GetTransform()) return;
     const Affine2D flip{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(frame_.Height())};
-    Rasterizer raster(frame_);
+    Rasterizer& raster = raster_;
     Context ctx{raster, object, flip * canvas.CanvasToScreenMatrix(), {}};
     // A canvas drawn on its own still fades and clips with the groups and masks above it.
     const float alpha = CanvasGroup::AlphaOf(object->GetParent());
@@ -207,35 +224,62 @@ void Renderer::DrawCanvas(Canvas& canvas) {
         ctx.clips.push_back({clip});
     }
     raster.SetClips(&ctx.clips);
-    raster.BeginBatch();
     DrawNode(*object, object->GetTransform()->WorldMatrix(), alpha, ctx);
-    raster.EndBatch();
+    raster.SetClips(nullptr);
+}
+
+uint8_t Renderer::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    const auto known = kinds_.find(type);
+    if (known != kinds_.end()) return known->second;
+    const Component* c = &component;
+    uint8_t kind = 0;
+    if (dynamic_cast<const Canvas*>(c)) kind |= KIND_CANVAS;
+    if (dynamic_cast<const CanvasGroup*>(c)) kind |= KIND_GROUP;
+    if (dynamic_cast<const Mask*>(c)) kind |= KIND_MASK;
+    if (dynamic_cast<const Graphic*>(c)) kind |= KIND_GRAPHIC;
+    if (dynamic_cast<const Text*>(c)) kind |= KIND_TEXT;
+    if (dynamic_cast<const RawImage*>(c)) kind |= KIND_RAW_IMAGE;
+    if (dynamic_cast<const Image*>(c)) kind |= KIND_IMAGE;
+    kinds_.emplace(type, kind);
+    return kind;
 }
 
 void Renderer::DrawNode(const GameObject& object, const Affine2D& world, float alpha,
                         Context& ctx) {
     if (!object.ActiveSelf()) return;
-    if (&object != ctx.entry) {
-        const Canvas* canvas = object.GetComponent<Canvas>();
-        if (canvas && canvas->IsEnabled() &&
-            (canvas->GetOverrideSorting() || IsWorldSpace(*canvas)))
-            return;
-    }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsEnabled()) continue;
-        alpha = group->GetIgnoreParentGroups() ? group->GetAlpha() : alpha * group->GetAlpha();
-    }
+    // One walk over the components, in their order: the first canvas and mask count, every
+    // group fades; graphics are drawn after it.
+    const Canvas* canvas = nullptr;
+    const Mask* mask = nullptr;
+    uint8_t kinds = 0;
+    object.ForEachComponent([&](Component* c) {
+        const uint8_t kind = KindOf(*c);
+        kinds |= kind;
+        if ((kind & KIND_CANVAS) && !canvas) canvas = static_cast<const Canvas*>(c);
+        if ((kind & KIND_MASK) && !mask) mask = static_cast<const Mask*>(c);
+        if (kind & KIND_GROUP) {
+            const auto* group = static_cast<const CanvasGroup*>(c);
+            if (!group->IsEnabled()) return;
+            alpha = group->GetIgnoreParentGroups() ? group->GetAlpha() : alpha * group->GetAlpha();
+        }
+    });
+    if (&object != ctx.entry && canvas && canvas->IsEnabled() &&
+        (canvas->GetOverrideSorting() || IsWorldSpace(*canvas)))
+        return;
     const RectTransform* rt = object.GetRectTransform();
-    const Mask* mask = object.GetComponent<Mask>();
     if (mask && !mask->IsEnabled()) mask = nullptr;
     const Affine2D toFrame = ctx.toFrame * world;
     bool clipped = false;
     if (rt) {
         const Rect rect = rt->GetRect();
-        if (alpha > 0.0f && (!mask || mask->GetShowMaskGraphic())) {
-            for (Graphic* graphic : object.GetComponents<Graphic>()) {
-                if (graphic->IsEnabled()) DrawGraphic(*graphic, rect, toFrame, alpha, ctx);
-            }
+        if ((kinds & KIND_GRAPHIC) && alpha > 0.0f && (!mask || mask->GetShowMaskGraphic())) {
+            object.ForEachComponent([&](Component* c) {
+                const uint8_t kind = KindOf(*c);
+                if (!(kind & KIND_GRAPHIC)) return;
+                auto* graphic = static_cast<Graphic*>(c);
+                if (graphic->IsEnabled()) DrawGraphic(*graphic, kind, rect, toFrame, alpha, ctx);
+            });
         }
         if (mask) {
             // An empty mask shows nothing below it.
@@ -254,14 +298,17 @@ void Renderer::DrawNode(const GameObject& object, const Affine2D& world, float a
     if (clipped) ctx.clips.pop_back();
 }
 
-void Renderer::DrawGraphic(Graphic& graphic, const Rect& rect, const Affine2D& toFrame, float alpha,
-                           Context& ctx) {
+void Renderer::DrawGraphic(Graphic& graphic, uint8_t kind, const Rect& rect,
+                           const Affine2D& toFrame, float alpha, Context& ctx) {
+    // Images draw inside their rectangle, so one wholly off the frame draws nothing.
+    if (!(kind & KIND_TEXT) && OffFrame(toFrame, rect, frame_.Width(), frame_.Height())) return;
     QuadParams q;
     q.localToFrame = toFrame;
     q.tint = Clamped(graphic.GetColor(), alpha);
     if (q.tint.a <= 0.0f) return;
 
-    if (auto* text = dynamic_cast<Text*>(&graphic)) {
+    if (kind & KIND_TEXT) {
+        auto* text = static_cast<Text*>(&graphic);
         const Texture* texture = text->RenderedTexture();
         if (!texture) return;
         q.texture = texture;
@@ -273,7 +320,8 @@ void Renderer::DrawGraphic(Graphic& graphic, const Rect& rect, const Affine2D& t
     }
 
     const Material* material = nullptr;
-    if (const auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+    if (kind & KIND_RAW_IMAGE) {
+        const auto* raw = static_cast<const RawImage*>(&graphic);
         material = raw->GetMaterial().get();
         q.local = rect;
         if (const Texture* texture = raw->GetTexture().get()) {
@@ -284,7 +332,8 @@ void Renderer::DrawGraphic(Graphic& graphic, const Rect& rect, const Affine2D& t
             q.source = {uv.x * w, (1.0f - uv.y - uv.height) * h, uv.width * w, uv.height * h};
             q.repeat = uv.x < 0.0f || uv.y < 0.0f || uv.XMax() > 1.0f || uv.YMax() > 1.0f;
         }
-    } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
+    } else if (kind & KIND_IMAGE) {
+        const auto* image = static_cast<const Image*>(&graphic);
         material = image->GetMaterial().get();
         const Sprite* sprite = image->GetSprite().get();
         q.local = image->DrawnRect(rect);
@@ -322,9 +371,17 @@ void Renderer::DrawGraphic(Graphic& graphic, const Rect& rect, const Affine2D& t
 void Renderer::ApplyFrameEffects() {
     const Camera* main = Camera::Main();
     if (!main) return;
+    std::vector<FrameEffect*> effects;
     for (Component* component : main->GetGameObject()->GetComponents<Component>()) {
         auto* effect = dynamic_cast<FrameEffect*>(component);
-        if (!effect || !component->IsActiveAndEnabled()) continue;
+        if (effect && component->IsActiveAndEnabled() && !effect->PassesFrameThrough())
+            effects.push_back(effect);
+    }
+    if (effects.empty()) return;
+    // An effect reads the frame as drawn so far; what follows goes into a batch of its own.
+    raster_.EndBatch();
+    raster_.Flush();
+    for (FrameEffect* effect : effects) {
         // Seeded with the frame so an effect that leaves pixels alone keeps them.
         scratch_ = frame_;
         effect->OnRenderFrame(frame_, scratch_);
@@ -332,6 +389,7 @@ void Renderer::ApplyFrameEffects() {
             std::swap(frame_, scratch_);
         }
     }
+    raster_.BeginBatch();
 }
 
 std::shared_ptr<Texture> Renderer::ReadPixels(Rect screenRect) {
@@ -399,7 +457,7 @@ std::shared_ptr<Texture> Renderer::LabelTexture(const OverlayItem& item) {
 
 void Renderer::DrawOverlayItems() {
     if (overlay_.empty()) return;
-    Rasterizer raster(frame_);
+    Rasterizer& raster = raster_;
     const float h = static_cast<float>(frame_.Height());
     const auto toFrame = [h](Vector2 p) { return Vector2{p.x, h - p.y}; };
     for (const OverlayItem& item : overlay_) {

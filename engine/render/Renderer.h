@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -17,6 +19,7 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class Engine;
 class GameObject;
 class Graphic;
@@ -75,10 +78,22 @@ class Renderer : public EngineSystem {
     };
     struct Context;
 
+    // What a component is to drawing, by its dynamic type (found once per type: casts are dear).
+    enum Kind : uint8_t {
+        KIND_CANVAS = 1,
+        KIND_GROUP = 2,
+        KIND_MASK = 4,
+        KIND_GRAPHIC = 8,
+        KIND_TEXT = 16,
+        KIND_RAW_IMAGE = 32,
+        KIND_IMAGE = 64
+    };
+    uint8_t KindOf(const Component& component);
+
     void DrawCanvas(Canvas& canvas);
     void DrawNode(const GameObject& object, const Affine2D& world, float alpha, Context& ctx);
-    void DrawGraphic(Graphic& graphic, const Rect& rect, const Affine2D& toFrame, float alpha,
-                     Context& ctx);
+    void DrawGraphic(Graphic& graphic, uint8_t kind, const Rect& rect, const Affine2D& toFrame,
+                     float alpha, Context& ctx);
     void ApplyFrameEffects();
     void DrawOverlayItems();
     std::shared_ptr<Texture> LabelTexture(const OverlayItem& item);
@@ -86,10 +101,12 @@ class Renderer : public EngineSystem {
     Engine& engine_;
     Texture frame_{0, 0};
     Texture scratch_{0, 0};
+    Rasterizer raster_{frame_};  // kept, so its drawing threads' scratch lives on
     std::vector<OverlayItem> overlay_;
     std::map<std::string, std::shared_ptr<Texture>> labels_;
     std::map<std::string, std::shared_ptr<Texture>> labelsUsed_;
     int framesDrawn_ = 0;
+    std::unordered_map<const std::type_info*, uint8_t> kinds_;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ class RenderTextureSnowEffect : public BaseBehaviour, public engine::FrameEffect
 
     void Tick() override;
     void OnRenderFrame(const engine::Texture& src, engine::Texture& dst) override;
+    bool PassesFrameThrough() const override { return !isPlay; }
 
     // Starts the flicker afresh.
     void Play();

@@ -1,5 +1,6 @@
 #include "tests/support/ProcessState.h"
 
+#include "engine/render/RenderWorkers.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/community/UserInfo.h"
 #include "game/content/GameData.h"
@@ -78,6 +79,7 @@ void ResetGameProcessState() {
     Gravity::ForgetFrictionMaterial();
     UIPageSendGiftAndShop::mySkin.clear();
     UserInfo::ResetToDefaults();
+    engine::RenderWorkers::SetThreadCount(0);
 }
 
 }  // namespace twofold::test

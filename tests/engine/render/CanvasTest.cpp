@@ -71,7 +71,11 @@ TEST(Canvas, RootRectFollowsTheScreenAndMapsPointsBothWays) {
     EXPECT_NEAR(nested->ScaleFactor(), 300.0f / 1080.0f, 1e-6f);
 }
 
-TEST(Canvas, CameraModesWithoutACameraDrawLikeOverlays) {
+class CanvasPixels : public twofold::test::DrawThreads {};
+INSTANTIATE_TEST_SUITE_P(Threads, CanvasPixels, ::testing::Values(1, 4),
+                         twofold::test::ThreadsName);
+
+TEST_P(CanvasPixels, CameraModesWithoutACameraDrawLikeOverlays) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
     canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);  // no camera to pin it to
@@ -81,7 +85,7 @@ TEST(Canvas, CameraModesWithoutACameraDrawLikeOverlays) {
     EXPECT_EQ(f.AtCanvas(300, 200), RED);
 }
 
-TEST(Canvas, TextIsDrawnTintedInItsRectangle) {
+TEST_P(CanvasPixels, TextIsDrawnTintedInItsRectangle) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
     GameObject* o = GameObject::CreateUI("Label", canvas->GetGameObject());

@@ -84,7 +84,11 @@ TEST(MaterialLibrary, FrameShadersThroughBlit) {
     EXPECT_EQ(dst.GetPixel(0, 1), (Color32{117, 117, 117, 255}));
 }
 
-TEST(MaterialLibrary, PixelCornerCutsTheCorners) {
+class MaterialLibraryPixels : public twofold::test::DrawThreads {};
+INSTANTIATE_TEST_SUITE_P(Threads, MaterialLibraryPixels, ::testing::Values(1, 4),
+                         twofold::test::ThreadsName);
+
+TEST_P(MaterialLibraryPixels, PixelCornerCutsTheCorners) {
     RenderFixture f;
     Image* image =
         RenderFixture::MakeImage(f.MakeCanvas(), {0, 0}, {400, 200}, engine::Color(1, 0, 0));
@@ -105,7 +109,7 @@ TEST(MaterialLibrary, PixelCornerCutsTheCorners) {
 
 // Colour-only shaders take the renderer's quick path; the result must be what shading every
 // pixel gives, for pictures (tinted and faded) and plain quads.
-TEST(MaterialLibrary, ColourOnlyShadersDrawAsPixelByPixelShading) {
+TEST_P(MaterialLibraryPixels, ColourOnlyShadersDrawAsPixelByPixelShading) {
     const auto picture = RenderFixture::Picture(
         {"abca", "cc.b", "aabb"},
         {{'a', {200, 40, 10, 255}}, {'b', {10, 220, 90, 128}}, {'c', {90, 90, 250, 255}}});

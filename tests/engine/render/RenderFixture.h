@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Device.h"
+#include "engine/render/RenderWorkers.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -103,6 +106,17 @@ class RenderFixture {
     TestEngine engine_;
     int logId_ = 0;
 };
+
+// Tests of drawn pixels, run with batches drawn on the caller alone and on four threads: the
+// pixels must not depend on it.
+class DrawThreads : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override { engine::RenderWorkers::SetThreadCount(GetParam()); }
+};
+
+inline std::string ThreadsName(const ::testing::TestParamInfo<int>& info) {
+    return std::to_string(info.param) + "Threads";
+}
 
 constexpr engine::Color32 BLACK{0, 0, 0, 255};
 constexpr engine::Color32 RED{255, 0, 0, 255};

@@ -23,7 +23,10 @@ using engine::Vector2;
 using engine::Vector3;
 using namespace twofold::test;
 
-TEST(Renderer, DrawOrderFollowsSortingOrderThenCreationThenSiblings) {
+class Renderer : public DrawThreads {};
+INSTANTIATE_TEST_SUITE_P(Threads, Renderer, ::testing::Values(1, 4), ThreadsName);
+
+TEST_P(Renderer, DrawOrderFollowsSortingOrderThenCreationThenSiblings) {
     RenderFixture f;
     Canvas* top = f.MakeCanvas(5, "Top");
     Canvas* bottom = f.MakeCanvas(-3, "Bottom");
@@ -62,7 +65,33 @@ TEST(Renderer, DrawOrderFollowsSortingOrderThenCreationThenSiblings) {
     EXPECT_EQ(order[3], nested);
 }
 
-TEST(Renderer, BackgroundInactiveAndDisabledGraphics) {
+TEST_P(Renderer, ImagesAcrossTheFrameEdgesDrawTheirInsidePart) {
+    // Images mostly off the frame are still drawn where they reach into it.
+    struct Case {
+        const char* name;
+        Vector2 centre, size;
+        float turn, mirror;  // degrees about z and y
+        Vector2 inside;      // a canvas point just inside the frame that the image covers
+    };
+    const Case cases[] = {
+        {"left", {-960, 0}, {100, 100}, 0, 0, {-955, 0}},
+        {"right", {960, 0}, {100, 100}, 0, 0, {955, 0}},
+        {"top", {0, 540}, {100, 100}, 0, 0, {0, 535}},
+        {"bottom", {0, -540}, {100, 100}, 0, 0, {0, -535}},
+        {"turned corner", {-1010, 590}, {200, 200}, 45, 0, {-955, 535}},
+        {"mirrored", {1000, 0}, {200, 100}, 0, 180, {955, 0}},
+        {"wide, centred far off", {-2000, 0}, {2200, 100}, 0, 0, {-915, 0}},
+    };
+    for (const Case& c : cases) {
+        RenderFixture f;
+        Image* image = f.MakeImage(f.MakeCanvas(), c.centre, c.size, Color(0, 1, 0));
+        image->GetTransform()->SetLocalEulerAngles({0, c.mirror, c.turn});
+        f.Draw();
+        EXPECT_EQ(f.AtCanvas(c.inside.x, c.inside.y), GREEN) << c.name;
+    }
+}
+
+TEST_P(Renderer, BackgroundInactiveAndDisabledGraphics) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
     Image* hidden = f.MakeImage(canvas, {0, 0}, {200, 200}, Color(1, 0, 0));
@@ -81,7 +110,7 @@ TEST(Renderer, BackgroundInactiveAndDisabledGraphics) {
     EXPECT_EQ(Camera::Main(), eye->GetComponent<Camera>());
 }
 
-TEST(Renderer, RotationMirrorAndScaleMapTheSprite) {
+TEST_P(Renderer, RotationMirrorAndScaleMapTheSprite) {
     // Left half red, right half blue; 200 x 100 canvas px -> 20 x 10 screen px.
     const auto picture = RenderFixture::Picture({"RB"}, {{'R', RED}, {'B', BLUE}});
     struct Case {
@@ -122,7 +151,7 @@ TEST(Renderer, RotationMirrorAndScaleMapTheSprite) {
     }
 }
 
-TEST(Renderer, TintAlphaAndCanvasGroupsBlendPremultiplied) {
+TEST_P(Renderer, TintAlphaAndCanvasGroupsBlendPremultiplied) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
     f.MakeImage(canvas, {0, 0}, {1920, 1080}, Color(0, 0, 1));
@@ -152,7 +181,7 @@ TEST(Renderer, TintAlphaAndCanvasGroupsBlendPremultiplied) {
     EXPECT_EQ(f.AtCanvas(400, 200), RED);
 }
 
-TEST(Renderer, MasksClipDescendantsToTheirRectangle) {
+TEST_P(Renderer, MasksClipDescendantsToTheirRectangle) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
     Image* window = f.MakeImage(canvas, {0, 0}, {400, 200}, Color(0, 0, 1));
@@ -179,7 +208,7 @@ TEST(Renderer, MasksClipDescendantsToTheirRectangle) {
     EXPECT_FALSE(engine::Mask::IsVisibleThroughMasks(content->GetGameObject(), {150, 5}));
 }
 
-TEST(Renderer, MaterialsShadePixels) {
+TEST_P(Renderer, MaterialsShadePixels) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
     f.MakeImage(canvas, {0, 0}, {1920, 1080}, Color(0, 0, 0.5f));
@@ -197,7 +226,7 @@ TEST(Renderer, MaterialsShadePixels) {
     EXPECT_EQ(f.AtCanvas(0, 0), (Color32{0, 255, 255, 255}));
 }
 
-TEST(Renderer, SlicedKeepsBordersAndFilledCuts) {
+TEST_P(Renderer, SlicedKeepsBordersAndFilledCuts) {
     // 3 x 3 sprite: green corners, red edges, blue centre, 1 px borders.
     const auto frame =
         RenderFixture::Picture({"GRG", "RBR", "GRG"}, {{'G', GREEN}, {'R', RED}, {'B', BLUE}});
@@ -260,7 +289,7 @@ TEST(Renderer, SlicedKeepsBordersAndFilledCuts) {
     }
 }
 
-TEST(Renderer, PreserveAspectAndRawImageUvRect) {
+TEST_P(Renderer, PreserveAspectAndRawImageUvRect) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
     const auto wide = RenderFixture::Picture({"RRRR", "RRRR"}, {{'R', RED}});  // 2:1
@@ -290,7 +319,7 @@ TEST(Renderer, PreserveAspectAndRawImageUvRect) {
     EXPECT_EQ(o->GetRectTransform()->GetSizeDelta(), (Vector2{4, 2}));
 }
 
-TEST(Renderer, MissingSpriteDrawsItsPlaceholder) {
+TEST_P(Renderer, MissingSpriteDrawsItsPlaceholder) {
     RenderFixture f;
     const auto atlas = engine::SpriteAtlas::Load("SpriteAtlas\\Nowhere");
     f.warnings.clear();
@@ -334,7 +363,7 @@ class SwapEffect : public engine::Component, public engine::FrameEffect {
 
 }  // namespace
 
-TEST(Renderer, FrameEffectsRunBetweenCameraAndOverlayCanvases) {
+TEST_P(Renderer, FrameEffectsRunBetweenCameraAndOverlayCanvases) {
     RenderFixture f;
     GameObject* eye = GameObject::Create("Camera");
     eye->AddComponent<Camera>();
@@ -357,7 +386,7 @@ TEST(Renderer, FrameEffectsRunBetweenCameraAndOverlayCanvases) {
     EXPECT_EQ(f.AtCanvas(-200, 0), RED);
 }
 
-TEST(Renderer, WorldSpaceCanvasFollowsTheCameraAndKeepsItsPicture) {
+TEST_P(Renderer, WorldSpaceCanvasFollowsTheCameraAndKeepsItsPicture) {
     RenderFixture f;
     GameObject* eye = GameObject::Create("Camera");
     auto* camera = eye->AddComponent<Camera>();
@@ -394,7 +423,7 @@ TEST(Renderer, WorldSpaceCanvasFollowsTheCameraAndKeepsItsPicture) {
 // A level page under the overlay page tree, switched to world space: it becomes a root of its
 // own that the camera zooms (keeping the view's bottom-left corner), drawn beneath the overlay
 // pages, which keep their size.
-TEST(Renderer, AWorldSpacePageUnderAnOverlayTreeZoomsAloneAndDrawsBeneathIt) {
+TEST_P(Renderer, AWorldSpacePageUnderAnOverlayTreeZoomsAloneAndDrawsBeneathIt) {
     RenderFixture f;
     auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     Canvas* root = f.MakeCanvas(0, "Root");
@@ -439,7 +468,7 @@ TEST(Renderer, AWorldSpacePageUnderAnOverlayTreeZoomsAloneAndDrawsBeneathIt) {
     EXPECT_EQ(f.AtCanvas(-960 + 1260 * 10 / 13.0f, -540 + 740 * 10 / 13.0f), BLUE);
 }
 
-TEST(Renderer, ReadPixelsGivesAScreenRectangleAsPngAndBase64) {
+TEST_P(Renderer, ReadPixelsGivesAScreenRectangleAsPngAndBase64) {
     RenderFixture f;
     f.MakeImage(f.MakeCanvas(), {-910, -490}, {100, 100}, Color(1, 0, 0));  // bottom-left corner
     const auto pixels = f.Renderer().ReadPixels(Rect{0, 0, 12, 6});
@@ -463,7 +492,7 @@ TEST(Renderer, ReadPixelsGivesAScreenRectangleAsPngAndBase64) {
     EXPECT_EQ(decoded->GetPixel(11, 0), BLACK);
 }
 
-TEST(Renderer, FastAndShadedPathsAgree) {
+TEST_P(Renderer, FastAndShadedPathsAgree) {
     // The same turned, faded, partly transparent sprites drawn plain (the fast path) and through
     // the identity shader (the per-pixel path) must give the same picture.
     auto picture = Texture::Create(9, 7);
@@ -501,7 +530,7 @@ TEST(Renderer, FastAndShadedPathsAgree) {
     EXPECT_LE(differing, 10);
 }
 
-TEST(Renderer, OverlayLinesRectsAndLabelsDrawOnTopInWindowPixels) {
+TEST_P(Renderer, OverlayLinesRectsAndLabelsDrawOnTopInWindowPixels) {
     RenderFixture f;
     f.MakeImage(f.MakeCanvas(100), {0, 0}, {1920, 1080}, Color(0, 0, 1));
     auto& r = f.Renderer();
@@ -523,7 +552,7 @@ TEST(Renderer, OverlayLinesRectsAndLabelsDrawOnTopInWindowPixels) {
     EXPECT_GT(lit, 10);
 }
 
-TEST(Renderer, SpritesInOneCanvasDrawAsIfEachWereAlone) {
+TEST_P(Renderer, SpritesInOneCanvasDrawAsIfEachWereAlone) {
     // One canvas draws its sprites band by band and shares texel lines between look-alikes;
     // that must give the pixels of drawing each sprite on its own canvas, one after another.
     auto picture = Texture::Create(7, 5);
