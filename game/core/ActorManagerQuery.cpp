@@ -126,7 +126,7 @@ bool ActorManager::IsWillBeBoom() {
 template <class Candidate, class Further>
 Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject,
                                       Candidate&& isCandidate, Further&& isFurther) {
-    if (!allActors) return nullptr;
+    if (!AllList()) return nullptr;
     if (RunMode::isPlayingFromEditor) {
         cached = nullptr;
     } else if (cached && (!isNeedObject || cached->myGameObject)) {
@@ -134,8 +134,8 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
     }
     Actor* best = nullptr;
     engine::Vector2 bestPos;
-    for (size_t i = 0; i < allActors->size(); ++i) {
-        const engine::Ref<Actor>& entry = (*allActors)[i];
+    for (size_t i = 0; i < AllList()->size(); ++i) {
+        const engine::Ref<Actor>& entry = (*AllList())[i];
         if (!IsShownLive(entry) || !isCandidate(*entry)) continue;
         const engine::Vector2 pos = WorldPos(*entry);
         if (!best || isFurther(pos, bestPos)) {
@@ -175,7 +175,7 @@ Actor* ActorManager::GetTopestActor() {
 }
 
 Actor* ActorManager::GetRightestActor() {
-    if (!allActors) return nullptr;
+    if (!AllList()) return nullptr;
     const bool ignoreBigGround = IsRightestIgnoreBigGround();
     return FindExtremeActor(
         actorRightest, true,
