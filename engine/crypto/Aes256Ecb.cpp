@@ -91,9 +91,9 @@ std::optional<std::vector<uint8_t>> Run(bool encrypt, std::span<const uint8_t> k
     }
     std::vector<uint8_t> out(input.size());
     if (!RunBlocks(ctx, input.data(), input.size(), out.data())) return std::nullopt;
-    const auto size = Aes256Ecb::UnpaddedSize(out);
-    if (!size) return std::nullopt;
-    out.resize(*size);
+    std::size_t size = 0;
+    if (!Aes256Ecb::UnpaddedSize(out, size)) return std::nullopt;
+    out.resize(size);
     return out;
 }
 
@@ -123,15 +123,16 @@ bool Aes256Ecb::DecryptBlocks(std::span<const uint8_t> key, std::span<uint8_t> b
     return true;
 }
 
-std::optional<std::size_t> Aes256Ecb::UnpaddedSize(std::span<const uint8_t> deciphered) {
-    if (deciphered.empty()) return std::nullopt;
-    const std::size_t size = deciphered.size();
-    const uint8_t pad = deciphered[size - 1];
-    if (pad == 0 || pad > BLOCK_SIZE || pad > size) return std::nullopt;
-    for (std::size_t i = size - pad; i < size; ++i) {
-        if (deciphered[i] != pad) return std::nullopt;
+bool Aes256Ecb::UnpaddedSize(std::span<const uint8_t> deciphered, std::size_t& size) {
+    const std::size_t n = deciphered.size();
+    if (n == 0) return false;
+    const uint8_t pad = deciphered[n - 1];
+    if (pad == 0 || pad > BLOCK_SIZE || pad > n) return false;
+    for (std::size_t i = n - pad; i < n; ++i) {
+        if (deciphered[i] != pad) return false;
     }
-    return size - pad;
+    size = n - pad;
+    return true;
 }
 
 std::string Aes256Ecb::EncryptToBase64(std::span<const uint8_t> key, std::string_view plain) {
@@ -149,9 +150,9 @@ std::optional<std::string> Aes256Ecb::DecryptFromBase64(std::span<const uint8_t>
     if (!ctx) return std::nullopt;
     // In place: the plain text is only copied out once, into the result.
     if (!RunBlocks(ctx, cipher->data(), cipher->size(), cipher->data())) return std::nullopt;
-    const auto size = UnpaddedSize(*cipher);
-    if (!size) return std::nullopt;
-    return std::string(cipher->begin(), cipher->begin() + static_cast<std::ptrdiff_t>(*size));
+    std::size_t size = 0;
+    if (!UnpaddedSize(*cipher, size)) return std::nullopt;
+    return std::string(cipher->begin(), cipher->begin() + static_cast<std::ptrdiff_t>(size));
 }
 
 }  // namespace engine

@@ -29,9 +29,9 @@ class Aes256Ecb {
     // one can be deciphered in one call. False for a wrong key length or a length that is not
     // a multiple of 16.
     static bool DecryptBlocks(std::span<const uint8_t> key, std::span<uint8_t> blocks);
-    // The plain length of one deciphered text that ends in PKCS#7 padding; nullopt when the
-    // padding is bad or the text is empty.
-    static std::optional<std::size_t> UnpaddedSize(std::span<const uint8_t> deciphered);
+    // The plain length of one deciphered text that ends in PKCS#7 padding into `size`; false
+    // when the padding is bad or the text is empty.
+    static bool UnpaddedSize(std::span<const uint8_t> deciphered, std::size_t& size);
 
     // Empty string when the key is not 32 bytes (a real result is never empty).
     static std::string EncryptToBase64(std::span<const uint8_t> key, std::string_view plain);

@@ -147,11 +147,12 @@ std::size_t Base64::MaxDecodedSize(std::size_t textSize) {
     return textSize / 4 * 3 + 3;
 }
 
-std::optional<std::size_t> Base64::DecodeTo(std::string_view text, std::span<uint8_t> out) {
-    if (out.size() < MaxDecodedSize(text.size())) return std::nullopt;
+bool Base64::DecodeTo(std::string_view text, std::span<uint8_t> out, std::size_t& size) {
+    if (out.size() < MaxDecodedSize(text.size())) return false;
     const uint8_t* end = DecodeRaw(text, out.data());
-    if (!end) return std::nullopt;
-    return static_cast<std::size_t>(end - out.data());
+    if (!end) return false;
+    size = static_cast<std::size_t>(end - out.data());
+    return true;
 }
 
 }  // namespace engine

@@ -51,8 +51,17 @@ std::span<const uint8_t> LevelKey() {
     return {reinterpret_cast<const uint8_t*>(key.data()), key.size()};
 }
 
+// Line feeds only; a final line feed leaves a last, empty line. The views point into `text`.
+std::vector<std::string_view> SplitLineFeeds(std::string_view text);
+
 // Any line end; a final line end does not start another line. The views point into `text`.
 std::vector<std::string_view> SplitAnyLineEnd(std::string_view text) {
+    // Files written here hold line feeds only: one wide scan finds that out.
+    if (text.find('\r') == std::string_view::npos) {
+        std::vector<std::string_view> lines = SplitLineFeeds(text);
+        if (lines.back().empty()) lines.pop_back();
+        return lines;
+    }
     std::vector<std::string_view> lines;
     const char* const data = text.data();
     const size_t size = text.size();
@@ -137,42 +146,38 @@ class PlainLines {
             Entry& entry = entries[i];
             if (lines[i].empty()) continue;
             entry.offset = used;
-            const auto size =
-                engine::Base64::DecodeTo(lines[i], std::span(bytes.get() + used, room - used));
-            if (!size) {
+            size_t size = 0;
+            if (!engine::Base64::DecodeTo(lines[i], std::span(bytes.get() + used, room - used),
+                                          size)) {
                 entry.fault = Fault::NOT_BASE64;
-            } else if (*size == 0 || *size % engine::Aes256Ecb::BLOCK_SIZE != 0) {
+            } else if (size == 0 || size % engine::Aes256Ecb::BLOCK_SIZE != 0) {
                 // Only whole blocks go on to the cipher, so the blocks of later lines stay aligned.
                 entry.fault = Fault::NOT_CIPHER;
             } else {
-                entry.size = *size;
-                used += *size;
+                entry.size = size;
+                used += size;
             }
         }
         if (!engine::Aes256Ecb::DecryptBlocks(key, std::span(bytes.get(), used))) {
             for (Entry& entry : entries) {
                 if (entry.size > 0) entry.fault = Fault::NOT_CIPHER;
             }
-            return;
-        }
-        for (Entry& entry : entries) {
-            if (entry.size == 0) continue;
-            const auto plain = engine::Aes256Ecb::UnpaddedSize(
-                std::span<const uint8_t>(bytes.get() + entry.offset, entry.size));
-            if (plain) {
-                entry.size = *plain;
-            } else {
-                entry.fault = Fault::NOT_CIPHER;
-            }
         }
     }
 
-    Fault FaultOf(size_t index) const { return entries[index].fault; }
-    // The plain text of a line without fault; the empty text for an empty line.
-    std::string_view Text(size_t index) const {
+    // The fault of line `index`; without one, its plain text (empty for an empty line) in
+    // `text`. The padding is checked here, as the walk reaches the line.
+    Fault Text(size_t index, std::string_view& text) const {
         const Entry& entry = entries[index];
-        if (entry.size == 0) return {};
-        return {reinterpret_cast<const char*>(bytes.get()) + entry.offset, entry.size};
+        if (entry.fault != Fault::NONE) return entry.fault;
+        text = {};
+        if (entry.size == 0) return Fault::NONE;
+        const uint8_t* data = bytes.get() + entry.offset;
+        size_t plain = 0;
+        if (!engine::Aes256Ecb::UnpaddedSize(std::span(data, entry.size), plain))
+            return Fault::NOT_CIPHER;
+        text = std::string_view(reinterpret_cast<const char*>(data), plain);
+        return Fault::NONE;
     }
 
   private:
@@ -205,17 +210,12 @@ std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
     std::array<std::string_view, 6> plain;
     auto decipher = [&](size_t first, size_t n) {
         for (size_t k = 0; k < n; ++k) {
-            switch (deciphered.FaultOf(first + k)) {
-                case PlainLines::Fault::NONE:
-                    break;
-                case PlainLines::Fault::NOT_BASE64:
-                    fail(first + k, "not Base64");
-                    return false;
-                case PlainLines::Fault::NOT_CIPHER:
-                    fail(first + k, "does not decipher");
-                    return false;
+            const PlainLines::Fault fault = deciphered.Text(first + k, plain[k]);
+            if (fault != PlainLines::Fault::NONE) {
+                fail(first + k,
+                     fault == PlainLines::Fault::NOT_BASE64 ? "not Base64" : "does not decipher");
+                return false;
             }
-            plain[k] = deciphered.Text(first + k);
         }
         return true;
     };
