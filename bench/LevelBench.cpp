@@ -1,5 +1,5 @@
 // A generated 1,000-object level in the real game scene: loading it (decipher, parse, build the
-// actors) and running it headless. Targets: load under 5 ms; tick + physics under 0.25 ms per
+// actors) and running it headless. Targets: load under 1.5 ms; tick + physics under 0.25 ms per
 // fixed step, also while the camera scrolls the level every frame; resident memory of the
 // running game under 150 MB (counter rss_mb).
 #include <benchmark/benchmark.h>
