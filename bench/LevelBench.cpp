@@ -1,5 +1,5 @@
 // A generated 1,000-object level in the real game scene: loading it (decipher, parse, build the
-// actors) and running it headless. Targets: load under 5 ms; tick + physics under 0.25 ms per
+// actors) and running it headless. Targets: load under 1.5 ms; tick + physics under 0.25 ms per
 // fixed step, also while the camera scrolls the level every frame; resident memory of the
 // running game under 150 MB (counter rss_mb).
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "game/content/MapBounds.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/core/AbilityType.h"
 #include "game/core/Actor.h"
@@ -18,13 +19,46 @@
 
 namespace {
 
+using twofold::MapData;
 using twofold::bench::BENCH_MAP;
 using twofold::bench::GenerateLevel;
 constexpr int FRAMES_PER_RUN = 600;
 
-// Target: under 5 ms per load.
+// The generated level of `objects` records within the level bounds: columns past FOLD_COLUMNS
+// continue FOLD_ROWS rows higher, so every position stays within MapBounds::MAX_POSITION
+// (levels of up to about 1,800 objects are unchanged).
+MapData BoundedLevel(int objects) {
+    constexpr int FOLD_COLUMNS = 900;
+    constexpr int FOLD_ROWS = 6;
+    constexpr int64_t G = twofold::MathUtil::GIRD_LENGTH;
+    MapData map = GenerateLevel(objects);
+    for (twofold::SpriteData& record : *map.spriteDatas) {
+        const int64_t col = (record.spritePosX + 960 - G / 2) / G;
+        const int64_t band = col / FOLD_COLUMNS;
+        record.spritePosX -= band * FOLD_COLUMNS * G;
+        record.spritePosY += band * FOLD_ROWS * G;
+    }
+    return map;
+}
+
+// Object counts of the load benchmarks. 10,000 is beyond what a level may hold
+// (MapBounds::MAX_OBJECT_COUNT, which the reader refuses), so the largest run is that bound.
+void LoadSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Arg(static_cast<int64_t>(twofold::MapBounds::MAX_OBJECT_COUNT));
+    b->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
+// Seconds per object of every iteration (counter per_object).
+benchmark::Counter PerObject(const benchmark::State& state) {
+    return benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Target: at most 1.5 ms per load of 1,000 objects, and per_object at the largest size within
+// 1.5x of per_object at 1,000.
 void BM_LoadLevel(benchmark::State& state) {
-    twofold::bench::BenchGame game(GenerateLevel(), 10);
+    const int objects = static_cast<int>(state.range(0));
+    twofold::bench::BenchGame game(BoundedLevel(objects), 10);
     if (!game.Page()) {
         state.SkipWithError("the game scene has no level page");
         return;
@@ -38,14 +72,18 @@ void BM_LoadLevel(benchmark::State& state) {
         game.RunFrames(1);  // the previous build is destroyed at the end of the frame
         state.ResumeTiming();
     }
+    state.SetComplexityN(objects);
+    state.counters["per_object"] = PerObject(state);
     state.counters["objects"] = static_cast<double>(game.Page()->GetImagesList().size());
     state.counters["rss_mb"] = twofold::bench::ResidentMB();
 }
-BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->Apply(LoadSizes);
 
 // The decipher + parse share of BM_LoadLevel: the level file into its record, no actors.
+// Target: under 0.3 ms for 1,000 objects, linear as BM_LoadLevel.
 void BM_ReadLevelFile(benchmark::State& state) {
-    twofold::bench::BenchGame game(GenerateLevel(), 10);
+    const int objects = static_cast<int>(state.range(0));
+    twofold::bench::BenchGame game(BoundedLevel(objects), 10);
     for (auto _ : state) {
         auto map = twofold::ReadMapUtils::GetMapData(BENCH_MAP);
         if (!map) {
@@ -54,8 +92,10 @@ void BM_ReadLevelFile(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(map);
     }
+    state.SetComplexityN(objects);
+    state.counters["per_object"] = PerObject(state);
 }
-BENCHMARK(BM_ReadLevelFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLevelFile)->Apply(LoadSizes);
 
 // Frames of the running level, one fixed step each (counter step_time: seconds per step).
 // Arg 0: tick + physics, drawing off; target under 0.25 ms per fixed step. Arg 1: the whole

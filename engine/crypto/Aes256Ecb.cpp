@@ -71,17 +71,6 @@ bool RunBlocks(EVP_CIPHER_CTX* ctx, const uint8_t* in, std::size_t size, uint8_t
     return true;
 }
 
-// The plain length of `size` deciphered bytes that end in PKCS#7 padding; nullopt when the
-// padding is bad.
-std::optional<std::size_t> UnpaddedSize(const uint8_t* data, std::size_t size) {
-    const uint8_t pad = data[size - 1];
-    if (pad == 0 || pad > Aes256Ecb::BLOCK_SIZE) return std::nullopt;
-    for (std::size_t i = size - pad; i < size; ++i) {
-        if (data[i] != pad) return std::nullopt;
-    }
-    return size - pad;
-}
-
 bool AcceptedLength(bool encrypt, std::span<const uint8_t> key, std::size_t size) {
     if (key.size() != Aes256Ecb::KEY_SIZE) return false;
     if (size > static_cast<std::size_t>(INT_MAX) - Aes256Ecb::BLOCK_SIZE) return false;
@@ -102,9 +91,9 @@ std::optional<std::vector<uint8_t>> Run(bool encrypt, std::span<const uint8_t> k
     }
     std::vector<uint8_t> out(input.size());
     if (!RunBlocks(ctx, input.data(), input.size(), out.data())) return std::nullopt;
-    const auto size = UnpaddedSize(out.data(), out.size());
-    if (!size) return std::nullopt;
-    out.resize(*size);
+    std::size_t size = 0;
+    if (!Aes256Ecb::UnpaddedSize(out, size)) return std::nullopt;
+    out.resize(size);
     return out;
 }
 
@@ -118,6 +107,32 @@ std::optional<std::vector<uint8_t>> Aes256Ecb::Encrypt(std::span<const uint8_t> 
 std::optional<std::vector<uint8_t>> Aes256Ecb::Decrypt(std::span<const uint8_t> key,
                                                        std::span<const uint8_t> cipher) {
     return Run(false, key, cipher);
+}
+
+bool Aes256Ecb::DecryptBlocks(std::span<const uint8_t> key, std::span<uint8_t> blocks) {
+    if (key.size() != KEY_SIZE || blocks.size() % BLOCK_SIZE != 0) return false;
+    if (blocks.empty()) return true;
+    EVP_CIPHER_CTX* ctx = Prepare(false, key);
+    if (!ctx) return false;
+    // One call takes at most INT_MAX bytes.
+    constexpr std::size_t MAX_RUN = static_cast<std::size_t>(INT_MAX) / BLOCK_SIZE * BLOCK_SIZE;
+    for (std::size_t at = 0; at < blocks.size(); at += MAX_RUN) {
+        const std::size_t n = std::min(MAX_RUN, blocks.size() - at);
+        if (!RunBlocks(ctx, blocks.data() + at, n, blocks.data() + at)) return false;
+    }
+    return true;
+}
+
+bool Aes256Ecb::UnpaddedSize(std::span<const uint8_t> deciphered, std::size_t& size) {
+    const std::size_t n = deciphered.size();
+    if (n == 0) return false;
+    const uint8_t pad = deciphered[n - 1];
+    if (pad == 0 || pad > BLOCK_SIZE || pad > n) return false;
+    for (std::size_t i = n - pad; i < n; ++i) {
+        if (deciphered[i] != pad) return false;
+    }
+    size = n - pad;
+    return true;
 }
 
 std::string Aes256Ecb::EncryptToBase64(std::span<const uint8_t> key, std::string_view plain) {
@@ -135,9 +150,9 @@ std::optional<std::string> Aes256Ecb::DecryptFromBase64(std::span<const uint8_t>
     if (!ctx) return std::nullopt;
     // In place: the plain text is only copied out once, into the result.
     if (!RunBlocks(ctx, cipher->data(), cipher->size(), cipher->data())) return std::nullopt;
-    const auto size = UnpaddedSize(cipher->data(), cipher->size());
-    if (!size) return std::nullopt;
-    return std::string(cipher->begin(), cipher->begin() + static_cast<std::ptrdiff_t>(*size));
+    std::size_t size = 0;
+    if (!UnpaddedSize(*cipher, size)) return std::nullopt;
+    return std::string(cipher->begin(), cipher->begin() + static_cast<std::ptrdiff_t>(size));
 }
 
 }  // namespace engine

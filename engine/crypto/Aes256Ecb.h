@@ -25,6 +25,14 @@ class Aes256Ecb {
     static std::optional<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> key,
                                                        std::span<const uint8_t> cipher);
 
+    // Deciphers whole blocks in place, leaving any padding: many short texts enciphered one by
+    // one can be deciphered in one call. False for a wrong key length or a length that is not
+    // a multiple of 16.
+    static bool DecryptBlocks(std::span<const uint8_t> key, std::span<uint8_t> blocks);
+    // The plain length of one deciphered text that ends in PKCS#7 padding into `size`; false
+    // when the padding is bad or the text is empty.
+    static bool UnpaddedSize(std::span<const uint8_t> deciphered, std::size_t& size);
+
     // Empty string when the key is not 32 bytes (a real result is never empty).
     static std::string EncryptToBase64(std::span<const uint8_t> key, std::string_view plain);
     static std::optional<std::string> DecryptFromBase64(std::span<const uint8_t> key,

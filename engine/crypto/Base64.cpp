@@ -29,20 +29,37 @@ constexpr std::array<int8_t, 256> MakeTable() {
 
 constexpr std::array<int8_t, 256> TABLE = MakeTable();
 
-template <typename Out>
-std::optional<Out> DecodeInto(std::string_view text) {
-    using Value = typename Out::value_type;
-    // Written through a pointer into a buffer of the largest size, then cut to what was written.
-    Out out(text.size() / 4 * 3 + 3, Value{});
-    Value* next = out.data();
+// Decodes `text` to `out`, which has room for text.size() / 4 * 3 + 3 bytes; the end of what
+// was written, or null when `text` is not Base64.
+template <typename Value>
+Value* DecodeRaw(std::string_view text, Value* out) {
+    Value* next = out;
     uint32_t bits = 0;
     int sextets = 0;  // data characters in the current quantum
     std::size_t dataCount = 0;
     std::size_t padCount = 0;
-    for (const char c : text) {
+    // Whole quanta of data characters first; the general walk below takes over from the first
+    // quantum holding anything else.
+    std::size_t at = 0;
+    for (; at + 4 <= text.size(); at += 4) {
+        const int8_t v0 = TABLE[static_cast<unsigned char>(text[at])];
+        const int8_t v1 = TABLE[static_cast<unsigned char>(text[at + 1])];
+        const int8_t v2 = TABLE[static_cast<unsigned char>(text[at + 2])];
+        const int8_t v3 = TABLE[static_cast<unsigned char>(text[at + 3])];
+        if ((v0 | v1 | v2 | v3) < 0) break;
+        const uint32_t quantum = (static_cast<uint32_t>(v0) << 18) |
+                                 (static_cast<uint32_t>(v1) << 12) |
+                                 (static_cast<uint32_t>(v2) << 6) | static_cast<uint32_t>(v3);
+        next[0] = static_cast<Value>((quantum >> 16) & 0xFF);
+        next[1] = static_cast<Value>((quantum >> 8) & 0xFF);
+        next[2] = static_cast<Value>(quantum & 0xFF);
+        next += 3;
+    }
+    dataCount = at;
+    for (const char c : text.substr(at)) {
         const int8_t v = TABLE[static_cast<unsigned char>(c)];
         if (v >= 0) {
-            if (padCount > 0) return std::nullopt;  // data after padding
+            if (padCount > 0) return nullptr;  // data after padding
             ++dataCount;
             bits = (bits << 6) | static_cast<uint32_t>(v);
             if (++sextets == 4) {
@@ -56,13 +73,13 @@ std::optional<Out> DecodeInto(std::string_view text) {
             continue;
         }
         if (v == SPACE) continue;
-        if (v == INVALID) return std::nullopt;
+        if (v == INVALID) return nullptr;
         ++padCount;
     }
-    if (sextets == 1) return std::nullopt;
+    if (sextets == 1) return nullptr;
     // Padding, when present, must complete the last quantum exactly.
     if (padCount > 0 && (sextets == 0 || padCount > 2 || (dataCount + padCount) % 4 != 0)) {
-        return std::nullopt;
+        return nullptr;
     }
     if (sextets == 2) {
         *next++ = static_cast<Value>((bits >> 4) & 0xFF);
@@ -70,6 +87,16 @@ std::optional<Out> DecodeInto(std::string_view text) {
         *next++ = static_cast<Value>((bits >> 10) & 0xFF);
         *next++ = static_cast<Value>((bits >> 2) & 0xFF);
     }
+    return next;
+}
+
+template <typename Out>
+std::optional<Out> DecodeInto(std::string_view text) {
+    using Value = typename Out::value_type;
+    // Written through a pointer into a buffer of the largest size, then cut to what was written.
+    Out out(Base64::MaxDecodedSize(text.size()), Value{});
+    Value* next = DecodeRaw(text, out.data());
+    if (!next) return std::nullopt;
     out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
@@ -114,6 +141,18 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
 
 std::optional<std::string> Base64::DecodeToString(std::string_view text) {
     return DecodeInto<std::string>(text);
+}
+
+std::size_t Base64::MaxDecodedSize(std::size_t textSize) {
+    return textSize / 4 * 3 + 3;
+}
+
+bool Base64::DecodeTo(std::string_view text, std::span<uint8_t> out, std::size_t& size) {
+    if (out.size() < MaxDecodedSize(text.size())) return false;
+    const uint8_t* end = DecodeRaw(text, out.data());
+    if (!end) return false;
+    size = static_cast<std::size_t>(end - out.data());
+    return true;
 }
 
 }  // namespace engine

@@ -21,6 +21,12 @@ class Base64 {
     // are ignored.
     static std::optional<std::vector<uint8_t>> Decode(std::string_view text);
     static std::optional<std::string> DecodeToString(std::string_view text);
+    // Room that decoding a text of `textSize` characters may need.
+    static std::size_t MaxDecodedSize(std::size_t textSize);
+    // Decode into `out`, which needs MaxDecodedSize(text.size()) bytes, the decoded length into
+    // `size`; false where Decode gives nullopt (or `out` is too small). Bytes past the result
+    // are left unspecified.
+    static bool DecodeTo(std::string_view text, std::span<uint8_t> out, std::size_t& size);
 };
 
 }  // namespace engine

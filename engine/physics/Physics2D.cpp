@@ -24,6 +24,21 @@ constexpr float MIN_FIXTURE_AREA = 1e-6f;  // units^2; Box2D cannot hull less
 constexpr float SHAPE_EPSILON = 1e-6f;
 constexpr float WELD_DISTANCE = 0.5f * b2_linearSlop;
 
+// Nulls the one entry of `item` (a registered item is listed once), looking from `from` on and
+// then before it; `from` moves past the entry.
+template <class T>
+void NullOut(std::vector<T*>& list, const T* item, size_t& from) {
+    if (from > list.size()) from = 0;
+    const auto start = list.begin() + static_cast<std::ptrdiff_t>(from);
+    auto it = std::find(start, list.end(), item);
+    if (it == list.end()) {
+        it = std::find(list.begin(), start, item);
+        if (it == start) return;
+    }
+    *it = nullptr;
+    from = static_cast<size_t>(it - list.begin()) + 1;
+}
+
 }  // namespace
 
 class Physics2D::LayerFilter : public b2ContactFilter {
@@ -139,13 +154,15 @@ void Physics2D::Register(Rigidbody2D* rb) {
 void Physics2D::Unregister(Rigidbody2D* rb) {
     if (rb->world_ != this) return;
     DestroyBody(*rb);
-    for (Collider2D* c : colliders_) {
-        if (c && c->attached_ == rb) {
+    // Only colliders on the body's own object are ever attached to it; a registered one is in
+    // colliders_.
+    for (Collider2D* c : rb->GetGameObject()->GetComponents<Collider2D>()) {
+        if (c->world_ == this && c->attached_ == rb) {
             c->attached_ = nullptr;
             c->dirty_ = true;
         }
     }
-    std::replace(bodies_.begin(), bodies_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
+    NullOut(bodies_, rb, bodySearchFrom_);
     rb->world_ = nullptr;
     listsDirty_ = true;
     pending_ = true;
@@ -187,7 +204,7 @@ void Physics2D::Unregister(Collider2D* c, bool notify) {
     if (notify) DrainExits();
     Scrub(c);
     ReleaseFixtures(*c);
-    std::replace(colliders_.begin(), colliders_.end(), c, static_cast<Collider2D*>(nullptr));
+    NullOut(colliders_, c, colliderSearchFrom_);
     c->world_ = nullptr;
     c->attached_ = nullptr;
     listsDirty_ = true;

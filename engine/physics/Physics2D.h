@@ -203,7 +203,10 @@ class Physics2D : public EngineSystem {
     uint64_t nextId_ = 1;
     std::vector<Rigidbody2D*> bodies_;    // registration order; null = removed
     std::vector<Collider2D*> colliders_;  // registration order; null = removed
-    std::vector<Pair> touching_;          // sorted by collider ids
+    // Where the next removal starts looking: a level torn down in order finds each at once.
+    size_t bodySearchFrom_ = 0;
+    size_t colliderSearchFrom_ = 0;
+    std::vector<Pair> touching_;  // sorted by collider ids
     std::vector<Pair> scratch_;
     std::vector<Event> events_;
     std::vector<Event> exits_;

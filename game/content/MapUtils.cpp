@@ -1,8 +1,11 @@
 #include "game/content/MapUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 
 #include "engine/core/GameObject.h"
@@ -48,18 +51,30 @@ std::span<const uint8_t> LevelKey() {
     return {reinterpret_cast<const uint8_t*>(key.data()), key.size()};
 }
 
+// Line feeds only; a final line feed leaves a last, empty line. The views point into `text`.
+std::vector<std::string_view> SplitLineFeeds(std::string_view text);
+
 // Any line end; a final line end does not start another line. The views point into `text`.
 std::vector<std::string_view> SplitAnyLineEnd(std::string_view text) {
+    // Files written here hold line feeds only: one wide scan finds that out.
+    if (text.find('\r') == std::string_view::npos) {
+        std::vector<std::string_view> lines = SplitLineFeeds(text);
+        if (lines.back().empty()) lines.pop_back();
+        return lines;
+    }
     std::vector<std::string_view> lines;
+    const char* const data = text.data();
+    const size_t size = text.size();
     size_t start = 0;
-    while (start < text.size()) {
-        size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
+    while (start < size) {
+        // memchr runs wide: find the line feed, then any carriage return before it.
+        const void* feed = std::memchr(data + start, '\n', size - start);
+        size_t end = feed ? static_cast<size_t>(static_cast<const char*>(feed) - data) : size;
+        if (const void* cr = std::memchr(data + start, '\r', end - start))
+            end = static_cast<size_t>(static_cast<const char*>(cr) - data);
         lines.push_back(text.substr(start, end - start));
-        if (end == text.size()) break;
-        start =
-            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+        if (end == size) break;
+        start = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
     }
     return lines;
 }
@@ -99,10 +114,10 @@ bool ParseTruncated(std::string_view text, int64_t& out) {
 }
 
 // Shown in errors; a damaged line can be long.
-std::string Quote(const std::string& text) {
+std::string Quote(std::string_view text) {
     constexpr size_t MAX_SHOWN = 40;
-    if (text.size() <= MAX_SHOWN) return "'" + text + "'";
-    return "'" + text.substr(0, MAX_SHOWN) + "...'";
+    if (text.size() <= MAX_SHOWN) return "'" + std::string(text) + "'";
+    return "'" + std::string(text.substr(0, MAX_SHOWN)) + "...'";
 }
 
 }  // namespace
@@ -114,9 +129,70 @@ std::string MapFileError::Message() const {
 
 namespace {
 
+// The plain text of every stored line, deciphered in one pass: the Base64 of all lines into one
+// buffer, then one cipher call over all of it (ECB chains nothing, so lines are independent).
+class PlainLines {
+  public:
+    enum class Fault : uint8_t { NONE, NOT_BASE64, NOT_CIPHER };
+
+    PlainLines(std::span<const std::string_view> lines, std::span<const uint8_t> key)
+        : entries(lines.size()) {
+        size_t room = 0;
+        for (const std::string_view line : lines)
+            room += engine::Base64::MaxDecodedSize(line.size());
+        bytes = std::make_unique_for_overwrite<uint8_t[]>(room);
+        size_t used = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            Entry& entry = entries[i];
+            if (lines[i].empty()) continue;
+            entry.offset = used;
+            size_t size = 0;
+            if (!engine::Base64::DecodeTo(lines[i], std::span(bytes.get() + used, room - used),
+                                          size)) {
+                entry.fault = Fault::NOT_BASE64;
+            } else if (size == 0 || size % engine::Aes256Ecb::BLOCK_SIZE != 0) {
+                // Only whole blocks go on to the cipher, so the blocks of later lines stay aligned.
+                entry.fault = Fault::NOT_CIPHER;
+            } else {
+                entry.size = size;
+                used += size;
+            }
+        }
+        if (!engine::Aes256Ecb::DecryptBlocks(key, std::span(bytes.get(), used))) {
+            for (Entry& entry : entries) {
+                if (entry.size > 0) entry.fault = Fault::NOT_CIPHER;
+            }
+        }
+    }
+
+    // The fault of line `index`; without one, its plain text (empty for an empty line) in
+    // `text`. The padding is checked here, as the walk reaches the line.
+    Fault Text(size_t index, std::string_view& text) const {
+        const Entry& entry = entries[index];
+        if (entry.fault != Fault::NONE) return entry.fault;
+        text = {};
+        if (entry.size == 0) return Fault::NONE;
+        const uint8_t* data = bytes.get() + entry.offset;
+        size_t plain = 0;
+        if (!engine::Aes256Ecb::UnpaddedSize(std::span(data, entry.size), plain))
+            return Fault::NOT_CIPHER;
+        text = std::string_view(reinterpret_cast<const char*>(data), plain);
+        return Fault::NONE;
+    }
+
+  private:
+    struct Entry {
+        size_t offset = 0;
+        size_t size = 0;
+        Fault fault = Fault::NONE;
+    };
+    std::vector<Entry> entries;
+    std::unique_ptr<uint8_t[]> bytes;
+};
+
 // Line 0 is the map id. After it, each non-empty line starts a record: the memory count (once)
 // or an object, whose five value lines follow at once and are read as values whatever they hold.
-// Lines are deciphered as the walk reaches them, so a refused file costs no more than its start.
+// A fault is reported for the first line the walk reaches that has one.
 // `loadedAs`: the map id the file was asked for, if any.
 std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
                                        const std::string& file, std::optional<int> loadedAs,
@@ -129,22 +205,17 @@ std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
         if (error) *error = {file, 0, "empty: no map id"};
         return std::nullopt;
     }
-    const std::span<const uint8_t> key = LevelKey();
+    const PlainLines deciphered(lines, LevelKey());
     // Plain text of lines [first, first + n) into plain[0..n); false, with `error`, for a bad one.
-    std::vector<std::string> plain(6);
+    std::array<std::string_view, 6> plain;
     auto decipher = [&](size_t first, size_t n) {
         for (size_t k = 0; k < n; ++k) {
-            const std::string_view stored = lines[first + k];
-            plain[k].clear();
-            if (stored.empty()) continue;
-            auto text = engine::Aes256Ecb::DecryptFromBase64(key, stored);
-            if (!text) {
-                // Only a failed line pays for telling the two faults apart.
+            const PlainLines::Fault fault = deciphered.Text(first + k, plain[k]);
+            if (fault != PlainLines::Fault::NONE) {
                 fail(first + k,
-                     engine::Base64::Decode(stored) ? "does not decipher" : "not Base64");
+                     fault == PlainLines::Fault::NOT_BASE64 ? "not Base64" : "does not decipher");
                 return false;
             }
-            plain[k] = std::move(*text);
         }
         return true;
     };
@@ -169,15 +240,14 @@ std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
             continue;
         }
         if (!decipher(i, 1)) return std::nullopt;
-        const std::string line = plain[0];
+        const std::string_view line = plain[0];
         if (line.starts_with(MapUtils::MARKER_SPRITE_NAME)) {
             if (auto reason = MapBounds::CheckObjectCount(sprites.size() + 1))
                 return fail(i, *reason);
             if (i + 5 >= count)
                 return fail(i, "object cut short: " + std::to_string(count - 1 - i) +
                                    " of its 5 value lines follow");
-            const std::string_view name =
-                std::string_view(line).substr(MapUtils::MARKER_SPRITE_NAME.size());
+            const std::string_view name = line.substr(MapUtils::MARKER_SPRITE_NAME.size());
             if (auto reason = MapBounds::CheckName(name)) return fail(i, *reason);
             // plain[k] is now line i + 1 + k: x, y, layer, config, angle.
             if (!decipher(i + 1, 5)) return std::nullopt;
@@ -195,7 +265,7 @@ std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
                 return fail(i + 3, "layer " + Quote(plain[2]) + " is not a 32-bit integer");
             if (auto reason = MapBounds::CheckLayer(data.layer)) return fail(i + 3, *reason);
             if (auto reason = MapBounds::CheckConfig(name, plain[3])) return fail(i + 4, *reason);
-            data.config = std::move(plain[3]);
+            data.config = std::string(plain[3]);
             if (!ParseTruncated(plain[4], data.angle))
                 return fail(i + 5, "angle " + Quote(plain[4]) + " is not a number");
             if (auto reason = MapBounds::ReduceAngle(data.angle)) return fail(i + 5, *reason);
@@ -203,7 +273,7 @@ std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
         } else if (line.starts_with(MapUtils::MARKER_MEMORY_COUNT)) {
             if (haveMemory) return fail(i, "memory count given twice");
             haveMemory = true;
-            const std::string value = line.substr(MapUtils::MARKER_MEMORY_COUNT.size());
+            const std::string_view value = line.substr(MapUtils::MARKER_MEMORY_COUNT.size());
             if (!engine::NumberFormat::ParseInt(value, mapData.memoryCount))
                 return fail(i, "memory count " + Quote(value) + " is not a 32-bit integer");
             if (auto reason = MapBounds::CheckMemoryCount(mapData.memoryCount))

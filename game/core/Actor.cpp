@@ -86,14 +86,11 @@ void Actor::OnDestroyed() {
     if (!abilities) return;
     ForEachAbility([](Ability& a) { a.OnDestroyed(); });
     if (!ActorManager::IsInstanceNull()) {
-        ActorManager* manager = ActorManager::GetInstance();
-        if (auto* all = manager->GetAllActors()) {
-            auto it = std::find_if(all->begin(), all->end(),
-                                   [this](const engine::Ref<Actor>& r) { return r.Get() == this; });
-            if (it != all->end()) all->erase(it);
-        }
+        std::vector<AbilityType> types;
+        types.reserve(abilities->size());
         for (const auto& a : *abilities)
-            manager->RemoveAbilityActor(this, a->abilityType);
+            types.push_back(a->abilityType);
+        ActorManager::GetInstance()->RemoveDestroyedActor(this, types);
     }
     if (listChildren) {
         for (const auto& child : *listChildren) {
@@ -153,6 +150,7 @@ void Actor::AddAbility(std::unique_ptr<Ability> ability) {
     EnsureAbilityList();
     if (IsExistAbility(ability->abilityType)) return;
     Ability* added = ability.get();
+    if (InMask(added->abilityType)) SetMaskBit(added->abilityType, true);
     abilities->push_back(std::move(ability));
     ++walkDepth;
     added->OnAdd(this);
@@ -164,7 +162,7 @@ bool Actor::IsExistAbility(AbilityType type) const {
 }
 
 Ability* Actor::FindAbility(AbilityType type) const {
-    if (!abilities) return nullptr;
+    if (!abilities || (InMask(type) && !MaskBit(type))) return nullptr;
     for (const auto& a : *abilities) {
         if (a->abilityType == type) return a.get();
     }
@@ -205,6 +203,7 @@ void Actor::RemoveAllAbilities() {
             retiredAbilities.push_back(std::move(a));
     }
     abilities->clear();
+    abilityMask = {};
 }
 
 void Actor::EraseAbility(Ability* ability) {
@@ -213,7 +212,21 @@ void Actor::EraseAbility(Ability* ability) {
     if (it == abilities->end()) return;
     std::unique_ptr<Ability> taken = std::move(*it);
     abilities->erase(it);
+    const AbilityType type = taken->abilityType;
+    if (InMask(type))
+        SetMaskBit(type, std::any_of(abilities->begin(), abilities->end(),
+                                     [type](const auto& a) { return a->abilityType == type; }));
     if (walkDepth > 0) retiredAbilities.push_back(std::move(taken));
+}
+
+void Actor::SetMaskBit(AbilityType type, bool on) {
+    const auto bit = static_cast<uint32_t>(type);
+    const uint64_t flag = uint64_t{1} << (bit % 64);
+    if (on) {
+        abilityMask[bit / 64] |= flag;
+    } else {
+        abilityMask[bit / 64] &= ~flag;
+    }
 }
 
 void Actor::EnsureAbilityList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -158,8 +159,19 @@ class Actor : public BaseBehaviour {
     void EraseAbility(Ability* ability);
     void EnsureAbilityList();
     void ChangeWorld();
+    // Which types 0..127 the list holds, so a miss needs no walk of the list.
+    static constexpr int MASK_BITS = 128;
+    static bool InMask(AbilityType type) {
+        return static_cast<uint32_t>(type) < static_cast<uint32_t>(MASK_BITS);
+    }
+    void SetMaskBit(AbilityType type, bool on);
+    bool MaskBit(AbilityType type) const {
+        const auto bit = static_cast<uint32_t>(type);
+        return (abilityMask[bit / 64] >> (bit % 64)) & 1u;
+    }
 
     std::unique_ptr<AbilityList> abilities;
+    std::array<uint64_t, 2> abilityMask{};
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Image> image;
     std::unique_ptr<std::vector<engine::Ref<Actor>>> listChildren;

@@ -31,10 +31,59 @@ int ActorManager::CountLive(AbilityType abilityType) {
     return static_cast<int>(std::count_if(actors.begin(), actors.end(), &IsLive));
 }
 
+void ActorManager::Listed::DropRun() {
+    if (list && runStart < list->size()) {
+        const auto first = list->begin() + static_cast<std::ptrdiff_t>(runStart);
+        list->erase(first, first + static_cast<std::ptrdiff_t>(
+                                       std::min(runLength, list->size() - runStart)));
+    }
+    runStart = 0;
+    runLength = 0;
+}
+
+void ActorManager::Listed::RemoveDying(Actor* actor) {
+    if (!list || !actor) return;
+    auto matches = [actor](const engine::Ref<Actor>& r) { return r.Get() == actor; };
+    const auto begin = list->begin();
+    // The run holds other dying actors only, so the first occurrence lies before or after it.
+    const auto runBegin = begin + static_cast<std::ptrdiff_t>(runStart);
+    const auto runEnd = runBegin + static_cast<std::ptrdiff_t>(runLength);
+    auto it = std::find_if(begin, runBegin, matches);
+    if (it == runBegin) it = std::find_if(runEnd, list->end(), matches);
+    if (it == list->end()) return;
+    const auto index = static_cast<size_t>(it - begin);
+    if (runLength == 0) {
+        runStart = index;
+        runLength = 1;
+        return;
+    }
+    // A level torn down in creation order (or the reverse) grows the run at one end.
+    if (index == runStart + runLength) {
+        ++runLength;
+        return;
+    }
+    if (index + 1 == runStart) {
+        --runStart;
+        ++runLength;
+        return;
+    }
+    const size_t settledIndex = index < runStart ? index : index - runLength;
+    DropRun();
+    list->erase(list->begin() + static_cast<std::ptrdiff_t>(settledIndex));
+}
+
+void ActorManager::RemoveDestroyedActor(Actor* actor, const std::vector<AbilityType>& abilities) {
+    allActors.RemoveDying(actor);
+    for (const AbilityType type : abilities) {
+        const int slot = SlotOf(type);
+        if (slot >= 0) abilityActors[static_cast<size_t>(slot)].RemoveDying(actor);
+    }
+}
+
 void ActorManager::AddActor(Actor* actor) {
     if (!actor) return;
-    if (!allActors) allActors = std::make_unique<ActorList>();
-    allActors->push_back(actor);
+    if (!allActors.list) allActors.list = std::make_unique<ActorList>();
+    allActors.list->push_back(actor);
 }
 
 void ActorManager::AddAbilityActor(Actor* actor, AbilityType abilityType) {
@@ -57,21 +106,21 @@ ActorManager::ActorList& ActorManager::GetAbilityActors(AbilityType abilityType)
         invalidSlot.clear();
         return invalidSlot;
     }
-    auto& list = abilityActors[static_cast<size_t>(slot)];
-    if (!list) list = std::make_unique<ActorList>();
-    return *list;
+    Listed& listed = abilityActors[static_cast<size_t>(slot)];
+    if (!listed.list) listed.list = std::make_unique<ActorList>();
+    return *listed.Settled();
 }
 
 ActorManager::ActorList* ActorManager::FindAbilityActors(AbilityType abilityType) const {
     const int slot = SlotOf(abilityType);
-    return slot < 0 ? nullptr : abilityActors[static_cast<size_t>(slot)].get();
+    return slot < 0 ? nullptr : abilityActors[static_cast<size_t>(slot)].Settled();
 }
 
 void ActorManager::RemoveNullActors() {
-    if (!allActors) return;
-    allActors->erase(std::remove_if(allActors->begin(), allActors->end(),
+    if (!AllList()) return;
+    AllList()->erase(std::remove_if(AllList()->begin(), AllList()->end(),
                                     [](const engine::Ref<Actor>& r) { return !IsLive(r); }),
-                     allActors->end());
+                     AllList()->end());
 }
 
 void ActorManager::ClearActors() {
@@ -81,27 +130,27 @@ void ActorManager::ClearActors() {
             editor->HideAttribute();
         }
     }
-    if (!allActors) return;
-    for (size_t i = 0; i < allActors->size(); ++i) {
-        const engine::Ref<Actor>& entry = (*allActors)[i];
+    if (!AllList()) return;
+    for (size_t i = 0; i < AllList()->size(); ++i) {
+        const engine::Ref<Actor>& entry = (*AllList())[i];
         if (IsLive(entry)) engine::Destroy(entry->myGameObject.Get());
     }
     EffectController::GetInstance()->Clear();
-    allActors->clear();
-    for (auto& list : abilityActors) {
-        if (list) list->clear();
+    AllList()->clear();
+    for (Listed& listed : abilityActors) {
+        if (ActorList* list = listed.Settled()) list->clear();
     }
 }
 
 bool ActorManager::IsRemainInsideObject() {
-    if (!allActors) return false;
+    if (!AllList()) return false;
     if (MapDataUtils::IsToDLCMap(GameDataController::GetInstance()->GetCurMapID())) return false;
     // A level without inside objects counts as one still to be reached.
     return IsRemainObject(AbilityType::OBJECTINSIDE);
 }
 
 bool ActorManager::IsRemainSuccessObject() {
-    if (!allActors) return false;
+    if (!AllList()) return false;
     return IsRemainObject(AbilityType::OBJECTSUCCESS);
 }
 
@@ -116,10 +165,10 @@ bool ActorManager::IsRemainObject(AbilityType type) {
 
 template <class Fn>
 void ActorManager::Broadcast(Fn&& fn) {
-    if (!allActors) return;
+    if (!AllList()) return;
     // Re-read at every step: hooks may register actors (reached at the end) or remove them.
-    for (size_t i = 0; allActors && i < allActors->size(); ++i) {
-        Actor* actor = (*allActors)[i].Get();
+    for (size_t i = 0; AllList() && i < AllList()->size(); ++i) {
+        Actor* actor = (*AllList())[i].Get();
         if (actor && !actor->IsNullActor()) fn(*actor);
     }
 }
@@ -158,9 +207,9 @@ void ActorManager::OnGameStateEnterResume() {
 }
 
 void ActorManager::RemoveInvalidActor() {
-    if (!allActors) return;
-    for (size_t i = 0; i < allActors->size(); ++i) {
-        const engine::Ref<Actor>& entry = (*allActors)[i];
+    if (!AllList()) return;
+    for (size_t i = 0; i < AllList()->size(); ++i) {
+        const engine::Ref<Actor>& entry = (*AllList())[i];
         if (!IsLive(entry)) continue;
         const Actor::AbilityList* abilities = entry->GetAllAbilities();
         if (!abilities || abilities->empty()) entry->SetEnabled(false);

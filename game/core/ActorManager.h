@@ -37,8 +37,12 @@ class ActorManager : public LazySingleton<ActorManager> {
     void AddAbilityActor(Actor* actor, AbilityType abilityType);
     // Removes the first occurrence from the type's list when that list exists.
     void RemoveAbilityActor(Actor* actor, AbilityType abilityType);
+    // The first occurrence of a dying actor leaves the list of all actors and the lists of
+    // `abilities`, as RemoveAbilityActor would. Called from the actor's OnDestroyed: a level torn
+    // down in creation order costs one pass over each list, not one per actor.
+    void RemoveDestroyedActor(Actor* actor, const std::vector<AbilityType>& abilities);
     // The list itself; null before the first AddActor.
-    ActorList* GetAllActors() { return allActors.get(); }
+    ActorList* GetAllActors() { return AllList(); }
     // The type's list, created empty when missing; never null. A type outside the slots gets an
     // empty scratch list.
     ActorList& GetAbilityActors(AbilityType abilityType);
@@ -163,8 +167,24 @@ class ActorManager : public LazySingleton<ActorManager> {
     // Marks the first body resting on a rider as riding its elevator; false when none was.
     bool AddOneRestingRider();
 
-    std::unique_ptr<ActorList> allActors;
-    std::array<std::unique_ptr<ActorList>, ABILITY_SLOT_COUNT> abilityActors;
+    // A list and one run of its entries that are already removed: entries of dying actors, next
+    // to each other, dropped in one erase when the list is next read.
+    struct Listed {
+        std::unique_ptr<ActorList> list;
+        size_t runStart = 0;
+        size_t runLength = 0;
+        // The list with its removed entries gone; null when there is none.
+        ActorList* Settled() {
+            if (runLength > 0) DropRun();
+            return list.get();
+        }
+        void DropRun();
+        void RemoveDying(Actor* actor);
+    };
+    ActorList* AllList() { return allActors.Settled(); }
+
+    Listed allActors;
+    mutable std::array<Listed, ABILITY_SLOT_COUNT> abilityActors;
     ActorList invalidSlot;
 };
 

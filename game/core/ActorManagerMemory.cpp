@@ -82,7 +82,7 @@ bool ActorManager::IsCanPutMemory() {
             (p.y == cell.y || p.y == int64_t{cell.y} + 1))
             return false;
     }
-    if (allActors) {
+    if (AllList()) {
         const ActorList& points = GetAbilityActors(AbilityType::MEMORYPOINT);
         for (size_t i = 0; i < points.size(); ++i) {
             if (IsLive(points[i]) && points[i]->IsShowingGameObject() &&
@@ -114,7 +114,7 @@ void ActorManager::CreatMemoryPoint() {
     }
 
     Actor* point = nullptr;
-    if (allActors) {
+    if (AllList()) {
         const ActorList& points = GetAbilityActors(AbilityType::MEMORYPOINT);
         for (size_t i = 0; i < points.size() && !point; ++i) {
             if (!IsLive(points[i])) continue;
@@ -179,7 +179,7 @@ void ActorManager::CreatMemoryPoint() {
 }
 
 void ActorManager::CreatEagle() {
-    if (!allActors || RunMode::isPlayingFromEditor) return;
+    if (!AllList() || RunMode::isPlayingFromEditor) return;
     const ActorList& eagles = GetAbilityActors(AbilityType::EAGLE);
     for (size_t i = 0; i < eagles.size(); ++i) {
         if (IsLive(eagles[i])) return;

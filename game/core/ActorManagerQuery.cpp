@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -38,9 +40,31 @@ bool Contains(const std::vector<engine::Ref<Actor>>& list, const Actor* actor) {
                        [actor](const engine::Ref<Actor>& r) { return r.Get() == actor; });
 }
 
-engine::Vector2 WorldPos(Actor& actor) {
-    return UIUtils::GetWorldPosition(actor.GetRectTransform());
-}
+// World positions (UIUtils::GetWorldPosition) for the many actors of one search, which share a few
+// parents: each parent's local matrix is worked out once. A chain's translation is the object's
+// local point carried through each parent's matrix in turn, the same arithmetic as
+// Transform::GetPosition.
+class SearchPositions {
+  public:
+    engine::Vector2 Of(Actor& actor) {
+        const engine::RectTransform* rect = actor.GetRectTransform();
+        if (!rect) return {};
+        const engine::Affine2D own = rect->LocalMatrix();
+        engine::Vector2 p{own.tx, own.ty};
+        for (const engine::Transform* t = rect->GetParent(); t; t = t->GetParent())
+            p = LocalOf(t).Apply(p);
+        return p;
+    }
+
+  private:
+    const engine::Affine2D& LocalOf(const engine::Transform* t) {
+        for (const auto& [parent, matrix] : parents) {
+            if (parent == t) return matrix;
+        }
+        return parents.emplace_back(t, t->LocalMatrix()).second;
+    }
+    std::vector<std::pair<const engine::Transform*, engine::Affine2D>> parents;
+};
 
 bool IsSolidCollider(const Collision* collision) {
     return collision && collision->IsEnable() && !collision->IsTrigger();
@@ -126,7 +150,7 @@ bool ActorManager::IsWillBeBoom() {
 template <class Candidate, class Further>
 Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject,
                                       Candidate&& isCandidate, Further&& isFurther) {
-    if (!allActors) return nullptr;
+    if (!AllList()) return nullptr;
     if (RunMode::isPlayingFromEditor) {
         cached = nullptr;
     } else if (cached && (!isNeedObject || cached->myGameObject)) {
@@ -134,10 +158,11 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
     }
     Actor* best = nullptr;
     engine::Vector2 bestPos;
-    for (size_t i = 0; i < allActors->size(); ++i) {
-        const engine::Ref<Actor>& entry = (*allActors)[i];
+    SearchPositions positions;
+    for (size_t i = 0; i < AllList()->size(); ++i) {
+        const engine::Ref<Actor>& entry = (*AllList())[i];
         if (!IsShownLive(entry) || !isCandidate(*entry)) continue;
-        const engine::Vector2 pos = WorldPos(*entry);
+        const engine::Vector2 pos = positions.Of(*entry);
         if (!best || isFurther(pos, bestPos)) {
             best = entry.Get();
             bestPos = pos;
@@ -175,7 +200,7 @@ Actor* ActorManager::GetTopestActor() {
 }
 
 Actor* ActorManager::GetRightestActor() {
-    if (!allActors) return nullptr;
+    if (!AllList()) return nullptr;
     const bool ignoreBigGround = IsRightestIgnoreBigGround();
     return FindExtremeActor(
         actorRightest, true,

@@ -138,12 +138,15 @@ TEST(Base64, DecodeSkipsWhiteSpaceAndTakesMissingPadding) {
 }
 
 TEST(Base64, DecodeRejectsMalformedInput) {
-    const std::vector<std::string> bad = {
+    std::vector<std::string> bad = {
         "Zm9v!", "Zm9-",  "Zm9_",     "Z",
         "Zm9vY", "Zg=",   "Zg===",    "Zm9vY===",
         "=",     "====",  "Zg==Zg==", "Zm9=v",
         "Zm8==", "Zm9v=", "\xC3\xA9", std::string("Zg\0==", 5),
     };
+    // Whole quanta before the fault.
+    const std::vector<std::string> badLate = {"Zm9vZg==Zm9v", "Zm9vYmFy!Zm9v", "Zm9vYmFyZ"};
+    bad.insert(bad.end(), badLate.begin(), badLate.end());
     for (const std::string& text : bad) {
         EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
     }

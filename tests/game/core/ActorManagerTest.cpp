@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ class StateProbe : public twofold::Ability {
     }
 
     std::function<void()> onStart;
+    std::function<void()> onDestroyed;
 
     void OnGameStateEnterIdle() override { Write("Idle"); }
     void OnGameStateEnterStart() override {
@@ -40,6 +42,9 @@ class StateProbe : public twofold::Ability {
     void OnGameStateEnterPlaying() override { Write("Playing"); }
     void OnChangeToInsideWorld() override { Write("Inside"); }
     void OnChangeToOutsideWorld() override { Write("Outside"); }
+    void OnDestroyed() override {
+        if (onDestroyed) onDestroyed();
+    }
 
   private:
     void Write(const char* hook) { log_->push_back(tag_ + "." + hook); }
@@ -158,6 +163,80 @@ TEST_F(ActorManagerTest, PerTypeListsAreMadeOnDemandAndAllowDuplicates) {
     a->AddAbility(std::make_unique<StateProbe>(AbilityType::NULL_, &log, "bad"));
     EXPECT_TRUE(Manager().GetAbilityActors(AbilityType::NULL_).empty());
     a->RemoveAbility(AbilityType::NULL_);
+}
+
+// Actors destroyed in one frame, in any order, leave each list they are on once (the first
+// entry), the others keeping their order; a list read while the level is torn down already lacks
+// the actors gone before.
+TEST_F(ActorManagerTest, ActorsDestroyedTogetherLeaveEveryListInAnyOrder) {
+    struct Case {
+        const char* name;
+        std::vector<int> destroyed;  // indices of the six actors, in the order of Destroy
+    };
+    const Case cases[] = {
+        {"in creation order", {0, 1, 2, 3, 4, 5}},
+        {"a front run", {0, 1, 2}},
+        {"after a kept first one", {1, 2, 3, 4}},
+        {"in reverse", {5, 4, 3}},
+        {"in reverse with gaps", {5, 3, 1, 0}},
+        {"interleaved", {1, 0, 4, 2}},
+        {"the last alone", {5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Actor*> actors;
+        std::vector<std::string> seen;
+        for (int i = 0; i < 6; ++i) {
+            // Every actor is a switch; the even ones are lifts too.
+            Actor* a = MakeProbed("a" + std::to_string(i));
+            if (i % 2 == 0)
+                a->AddAbility(std::make_unique<StateProbe>(AbilityType::ELEVATOR, &log, "lift"));
+            actors.push_back(a);
+            auto* probe = static_cast<StateProbe*>(a->GetAllAbilities()->front().get());
+            probe->onDestroyed = [this, &seen] {
+                seen.push_back(
+                    std::to_string(Manager().GetAllActors()->size()) + "/" +
+                    std::to_string(Manager().GetAbilityActors(AbilityType::SWITCH).size()));
+            };
+        }
+        // Listed twice: only the first entry leaves, the second stays as a dead entry.
+        Manager().AddActor(actors[1]);
+        for (const int i : c.destroyed)
+            engine::Destroy(actors[static_cast<size_t>(i)]->GetGameObject());
+        engine.RunFrames(1);
+
+        std::vector<Actor*> all;
+        std::vector<Actor*> switches;
+        std::vector<Actor*> lifts;
+        for (int i = 0; i < 6; ++i) {
+            const bool gone =
+                std::find(c.destroyed.begin(), c.destroyed.end(), i) != c.destroyed.end();
+            if (gone) continue;
+            all.push_back(actors[static_cast<size_t>(i)]);
+            switches.push_back(actors[static_cast<size_t>(i)]);
+            if (i % 2 == 0) lifts.push_back(actors[static_cast<size_t>(i)]);
+        }
+        const bool secondGone =
+            std::find(c.destroyed.begin(), c.destroyed.end(), 1) != c.destroyed.end();
+        all.push_back(secondGone ? nullptr : actors[1]);
+        EXPECT_EQ(AllActors(), all);
+        auto listed = [this](AbilityType type) {
+            std::vector<Actor*> out;
+            for (const auto& r : Manager().GetAbilityActors(type))
+                out.push_back(r.Get());
+            return out;
+        };
+        EXPECT_EQ(listed(AbilityType::SWITCH), switches);
+        EXPECT_EQ(listed(AbilityType::ELEVATOR), lifts);
+        // Each destroyed actor read the lists with those destroyed before it already gone.
+        std::vector<std::string> expected;
+        for (size_t k = 0; k < c.destroyed.size(); ++k)
+            expected.push_back(std::to_string(7 - k) + "/" + std::to_string(6 - k));
+        EXPECT_EQ(seen, expected);
+
+        Manager().ClearActors();
+        engine.RunFrames(1);
+    }
 }
 
 TEST_F(ActorManagerTest, StartTurnsOffActorsThatNeedNoTicks) {
