@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
-#include "game/content/MapBounds.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/core/AbilityType.h"
 #include "game/core/Actor.h"
@@ -24,27 +23,9 @@ using twofold::bench::BENCH_MAP;
 using twofold::bench::GenerateLevel;
 constexpr int FRAMES_PER_RUN = 600;
 
-// The generated level of `objects` records within the level bounds: columns past FOLD_COLUMNS
-// continue FOLD_ROWS rows higher, so every position stays within MapBounds::MAX_POSITION
-// (levels of up to about 1,800 objects are unchanged).
-MapData BoundedLevel(int objects) {
-    constexpr int FOLD_COLUMNS = 900;
-    constexpr int FOLD_ROWS = 6;
-    constexpr int64_t G = twofold::MathUtil::GIRD_LENGTH;
-    MapData map = GenerateLevel(objects);
-    for (twofold::SpriteData& record : *map.spriteDatas) {
-        const int64_t col = (record.spritePosX + 960 - G / 2) / G;
-        const int64_t band = col / FOLD_COLUMNS;
-        record.spritePosX -= band * FOLD_COLUMNS * G;
-        record.spritePosY += band * FOLD_ROWS * G;
-    }
-    return map;
-}
-
-// Object counts of the load benchmarks. 10,000 is beyond what a level may hold
-// (MapBounds::MAX_OBJECT_COUNT, which the reader refuses), so the largest run is that bound.
+// Object counts of the load benchmarks; 10,000 is the most a level may hold.
 void LoadSizes(benchmark::internal::Benchmark* b) {
-    b->Arg(100)->Arg(1000)->Arg(static_cast<int64_t>(twofold::MapBounds::MAX_OBJECT_COUNT));
+    b->Arg(100)->Arg(1000)->Arg(10000);
     b->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 }
 
@@ -58,7 +39,7 @@ benchmark::Counter PerObject(const benchmark::State& state) {
 // 1.5x of per_object at 1,000.
 void BM_LoadLevel(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
-    twofold::bench::BenchGame game(BoundedLevel(objects), 10);
+    twofold::bench::BenchGame game(GenerateLevel(objects), 10);
     if (!game.Page()) {
         state.SkipWithError("the game scene has no level page");
         return;
@@ -83,7 +64,7 @@ BENCHMARK(BM_LoadLevel)->Apply(LoadSizes);
 // Target: under 0.3 ms for 1,000 objects, linear as BM_LoadLevel.
 void BM_ReadLevelFile(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
-    twofold::bench::BenchGame game(BoundedLevel(objects), 10);
+    twofold::bench::BenchGame game(GenerateLevel(objects), 10);
     for (auto _ : state) {
         auto map = twofold::ReadMapUtils::GetMapData(BENCH_MAP);
         if (!map) {

@@ -20,7 +20,7 @@ class MapBounds {
     MapBounds() = delete;
 
     // Far above what the editor can place; keeps a level build and its physics step bounded.
-    static constexpr size_t MAX_OBJECT_COUNT = 5000;
+    static constexpr size_t MAX_OBJECT_COUNT = 10000;
     // |x| and |y| of an anchored position, px: over 900 cells each way, several times the widest
     // level, and whole px stay exact as floats.
     static constexpr int64_t MAX_POSITION = 100000;

@@ -232,7 +232,7 @@ TEST(LevelBounds, TheLevelFileIsReadByItsStructure) {
         {"pack hub whose file says 0", 401, Level("0", "1", {}), 1,
          "map id 0 in the file of map 401"},
         {"memory count twice", 1, plus(good, {"MemoryCount:2"}), 9, "memory count given twice"},
-        {"one object over the cap", 1, overCap, 2 + 6 * 5000 + 1, "more than 5000 objects"},
+        {"one object over the cap", 1, overCap, 2 + 6 * 10000 + 1, "more than 10000 objects"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,7 +275,7 @@ TEST(LevelBounds, AFloodOfObjectsInOneCellNeverReachesThePage) {
     EXPECT_TRUE(page->GetImagesList().empty());
     EXPECT_FALSE(page->GetMapData());
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("1.json:30003: more than 5000 objects"), std::string::npos)
+    EXPECT_NE(logged[0].find("1.json:60003: more than 10000 objects"), std::string::npos)
         << logged[0];
     engine::DestroyImmediate(rootObject);
 }
