@@ -282,10 +282,18 @@ void Physics2D::SyncBody(Rigidbody2D& rb, const SpaceFrame& f) {
         // Moved by code: a teleport that keeps the velocity (and the rest Sleep asked for).
         WakeTouching(rb.body_);
         rb.body_->SetTransform(ToB2(PixelsToUnits(px)), angle * Mathf::DEG2RAD);
-        if (rb.simulated_ && !rb.restRequested_) rb.body_->SetAwake(true);
+        if (rb.simulated_ && !IsRestingWhereMoved(rb)) rb.body_->SetAwake(true);
         rb.lastPosition_ = px;
         rb.lastAngle_ = angle;
     }
+}
+
+bool Physics2D::IsRestingWhereMoved(const Rigidbody2D& rb) {
+    if (rb.restAt_ == 0) return false;
+    for (const Transform* t = rb.GetTransform(); t; t = t->GetParent()) {
+        if (t->PositionStamp() > rb.restAt_ || t->ShapeStamp() > rb.restAt_) return false;
+    }
+    return true;
 }
 
 void Physics2D::SyncCollider(Collider2D& c, const SpaceFrame& f) {
@@ -464,19 +472,14 @@ void Physics2D::SyncAll() {
 }
 
 bool Physics2D::SyncChanged() {
-    const SpaceFrame f = MakeFrame();
-    bool rootMoved =
-        f.root && (f.toWorld.a != frame_.toWorld.a || f.toWorld.b != frame_.toWorld.b ||
-                   f.toWorld.c != frame_.toWorld.c || f.toWorld.d != frame_.toWorld.d ||
-                   f.toWorld.tx != frame_.toWorld.tx || f.toWorld.ty != frame_.toWorld.ty ||
-                   f.canvas != frame_.canvas);
     std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
     changedBodies_.clear();
     changedColliders_.clear();
+    bool rootMoved = false;
     for (const Transform* t : changed_) {
         if (!t) continue;
         bool isOnRootChain = false;
-        for (const Transform* p = f.root; p && !isOnRootChain; p = p->GetParent())
+        for (const Transform* p = frame_.root; p && !isOnRootChain; p = p->GetParent())
             isOnRootChain = p == t;
         if (!isOnRootChain) {
             CollectChanged(*t->GetGameObject());
@@ -487,8 +490,9 @@ bool Physics2D::SyncChanged() {
         if (t->ShapeStamp() > syncedChangeCount_) return false;
         rootMoved = true;
     }
-    frame_ = f;
+    // The frame reads only the root's chain and what MarkChanged covers.
     if (rootMoved) {
+        frame_ = MakeFrame();
         changedBodies_.insert(changedBodies_.end(), outsideBodies_.begin(), outsideBodies_.end());
         changedColliders_.insert(changedColliders_.end(), outsideColliders_.begin(),
                                  outsideColliders_.end());
@@ -545,7 +549,7 @@ void Physics2D::Step(float seconds) {
     SyncTransforms();
     for (Rigidbody2D* rb : bodies_) {
         if (!rb || !rb->body_) continue;
-        rb->restRequested_ = false;
+        rb->restAt_ = 0;
         rb->frozenPosition_ = FromB2(rb->body_->GetPosition());
         rb->frozenVelocity_ = FromB2(rb->body_->GetLinearVelocity());
     }

@@ -172,6 +172,8 @@ class Physics2D : public EngineSystem {
     static void WakeTouching(b2Body* body);
     // Wakes the bodies with a fixture in `box` (new fixtures there would not touch them).
     void WakeOverlapping(const b2AABB& box);
+    // Sleep was asked after every move of its chain since the last step.
+    static bool IsRestingWhereMoved(const Rigidbody2D& rb);
     void SyncBody(Rigidbody2D& rb, const SpaceFrame& f);
     void SyncCollider(Collider2D& c, const SpaceFrame& f);
     void DestroyBody(Rigidbody2D& rb);

@@ -150,7 +150,7 @@ void Rigidbody2D::SetConstraints(int flags) {
 void Rigidbody2D::Sleep() {
     if (body_) {
         body_->SetAwake(false);
-        restRequested_ = true;
+        restAt_ = Transform::ChangeCount();
         if (world_) world_->mayHaveSleepers_ = true;
     } else {
         sleepRequested_ = true;
@@ -159,7 +159,7 @@ void Rigidbody2D::Sleep() {
 
 void Rigidbody2D::WakeUp() {
     sleepRequested_ = false;
-    restRequested_ = false;
+    restAt_ = 0;
     if (body_) body_->SetAwake(true);
 }
 

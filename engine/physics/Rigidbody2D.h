@@ -61,8 +61,9 @@ class Rigidbody2D : public Component {
     void SetMass(float mass);
     int GetConstraints() const { return constraints_; }
     void SetConstraints(int flags);
-    // Rests the body at its transform's place (a move by code before the next step keeps it
-    // resting there) until something touches it, its setup changes or its velocity is set.
+    // Rests the body at its transform's place (a move by code made since the last step and
+    // before this call keeps it resting there) until something touches it or moves it, its
+    // setup changes or its velocity is set.
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
@@ -93,9 +94,9 @@ class Rigidbody2D : public Component {
     Vector2 frozenPosition_;     // units, captured before a step
     Vector2 frozenVelocity_;
     bool massDirty_ = true;
-    bool restRequested_ = false;  // Sleep() since the last step
-    size_t syncIndex_ = 0;        // place in the world's list as of the last full sync
-    bool outside_ = false;        // placed outside the space root: the root's moves reach it
+    uint64_t restAt_ = 0;   // Transform::ChangeCount() at a Sleep() since the last step; 0 none
+    size_t syncIndex_ = 0;  // place in the world's list as of the last full sync
+    bool outside_ = false;  // placed outside the space root: the root's moves reach it
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     float gravityScale_ = 1.0f;
