@@ -1,11 +1,14 @@
 // Physics step of a level-sized scene: the engine's step (transform sync, step, frozen axes,
 // transform write-back, pair diffing and hooks) against Box2D's bare step of the same bodies.
 // Target: the engine's step at most 1.15x the bare step (counter bare_ratio of BM_EngineStep,
-// both timed side by side in the same process after the loop).
+// both timed side by side in the same process after the loop) at every size. Both run at 100,
+// 700, 1000 and 10,000 bodies: the cost is linear when per_object (seconds per body and step)
+// at 10,000 is within 1.5x of that at 1000.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -33,26 +36,30 @@ engine::GameObject* Box(engine::GameObject* parent, float col, float row, float 
     return twofold::test::MakeBox("o", col * CELL, row * CELL, w, h, parent);
 }
 
-// 600 static tiles on six floors, 40 boxes, 60 sensors (half static plates, half frozen bubbles).
-void BuildLevel() {
+// About `bodies` bodies, per 100 columns: 600 static tiles on six floors, 40 boxes and 60
+// sensors (half static plates, half frozen bubbles) on the lowest two floors.
+void BuildLevel(int bodies) {
+    const int columns = bodies / 7;
+    const int boxesPerFloor = columns / 5;
+    const int sensorsPerFloor = columns * 3 / 10;
     engine::GameObject* level = engine::GameObject::Create("level");
     for (int floor = 0; floor < 6; ++floor) {
-        for (int col = 0; col < 100; ++col)
+        for (int col = 0; col < columns; ++col)
             Box(level, static_cast<float>(col), floor * 5.0f, CELL, CELL);
     }
-    for (int i = 0; i < 40; ++i) {
-        engine::GameObject* o =
-            Box(level, 2.0f + (i % 20) * 5.0f, (i / 20) * 5.0f + 1.5f, CELL, CELL);
+    for (int i = 0; i < 2 * boxesPerFloor; ++i) {
+        engine::GameObject* o = Box(level, 2.0f + (i % boxesPerFloor) * 5.0f,
+                                    (i / boxesPerFloor) * 5.0f + 1.5f, CELL, CELL);
         auto* rb = o->AddComponent<engine::Rigidbody2D>();
         rb->SetGravityScale(2.4f);
         rb->SetConstraints(engine::RigidbodyConstraints2D::FREEZE_ROTATION);
         o->AddComponent<Listener>();
     }
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 2 * sensorsPerFloor; ++i) {
         const bool plate = i % 2 == 0;
         engine::GameObject* o =
-            Box(level, 1.0f + (i % 30) * 3.0f, (i / 30) * 5.0f + (plate ? 0.6f : 2.0f), 80.0f,
-                plate ? 40.0f : 80.0f);
+            Box(level, 1.0f + (i % sensorsPerFloor) * 3.0f,
+                (i / sensorsPerFloor) * 5.0f + (plate ? 0.6f : 2.0f), 80.0f, plate ? 40.0f : 80.0f);
         o->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
         if (!plate) {
             auto* rb = o->AddComponent<engine::Rigidbody2D>();
@@ -101,18 +108,28 @@ double SecondsPerStep(int count, F&& step) {
     return spent.count() / count;
 }
 
+// Counters of a run over `bodies` bodies: their count, seconds per body and step, and N for the
+// complexity fit.
+void CountBodies(benchmark::State& state, int bodies) {
+    state.counters["bodies"] = bodies;
+    state.counters["per_object"] = benchmark::Counter(
+        bodies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(bodies);
+}
+
 void BM_EngineStep(benchmark::State& state) {
     twofold::test::TestEngine t;
-    BuildLevel();
+    BuildLevel(static_cast<int>(state.range(0)));
     engine::Physics2D& world = engine::Physics2D::Get();
     for (int i = 0; i < WARM_UP_STEPS; ++i)
         world.Step(STEP);
     for (auto _ : state)
         world.Step(STEP);
-    state.counters["bodies"] = world.BodyCount();
+    CountBodies(state, world.BodyCount());
     // The same bodies stepped bare, in turns with the engine's step so both see the same load.
     std::unique_ptr<b2World> bare = CopyWorld(world.RawWorld());
-    constexpr int ROUNDS = 20, STEPS = 50;
+    constexpr int ROUNDS = 20;
+    const int STEPS = std::max(5, 35000 / world.BodyCount());
     double engineSeconds = 0.0, bareSeconds = 0.0;
     for (int round = 0; round < ROUNDS; ++round) {
         engineSeconds += SecondsPerStep(STEPS, [&world] { world.Step(STEP); });
@@ -120,11 +137,17 @@ void BM_EngineStep(benchmark::State& state) {
     }
     state.counters["bare_ratio"] = engineSeconds / bareSeconds;
 }
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineStep)
+    ->Arg(100)
+    ->Arg(700)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BareBox2DStep(benchmark::State& state) {
     twofold::test::TestEngine t;
-    BuildLevel();
+    BuildLevel(static_cast<int>(state.range(0)));
     engine::Physics2D& world = engine::Physics2D::Get();
     world.SyncTransforms();
     std::unique_ptr<b2World> bare = CopyWorld(world.RawWorld());
@@ -132,9 +155,15 @@ void BM_BareBox2DStep(benchmark::State& state) {
         bare->Step(STEP, 8, 3);
     for (auto _ : state)
         bare->Step(STEP, 8, 3);
-    state.counters["bodies"] = bare->GetBodyCount();
+    CountBodies(state, bare->GetBodyCount());
 }
-BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2DStep)
+    ->Arg(100)
+    ->Arg(700)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@ Component::Component(const Component& other)
     : Object(other),
       enabled_(other.enabled_),
       isTransform_(other.isTransform_),
+      physicsRole_(other.physicsRole_),
       hearsContactStay_(other.hearsContactStay_),
       hearsOverlapStay_(other.hearsOverlapStay_) {}
 

@@ -55,6 +55,10 @@ class Component : public Object {
     virtual bool HearsContactStay() const { return hearsContactStay_; }
     virtual bool HearsOverlapStay() const { return hearsOverlapStay_; }
 
+    // What of it the physics world places, told without a cast on the sync's hot path.
+    enum class PhysicsRole : uint8_t { NONE, BODY, COLLIDER };
+    PhysicsRole GetPhysicsRole() const { return physicsRole_; }
+
     // A fresh copy of this component's fields (see ENGINE_CLONEABLE); null when not copyable.
     virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
 
@@ -86,6 +90,7 @@ class Component : public Object {
 
   protected:
     void MarkAsTransform() { isTransform_ = true; }
+    void MarkPhysicsRole(PhysicsRole role) { physicsRole_ = role; }
 
   private:
     friend class GameObject;
@@ -98,6 +103,7 @@ class Component : public Object {
     bool begun_ = false;
     bool destroyed_ = false;
     bool isTransform_ = false;
+    PhysicsRole physicsRole_ = PhysicsRole::NONE;
     bool hearsContactStay_ = true;
     bool hearsOverlapStay_ = true;
     int tickSlot_ = -1;

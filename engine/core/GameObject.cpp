@@ -74,7 +74,11 @@ GameObject* GameObject::CreateIn(std::string name, GameObject* parent, bool rect
 }
 
 void GameObject::SetLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    layer = std::clamp(layer, 0, 31);
+    if (layer == layer_) return;
+    layer_ = layer;
+    // The physics world rebuilds what it placed for the object from its changed transforms.
+    transform_->MarkObjectChanged();
 }
 
 RectTransform* GameObject::GetRectTransform() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -30,6 +32,7 @@ class Transform : public Component {
   public:
     Transform() { MarkAsTransform(); }
     Transform(const Transform&) = default;
+    ~Transform() override;
     ENGINE_CLONEABLE(Transform)
 
     virtual Vector3 GetLocalPosition() const { return localPosition_; }
@@ -52,7 +55,15 @@ class Transform : public Component {
     uint64_t PositionStamp() const { return positionStamp_; }
     uint64_t ShapeStamp() const { return shapeStamp_; }
     // Its parent changed.
-    void MarkParentChanged() { shapeStamp_ = ++changeCount_; }
+    void MarkParentChanged() { Stamp(shapeStamp_); }
+    // Something else of its object that placement caches read changed (its layer).
+    void MarkObjectChanged() { Stamp(shapeStamp_); }
+    // Moves into `out` the transforms whose own placement changed since the previous take, each
+    // once, in the order of their first change (null: destroyed since); a change of one reaches
+    // its descendants too, and MarkChanged is not listed. `take` is this take's number: a
+    // caller that is not the only taker sees the numbers skip. False (and `out` empty) when
+    // more changed than the journal holds: then anything may have moved.
+    static bool TakeChanged(std::vector<Transform*>& out, uint64_t& take);
 
     // World (scene) space.
     Vector3 GetPosition() const;
@@ -88,19 +99,39 @@ class Transform : public Component {
     void Assign(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        shapeStamp_ = ++changeCount_;
+        Stamp(shapeStamp_);
     }
     // Position fields.
     template <class T>
     void AssignPosition(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        positionStamp_ = ++changeCount_;
+        Stamp(positionStamp_);
     }
 
   private:
+    // Where this transform stands in the change journal; a copy is not listed.
+    struct Listing {
+        uint64_t take = 0;  // the journal's take number while listed
+        size_t index = 0;
+        Listing() = default;
+        Listing(const Listing&) {}
+        Listing& operator=(const Listing&) { return *this; }
+    };
+    static constexpr size_t JOURNAL_CAPACITY = 8192;
+
+    void Stamp(uint64_t& stamp) {
+        stamp = ++changeCount_;
+        if (listing_.take != journalTake_) List();
+    }
+    void List();
+    static std::vector<Transform*>& Journal();
+
     inline static uint64_t changeCount_ = 0;
     inline static uint64_t globalStamp_ = 0;
+    inline static uint64_t journalTake_ = 1;
+    inline static bool journalFull_ = false;
+    Listing listing_;
     uint64_t positionStamp_ = 0;
     uint64_t shapeStamp_ = 0;
     bool isRect_ = false;

@@ -32,7 +32,7 @@ struct Bounds2D {
 // (size, offset, trigger, enabled, layer) may be made every frame, also from contact hooks.
 class Collider2D : public Component {
   public:
-    Collider2D() = default;
+    Collider2D() { MarkPhysicsRole(PhysicsRole::COLLIDER); }
     Collider2D(const Collider2D& other);  // the copy gets its own fixtures
     ~Collider2D() override;
 
@@ -86,6 +86,7 @@ class Collider2D : public Component {
     float shape_[4] = {0, 0, 0, 0};  // linear map the fixtures were built with
     Vector2 lastPosition_;           // px, space position the static body was placed at
     uint64_t syncedAt_ = 0;          // Transform::ChangeCount() when last placed
+    bool outside_ = false;           // placed outside the space root: the root's moves reach it
 
     bool isTrigger_ = false;
     Vector2 offset_;

@@ -242,6 +242,7 @@ void Physics2D::DestroyBody(Rigidbody2D& rb) {
             c->dirty_ = true;
         }
     }
+    WakeTouching(rb.body_);
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
 }
@@ -249,6 +250,7 @@ void Physics2D::DestroyBody(Rigidbody2D& rb) {
 void Physics2D::ReleaseFixtures(Collider2D& c) {
     assert(CanChangeWorld());
     if (c.fixtureBody_) {
+        if (!c.fixtures_.empty()) WakeTouching(c.fixtureBody_);
         for (b2Fixture* f : c.fixtures_)
             c.fixtureBody_->DestroyFixture(f);
         if (c.attached_ && c.fixtureBody_ == c.attached_->body_) c.attached_->massDirty_ = true;
@@ -256,8 +258,15 @@ void Physics2D::ReleaseFixtures(Collider2D& c) {
     c.fixtures_.clear();
     c.fixtureBody_ = nullptr;
     if (c.ownBody_) {
+        WakeTouching(c.ownBody_);
         world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;
+    }
+}
+
+void Physics2D::WakeTouching(b2Body* body) {
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+        if (edge->contact->IsTouching()) edge->other->SetAwake(true);
     }
 }
 
@@ -287,12 +296,21 @@ void Physics2D::SyncBody(Rigidbody2D& rb, const SpaceFrame& f) {
     }
     rb.syncedAt_ = Transform::ChangeCount();
     if (px != rb.lastPosition_ || angle != rb.lastAngle_) {
-        // Moved by code: a teleport that keeps the velocity.
+        // Moved by code: a teleport that keeps the velocity (and the rest Sleep asked for).
+        WakeTouching(rb.body_);
         rb.body_->SetTransform(ToB2(PixelsToUnits(px)), angle * Mathf::DEG2RAD);
-        if (rb.simulated_) rb.body_->SetAwake(true);
+        if (rb.simulated_ && !IsRestingWhereMoved(rb)) rb.body_->SetAwake(true);
         rb.lastPosition_ = px;
         rb.lastAngle_ = angle;
     }
+}
+
+bool Physics2D::IsRestingWhereMoved(const Rigidbody2D& rb) {
+    if (rb.restAt_ == 0) return false;
+    for (const Transform* t = rb.GetTransform(); t; t = t->GetParent()) {
+        if (t->PositionStamp() > rb.restAt_ || t->ShapeStamp() > rb.restAt_) return false;
+    }
+    return true;
 }
 
 void Physics2D::SyncCollider(Collider2D& c, const SpaceFrame& f) {
@@ -331,6 +349,7 @@ void Physics2D::SyncCollider(Collider2D& c, const SpaceFrame& f) {
             c.ownBody_ = world_->CreateBody(&def);
             c.lastPosition_ = px;
         } else if (px != c.lastPosition_) {
+            WakeTouching(c.ownBody_);
             c.ownBody_->SetTransform(ToB2(PixelsToUnits(px)), 0.0f);
             c.lastPosition_ = px;
         }
@@ -350,6 +369,7 @@ void Physics2D::SyncCollider(Collider2D& c, const SpaceFrame& f) {
 
 void Physics2D::BuildFixtures(Collider2D& c, b2Body* body, const float shape[4]) {
     if (c.fixtureBody_) {
+        if (!c.fixtures_.empty()) WakeTouching(c.fixtureBody_);
         for (b2Fixture* f : c.fixtures_)
             c.fixtureBody_->DestroyFixture(f);
     }
@@ -391,6 +411,20 @@ void Physics2D::BuildFixtures(Collider2D& c, b2Body* body, const float shape[4])
         def.shape = &poly;
         c.fixtures_.push_back(body->CreateFixture(&def));
     }
+    if (mayHaveSleepers_) {
+        for (b2Fixture* f : c.fixtures_)
+            WakeOverlapping(f->GetAABB(0));
+    }
+}
+
+void Physics2D::WakeOverlapping(const b2AABB& box) {
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    world_->QueryAABB(&waker, box);
 }
 
 void Physics2D::UpdateMass(Rigidbody2D& rb) {
@@ -415,21 +449,114 @@ void Physics2D::SyncTransforms() {
     if (!pending_ && syncedChangeCount_ == Transform::ChangeCount() &&
         frame_.root == spaceRoot_.Get())
         return;
+    uint64_t take = 0;
+    const bool complete = Transform::TakeChanged(changed_, take);
+    const bool isOwnJournal = complete && take == nextTake_;
+    nextTake_ = take + 1;
+    const bool canSyncChanged =
+        isOwnJournal && !pending_ && !listsDirty_ && syncedChangeCount_ != UINT64_MAX &&
+        Transform::GlobalStamp() <= syncedChangeCount_ && frame_.root == spaceRoot_.Get();
+    if (!canSyncChanged || !SyncChanged()) SyncAll();
+    pending_ = false;
+    syncedChangeCount_ = Transform::ChangeCount();
+}
+
+void Physics2D::SyncAll() {
     CompactLists();
     frame_ = MakeFrame();
     std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
+    outsideBodies_.clear();
+    outsideColliders_.clear();
     // Index loops: a registration made meanwhile is appended and synced too.
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        if (bodies_[i]) SyncBody(*bodies_[i], frame_);
+        Rigidbody2D* rb = bodies_[i];
+        if (!rb) continue;
+        rb->syncIndex_ = i;
+        SyncBody(*rb, frame_);
+        rb->outside_ = frame_.root && !IsInsideRoot(*rb->GetTransform(), frame_);
+        if (rb->outside_) outsideBodies_.push_back(rb);
     }
     for (size_t i = 0; i < colliders_.size(); ++i) {
-        if (colliders_[i]) SyncCollider(*colliders_[i], frame_);
+        Collider2D* c = colliders_[i];
+        if (!c) continue;
+        SyncCollider(*c, frame_);
+        c->outside_ = frame_.root && !IsInsideRoot(*c->GetTransform(), frame_);
+        if (c->outside_) outsideColliders_.push_back(c);
     }
     for (size_t i = 0; i < bodies_.size(); ++i) {
         if (bodies_[i] && bodies_[i]->massDirty_) UpdateMass(*bodies_[i]);
     }
-    pending_ = false;
-    syncedChangeCount_ = Transform::ChangeCount();
+}
+
+bool Physics2D::SyncChanged() {
+    std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
+    changedBodies_.clear();
+    changedColliders_.clear();
+    bool rootMoved = false;
+    for (const Transform* t : changed_) {
+        if (!t) continue;
+        bool isOnRootChain = false;
+        for (const Transform* p = frame_.root; p && !isOnRootChain; p = p->GetParent())
+            isOnRootChain = p == t;
+        if (!isOnRootChain) {
+            CollectChanged(*t->GetGameObject());
+            continue;
+        }
+        // A new rectangle handed down may reshape what is inside; a move reaches only the
+        // objects placed from outside.
+        if (t->ShapeStamp() > syncedChangeCount_) return false;
+        rootMoved = true;
+    }
+    // The frame reads only the root's chain and what MarkChanged covers.
+    if (rootMoved) {
+        frame_ = MakeFrame();
+        changedBodies_.insert(changedBodies_.end(), outsideBodies_.begin(), outsideBodies_.end());
+        changedColliders_.insert(changedColliders_.end(), outsideColliders_.begin(),
+                                 outsideColliders_.end());
+    }
+    // In registration order, as a full sync would meet them.
+    std::sort(
+        changedBodies_.begin(), changedBodies_.end(),
+        [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->syncIndex_ < y->syncIndex_; });
+    changedBodies_.erase(std::unique(changedBodies_.begin(), changedBodies_.end()),
+                         changedBodies_.end());
+    std::sort(changedColliders_.begin(), changedColliders_.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->id_ < y->id_; });
+    changedColliders_.erase(std::unique(changedColliders_.begin(), changedColliders_.end()),
+                            changedColliders_.end());
+    for (Rigidbody2D* rb : changedBodies_) {
+        SyncBody(*rb, frame_);
+        if (frame_.root && !rb->outside_ && !IsInsideRoot(*rb->GetTransform(), frame_)) {
+            rb->outside_ = true;
+            outsideBodies_.push_back(rb);
+        }
+    }
+    for (Collider2D* c : changedColliders_) {
+        SyncCollider(*c, frame_);
+        if (frame_.root && !c->outside_ && !IsInsideRoot(*c->GetTransform(), frame_)) {
+            c->outside_ = true;
+            outsideColliders_.push_back(c);
+        }
+        if (c->attached_ && c->attached_->massDirty_) changedBodies_.push_back(c->attached_);
+    }
+    for (Rigidbody2D* rb : changedBodies_) {
+        if (rb->massDirty_) UpdateMass(*rb);
+    }
+    return true;
+}
+
+void Physics2D::CollectChanged(const GameObject& o) {
+    o.ForEachComponent([this](Component* k) {
+        if (k->GetPhysicsRole() == Component::PhysicsRole::BODY) {
+            auto* rb = static_cast<Rigidbody2D*>(k);
+            if (rb->world_ == this) changedBodies_.push_back(rb);
+        } else if (k->GetPhysicsRole() == Component::PhysicsRole::COLLIDER) {
+            auto* c = static_cast<Collider2D*>(k);
+            if (c->world_ == this) changedColliders_.push_back(c);
+        }
+    });
+    for (int i = 0; i < o.ChildCount(); ++i)
+        CollectChanged(*o.GetChild(i));
 }
 
 // ---- the step -----------------------------------------------------------------------------
@@ -439,6 +566,7 @@ void Physics2D::Step(float seconds) {
     SyncTransforms();
     for (Rigidbody2D* rb : bodies_) {
         if (!rb || !rb->body_) continue;
+        rb->restAt_ = 0;
         rb->frozenPosition_ = FromB2(rb->body_->GetPosition());
         rb->frozenVelocity_ = FromB2(rb->body_->GetLinearVelocity());
     }
@@ -447,9 +575,11 @@ void Physics2D::Step(float seconds) {
     world_->Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     stepping_ = false;
     bool anyPlaced = false;
+    mayHaveSleepers_ = false;
     for (Rigidbody2D* rb : bodies_) {
         if (!rb) continue;
         rb->placedByStep_ = false;
+        if (rb->body_ && !rb->body_->IsAwake()) mayHaveSleepers_ = true;
         if (!rb->body_ || rb->type_ == RigidbodyType2D::Static || !rb->simulated_) continue;
         b2Body* b = rb->body_;
         const int freeze = rb->constraints_ & RigidbodyConstraints2D::FREEZE_POSITION;

@@ -15,6 +15,7 @@
 
 class b2Body;
 class b2World;
+struct b2AABB;
 
 namespace engine {
 
@@ -157,6 +158,22 @@ class Physics2D : public EngineSystem {
     // After a step wrote positions back: bodies that only moved themselves (and the colliders on
     // their objects) count as synced at their new placement. `synced`: the count before the step.
     void KeepPlacedSynced(uint64_t synced);
+    // Every body and collider placed again, in registration order.
+    void SyncAll();
+    // Only what the transforms changed since the last sync can have moved: their subtrees, and
+    // the objects outside the space root when the root moved. False (nothing done) when a
+    // change reaches further.
+    bool SyncChanged();
+    void CollectChanged(const GameObject& o);
+    // Below the root (not outside it) and not the root itself.
+    bool IsInsideRoot(const Transform& t, const SpaceFrame& f);
+    // Wakes the bodies in contact with `body`, which is about to move or lose fixtures: a body
+    // resting on it must not stay asleep in the air.
+    static void WakeTouching(b2Body* body);
+    // Wakes the bodies with a fixture in `box` (new fixtures there would not touch them).
+    void WakeOverlapping(const b2AABB& box);
+    // Sleep was asked after every move of its chain since the last step.
+    static bool IsRestingWhereMoved(const Rigidbody2D& rb);
     void SyncBody(Rigidbody2D& rb, const SpaceFrame& f);
     void SyncCollider(Collider2D& c, const SpaceFrame& f);
     void DestroyBody(Rigidbody2D& rb);
@@ -196,10 +213,20 @@ class Physics2D : public EngineSystem {
     // Transform::ChangeCount() at the last full sync: equal and nothing pending means no body
     // or collider can have moved since.
     uint64_t syncedChangeCount_ = UINT64_MAX;
+    // The transform journal's next take when this world took the last one.
+    uint64_t nextTake_ = 0;
+    std::vector<Transform*> changed_;
+    std::vector<Rigidbody2D*> changedBodies_;
+    std::vector<Collider2D*> changedColliders_;
+    // Bodies and colliders placed outside the space root (as of the last full sync, plus any
+    // found since); valid until the lists change.
+    std::vector<Rigidbody2D*> outsideBodies_;
+    std::vector<Collider2D*> outsideColliders_;
     bool dispatching_ = false;
     bool draining_ = false;
     bool shuttingDown_ = false;
     bool listsDirty_ = false;
+    bool mayHaveSleepers_ = false;  // some body slept after the last step or was put to sleep
     uint64_t nextId_ = 1;
     std::vector<Rigidbody2D*> bodies_;    // registration order; null = removed
     std::vector<Collider2D*> colliders_;  // registration order; null = removed

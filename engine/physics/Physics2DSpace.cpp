@@ -127,6 +127,10 @@ uint64_t Physics2D::ChainStamp(const GameObject* parent, const SpaceFrame& f) {
     return stamp;
 }
 
+bool Physics2D::IsInsideRoot(const Transform& t, const SpaceFrame& f) {
+    return f.root && &t != f.root && ChainStamp(t.GetGameObject()->GetParent(), f) != UINT64_MAX;
+}
+
 Vector2 Physics2D::ToSpace(Vector2 units, const SpaceFrame& f) const {
     if (!f.root) return units;
     return PixelsToUnits(f.fromWorld.Apply(UnitsToPixels(units)));

@@ -10,6 +10,9 @@
 namespace engine {
 
 namespace {
+// A contact holds a body up when its normal is within about 45 degrees of straight up.
+constexpr float SUPPORT_NORMAL_Y = 0.7f;
+
 b2Vec2 ToB2Vec(Vector2 v) {
     return {v.x, v.y};
 }
@@ -62,6 +65,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type == type_) return;
     type_ = type;
     if (body_) {
+        Physics2D::WakeTouching(body_);
         body_->SetType(ToB2(type));
         massDirty_ = true;
         if (world_) world_->MarkPending();
@@ -69,8 +73,11 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    const bool changed = scale != gravityScale_;
     gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (!body_) return;
+    body_->SetGravityScale(scale);
+    if (changed) body_->SetAwake(true);
 }
 
 Vector2 Rigidbody2D::GetVelocity() const {
@@ -114,7 +121,10 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetSimulated(bool simulated) {
     if (simulated == simulated_) return;
     simulated_ = simulated;
-    if (body_) body_->SetEnabled(simulated);
+    if (!body_) return;
+    // Leaving the world ends its contacts without waking what rested on it.
+    if (!simulated) Physics2D::WakeTouching(body_);
+    body_->SetEnabled(simulated);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -131,21 +141,42 @@ void Rigidbody2D::SetConstraints(int flags) {
     if (body_) {
         // Box2D recomputes the mass when rotation is fixed or freed.
         body_->SetFixedRotation((flags & RigidbodyConstraints2D::FREEZE_ROTATION) != 0);
+        body_->SetAwake(true);
         massDirty_ = true;
         if (world_) world_->MarkPending();
     }
 }
 
 void Rigidbody2D::Sleep() {
-    if (body_)
+    if (body_) {
         body_->SetAwake(false);
-    else
+        restAt_ = Transform::ChangeCount();
+        if (world_) world_->mayHaveSleepers_ = true;
+    } else {
         sleepRequested_ = true;
+    }
 }
 
 void Rigidbody2D::WakeUp() {
     sleepRequested_ = false;
+    restAt_ = 0;
     if (body_) body_->SetAwake(true);
+}
+
+bool Rigidbody2D::IsSupported() const {
+    if (!body_ || !body_->IsEnabled()) return false;
+    for (const b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+        b2Contact* k = edge->contact;
+        if (!k->IsTouching() || !k->IsEnabled() || k->GetFixtureA()->IsSensor() ||
+            k->GetFixtureB()->IsSensor())
+            continue;
+        b2WorldManifold wm;
+        k->GetWorldManifold(&wm);
+        // The normal points from fixture A's body to B's.
+        const float up = k->GetFixtureB()->GetBody() == body_ ? wm.normal.y : -wm.normal.y;
+        if (up > SUPPORT_NORMAL_Y) return true;
+    }
+    return false;
 }
 
 bool Rigidbody2D::IsSleeping() const {
@@ -171,6 +202,7 @@ void Rigidbody2D::SetPosition(Vector2 units) {
         const Vector2 px = UnitsToPixels(units);
         t->SetPosition({px.x, px.y, t->GetPosition().z});
         if (body_ && world_ && world_->CanChangeWorld()) {
+            Physics2D::WakeTouching(body_);
             body_->SetTransform({units.x, units.y}, body_->GetAngle());
             lastPosition_ = t->GetPosition().XY();
         }
@@ -180,6 +212,7 @@ void Rigidbody2D::SetPosition(Vector2 units) {
     world_->PlaceInSpace(*t, UnitsToPixels(world_->ToSpace(units, frame)), frame);
     if (body_ && world_->CanChangeWorld()) {
         lastPosition_ = world_->SpacePosition(*t, frame);
+        Physics2D::WakeTouching(body_);
         body_->SetTransform(ToB2Vec(PixelsToUnits(lastPosition_)), body_->GetAngle());
     }
 }

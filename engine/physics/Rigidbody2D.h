@@ -27,12 +27,12 @@ struct RigidbodyConstraints2D {
 // units (positions, units/s, kg); the body follows its transform's position / 100 in the
 // physics space (Physics2D::SetSpaceRoot) and writes it back after every step. A frozen axis keeps
 // its position and velocity across steps while the body stays dynamic (so it still raises contacts
-// and overlaps). Sleeping is off: a Sleep request rests the body until something touches it or its
-// velocity is set. Setters may be called at any time, also from contact hooks; a copy gets its own
-// body.
+// and overlaps). Bodies never fall asleep by themselves: a Sleep request rests the body until
+// something touches it or its velocity is set; a body moved or removed wakes what touches it.
+// Setters may be called at any time, also from contact hooks; a copy gets its own body.
 class Rigidbody2D : public Component {
   public:
-    Rigidbody2D() = default;
+    Rigidbody2D() { MarkPhysicsRole(PhysicsRole::BODY); }
     Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
     ENGINE_CLONEABLE(Rigidbody2D)
@@ -61,9 +61,15 @@ class Rigidbody2D : public Component {
     void SetMass(float mass);
     int GetConstraints() const { return constraints_; }
     void SetConstraints(int flags);
+    // Rests the body at its transform's place (a move by code made since the last step and
+    // before this call keeps it resting there) until something touches it or moves it, its
+    // setup changes or its velocity is set.
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
+    // Touches, not as a trigger, something that holds it up: a contact whose normal points up
+    // into this body. False without a body in the world.
+    bool IsSupported() const;
     // World position in units; setting it moves the transform too (a teleport keeps velocity).
     Vector2 GetPosition() const;
     void SetPosition(Vector2 units);
@@ -88,6 +94,9 @@ class Rigidbody2D : public Component {
     Vector2 frozenPosition_;     // units, captured before a step
     Vector2 frozenVelocity_;
     bool massDirty_ = true;
+    uint64_t restAt_ = 0;   // Transform::ChangeCount() at a Sleep() since the last step; 0 none
+    size_t syncIndex_ = 0;  // place in the world's list as of the last full sync
+    bool outside_ = false;  // placed outside the space root: the root's moves reach it
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     float gravityScale_ = 1.0f;

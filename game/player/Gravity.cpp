@@ -27,6 +27,7 @@ namespace {
 constexpr float ZERO_Y = 1.0f;  // units/s
 constexpr float ZERO_X = 0.1f;  // units/s
 constexpr float HALF_GIRD = MathUtil::GIRD_LENGTH * 0.5f;
+constexpr float STILL_X = 0.01f;  // units/s
 // Half a cell plus half the player's width, less a 3 px margin.
 constexpr float BESIDE_X = HALF_GIRD + MathUtil::SIZE_PLAYERCOLLIDER_X * 0.5f - 3.0f;
 
@@ -88,6 +89,9 @@ void Gravity::Tick() {
     if (!selfActor || selfActor->IsPlayer()) return;
     if (IsFixedPosY()) {
         FixedPosY();
+        // Awake, the contact skins would lift it out of its floor at every step and the snap
+        // put it back: it would never rest. Asleep it stays on its row until touched.
+        if (IsStandingStill()) Sleep();
     } else if (GetIsOnElevator()) {
         FixedPosYOnElevator();
     }
@@ -164,6 +168,11 @@ void Gravity::FixedPosX() {
 
 void Gravity::FixedPosY() {
     if (selfActor) MathUtil::FixedPosY(selfActor);
+}
+
+bool Gravity::IsStandingStill() const {
+    const engine::Rigidbody2D* body = rigidbody2D.Get();
+    return body && std::fabs(body->GetVelocity().x) < STILL_X && body->IsSupported();
 }
 
 bool Gravity::GetIsOnElevator() const {

@@ -10,8 +10,9 @@ namespace twofold {
 
 // The physical body of an actor under the game's gravity (scale 2.4 of the world's, 0 when off).
 // Horizontal speeds are given in canvas px/s, vertical ones in physics units/s; every read is
-// in units/s. Resting bodies other than the player snap to their grid row or stack on the
-// elevator they ride. The rest of the game reaches the rigid body only through this ability.
+// in units/s. Resting bodies other than the player snap to their grid row (and sleep there while
+// standing still on something) or stack on the elevator they ride. The rest of the game reaches the
+// rigid body only through this ability.
 class Gravity : public Ability {
   public:
     Gravity() { abilityType = AbilityType::GRAVITY; }
@@ -21,7 +22,8 @@ class Gravity : public Ability {
     void OnAdd(Actor* actor) override;
     // Forgets the friction material every body shares; the next OnAdd builds it afresh.
     static void ForgetFrictionMaterial();
-    // Row snapping or elevator stacking; nothing for the player's own body.
+    // Row snapping (then sleep when standing still) or elevator stacking; nothing for the
+    // player's own body.
     void Tick() override;
 
     // Each writes only when the value differs.
@@ -70,6 +72,8 @@ class Gravity : public Ability {
     // The body should snap to its row this frame; a body resting on the standing player's head
     // is stopped instead (and answers false).
     bool IsFixedPosY();
+    // Not sliding, and held up by something under it.
+    bool IsStandingStill() const;
     // Stands on the elevator's top, one cell higher per rider below it.
     void FixedPosYOnElevator();
     // The grounded (or zone-floating) player is beside or under this body.

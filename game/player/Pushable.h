@@ -77,7 +77,8 @@ class Pushable : public Ability {
     // The box reached nextGirdPos (or came back to within 10 px of it); then snaps onto it.
     bool IsMoveToNextGird();
     // Casts GIRD_LENGTH / 2 + 30 px straight down from the box's centre, the box itself left
-    // out; keeps and returns whether a collider was hit.
+    // out; keeps and returns whether a collider was hit. A grounded box asleep stays grounded
+    // without a cast.
     bool CheckIsGrounded();
     // A live NOGRAVITY actor lies in the box's grid cell.
     bool IsInNonGravity() const;

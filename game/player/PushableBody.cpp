@@ -2,6 +2,7 @@
 // end of a push and the light.
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
@@ -143,6 +144,14 @@ bool Pushable::IsInNonGravity() const {
 bool Pushable::CheckIsGrounded() {
     engine::RectTransform* rect = selfActor ? selfActor->GetRectTransform() : nullptr;
     if (!rect) return isGrounded = false;
+    // Asleep (after the moves made since the last step have reached it), it still stands on
+    // the ground the probe last found: whatever takes that away or moves the box wakes it.
+    const Gravity* gravity = GetGravity();
+    const engine::Rigidbody2D* body = gravity ? gravity->GetRigidbody2D() : nullptr;
+    if (isGrounded && body) {
+        engine::Physics2D::Get().SyncTransforms();
+        if (body->IsSleeping()) return true;
+    }
     const engine::Vector2 start = UIUtils::GetWorldPosition(rect) / MathUtil::GetMultCountY();
     const engine::Vector2 end{start.x, start.y - GROUND_PROBE / MathUtil::GetMultCountY()};
     isGrounded = PhysicsHelper::GetClosestRaycastHit2D(start, end, selfActor).collider != nullptr;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/support/PhysicsTestScene.h"
@@ -99,6 +102,57 @@ TEST(PhysicsQuery, QueriesSeeTransformsMovedSinceTheLastStep) {
     // A layer change is read at once, so a cast can hide an object by moving it to layer 5.
     block->SetLayer(5);
     EXPECT_FALSE(world.Linecast({3.0f, 2.0f}, {3.0f, -2.0f}, -1313));
+}
+
+TEST(PhysicsQuery, EachQuerySeesTheChangesMadeSinceTheQueryBefore) {
+    // With the world in the level's space and without: a move of a grandparent, a reparenting,
+    // a destroyed object that had moved, and the root itself moving objects placed from
+    // outside it, each between two queries of one frame.
+    for (const bool inRoot : {false, true}) {
+        TestEngine t;
+        GameObject* root = GameObject::Create("root");
+        GameObject* level = GameObject::Create("level", root);
+        GameObject* row = GameObject::Create("row", level);
+        GameObject* block = MakeBox("block", 0, 0, 100, 100, row);
+        GameObject* other = MakeBox("other", 500, 0, 100, 100, level);
+        GameObject* gone = MakeBox("gone", -500, 0, 100, 100, level);
+        GameObject* outside = MakeBox("outside", 0, 500, 100, 100);
+        Physics2D& world = Physics2D::Get();
+        if (inRoot) world.SetSpaceRoot(root->GetTransform());
+        t.RunFrames(1);
+        const std::string where = inRoot ? " (in the root's space)" : "";
+        auto hit = [&world](Vector2 px) {
+            Collider2D* c = world.OverlapPoint(px / 100.0f);
+            return c ? c->GetGameObject() : nullptr;
+        };
+        ASSERT_EQ(hit({0, 0}), block) << where;
+        level->GetTransform()->Translate({0.0f, 200.0f, 0.0f});
+        EXPECT_EQ(hit({0, 200}), block) << "grandparent moved" << where;
+        EXPECT_EQ(hit({500, 200}), other) << where;
+        block->SetParent(other, false);
+        EXPECT_EQ(hit({500, 200}), block) << "reparented" << where;
+        gone->GetTransform()->Translate({0.0f, 50.0f, 0.0f});
+        engine::DestroyImmediate(gone);
+        EXPECT_EQ(hit({-500, 250}), nullptr) << "destroyed after a move" << where;
+        root->GetTransform()->Translate({1000.0f, 0.0f, 0.0f});
+        EXPECT_EQ(hit({1500, 200}), block) << "root moved" << where;
+        EXPECT_EQ(hit({0, 500}), outside) << "outside the root" << where;
+    }
+}
+
+TEST(PhysicsQuery, MoreMovesBetweenQueriesThanCanBeListedAreAllSeen) {
+    TestEngine t;
+    GameObject* level = GameObject::Create("level");
+    std::vector<GameObject*> blocks;
+    for (int i = 0; i < 10000; ++i)
+        blocks.push_back(MakeBox("b", i * 10.0f, 0, 8, 8, level));
+    t.RunFrames(1);
+    for (GameObject* b : blocks)
+        b->GetTransform()->Translate({0.0f, 100.0f, 0.0f});
+    Physics2D& world = Physics2D::Get();
+    EXPECT_EQ(world.OverlapPoint({0.0f, 0.0f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({0.0f, 1.0f}), blocks.front()->GetComponent<Collider2D>());
+    EXPECT_EQ(world.OverlapPoint({999.9f, 1.0f}), blocks.back()->GetComponent<Collider2D>());
 }
 
 TEST(PhysicsQuery, ShapesFollowScaleMirrorAndOffset) {

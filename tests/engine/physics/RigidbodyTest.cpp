@@ -174,3 +174,111 @@ TEST(Rigidbody, SimulatedOffAndSleepStopTheBody) {
     EXPECT_FALSE(body->IsSleeping());
     EXPECT_GT(body->GetTransform()->GetPosition().y, 0.0f);
 }
+
+TEST(Rigidbody, SupportedOnlyByWhatHoldsItUpFromBelow) {
+    const struct {
+        const char* name;
+        float x, y;  // px, of a 100 x 100 body
+        bool isTrigger;
+        bool supported;
+    } cases[] = {
+        {"resting on the ground", 0.0f, 50.0f, false, true},
+        {"in the air", 0.0f, 400.0f, false, false},
+        {"against the wall's side", -150.0f, 250.0f, false, false},
+        {"on a trigger", 0.0f, 50.0f, true, false},
+    };
+    for (const auto& c : cases) {
+        TestEngine t;
+        GameObject* ground = MakeBox("ground", 0, -50, 1000, 100);
+        ground->GetComponent<engine::BoxCollider2D>()->SetTrigger(c.isTrigger);
+        MakeBox("wall", -250, 250, 100, 400);
+        Rigidbody2D* box = MakeBody("box", c.x, c.y, 100, 100);
+        box->SetGravityScale(0.0f);
+        t.RunFrames(2);
+        EXPECT_EQ(box->IsSupported(), c.supported) << c.name;
+    }
+}
+
+TEST(Rigidbody, ASleepingBodyWakesWhenItsSupportChangesOrSomethingLandsOnIt) {
+    const struct {
+        const char* name;
+        void (*change)(GameObject* ground);
+        bool needsBody;
+    } cases[] = {
+        {"ground disabled",
+         [](GameObject* g) { g->GetComponent<engine::BoxCollider2D>()->SetEnabled(false); }, false},
+        {"ground hidden", [](GameObject* g) { g->SetActive(false); }, false},
+        {"ground destroyed", [](GameObject* g) { engine::DestroyImmediate(g); }, false},
+        {"ground made a trigger",
+         [](GameObject* g) { g->GetComponent<engine::BoxCollider2D>()->SetTrigger(true); }, false},
+        {"ground moved away",
+         [](GameObject* g) {
+             g->GetTransform()->SetPosition({3000.0f, -50.0f, 0.0f});
+         },
+         false},
+        {"ground's body left the world",
+         [](GameObject* g) { g->GetComponent<Rigidbody2D>()->SetSimulated(false); }, true},
+        {"ground's body made dynamic",
+         [](GameObject* g) {
+             g->GetComponent<Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Dynamic);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        // The ground as a plain collider and as a static body.
+        for (const bool withBody : {false, true}) {
+            if (c.needsBody && !withBody) continue;
+            TestEngine t;
+            GameObject* ground = MakeBox("ground", 0, -50, 1000, 100);
+            if (withBody) {
+                ground->AddComponent<Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Static);
+            }
+            Rigidbody2D* box = MakeBody("box", 0, 60, 100, 100);
+            box->SetGravityScale(GAME_GRAVITY_SCALE);
+            t.RunFrames(40);
+            ASSERT_TRUE(box->IsSupported()) << c.name;
+            box->Sleep();
+            t.RunFrames(5);
+            ASSERT_TRUE(box->IsSleeping()) << c.name;
+            const float rest = box->GetTransform()->GetPosition().y;
+            c.change(ground);
+            t.RunFrames(10);
+            EXPECT_FALSE(box->IsSleeping()) << c.name << (withBody ? " (body)" : "");
+            EXPECT_LT(box->GetTransform()->GetPosition().y, rest - 10.0f)
+                << c.name << (withBody ? " (body)" : "") << ": it fell";
+        }
+    }
+
+    // Something landing on it wakes it, and the pair goes on touching.
+    TestEngine t;
+    MakeBox("ground", 0, -50, 1000, 100);
+    Rigidbody2D* box = MakeBody("box", 0, 60, 100, 100);
+    box->SetGravityScale(GAME_GRAVITY_SCALE);
+    t.RunFrames(40);
+    box->Sleep();
+    t.RunFrames(5);
+    ASSERT_TRUE(box->IsSleeping());
+    Rigidbody2D* top = MakeBody("top", 0, 400, 100, 100);
+    top->SetGravityScale(GAME_GRAVITY_SCALE);
+    t.RunFrames(40);
+    EXPECT_FALSE(box->IsSleeping());
+    EXPECT_NEAR(top->GetTransform()->GetPosition().y, 150.0f, 3.0f) << "resting on the box";
+}
+
+TEST(Rigidbody, AMoveByCodeRightAfterSleepKeepsItResting) {
+    TestEngine t;
+    MakeBox("ground", 0, -50, 1000, 100);
+    Rigidbody2D* box = MakeBody("box", 0, 60, 100, 100);
+    box->SetGravityScale(GAME_GRAVITY_SCALE);
+    t.RunFrames(40);
+    // Put down into the ground's skin, as a snap to a row does, and rested there.
+    box->GetTransform()->SetPosition({0.0f, 50.0f, 0.0f});
+    box->Sleep();
+    t.RunFrames(30);
+    EXPECT_TRUE(box->IsSleeping());
+    EXPECT_EQ(box->GetTransform()->GetPosition().y, 50.0f);
+    // A move by code later wakes it.
+    box->GetTransform()->SetPosition({0.0f, 300.0f, 0.0f});
+    t.RunFrames(1);
+    EXPECT_FALSE(box->IsSleeping());
+}

@@ -11,6 +11,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
@@ -361,6 +364,33 @@ TEST(Pushable, EveryBoxProbesItsOwnGroundEachFrame) {
     level.t.RunFrames(1);
     EXPECT_FALSE(pushable->IsGrounded());
     EXPECT_TRUE(level.pushable->IsGrounded());
+}
+
+TEST(Pushable, ALandedBoxSleepsStillOnItsRowUntilItsGroundGoes) {
+    BoxLevel level({{2, 1}, {8, 4}}, twofold::test::FloorAnd());
+    ASSERT_TRUE(level.IsReady());
+    Actor* box =
+        twofold::ActorManager::GetInstance()->GetAbilityActors(AbilityType::PUSHABLE)[1].Get();
+    engine::Rigidbody2D* body =
+        box->GetAbility<twofold::Gravity>(AbilityType::GRAVITY)->GetRigidbody2D();
+    level.t.RunFrames(60);
+    const float middle = MathUtil::GetScreenPosByGirdPos(8, 1).y;
+    EXPECT_TRUE(body->IsSleeping());
+    // Neither the image nor the body it follows moves again: nothing pushes it into the floor.
+    const engine::Vector2 bodyAt = body->GetPosition();
+    for (int frame = 0; frame < 60; ++frame) {
+        level.t.RunFrames(1);
+        ASSERT_EQ(twofold::UIUtils::GetPosition(box->GetRectTransform()).y, middle) << frame;
+        ASSERT_EQ(body->GetPosition(), bodyAt) << frame;
+    }
+    // Its ground block removed, it falls through the gap.
+    engine::Physics2D& world = engine::Physics2D::Get();
+    engine::Collider2D* ground =
+        world.OverlapPoint(body->GetPosition() - engine::Vector2{0.0f, CELL / 100.0f});
+    ASSERT_NE(ground, nullptr);
+    ground->GetGameObject()->SetActive(false);
+    level.t.RunFrames(20);
+    EXPECT_LT(twofold::UIUtils::GetPosition(box->GetRectTransform()).y, middle - CELL * 0.5f);
 }
 
 TEST(Pushable, ABoxDestroyedMidPushLeavesThePlayerIdle) {
