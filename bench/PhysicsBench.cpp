@@ -117,6 +117,12 @@ void CountBodies(benchmark::State& state, int bodies) {
     state.SetComplexityN(bodies);
 }
 
+// Body counts of both steps; 700 is the level of the first measurements.
+void BodyCounts(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(700)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+    b->Unit(benchmark::kMicrosecond);
+}
+
 void BM_EngineStep(benchmark::State& state) {
     twofold::test::TestEngine t;
     BuildLevel(static_cast<int>(state.range(0)));
@@ -137,13 +143,7 @@ void BM_EngineStep(benchmark::State& state) {
     }
     state.counters["bare_ratio"] = engineSeconds / bareSeconds;
 }
-BENCHMARK(BM_EngineStep)
-    ->Arg(100)
-    ->Arg(700)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineStep)->Apply(BodyCounts);
 
 void BM_BareBox2DStep(benchmark::State& state) {
     twofold::test::TestEngine t;
@@ -157,13 +157,7 @@ void BM_BareBox2DStep(benchmark::State& state) {
         bare->Step(STEP, 8, 3);
     CountBodies(state, bare->GetBodyCount());
 }
-BENCHMARK(BM_BareBox2DStep)
-    ->Arg(100)
-    ->Arg(700)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2DStep)->Apply(BodyCounts);
 
 }  // namespace
 
