@@ -245,7 +245,7 @@ TEST_P(Renderer, StretchedAndPivotedElementsDrawWhereTheirTransformsPlaceThem) {
     for (const auto& d : drawn) {
         const Rect r = d.image->GetGameObject()->GetRectTransform()->GetRect();
         SCOPED_TRACE(&d - drawn);
-        EXPECT_EQ(at(d.image, r.Center()), d.color);
+        EXPECT_EQ(at(d.image, {r.x + 30, r.YMax() - 30}), d.color);
         EXPECT_EQ(at(d.image, r.Min() + Vector2{30, 30}), d.color);
         EXPECT_EQ(at(d.image, r.Max() - Vector2{30, 30}), d.color);
     }
