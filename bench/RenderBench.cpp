@@ -96,25 +96,36 @@ BENCHMARK(BM_CopyPixels)->Unit(benchmark::kMillisecond);
 constexpr int SCREEN_W = 1920;
 constexpr int SCREEN_H = 1080;
 
-// The floor of drawing a frame: one screen-sized RGBA frame copied.
-void BM_FrameCopy(benchmark::State& state) {
-    const size_t pixels = static_cast<size_t>(SCREEN_W) * SCREEN_H;
-    std::vector<engine::Color32> src(pixels, {1, 2, 3, 255}), dst(pixels);
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), pixels * sizeof(engine::Color32));
+// One screen-sized RGBA frame, copied the way the floor benchmark copies it.
+struct FrameCopy {
+    std::vector<engine::Color32> src, dst;
+    FrameCopy()
+        : src(static_cast<size_t>(SCREEN_W) * SCREEN_H, {1, 2, 3, 255}),
+          dst(static_cast<size_t>(SCREEN_W) * SCREEN_H) {}
+    void Run() {
+        std::memcpy(dst.data(), src.data(), src.size() * sizeof(engine::Color32));
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
     }
+};
+
+// The floor of drawing a frame: one screen-sized RGBA frame copied.
+void BM_FrameCopy(benchmark::State& state) {
+    FrameCopy copy;
+    for (auto _ : state)
+        copy.Run();
 }
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
 
 // The renderer's whole frame of the benchmark level of `range(0)` objects with its backdrop, in
 // the game scene at 1920 x 1080: every canvas, page and backdrop layer; tick and physics run
 // between the timed frames but are not timed (bench_level's BM_RunLevel has them). Each
-// iteration also times a copy of the frame, so the ratio is taken side by side.
-// Target: copy_ratio (frame / copy) at most 3 at 1000 objects; per_object at 10,000 within 1.5x
-// of that at 1000. Counters: frame_ms, copy_ms, copy_ratio, per_object (us). The 10,000 run
-// stops with an error while the level reader refuses levels of that many objects.
+// iteration also times BM_FrameCopy's copy, hot, so load weighs on the frame and its floor alike.
+// Target: copy_ratio (frame_ms / copy_ms) at most 3 at 1000 objects; per_object (us) at 10,000
+// within 1.5x of that at 1000.
+constexpr int WARM_COPIES = 6;
+constexpr int TIMED_COPIES = 3;
+
 void BM_LevelFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int objects = static_cast<int>(state.range(0));
@@ -153,20 +164,28 @@ void BM_LevelFrame(benchmark::State& state) {
     renderer.Render();
     const engine::Texture& frame = renderer.Frame();
     const size_t pixels = static_cast<size_t>(frame.Width()) * frame.Height();
-    std::vector<engine::Color32> copy(pixels);
+    if (pixels != static_cast<size_t>(SCREEN_W) * SCREEN_H) {
+        state.SkipWithError("the renderer's frame is not 1920 x 1080");
+        return;
+    }
+    FrameCopy copy;
     double frameSeconds = 0.0, copySeconds = 0.0;
     for (auto _ : state) {
         const auto start = Clock::now();
         renderer.Render();
         benchmark::DoNotOptimize(renderer.Frame().Pixels());
         const auto drawn = Clock::now();
-        std::memcpy(copy.data(), renderer.Frame().Pixels(), pixels * sizeof(engine::Color32));
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
+        // The frame's draw leaves the caches cold for the copy: a few runs make it as hot as
+        // in BM_FrameCopy's loop, then a few are timed.
+        for (int i = 0; i < WARM_COPIES; ++i)
+            copy.Run();
+        const auto warm = Clock::now();
+        for (int i = 0; i < TIMED_COPIES; ++i)
+            copy.Run();
         const auto copied = Clock::now();
         const double f = std::chrono::duration<double>(drawn - start).count();
         frameSeconds += f;
-        copySeconds += std::chrono::duration<double>(copied - drawn).count();
+        copySeconds += std::chrono::duration<double>(copied - warm).count() / TIMED_COPIES;
         state.SetIterationTime(f);
         game.RunFrames(1);  // the level moves on between frames, as in the game
     }
@@ -174,6 +193,7 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["frame_ms"] = frameSeconds / n * 1e3;
     state.counters["copy_ms"] = copySeconds / n * 1e3;
     state.counters["copy_ratio"] = copySeconds > 0.0 ? frameSeconds / copySeconds : 0.0;
+    state.counters["copy_ratio_target"] = 3.0;
     state.counters["per_object"] = frameSeconds / n / objects * 1e6;
     state.counters["backdrop_images"] = static_cast<double>(backdrop);
     state.SetComplexityN(objects);

@@ -81,10 +81,6 @@ void GameObject::SetLayer(int layer) {
     transform_->MarkObjectChanged();
 }
 
-RectTransform* GameObject::GetRectTransform() const {
-    return rect_;
-}
-
 Scene* GameObject::RootScene() const {
     const GameObject* o = this;
     while (o->parent_)
@@ -186,11 +182,6 @@ void GameObject::DestroyComponentNow(Component* c) {
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
     destroyPending_ = true;
-}
-
-GameObject* GameObject::GetChild(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return children_[index].get();
 }
 
 int GameObject::GetSiblingIndex() const {

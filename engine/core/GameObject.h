@@ -44,13 +44,16 @@ class GameObject final : public Object {
 
     Transform* GetTransform() const { return transform_; }
     // Null unless the object was made with CreateUI.
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return rect_; }
     Scene* GetScene() const;
 
     // Hierarchy. Children are kept in sibling order (later siblings draw on top).
     GameObject* GetParent() const { return parent_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
-    GameObject* GetChild(int index) const;
+    GameObject* GetChild(int index) const {
+        if (index < 0 || index >= ChildCount()) return nullptr;
+        return children_[index].get();
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

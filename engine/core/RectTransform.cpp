@@ -15,6 +15,12 @@ Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect(*this);
     if (!parent) return {};
     const Rect pr = parent->GetRect();
+    return AnchorReference(&pr);
+}
+
+Vector2 RectTransform::AnchorReference(const Rect* parentRect) const {
+    if (!parentRect) return {};
+    const Rect& pr = *parentRect;
     const Vector2 ref{Mathf::Lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
                       Mathf::Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
     return {pr.x + ref.x * pr.width, pr.y + ref.y * pr.height};
@@ -25,20 +31,42 @@ Vector3 RectTransform::GetLocalPosition() const {
     return {p.x, p.y, z_};
 }
 
+Vector3 RectTransform::LocalPositionIn(const Rect* parentRect) const {
+    const Vector2 p = AnchorReference(parentRect) + anchoredPosition_;
+    return {p.x, p.y, z_};
+}
+
 void RectTransform::SetLocalPosition(Vector3 p) {
     AssignPosition(anchoredPosition_, p.XY() - AnchorReference());
     z_ = p.z;
 }
 
 Vector2 RectTransform::GetSize() const {
-    Vector2 parentSize;
-    if (const RectTransform* parent = ParentRect(*this)) parentSize = parent->GetSize();
+    if (const RectTransform* parent = ParentRect(*this)) {
+        const Vector2 parentSize = parent->GetSize();
+        return SizeOn(parentSize);
+    }
+    return SizeOn({});
+}
+
+Vector2 RectTransform::SizeIn(const Rect* parentRect) const {
+    return SizeOn(parentRect ? Vector2{parentRect->width, parentRect->height} : Vector2{});
+}
+
+Vector2 RectTransform::SizeOn(Vector2 parentSize) const {
     return {(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
             (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 size = GetSize();
+    return RectOf(GetSize());
+}
+
+Rect RectTransform::RectIn(const Rect* parentRect) const {
+    return RectOf(SizeIn(parentRect));
+}
+
+Rect RectTransform::RectOf(Vector2 size) const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

@@ -36,11 +36,19 @@ class RectTransform : public Transform {
     Vector2 GetSize() const;
     // Rectangle in the element's own space (the pivot at the origin).
     Rect GetRect() const;
+    // The same three read against a parent rectangle already known (`parentRect` is null for a
+    // parent without one), so a walk down the tree lays out each element once.
+    Vector2 SizeIn(const Rect* parentRect) const;
+    Rect RectIn(const Rect* parentRect) const;
+    Vector3 LocalPositionIn(const Rect* parentRect) const;
     // Sets the size on one axis (0 = x, 1 = y) with the anchors as they are.
     void SetSizeWithCurrentAnchors(int axis, float size);
 
   private:
     Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect* parentRect) const;
+    Vector2 SizeOn(Vector2 parentSize) const;
+    Rect RectOf(Vector2 size) const;
 
     Vector2 anchoredPosition_;
     float z_ = 0.0f;

@@ -46,6 +46,10 @@ bool Transform::TakeChanged(std::vector<Transform*>& out, uint64_t& take) {
 }
 
 Affine2D Transform::LocalMatrix() const {
+    return LocalMatrixAt(GetLocalPosition());
+}
+
+Affine2D Transform::LocalMatrixAt(Vector3 p) const {
     // Unturned axes skip the trigonometry: cos 0 and sin 0 are exact.
     const float rz = localEuler_.z * Mathf::DEG2RAD;
     const float cz = rz == 0.0f ? 1.0f : std::cos(rz);
@@ -53,7 +57,6 @@ Affine2D Transform::LocalMatrix() const {
     // Turning about x or y projects onto the plane as a mirror (or a squeeze) of that axis.
     const float mx = localEuler_.y == 0.0f ? 1.0f : std::cos(localEuler_.y * Mathf::DEG2RAD);
     const float my = localEuler_.x == 0.0f ? 1.0f : std::cos(localEuler_.x * Mathf::DEG2RAD);
-    const Vector3 p = GetLocalPosition();
     Affine2D m;
     m.a = mx * cz * localScale_.x;
     m.b = my * sz * localScale_.x;

@@ -76,6 +76,8 @@ class Transform : public Component {
     void Translate(Vector3 delta) { SetLocalPosition(GetLocalPosition() + delta); }
 
     Affine2D LocalMatrix() const;
+    // The local matrix with `localPosition` in place of GetLocalPosition() (one already known).
+    Affine2D LocalMatrixAt(Vector3 localPosition) const;
     Affine2D WorldMatrix() const;
 
     // A RectTransform (or a class of it): read without a cast on the hot paths.

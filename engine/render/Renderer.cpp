@@ -126,6 +126,14 @@ void DrawSliced(const Sprite& sprite, Rect rect, bool fillCenter, QuadParams q, 
     }
 }
 
+// Brings an object's transform and components towards the cache before its node is drawn.
+void PrefetchParts(const GameObject& object) {
+    __builtin_prefetch(object.GetTransform());
+    const int count = object.ComponentCount();
+    for (int i = 0; i < count; ++i)
+        __builtin_prefetch(object.GetComponentAt(i));
+}
+
 }  // namespace
 
 struct Renderer::Context {
@@ -224,14 +232,22 @@ void Renderer::DrawCanvas(Canvas& canvas) {
         ctx.clips.push_back({clip});
     }
     raster.SetClips(&ctx.clips);
-    DrawNode(*object, object->GetTransform()->WorldMatrix(), alpha, ctx);
+    const RectTransform* rt = object->GetRectTransform();
+    const Rect rect = rt ? rt->GetRect() : Rect{};
+    DrawNode(*object, object->GetTransform()->WorldMatrix(), rt ? &rect : nullptr, alpha, ctx);
     raster.SetClips(nullptr);
 }
 
 uint8_t Renderer::KindOf(const Component& component) {
     const std::type_info* type = &typeid(component);
+    KnownKind& recent =
+        knownKinds_[(reinterpret_cast<uintptr_t>(type) / alignof(std::type_info)) % KNOWN_KINDS];
+    if (recent.type == type) return recent.kind;
     const auto known = kinds_.find(type);
-    if (known != kinds_.end()) return known->second;
+    if (known != kinds_.end()) {
+        recent = {type, known->second};
+        return known->second;
+    }
     const Component* c = &component;
     uint8_t kind = 0;
     if (dynamic_cast<const Canvas*>(c)) kind |= KIND_CANVAS;
@@ -242,11 +258,12 @@ uint8_t Renderer::KindOf(const Component& component) {
     if (dynamic_cast<const RawImage*>(c)) kind |= KIND_RAW_IMAGE;
     if (dynamic_cast<const Image*>(c)) kind |= KIND_IMAGE;
     kinds_.emplace(type, kind);
+    recent = {type, kind};
     return kind;
 }
 
-void Renderer::DrawNode(const GameObject& object, const Affine2D& world, float alpha,
-                        Context& ctx) {
+void Renderer::DrawNode(const GameObject& object, const Affine2D& world, const Rect* ownRect,
+                        float alpha, Context& ctx) {
     if (!object.ActiveSelf()) return;
     // One walk over the components, in their order: the first canvas and mask count, every
     // group fades; graphics are drawn after it.
@@ -267,12 +284,11 @@ void Renderer::DrawNode(const GameObject& object, const Affine2D& world, float a
     if (&object != ctx.entry && canvas && canvas->IsEnabled() &&
         (canvas->GetOverrideSorting() || IsWorldSpace(*canvas)))
         return;
-    const RectTransform* rt = object.GetRectTransform();
     if (mask && !mask->IsEnabled()) mask = nullptr;
     const Affine2D toFrame = ctx.toFrame * world;
     bool clipped = false;
-    if (rt) {
-        const Rect rect = rt->GetRect();
+    if (ownRect) {
+        const Rect rect = *ownRect;
         if ((kinds & KIND_GRAPHIC) && alpha > 0.0f && (!mask || mask->GetShowMaskGraphic())) {
             object.ForEachComponent([&](Component* c) {
                 const uint8_t kind = KindOf(*c);
@@ -291,9 +307,22 @@ void Renderer::DrawNode(const GameObject& object, const Affine2D& world, float a
             clipped = true;
         }
     }
-    for (int i = 0; i < object.ChildCount(); ++i) {
+    // Each child is laid out against this rectangle once, not by a walk up to the root.
+    const int children = object.ChildCount();
+    for (int i = 0; i < children; ++i) {
+        // The walk is bound by fetching objects from memory: ask for the next ones early.
+        if (i + 2 < children) __builtin_prefetch(object.GetChild(i + 2));
+        if (i + 1 < children) PrefetchParts(*object.GetChild(i + 1));
         const GameObject* child = object.GetChild(i);
-        DrawNode(*child, world * child->GetTransform()->LocalMatrix(), alpha, ctx);
+        if (!child->ActiveSelf()) continue;
+        const Transform* t = child->GetTransform();
+        if (const RectTransform* crt = child->GetRectTransform()) {
+            const Rect childRect = crt->RectIn(ownRect);
+            DrawNode(*child, world * crt->LocalMatrixAt(crt->LocalPositionIn(ownRect)), &childRect,
+                     alpha, ctx);
+        } else {
+            DrawNode(*child, world * t->LocalMatrix(), nullptr, alpha, ctx);
+        }
     }
     if (clipped) ctx.clips.pop_back();
 }

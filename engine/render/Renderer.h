@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -91,7 +92,9 @@ class Renderer : public EngineSystem {
     uint8_t KindOf(const Component& component);
 
     void DrawCanvas(Canvas& canvas);
-    void DrawNode(const GameObject& object, const Affine2D& world, float alpha, Context& ctx);
+    // `rect` is the object's laid-out rectangle, null when its transform has none.
+    void DrawNode(const GameObject& object, const Affine2D& world, const Rect* rect, float alpha,
+                  Context& ctx);
     void DrawGraphic(Graphic& graphic, uint8_t kind, const Rect& rect, const Affine2D& toFrame,
                      float alpha, Context& ctx);
     void ApplyFrameEffects();
@@ -107,6 +110,13 @@ class Renderer : public EngineSystem {
     std::map<std::string, std::shared_ptr<Texture>> labelsUsed_;
     int framesDrawn_ = 0;
     std::unordered_map<const std::type_info*, uint8_t> kinds_;
+    // Recent answers of kinds_, looked up by the type's address without hashing.
+    struct KnownKind {
+        const std::type_info* type = nullptr;
+        uint8_t kind = 0;
+    };
+    static constexpr size_t KNOWN_KINDS = 64;
+    std::array<KnownKind, KNOWN_KINDS> knownKinds_{};
 };
 
 }  // namespace engine

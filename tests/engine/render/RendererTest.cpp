@@ -208,6 +208,54 @@ TEST_P(Renderer, MasksClipDescendantsToTheirRectangle) {
     EXPECT_FALSE(engine::Mask::IsVisibleThroughMasks(content->GetGameObject(), {150, 5}));
 }
 
+TEST_P(Renderer, StretchedAndPivotedElementsDrawWhereTheirTransformsPlaceThem) {
+    // The draw walk lays children out against their parents' rectangles; it must agree with
+    // each transform's own layout at every depth.
+    RenderFixture f;
+    Canvas* canvas = f.MakeCanvas();
+    Image* panel = f.MakeImage(canvas, {300, 200}, {-600, -400}, Color(0, 0, 1));
+    Image* band = f.MakeImage(panel->GetGameObject(), {-100, -150}, {200, -100}, Color(1, 0, 0));
+    Image* dot = f.MakeImage(band->GetGameObject(), {-80, -60}, {240, 240}, Color(0, 1, 0));
+    struct Layout {
+        Image* image;
+        Vector2 anchorMin, anchorMax, pivot;
+    };
+    const Layout layouts[] = {
+        {panel, {0, 0}, {1, 1}, {0, 0}},
+        {band, {0.25f, 0.5f}, {0.75f, 1}, {1, 1}},
+        {dot, {1, 1}, {1, 1}, {1, 1}},
+    };
+    for (const Layout& l : layouts) {
+        auto* rt = l.image->GetGameObject()->GetRectTransform();
+        rt->SetAnchorMin(l.anchorMin);
+        rt->SetAnchorMax(l.anchorMax);
+        rt->SetPivot(l.pivot);
+    }
+    f.Draw();
+    const engine::Transform* root = canvas->GetGameObject()->GetTransform();
+    const auto at = [&](Image* image, Vector2 local) {
+        const Vector3 p = root->InverseTransformPoint(
+            image->GetTransform()->TransformPoint({local.x, local.y, 0}));
+        return f.AtCanvas(p.x, p.y);
+    };
+    const struct {
+        Image* image;
+        Color32 color;
+    } drawn[] = {{panel, BLUE}, {band, RED}, {dot, GREEN}};
+    for (const auto& d : drawn) {
+        const Rect r = d.image->GetGameObject()->GetRectTransform()->GetRect();
+        SCOPED_TRACE(&d - drawn);
+        EXPECT_EQ(at(d.image, {r.x + 30, r.YMax() - 30}), d.color);
+        EXPECT_EQ(at(d.image, r.Min() + Vector2{30, 30}), d.color);
+        EXPECT_EQ(at(d.image, r.Max() - Vector2{30, 30}), d.color);
+    }
+    // Just past the dot's top-right corner lies the band, past the band's the panel.
+    const Rect dotRect = dot->GetGameObject()->GetRectTransform()->GetRect();
+    EXPECT_EQ(at(dot, dotRect.Max() + Vector2{30, 30}), RED);
+    const Rect bandRect = band->GetGameObject()->GetRectTransform()->GetRect();
+    EXPECT_EQ(at(band, bandRect.Max() + Vector2{30, 30}), BLUE);
+}
+
 TEST_P(Renderer, MaterialsShadePixels) {
     RenderFixture f;
     Canvas* canvas = f.MakeCanvas();
