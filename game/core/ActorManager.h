@@ -97,9 +97,10 @@ class ActorManager : public LazySingleton<ActorManager> {
     // A shown, falling bomb within one column of the player.
     bool IsWillBeBoom();
     // The outermost shown solid actor that the camera's left, right and upper limits follow
-    // (world positions; ties keep the earlier actor); null when none. The result is cached: a
-    // cached actor that still exists is returned, hidden or not, except during an editor test
-    // play, which searches on every call.
+    // (world positions; ties keep the earlier actor); null when none. Actors being destroyed
+    // are passed over. The result is cached: a cached actor that still exists and is not being
+    // destroyed is returned, hidden or not, except during an editor test play, which searches on
+    // every call.
     Actor* GetLeftestActor();
     Actor* GetRightestActor();
     Actor* GetTopestActor();

@@ -66,6 +66,13 @@ class SearchPositions {
     std::vector<std::pair<const engine::Transform*, engine::Affine2D>> parents;
 };
 
+// An actor whose object is being destroyed stays listed until the end of the frame, but a
+// level built in that frame must not be bounded by it.
+bool IsLeaving(const Actor& actor) {
+    const engine::GameObject* object = actor.GetGameObject();
+    return object && object->IsDestroyPending();
+}
+
 bool IsSolidCollider(const Collision* collision) {
     return collision && collision->IsEnable() && !collision->IsTrigger();
 }
@@ -153,7 +160,7 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
     if (!AllList()) return nullptr;
     if (RunMode::isPlayingFromEditor) {
         cached = nullptr;
-    } else if (cached && (!isNeedObject || cached->myGameObject)) {
+    } else if (cached && !IsLeaving(*cached) && (!isNeedObject || cached->myGameObject)) {
         return cached.Get();
     }
     Actor* best = nullptr;
@@ -161,7 +168,7 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
     SearchPositions positions;
     for (size_t i = 0; i < AllList()->size(); ++i) {
         const engine::Ref<Actor>& entry = (*AllList())[i];
-        if (!IsShownLive(entry) || !isCandidate(*entry)) continue;
+        if (!IsShownLive(entry) || IsLeaving(*entry) || !isCandidate(*entry)) continue;
         const engine::Vector2 pos = positions.Of(*entry);
         if (!best || isFurther(pos, bestPos)) {
             best = entry.Get();
