@@ -154,8 +154,8 @@ bool ActorManager::IsWillBeBoom() {
     return false;
 }
 
-template <class Candidate, class Further>
-Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject,
+template <class Kind, class Candidate, class Further>
+Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject, Kind&& isKind,
                                       Candidate&& isCandidate, Further&& isFurther) {
     if (!AllList()) return nullptr;
     if (RunMode::isPlayingFromEditor) {
@@ -168,7 +168,11 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
     SearchPositions positions;
     for (size_t i = 0; i < AllList()->size(); ++i) {
         const engine::Ref<Actor>& entry = (*AllList())[i];
-        if (!IsShownLive(entry) || IsLeaving(*entry) || !isCandidate(*entry)) continue;
+        // Cheapest tests first: the previous build's entries and actors of other kinds are
+        // passed over without reaching their objects' handles.
+        if (!entry || !isKind(*entry) || IsLeaving(*entry) || !IsShownLive(entry) ||
+            !isCandidate(*entry))
+            continue;
         const engine::Vector2 pos = positions.Of(*entry);
         if (!best || isFurther(pos, bestPos)) {
             best = entry.Get();
@@ -182,10 +186,9 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
 Actor* ActorManager::GetLeftestActor() {
     return FindExtremeActor(
         actorLeftest, false,
+        [](const Actor& a) { return a.IsExistAbility(AbilityType::COLLISION); },
         [](Actor& a) {
-            if (!a.IsExistAbility(AbilityType::COLLISION) || a.IsPlayer() ||
-                a.IsExistAbility(AbilityType::MEMORYPOINT))
-                return false;
+            if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
             return IsSolidCollider(a.GetAbility<Collision>(AbilityType::COLLISION));
         },
         [](engine::Vector2 pos, engine::Vector2 best) { return pos.x < best.x; });
@@ -193,10 +196,9 @@ Actor* ActorManager::GetLeftestActor() {
 
 Actor* ActorManager::GetTopestActor() {
     return FindExtremeActor(
-        actorTopest, false,
+        actorTopest, false, [](const Actor& a) { return a.IsExistAbility(AbilityType::COLLISION); },
         [](Actor& a) {
-            if (!a.IsExistAbility(AbilityType::COLLISION) || a.IsPlayer() ||
-                a.IsExistAbility(AbilityType::MEMORYPOINT) ||
+            if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT) ||
                 a.IsExistAbility(AbilityType::PUSHABLE))
                 return false;
             const Collision* collision = a.GetAbility<Collision>(AbilityType::COLLISION);
@@ -211,9 +213,11 @@ Actor* ActorManager::GetRightestActor() {
     const bool ignoreBigGround = IsRightestIgnoreBigGround();
     return FindExtremeActor(
         actorRightest, true,
+        [](const Actor& a) {
+            return a.IsExistAbility(AbilityType::COLLISION) ||
+                   a.IsExistAbility(AbilityType::APPEND);
+        },
         [ignoreBigGround](Actor& a) {
-            if (!a.IsExistAbility(AbilityType::COLLISION) && !a.IsExistAbility(AbilityType::APPEND))
-                return false;
             if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
             if (ignoreBigGround && a.IsExistAbility(AbilityType::BIGGROUND)) return false;
             if (a.IsExistAbility(AbilityType::EAGLE) || a.IsExistAbility(AbilityType::PICKABLE) ||
