@@ -616,13 +616,17 @@ void UIPageScene::HideHome() {
 
 void UIPageScene::SetStoneTrigger(bool isTrigger) {
     ActorManager* manager = ActorManager::GetInstance();
+    // The previous build, still listed until the end of the frame, is gone before the next step.
+    const auto isLeaving = [](const engine::Ref<Actor>& entry) {
+        return entry && entry->GetGameObject() && entry->GetGameObject()->IsDestroyPending();
+    };
     for (const auto& entry : manager->GetAbilityActors(AbilityType::STONE)) {
-        if (!ActorManager::IsLive(entry)) continue;
+        if (isLeaving(entry) || !ActorManager::IsLive(entry)) continue;
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
     }
     for (const auto& entry : manager->GetAbilityActors(AbilityType::GROUND)) {
-        if (!ActorManager::IsLive(entry) || !entry->GetImage()) continue;
+        if (isLeaving(entry) || !ActorManager::IsLive(entry) || !entry->GetImage()) continue;
         if (engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(entry->GetImage()).y) != 6) continue;
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
