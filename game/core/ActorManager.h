@@ -97,9 +97,10 @@ class ActorManager : public LazySingleton<ActorManager> {
     // A shown, falling bomb within one column of the player.
     bool IsWillBeBoom();
     // The outermost shown solid actor that the camera's left, right and upper limits follow
-    // (world positions; ties keep the earlier actor); null when none. The result is cached: a
-    // cached actor that still exists is returned, hidden or not, except during an editor test
-    // play, which searches on every call.
+    // (world positions; ties keep the earlier actor); null when none. Actors being destroyed
+    // are passed over. The result is cached: a cached actor that still exists and is not being
+    // destroyed is returned, hidden or not, except during an editor test play, which searches on
+    // every call.
     Actor* GetLeftestActor();
     Actor* GetRightestActor();
     Actor* GetTopestActor();
@@ -154,10 +155,11 @@ class ActorManager : public LazySingleton<ActorManager> {
     // True when no actor holds `type` or one of them is live and shown.
     bool IsRemainObject(AbilityType type);
     // The extreme-actor search: `cached` first (see GetLeftestActor), else the first live,
-    // shown actor passing `isCandidate`, replaced only by one for which `isFurther` holds.
-    template <class Candidate, class Further>
-    Actor* FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject, Candidate&& isCandidate,
-                            Further&& isFurther);
+    // shown actor passing `isKind` (abilities only, asked first) and `isCandidate`, replaced
+    // only by one for which `isFurther` holds.
+    template <class Kind, class Candidate, class Further>
+    Actor* FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject, Kind&& isKind,
+                            Candidate&& isCandidate, Further&& isFurther);
     ActorManager() = default;
     // The type's list when it exists, else null (never creates one).
     ActorList* FindAbilityActors(AbilityType abilityType) const;

@@ -66,6 +66,13 @@ class SearchPositions {
     std::vector<std::pair<const engine::Transform*, engine::Affine2D>> parents;
 };
 
+// An actor whose object is being destroyed stays listed until the end of the frame, but a
+// level built in that frame must not be bounded by it.
+bool IsLeaving(const Actor& actor) {
+    const engine::GameObject* object = actor.GetGameObject();
+    return object && object->IsDestroyPending();
+}
+
 bool IsSolidCollider(const Collision* collision) {
     return collision && collision->IsEnable() && !collision->IsTrigger();
 }
@@ -147,13 +154,13 @@ bool ActorManager::IsWillBeBoom() {
     return false;
 }
 
-template <class Candidate, class Further>
-Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject,
+template <class Kind, class Candidate, class Further>
+Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject, Kind&& isKind,
                                       Candidate&& isCandidate, Further&& isFurther) {
     if (!AllList()) return nullptr;
     if (RunMode::isPlayingFromEditor) {
         cached = nullptr;
-    } else if (cached && (!isNeedObject || cached->myGameObject)) {
+    } else if (cached && !IsLeaving(*cached) && (!isNeedObject || cached->myGameObject)) {
         return cached.Get();
     }
     Actor* best = nullptr;
@@ -161,7 +168,11 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
     SearchPositions positions;
     for (size_t i = 0; i < AllList()->size(); ++i) {
         const engine::Ref<Actor>& entry = (*AllList())[i];
-        if (!IsShownLive(entry) || !isCandidate(*entry)) continue;
+        // Cheapest tests first: the previous build's entries and actors of other kinds are
+        // passed over without reaching their objects' handles.
+        if (!entry || !isKind(*entry) || IsLeaving(*entry) || !IsShownLive(entry) ||
+            !isCandidate(*entry))
+            continue;
         const engine::Vector2 pos = positions.Of(*entry);
         if (!best || isFurther(pos, bestPos)) {
             best = entry.Get();
@@ -175,10 +186,9 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
 Actor* ActorManager::GetLeftestActor() {
     return FindExtremeActor(
         actorLeftest, false,
+        [](const Actor& a) { return a.IsExistAbility(AbilityType::COLLISION); },
         [](Actor& a) {
-            if (!a.IsExistAbility(AbilityType::COLLISION) || a.IsPlayer() ||
-                a.IsExistAbility(AbilityType::MEMORYPOINT))
-                return false;
+            if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
             return IsSolidCollider(a.GetAbility<Collision>(AbilityType::COLLISION));
         },
         [](engine::Vector2 pos, engine::Vector2 best) { return pos.x < best.x; });
@@ -186,10 +196,9 @@ Actor* ActorManager::GetLeftestActor() {
 
 Actor* ActorManager::GetTopestActor() {
     return FindExtremeActor(
-        actorTopest, false,
+        actorTopest, false, [](const Actor& a) { return a.IsExistAbility(AbilityType::COLLISION); },
         [](Actor& a) {
-            if (!a.IsExistAbility(AbilityType::COLLISION) || a.IsPlayer() ||
-                a.IsExistAbility(AbilityType::MEMORYPOINT) ||
+            if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT) ||
                 a.IsExistAbility(AbilityType::PUSHABLE))
                 return false;
             const Collision* collision = a.GetAbility<Collision>(AbilityType::COLLISION);
@@ -204,9 +213,11 @@ Actor* ActorManager::GetRightestActor() {
     const bool ignoreBigGround = IsRightestIgnoreBigGround();
     return FindExtremeActor(
         actorRightest, true,
+        [](const Actor& a) {
+            return a.IsExistAbility(AbilityType::COLLISION) ||
+                   a.IsExistAbility(AbilityType::APPEND);
+        },
         [ignoreBigGround](Actor& a) {
-            if (!a.IsExistAbility(AbilityType::COLLISION) && !a.IsExistAbility(AbilityType::APPEND))
-                return false;
             if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
             if (ignoreBigGround && a.IsExistAbility(AbilityType::BIGGROUND)) return false;
             if (a.IsExistAbility(AbilityType::EAGLE) || a.IsExistAbility(AbilityType::PICKABLE) ||

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -330,8 +331,11 @@ void UIPageScene::ShowMap(const MapData& data) {
     if (mapData->spriteDatas) {
         std::vector<SpriteData>& records = *mapData->spriteDatas;
         IndexTakenCells();
+        isKeepingLayerContainers = true;
         for (size_t i = 0; i < records.size(); ++i)
             RefuseDuplicate(ShowImageBySpriteData(records[i], 0));
+        isKeepingLayerContainers = false;
+        layerContainers.clear();
         for (auto& cells : takenCells)
             cells = {};
     }
@@ -410,7 +414,17 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
     engine::RectTransform* rect = object->GetRectTransform();
     auto placeOnLayer = [&](int32_t layer) {
         actor->SetLayer(layer);
-        MathUtil::SetInParent(GetParentTransform(layer), object->GetTransform(), layer, false);
+        engine::Transform* transform = object->GetTransform();
+        for (const auto& [known, container] : layerContainers) {
+            if (known != layer || !container) continue;
+            transform->SetParent(container.Get(), false);
+            return;
+        }
+        engine::Transform* band = GetParentTransform(layer);
+        MathUtil::SetInParent(band, transform, layer, false);
+        if (isKeepingLayerContainers && band && transform->GetParent() &&
+            transform->GetParent()->GetParent() == band)
+            layerContainers.emplace_back(layer, transform->GetParent());
     };
     placeOnLayer(spriteData.layer);
 
@@ -616,13 +630,17 @@ void UIPageScene::HideHome() {
 
 void UIPageScene::SetStoneTrigger(bool isTrigger) {
     ActorManager* manager = ActorManager::GetInstance();
+    // The previous build, still listed until the end of the frame, is gone before the next step.
+    const auto isLeaving = [](const engine::Ref<Actor>& entry) {
+        return entry && entry->GetGameObject() && entry->GetGameObject()->IsDestroyPending();
+    };
     for (const auto& entry : manager->GetAbilityActors(AbilityType::STONE)) {
-        if (!ActorManager::IsLive(entry)) continue;
+        if (isLeaving(entry) || !ActorManager::IsLive(entry)) continue;
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
     }
     for (const auto& entry : manager->GetAbilityActors(AbilityType::GROUND)) {
-        if (!ActorManager::IsLive(entry) || !entry->GetImage()) continue;
+        if (isLeaving(entry) || !ActorManager::IsLive(entry) || !entry->GetImage()) continue;
         if (engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(entry->GetImage()).y) != 6) continue;
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);

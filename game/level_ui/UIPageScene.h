@@ -593,6 +593,10 @@ class UIPageScene : public UIPage {
     std::vector<engine::Ref<engine::Image>> imageBackGrounds;
     // Ground actors and their cells, filled during editor builds only.
     std::vector<std::pair<engine::Ref<Actor>, engine::Vector2>> groundGrids;
+    // During ShowMap's record pass: the container each layer's objects went into, so that the
+    // next object of that layer is put there without looking it up by name.
+    std::vector<std::pair<int32_t, engine::Ref<engine::Transform>>> layerContainers;
+    bool isKeepingLayerContainers = false;
 
     // Emote bubble, dialog, tip, arrows, locks, letterbox, story text and mask hidden.
     void ResetOverlays();

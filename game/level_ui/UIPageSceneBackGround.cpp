@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/content/ItemsData.h"
@@ -42,17 +44,31 @@ constexpr int JITTER_MIN = -50;                // px, inclusive
 constexpr int JITTER_END = 50;                 // px, exclusive
 constexpr float CANVAS_LEFT = -960.0f;         // px
 
-// A new image showing the Scene-atlas sprite `spriteName` at its native size, on an actor in the
-// container of `layer` under the page's band for it.
-Actor* CreateBackdropImage(UIPageScene& page, const std::string& spriteName, int32_t layer,
-                           engine::Image*& image) {
+// A new image showing `sprite` at its native size, on an actor of `layer` not yet placed.
+Actor* CreateLayerImage(const AtlasHelper::SpritePtr& sprite, int32_t layer,
+                        engine::Image*& image) {
     image = UIUtils::CreatImage();
-    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, spriteName));
+    image->SetSprite(sprite);
     UIUtils::SetNativeSize(image);
-    engine::GameObject* object = image->GetGameObject();
-    Actor* actor = object->AddComponent<Actor>();
+    Actor* actor = image->GetGameObject()->AddComponent<Actor>();
     actor->SetLayer(layer);
-    MathUtil::SetInParent(page.GetParentTransform(layer), object->GetTransform(), layer, false);
+    return actor;
+}
+
+// CreateLayerImage in the container of `layer` under the page's band for it.
+Actor* CreateBackdropImage(UIPageScene& page, const AtlasHelper::SpritePtr& sprite, int32_t layer,
+                           engine::Image*& image) {
+    Actor* actor = CreateLayerImage(sprite, layer, image);
+    MathUtil::SetInParent(page.GetParentTransform(layer), image->GetGameObject()->GetTransform(),
+                          layer, false);
+    return actor;
+}
+
+// CreateLayerImage in `container`, the container of `layer` a previous image was put in.
+Actor* CreateImageIn(engine::Transform& container, const AtlasHelper::SpritePtr& sprite,
+                     int32_t layer, engine::Image*& image) {
+    Actor* actor = CreateLayerImage(sprite, layer, image);
+    image->GetGameObject()->GetTransform()->SetParent(&container, false);
     return actor;
 }
 
@@ -104,7 +120,9 @@ void UIPageScene::AddBackGround(const std::vector<Item>& items,
         if (row < items.size() && row < itemsPos.size()) {
             const Item& item = items[row];
             engine::Image* image = nullptr;
-            Actor* actor = CreateBackdropImage(*this, item.name, item.layer, image);
+            Actor* actor = CreateBackdropImage(
+                *this, AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, item.name),
+                item.layer, image);
             engine::GameObject* object = image->GetGameObject();
             object->SetName(item.name);
             engine::RectTransform* rect = object->GetRectTransform();
@@ -140,12 +158,24 @@ void UIPageScene::AddBrokenThing(int32_t indexOfScene) {
     const int step = isTown ? BROKEN_THING_STEP_TOWN : BROKEN_THING_STEP;
     const float ratio = MathUtil::GetScreenRatio();
     engine::Random& random = engine::Random::Shared();
+    // Every piece shares the first piece's container and one sprite per family number.
+    std::vector<AtlasHelper::SpritePtr> sprites(static_cast<size_t>(count));
+    std::vector<bool> isLookedUp(static_cast<size_t>(count), false);
+    engine::Transform* container = nullptr;
     for (int32_t r = 0; r < BROKEN_THING_ROWS; ++r) {
         for (int32_t k = 0; k < perRow; ++k) {
             const int32_t number = (4 * r + k) % count + 1;
+            const size_t n = static_cast<size_t>(number - 1);
+            if (!isLookedUp[n]) {
+                sprites[n] = AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE,
+                                                                   prefix + std::to_string(number));
+                isLookedUp[n] = true;
+            }
             engine::Image* image = nullptr;
-            Actor* actor = CreateBackdropImage(*this, prefix + std::to_string(number),
-                                               BROKEN_THING_LAYER, image);
+            Actor* actor = container
+                               ? CreateImageIn(*container, sprites[n], BROKEN_THING_LAYER, image)
+                               : CreateBackdropImage(*this, sprites[n], BROKEN_THING_LAYER, image);
+            if (!container) container = image->GetGameObject()->GetTransform()->GetParent();
             const int jx = random.Range(JITTER_MIN, JITTER_END);
             const int jy = random.Range(JITTER_MIN, JITTER_END);
             UIUtils::SetPosition(

@@ -153,6 +153,25 @@ TEST_F(BackdropTest, DebrisRowsStartFourSpritesFurtherOnAndWrapInTheirFamily) {
     EXPECT_EQ(SpriteOf(debris[7 * 20]), "w1_bb_11");  // row 7 starts at 28 mod 18 + 1
 }
 
+TEST_F(BackdropTest, ANarrowLevelBuiltAfterAWideOneInTheSameFrameIsBoundedByItsOwnObjects) {
+    twofold::ActorManager& manager = *twofold::ActorManager::GetInstance();
+    page->ShowMap(Map(2, {Placed("m", -906, -486, -56), Placed("m", 7000, -486, -56)}));
+    ASSERT_EQ(Backdrop(*page, AbilityType::BROKENTHING).size(), 160u);
+    ASSERT_EQ(UIUtils::GetPosition(manager.GetRightestActor()->GetRectTransform()).x, 7000.0f);
+    ASSERT_EQ(UIUtils::GetPosition(manager.GetLeftestActor()->GetRectTransform()).x, -906.0f);
+
+    // The wide build's objects are still listed until the frame ends.
+    page->ShowMap(Map(2, {Placed("m", -500, -486, -56), Placed("m", 1400, -486, -56)}));
+    EXPECT_EQ(Backdrop(*page, AbilityType::BROKENTHING).size(), 8u * 4u) << "1400 / 350 a row";
+    for (Actor* bound :
+         {manager.GetRightestActor(), manager.GetLeftestActor(), manager.GetTopestActor()}) {
+        ASSERT_NE(bound, nullptr);
+        EXPECT_FALSE(bound->GetGameObject()->IsDestroyPending());
+    }
+    EXPECT_EQ(UIUtils::GetPosition(manager.GetRightestActor()->GetRectTransform()).x, 1400.0f);
+    EXPECT_EQ(UIUtils::GetPosition(manager.GetLeftestActor()->GetRectTransform()).x, -500.0f);
+}
+
 TEST(BackdropDebris, PiecesPerRowFollowTheRightmostObjectUpToTheCap) {
     const struct {
         const char* what;
