@@ -37,6 +37,10 @@ void SetShown(engine::Image* image, bool isShown) {
     if (image && image->GetGameObject()) image->GetGameObject()->SetActive(isShown);
 }
 
+bool IsShownSelf(const engine::Image* image) {
+    return image && image->GetGameObject() && image->GetGameObject()->ActiveSelf();
+}
+
 }  // namespace
 
 void Laser::OnAdd(Actor* actor) {
@@ -79,17 +83,43 @@ void Laser::Tick() {
     if (!isOn) {
         isRaycasterClose = true;
         SetShown(imageHitEffect.Get(), false);
+        shown.isKept = false;
         return;
     }
     const engine::RaycastHit2D& hit = CastRaycastHit2D();
     if (IsRaycastHitPlayer(hit)) {
         HitPlayer();
-    } else {
+    } else if (!IsShowing(hit)) {
         ShowLaser(hit);
         ShowHitEffect(hit);
+        KeepShown(hit);
     }
     auto* animation = selfActor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
     if (animation && !animation->IsPlaying()) animation->PlayLoopAnimation();
+}
+
+bool Laser::IsShowing(const engine::RaycastHit2D& hit) const {
+    if (!shown.isKept || shown.isHit != static_cast<bool>(hit) || shown.isNumb2Ray != isNumb2Ray ||
+        shown.isRaycasterClose != isRaycasterClose || !(shown.from == castFrom))
+        return false;
+    if (shown.isHit && !(shown.point == hit.point)) return false;
+    // Nothing else hid, showed or removed an image meanwhile.
+    const engine::Image* tail = imageLaserTail.Get();
+    if (!IsShownSelf(imageLaserHead.Get()) || !tail || IsShownSelf(tail) != shown.isTailShown)
+        return false;
+    if (!shown.isHit) return !imageHitEffect || !IsShownSelf(imageHitEffect.Get());
+    return imageHitEffect && IsShownSelf(imageHitEffect.Get()) == shown.isEffectShown;
+}
+
+void Laser::KeepShown(const engine::RaycastHit2D& hit) {
+    shown.isKept = true;
+    shown.isHit = static_cast<bool>(hit);
+    shown.point = hit.point;
+    shown.isNumb2Ray = isNumb2Ray;
+    shown.from = castFrom;
+    shown.isRaycasterClose = isRaycasterClose;
+    shown.isTailShown = IsShownSelf(imageLaserTail.Get());
+    shown.isEffectShown = IsShownSelf(imageHitEffect.Get());
 }
 
 void Laser::OnDestroyed() {
@@ -102,6 +132,7 @@ const engine::RaycastHit2D& Laser::CastRaycastHit2D() {
     engine::RectTransform* rect = selfActor ? selfActor->GetRectTransform() : nullptr;
     if (!rect) return raycastHit;
     const engine::Vector2 p = PhysicsPosOf(rect);
+    castFrom = p;
     const engine::Vector2 v = GetFireDir() * (static_cast<float>(MathUtil::GIRD_LENGTH) *
                                               maxLaserGirdLength / MathUtil::MULTCOUNT);
     const engine::RaycastHit2D first =
@@ -111,8 +142,9 @@ const engine::RaycastHit2D& Laser::CastRaycastHit2D() {
         PhysicsHelper::GetClosestRaycastHit2D_Laser(q, q + v, selfActor);
     if (!second.collider) {
         raycastHit = first;
-    } else if (first.collider && engine::Vector2::Distance(p, PhysicsPosOf(first.collider)) <
-                                     engine::Vector2::Distance(p, PhysicsPosOf(second.collider))) {
+    } else if (first.collider && first.collider != second.collider &&
+               engine::Vector2::Distance(p, PhysicsPosOf(first.collider)) <
+                   engine::Vector2::Distance(p, PhysicsPosOf(second.collider))) {
         raycastHit = first;
     } else {
         raycastHit = second;
@@ -202,6 +234,7 @@ void Laser::ShowLaser(const engine::RaycastHit2D& hit) {
 }
 
 void Laser::HideLaser() {
+    shown.isKept = false;
     SetShown(imageLaserHead.Get(), false);
     SetShown(imageLaserTail.Get(), false);
 }

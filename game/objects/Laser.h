@@ -116,9 +116,28 @@ class Laser : public Ability {
     engine::RaycastHit2D raycastHit;
 
   private:
+    // What the beam images show: the cast they were sized for, from where the emitter stood.
+    struct Shown {
+        bool isKept = false;
+        bool isHit = false;
+        engine::Vector2 point;  // units
+        bool isNumb2Ray = false;
+        engine::Vector2 from;  // units
+        bool isRaycasterClose = false;
+        bool isTailShown = false;
+        bool isEffectShown = false;
+    };
+
+    // The images already show `hit` cast from castFrom, as ShowLaser and ShowHitEffect left them.
+    bool IsShowing(const engine::RaycastHit2D& hit) const;
+    void KeepShown(const engine::RaycastHit2D& hit);
     bool IsUpDown() const;
     // A child image of the emitter carrying LASERIMAGE, first among its children, native size.
     engine::Image* CreatBeamImage(const std::string& name);
+
+    // The emitter's centre at the last cast (units).
+    engine::Vector2 castFrom;
+    Shown shown;
 };
 
 }  // namespace twofold

@@ -17,6 +17,7 @@
 #include "game/core/ComponentHelper.h"
 #include "game/core/FrameAnimation.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlatformHelper.h"
 #include "game/core/UIUtils.h"
 #include "game/objects/Collision.h"
 #include "game/objects/EffectController.h"
@@ -409,6 +410,19 @@ bool Player::IsPushingSomeThing() {
     // Asked only in Push: every box asked moves its push timer on.
     return IsInState(PlayerStatePush::GetInstance()) &&
            ActorManager::GetInstance()->IsSomeThingBePushing();
+}
+
+Player::MoveKeys Player::GetHeldMoveKeys() {
+    const InputController* input = InputController::GetInstance();
+    if (!input) return {};
+    // Touch flags are plain fields a hidden button may clear mid-frame: read them each time.
+    if (!PlatformHelper::IsPC()) return {input->IsTouchRight(), input->IsTouchLeft()};
+    const int64_t frame = engine::Time::FrameCount();
+    if (heldKeysFrame != frame) {
+        heldKeys = {input->IsTouchRight(), input->IsTouchLeft()};
+        heldKeysFrame = frame;
+    }
+    return heldKeys;
 }
 
 StateMachine<Player>* Player::EnsureStateMachine() {

@@ -182,6 +182,14 @@ class Player : public Actor {
     static constexpr float OFFSET_RUN = -8.0f;
     static constexpr float OFFSET_OFF_LEDGE = -40.0f;
 
+    // The right and left controls held now: the touch buttons, or on PC the keys, which are read
+    // once a frame however many boxes ask.
+    struct MoveKeys {
+        bool right = false;
+        bool left = false;
+    };
+    MoveKeys GetHeldMoveKeys();
+
   private:
     StateMachine<Player>* EnsureStateMachine();
     // In Push while some box is being pushed.
@@ -222,6 +230,8 @@ class Player : public Actor {
     bool isPutMemoryPoint = false;
     // Frame of the last move input, standing in for the held-direction query.
     int64_t moveInputFrame = -2;
+    int64_t heldKeysFrame = -1;
+    MoveKeys heldKeys;
     // The stored hits' colliders: a hit whose collider is gone reads as empty.
     engine::Ref<engine::Collider2D> hitColliders[3];
 };

@@ -121,6 +121,25 @@ class Pushable : public Ability {
     std::string lightAnimationName = "light_inside_box_";
 
   private:
+    // What the last full tick left: a box still so needs no tick (IsAtRest). A copy keeps
+    // nothing, as its body is another.
+    struct Rest {
+        Rest() = default;
+        Rest(const Rest&) {}
+        Rest& operator=(const Rest&) {
+            isKept = false;
+            return *this;
+        }
+        bool isKept = false;
+        engine::Vector2 pos;  // canvas px
+        int constraints = 0;
+        bool isFreezeingX = false;
+        bool isLockedByTV = false;
+    };
+
+    // Asleep on the ground out of the player's reach, as the last full tick left it: the rest of
+    // this frame's tick would change nothing.
+    bool IsAtRest();
     // CheckIsGrounded once a frame, for every box at the first box's tick.
     void CheckIsGroundedThisFrame();
     // Sound and tutorial check on the frame the small box lands.
@@ -140,6 +159,7 @@ class Pushable : public Ability {
     bool isPushFromVertical = false;
     // The frame of the last ground probe.
     int64_t groundProbeFrame = -1;
+    Rest rest;
 };
 
 }  // namespace twofold

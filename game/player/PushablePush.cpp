@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -36,16 +37,19 @@ engine::Vector2 PosOf(Actor* actor) {
     return UIUtils::GetPosition(actor->GetRectTransform());
 }
 
-// The held keys: right, left.
-struct Keys {
-    bool right = false;
-    bool left = false;
-};
+using Keys = Player::MoveKeys;
 
-Keys HeldKeys() {
+Keys HeldKeys(Player* player) {
+    if (player) return player->GetHeldMoveKeys();
     const InputController* input = InputController::GetInstance();
     if (!input) return {};
     return {input->IsTouchRight(), input->IsTouchLeft()};
+}
+
+// The box is in the player's cell or beside it in the same row: the only boxes a push can reach.
+bool IsInReach(Player* player, Actor* box) {
+    return player && box && player->GetImage() && box->GetImage() &&
+           (MathUtil::IsSameGird(player, box) || MathUtil::IsHorizontalNeighbor(player, box));
 }
 
 bool IsLevelFlowIdle() {
@@ -60,6 +64,7 @@ void Pushable::Tick() {
     Gravity* gravity = GetGravity();
     if (!selfActor || !gravity || !selfActor->GetImage()) return;
     CheckIsGroundedThisFrame();
+    if (IsAtRest()) return;
     if (IsEnterPush()) {
         if (Player* player = GetPlayer()) player->TryPush(selfActor);
         SetNextGirdPos();
@@ -97,6 +102,29 @@ void Pushable::Tick() {
     if (!isInZone || isLockedByTV) SetFreezeY(isLockedByTV);
     if (!RunMode::isRealseSelectMove) SetFreezeY(true);
     if (IsLevelFlowIdle()) gravity->SetVelocityY(0.0f);
+    rest.pos = PosOf(selfActor);
+    rest.constraints = gravity->GetRigidbodyConstraints2D();
+    rest.isFreezeingX = isFreezeingX;
+    rest.isLockedByTV = isLockedByTV;
+    rest.isKept = true;
+}
+
+bool Pushable::IsAtRest() {
+    // Each clause keeps one step of the tick a no-op: no push under way or pending, full size,
+    // on the ground, asleep (so still), outside the player's reach (so no push can start), no
+    // belt or zone in the level, and not moved or re-frozen since the last full tick left it.
+    if (!rest.isKept || isEnterPushing || isPrePushing || timePushing != 0.0f || isSmallSizeX ||
+        isSmallSizeY || !isGrounded || !RunMode::isRealseSelectMove)
+        return false;
+    const Gravity* gravity = GetGravity();
+    const engine::Rigidbody2D* body = gravity ? gravity->GetRigidbody2D() : nullptr;
+    if (!body || !body->IsSleeping() || IsInReach(GetPlayer(), selfActor)) return false;
+    ActorManager* registry = ActorManager::GetInstance();
+    if (!registry->GetAbilityActors(AbilityType::CONVEYOR).empty() ||
+        !registry->GetAbilityActors(AbilityType::NOGRAVITY).empty())
+        return false;
+    return rest.isFreezeingX == isFreezeingX && rest.isLockedByTV == isLockedByTV &&
+           rest.constraints == gravity->GetRigidbodyConstraints2D() && rest.pos == PosOf(selfActor);
 }
 
 void Pushable::CheckIsGroundedThisFrame() {
@@ -126,17 +154,19 @@ bool Pushable::IsBePushing() {
     if (tutorial && tutorial->IsForbidPush()) return false;
     if (player->IsInState(PlayerStateSwitch::GetInstance())) return false;
 
-    const Keys keys = HeldKeys();
-    const float playerX = PosOf(player).x;
-    const float boxX = PosOf(selfActor).x;
-    // Exactly one key, toward the box.
-    const bool isToward = (playerX < boxX && keys.right && !keys.left) ||
-                          (playerX > boxX && keys.left && !keys.right);
-    const Gravity* gravity = GetGravity();
-    if (IsCanBePush() &&
-        (MathUtil::IsSameGird(player, selfActor) ||
-         MathUtil::IsHorizontalNeighbor(player, selfActor)) &&
-        isToward && gravity && gravity->IsVelocityYZero()) {
+    // Out of reach the answer is no: the keys and the holding tests are left unread.
+    bool isPushing = IsInReach(player, selfActor) && IsCanBePush();
+    if (isPushing) {
+        const Keys keys = HeldKeys(player);
+        const float playerX = PosOf(player).x;
+        const float boxX = PosOf(selfActor).x;
+        // Exactly one key, toward the box.
+        const bool isToward = (playerX < boxX && keys.right && !keys.left) ||
+                              (playerX > boxX && keys.left && !keys.right);
+        const Gravity* gravity = GetGravity();
+        isPushing = isToward && gravity && gravity->IsVelocityYZero();
+    }
+    if (isPushing) {
         timePushing += TimeHelper::GetDeltaTime();
         if (timePushing >= TotalPushingTime) {
             SetFreezeX(false);
@@ -266,7 +296,7 @@ bool Pushable::IsMoveToNextGird() {
 bool Pushable::IsExitPush() {
     Gravity* gravity = GetGravity();
     if (!selfActor || !gravity) return true;
-    const Keys keys = HeldKeys();
+    const Keys keys = HeldKeys(GetPlayer());
     const bool isKeyHeld = isTowardRight ? keys.right : keys.left;
     if (timePushing == 0.0f || !isKeyHeld) {
         if (isFreezeingX) return true;

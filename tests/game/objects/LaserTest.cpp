@@ -170,6 +170,61 @@ TEST_F(LaserTest, TheBeamStopsAtTheFirstBlockAndItsEffectGlowsHalfACellBeforeThe
     }
 }
 
+// The beam and its effect follow each change of what the cast meets or of where it starts.
+TEST_F(LaserTest, TheBeamFollowsABlockMovedIntoItRemovedAgainAndTheEmitterMovedOrTurnedOff) {
+    // Fired right at a block three cells off; a spare block waits two rows higher.
+    Open({LaserAt("laser_01", LASER_COL, LASER_ROW, 180),
+          twofold::test::Cell("m", LASER_COL + 3, LASER_ROW, -56),
+          twofold::test::Cell("m", LASER_COL + 2, LASER_ROW + 2, -56)});
+    t.RunFrames(2);
+    ASSERT_EQ(Lasers().size(), 1u);
+    Laser* laser = Lasers().front();
+    Actor* spare = nullptr;
+    for (const auto& actor :
+         twofold::ActorManager::GetInstance()->GetAbilityActors(AbilityType::COLLISION))
+        if (actor && MathUtil::GetGirdY(actor.Get()) == LASER_ROW + 2) spare = actor.Get();
+    ASSERT_NE(spare, nullptr);
+    // The beam `length` px long from the emitter's edge, its effect glowing at its end.
+    auto expectBeam = [&](float length, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_NEAR(laser->GetLaserLength(laser->GetRaycastHit2D()), length, 1.0f);
+        const engine::Image* head = laser->GetImageLasterHead();
+        const engine::Image* tail = laser->GetImageLasterTail();
+        const engine::Image* effect = laser->GetImageHitEffect();
+        ASSERT_TRUE(IsShown(head) && IsShown(tail) && IsShown(effect));
+        const engine::Vector2 origin = CentreOf(laser);
+        EXPECT_NEAR(WorldOf(head).x, origin.x + Laser::BEAM_EDGE, 0.5f);
+        EXPECT_NEAR(WorldOf(head).y, origin.y, 0.5f);
+        EXPECT_NEAR(tail->GetTransform()->GetLocalScale().x * CELL, length - CELL, 1.0f);
+        EXPECT_NEAR(WorldOf(effect).x, origin.x + length, 1.0f);
+        EXPECT_NEAR(WorldOf(effect).y, origin.y, 1.0f);
+    };
+    expectBeam(2 * CELL, "the first block");
+
+    UIUtils::SetPosition(spare->GetRectTransform(),
+                         MathUtil::GetScreenPosByGirdPos(LASER_COL + 2, LASER_ROW).XY());
+    t.RunFrames(2);
+    expectBeam(CELL, "the spare block moved into the beam");
+
+    spare->GetGameObject()->SetActive(false);
+    t.RunFrames(2);
+    expectBeam(2 * CELL, "the spare block gone");
+
+    UIUtils::SetPosition(laser->GetActor()->GetRectTransform(),
+                         MathUtil::GetScreenPosByGirdPos(LASER_COL - 1, LASER_ROW).XY());
+    t.RunFrames(2);
+    expectBeam(3 * CELL, "the emitter a cell further back");
+
+    laser->SetIsOn(false);
+    t.RunFrames(2);
+    EXPECT_FALSE(IsShown(laser->GetImageLasterHead()));
+    EXPECT_FALSE(IsShown(laser->GetImageLasterTail()));
+    EXPECT_FALSE(IsShown(laser->GetImageHitEffect()));
+    laser->SetIsOn(true);
+    t.RunFrames(2);
+    expectBeam(3 * CELL, "turned on again");
+}
+
 TEST_F(LaserTest, FireDirectionFollowsTheAngleAndTheKind) {
     Open({});
     struct Case {

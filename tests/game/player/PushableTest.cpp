@@ -393,6 +393,38 @@ TEST(Pushable, ALandedBoxSleepsStillOnItsRowUntilItsGroundGoes) {
     EXPECT_LT(twofold::UIUtils::GetPosition(box->GetRectTransform()).y, middle - CELL * 0.5f);
 }
 
+TEST(Pushable, ABoxLongAsleepOutOfReachIsPushedOnceThePlayerReachesIt) {
+    // The player walks up to the box, or is put down beside it, or the box is put down beside
+    // the player; each time the box first slept a while out of reach.
+    enum class Reach { WalkUp, PlayerPutBeside, BoxPutBeside };
+    for (const Reach reach : {Reach::WalkUp, Reach::PlayerPutBeside, Reach::BoxPutBeside}) {
+        SCOPED_TRACE(static_cast<int>(reach));
+        BoxLevel level({{9, 1}}, twofold::test::FloorAnd());
+        ASSERT_TRUE(level.IsReady());
+        const engine::Rigidbody2D* body =
+            level.box->GetAbility<twofold::Gravity>(AbilityType::GRAVITY)->GetRigidbody2D();
+        level.t.RunFrames(60);
+        ASSERT_TRUE(body->IsSleeping());
+        int col = 9;
+        if (reach == Reach::PlayerPutBeside) {
+            ASSERT_TRUE(level.PlaceAt(8));
+        }
+        if (reach == Reach::BoxPutBeside) {
+            col = 4;
+            twofold::UIUtils::SetPosition(level.box->GetRectTransform(), CellCentre(col, 1));
+            level.t.RunFrames(30);
+        }
+        level.HoldRight();
+        ASSERT_TRUE(level.RunUntil([&] { return !level.pushable->IsFreezeingX(); }))
+            << "the box gives way";
+        level.Release();
+        ASSERT_TRUE(level.RunUntil([&] { return !level.pushable->isEnterPushing; }));
+        level.t.RunFrames(30);
+        EXPECT_FLOAT_EQ(level.BoxPos().x, CentreX(col + 1));
+        EXPECT_FALSE(level.IsPushing());
+    }
+}
+
 TEST(Pushable, ABoxDestroyedMidPushLeavesThePlayerIdle) {
     BoxLevel level({{5, 1}}, twofold::test::FloorAnd());
     ASSERT_TRUE(level.IsReady());
