@@ -109,8 +109,9 @@ void Engine::Shutdown() {
 }
 
 namespace {
-constexpr uint8_t HOOK_BITS[] = {Component::TICK, Component::FIXED_TICK, Component::LATE_TICK};
-constexpr size_t TICK_LIST = 0, FIXED_TICK_LIST = 1, LATE_TICK_LIST = 2;
+constexpr uint8_t HOOK_BITS[] = {Component::TICK, Component::FIXED_TICK, Component::LATE_TICK,
+                                 Component::ALL_FRAME_HOOKS};
+constexpr size_t TICK_LIST = 0, FIXED_TICK_LIST = 1, LATE_TICK_LIST = 2, BEGIN_LIST = 3;
 }  // namespace
 
 void Engine::RegisterComponent(Component* c) {
@@ -120,7 +121,7 @@ void Engine::RegisterComponent(Component* c) {
     std::array<int, FRAME_HOOKS>& slots = hookSlots_.emplace_back();
     for (size_t h = 0; h < FRAME_HOOKS; ++h) {
         slots[h] = -1;
-        if (!(c->frameHooks_ & HOOK_BITS[h])) continue;
+        if (h != BEGIN_LIST && !(c->frameHooks_ & HOOK_BITS[h])) continue;
         slots[h] = static_cast<int>(frameHooks_[h].size());
         frameHooks_[h].push_back(c);
     }
@@ -164,8 +165,10 @@ void Engine::ForEachHearing(size_t hook, Fn&& fn) {
 }
 
 void Engine::BeginPass() {
-    for (size_t i = 0; i < ticking_.size(); ++i) {
-        Component* c = ticking_[i];
+    // By index: components added by OnBegin are appended and may begin in this pass.
+    std::vector<Component*>& waiting = frameHooks_[BEGIN_LIST];
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Component* c = waiting[i];
         if (!c || c->begun_ || !c->created_ || !c->enabled_ || c->destroyed_ ||
             !c->gameObject_->activeInHierarchy_) {
             continue;
@@ -173,6 +176,19 @@ void Engine::BeginPass() {
         c->begun_ = true;
         c->OnBegin();
     }
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Component* c = waiting[i];
+        if (!c) continue;
+        int& slot = hookSlots_[static_cast<size_t>(c->tickSlot_)][BEGIN_LIST];
+        if (c->begun_) {
+            slot = -1;
+            continue;
+        }
+        slot = static_cast<int>(kept);
+        waiting[kept++] = c;
+    }
+    waiting.resize(kept);
 }
 
 void Engine::FixedSteps() {

@@ -125,9 +125,10 @@ class Engine {
     std::unique_ptr<CredentialStore> credentials_;
     std::unique_ptr<Device> device_;
     std::vector<Component*> ticking_;
-    // Per frame hook (Tick, FixedTick, LateTick): the components declaring it, in ticking_'s
-    // order, and for each entry of ticking_ its index in each of those lists (-1: not listed).
-    static constexpr size_t FRAME_HOOKS = 3;
+    // Per frame hook (Tick, FixedTick, LateTick) the components declaring it, then those not
+    // yet begun, each in ticking_'s order; for each entry of ticking_ its index in each of
+    // those lists (-1: not listed).
+    static constexpr size_t FRAME_HOOKS = 4;
     std::vector<Component*> frameHooks_[FRAME_HOOKS];
     std::vector<std::array<int, FRAME_HOOKS>> hookSlots_;
     int liveComponents_ = 0;

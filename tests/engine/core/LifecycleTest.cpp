@@ -248,6 +248,9 @@ TEST(Lifecycle, FrameHooksReachEveryDeclarerInCreationOrder) {
     Ref<PrivateTick> hidden(GameObject::Create("hidden")->AddComponent<PrivateTick>(&j, "hidden"));
     Ref<FixedOnly> fixed(GameObject::Create("fixed")->AddComponent<FixedOnly>(&j, "fixed"));
     engine::Instantiate(both)->GetComponent<TickAndLate>()->tag = "copy";
+    GameObject* asleep = GameObject::Create("asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<LateOnly>(&j, "asleep");
     t.RunFrames(1);
     j.lines.clear();
     t.RunFrames(1);
@@ -281,4 +284,12 @@ TEST(Lifecycle, FrameHooksReachEveryDeclarerInCreationOrder) {
     t.RunFrames(2);
     EXPECT_EQ(j.Only(".FixedTick"), (std::vector<std::string>{"all.FixedTick", "all.FixedTick"}));
     EXPECT_EQ(j.Only(".Tick").size(), 6u);
+
+    // One that waited through all of that begins once its object wakes, in its place.
+    asleep->SetActive(true);
+    j.lines.clear();
+    t.RunFrames(1);
+    EXPECT_EQ(j.Only(".LateTick"),
+              (std::vector<std::string>{"all.LateTick", "late.LateTick", "both.LateTick",
+                                        "copy.LateTick", "asleep.LateTick", "added.LateTick"}));
 }
