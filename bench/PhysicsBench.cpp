@@ -98,6 +98,51 @@ std::unique_ptr<b2World> CopyWorld(b2World& source) {
     return copy;
 }
 
+// A bare world like CopyWorld's, but every static body's fixtures placed on one shared static
+// body (polygons moved to their body's place).
+std::unique_ptr<b2World> CopyWorldSharedStatic(b2World& source) {
+    auto copy = std::make_unique<b2World>(source.GetGravity());
+    copy->SetAllowSleeping(false);
+    b2BodyDef sharedDef;
+    b2Body* shared = copy->CreateBody(&sharedDef);
+    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
+        b2Body* c = shared;
+        if (b->GetType() != b2_staticBody) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearVelocity = b->GetLinearVelocity();
+            def.gravityScale = b->GetGravityScale();
+            def.fixedRotation = b->IsFixedRotation();
+            def.allowSleep = false;
+            c = copy->CreateBody(&def);
+        }
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2PolygonShape placed;
+            const b2Shape* shape = f->GetShape();
+            if (c == shared && shape->GetType() == b2Shape::e_polygon) {
+                const auto* poly = static_cast<const b2PolygonShape*>(shape);
+                b2Vec2 points[b2_maxPolygonVertices];
+                for (int i = 0; i < poly->m_count; ++i)
+                    points[i] = b2Mul(b->GetTransform(), poly->m_vertices[i]);
+                placed.Set(points, poly->m_count);
+                shape = &placed;
+            }
+            b2FixtureDef fd;
+            fd.shape = shape;
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.isSensor = f->IsSensor();
+            c->CreateFixture(&fd);
+        }
+        b2MassData md;
+        b->GetMassData(&md);
+        if (b->GetType() == b2_dynamicBody) c->SetMassData(&md);
+    }
+    return copy;
+}
+
 // Seconds per call of `step`, over `count` calls.
 template <class F>
 double SecondsPerStep(int count, F&& step) {
@@ -158,6 +203,34 @@ void BM_BareBox2DStep(benchmark::State& state) {
     CountBodies(state, bare->GetBodyCount());
 }
 BENCHMARK(BM_BareBox2DStep)->Apply(BodyCounts);
+
+// What the static tiles cost Box2D's step: the bare step of the same level with every static
+// body's fixtures on one shared static body (counter shared_ratio: shared / one body per tile,
+// timed in turns).
+void BM_BareBox2DSharedStatic(benchmark::State& state) {
+    twofold::test::TestEngine t;
+    BuildLevel(static_cast<int>(state.range(0)));
+    engine::Physics2D& world = engine::Physics2D::Get();
+    world.SyncTransforms();
+    std::unique_ptr<b2World> each = CopyWorld(world.RawWorld());
+    std::unique_ptr<b2World> shared = CopyWorldSharedStatic(world.RawWorld());
+    for (int i = 0; i < WARM_UP_STEPS; ++i) {
+        each->Step(STEP, 8, 3);
+        shared->Step(STEP, 8, 3);
+    }
+    for (auto _ : state)
+        shared->Step(STEP, 8, 3);
+    CountBodies(state, each->GetBodyCount());
+    constexpr int ROUNDS = 20;
+    const int STEPS = std::max(5, 35000 / each->GetBodyCount());
+    double eachSeconds = 0.0, sharedSeconds = 0.0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        eachSeconds += SecondsPerStep(STEPS, [&each] { each->Step(STEP, 8, 3); });
+        sharedSeconds += SecondsPerStep(STEPS, [&shared] { shared->Step(STEP, 8, 3); });
+    }
+    state.counters["shared_ratio"] = sharedSeconds / eachSeconds;
+}
+BENCHMARK(BM_BareBox2DSharedStatic)->Apply(BodyCounts);
 
 }  // namespace
 

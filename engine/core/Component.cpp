@@ -15,7 +15,8 @@ Component::Component(const Component& other)
       isTransform_(other.isTransform_),
       physicsRole_(other.physicsRole_),
       hearsContactStay_(other.hearsContactStay_),
-      hearsOverlapStay_(other.hearsOverlapStay_) {}
+      hearsOverlapStay_(other.hearsOverlapStay_),
+      frameHooks_(other.frameHooks_) {}
 
 Component::~Component() = default;
 

@@ -55,6 +55,10 @@ class Component : public Object {
     virtual bool HearsContactStay() const { return hearsContactStay_; }
     virtual bool HearsOverlapStay() const { return hearsOverlapStay_; }
 
+    // Per-frame hooks the class declares; the engine dispatches each only to components that
+    // declare it. Known from the class at AddComponent; anything else is assumed to declare all.
+    enum FrameHook : uint8_t { TICK = 1, FIXED_TICK = 2, LATE_TICK = 4, ALL_FRAME_HOOKS = 7 };
+
     // What of it the physics world places, told without a cast on the sync's hot path.
     enum class PhysicsRole : uint8_t { NONE, BODY, COLLIDER };
     PhysicsRole GetPhysicsRole() const { return physicsRole_; }
@@ -106,6 +110,7 @@ class Component : public Object {
     PhysicsRole physicsRole_ = PhysicsRole::NONE;
     bool hearsContactStay_ = true;
     bool hearsOverlapStay_ = true;
+    uint8_t frameHooks_ = ALL_FRAME_HOOKS;
     int tickSlot_ = -1;
 };
 
@@ -122,6 +127,32 @@ constexpr bool DeclaresOverlapStay() {
     if constexpr (requires { &T::OnOverlapStay; })
         return !std::is_same_v<decltype(&T::OnOverlapStay), decltype(&Base::OnOverlapStay)>;
     return true;
+}
+
+// The per-frame hooks `T` declares (see Component::FrameHook); an override it cannot name from
+// here counts as declared.
+template <class T>
+constexpr uint8_t DeclaredFrameHooks() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::Tick; }) {
+        if (!std::is_same_v<decltype(&T::Tick), decltype(&Component::Tick)>)
+            hooks |= Component::TICK;
+    } else {
+        hooks |= Component::TICK;
+    }
+    if constexpr (requires { &T::FixedTick; }) {
+        if (!std::is_same_v<decltype(&T::FixedTick), decltype(&Component::FixedTick)>)
+            hooks |= Component::FIXED_TICK;
+    } else {
+        hooks |= Component::FIXED_TICK;
+    }
+    if constexpr (requires { &T::LateTick; }) {
+        if (!std::is_same_v<decltype(&T::LateTick), decltype(&Component::LateTick)>)
+            hooks |= Component::LATE_TICK;
+    } else {
+        hooks |= Component::LATE_TICK;
+    }
+    return hooks;
 }
 
 }  // namespace engine

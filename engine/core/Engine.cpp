@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 #include "engine/core/Component.h"
@@ -69,9 +70,18 @@ Engine::~Engine() {
     invokes_->Clear();
     scenes_.reset();
     // Systems go last, newest first: objects of the scenes may have used them until now.
-    while (!systems_.empty())
+    while (!systems_.empty()) {
+        std::replace(systemBySlot_.begin(), systemBySlot_.end(), systems_.back().get(),
+                     static_cast<EngineSystem*>(nullptr));
         systems_.pop_back();
+    }
     if (g_current == this) g_current = previous_;
+}
+
+size_t Engine::NextSystemSlot() {
+    // Never reset: every type keeps the number it drew for the life of the process.
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -98,17 +108,34 @@ void Engine::Shutdown() {
     invokes_->Clear();
 }
 
+namespace {
+constexpr uint8_t HOOK_BITS[] = {Component::TICK, Component::FIXED_TICK, Component::LATE_TICK,
+                                 Component::ALL_FRAME_HOOKS};
+constexpr size_t TICK_LIST = 0, FIXED_TICK_LIST = 1, LATE_TICK_LIST = 2, BEGIN_LIST = 3;
+}  // namespace
+
 void Engine::RegisterComponent(Component* c) {
     if (c->isTransform_ || c->tickSlot_ >= 0) return;
     c->tickSlot_ = static_cast<int>(ticking_.size());
     ticking_.push_back(c);
+    std::array<int, FRAME_HOOKS>& slots = hookSlots_.emplace_back();
+    for (size_t h = 0; h < FRAME_HOOKS; ++h) {
+        slots[h] = -1;
+        if (h != BEGIN_LIST && !(c->frameHooks_ & HOOK_BITS[h])) continue;
+        slots[h] = static_cast<int>(frameHooks_[h].size());
+        frameHooks_[h].push_back(c);
+    }
     ++liveComponents_;
 }
 
 void Engine::UnregisterComponent(Component* c) {
     if (c->tickSlot_ < 0) return;
-    if (c->tickSlot_ < static_cast<int>(ticking_.size()) && ticking_[c->tickSlot_] == c) {
-        ticking_[c->tickSlot_] = nullptr;
+    const size_t slot = static_cast<size_t>(c->tickSlot_);
+    if (slot < ticking_.size() && ticking_[slot] == c) {
+        ticking_[slot] = nullptr;
+        for (size_t h = 0; h < FRAME_HOOKS; ++h) {
+            if (hookSlots_[slot][h] >= 0) frameHooks_[h][hookSlots_[slot][h]] = nullptr;
+        }
     }
     c->tickSlot_ = -1;
     --liveComponents_;
@@ -124,10 +151,11 @@ void Engine::QueueDestroy(Component* c) {
 }
 
 template <class Fn>
-void Engine::ForEachTicking(Fn&& fn) {
+void Engine::ForEachHearing(size_t hook, Fn&& fn) {
     // By index: components added meanwhile are appended and not yet begun.
-    for (size_t i = 0; i < ticking_.size(); ++i) {
-        Component* c = ticking_[i];
+    const std::vector<Component*>& list = frameHooks_[hook];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c || !c->begun_ || !c->enabled_ || c->destroyed_ ||
             !c->gameObject_->activeInHierarchy_) {
             continue;
@@ -137,8 +165,10 @@ void Engine::ForEachTicking(Fn&& fn) {
 }
 
 void Engine::BeginPass() {
-    for (size_t i = 0; i < ticking_.size(); ++i) {
-        Component* c = ticking_[i];
+    // By index: components added by OnBegin are appended and may begin in this pass.
+    std::vector<Component*>& waiting = frameHooks_[BEGIN_LIST];
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Component* c = waiting[i];
         if (!c || c->begun_ || !c->created_ || !c->enabled_ || c->destroyed_ ||
             !c->gameObject_->activeInHierarchy_) {
             continue;
@@ -146,6 +176,19 @@ void Engine::BeginPass() {
         c->begun_ = true;
         c->OnBegin();
     }
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Component* c = waiting[i];
+        if (!c) continue;
+        int& slot = hookSlots_[static_cast<size_t>(c->tickSlot_)][BEGIN_LIST];
+        if (c->begun_) {
+            slot = -1;
+            continue;
+        }
+        slot = static_cast<int>(kept);
+        waiting[kept++] = c;
+    }
+    waiting.resize(kept);
 }
 
 void Engine::FixedSteps() {
@@ -155,7 +198,7 @@ void Engine::FixedSteps() {
     while (time_.fixedAccumulator + STEP_EPSILON >= step && steps < config_.maxFixedStepsPerFrame) {
         time_.fixedAccumulator -= step;
         time_.inFixedStep = true;
-        ForEachTicking([](Component* c) { c->FixedTick(); });
+        ForEachHearing(FIXED_TICK_LIST, [](Component* c) { c->FixedTick(); });
         for (size_t i = 0; i < systems_.size(); ++i)
             systems_[i]->OnPhysicsStep(time_.fixedDeltaTime);
         time_.fixedTime += step;
@@ -183,11 +226,11 @@ void Engine::Frame() {
         systems_[i]->OnInput();
     BeginPass();
     FixedSteps();
-    ForEachTicking([](Component* c) { c->Tick(); });
+    ForEachHearing(TICK_LIST, [](Component* c) { c->Tick(); });
     invokes_->Run(time_.time);
     routines_->ResumeFrame();
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
-    ForEachTicking([](Component* c) { c->LateTick(); });
+    ForEachHearing(LATE_TICK_LIST, [](Component* c) { c->LateTick(); });
     routines_->ResumeEndOfFrame();
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->OnEndOfFrame();
@@ -223,10 +266,23 @@ void Engine::CompactTickList() {
     for (size_t i = 0; i < ticking_.size(); ++i) {
         if (Component* c = ticking_[i]) {
             c->tickSlot_ = static_cast<int>(out);
+            hookSlots_[out] = hookSlots_[i];
             ticking_[out++] = c;
         }
     }
     ticking_.resize(out);
+    hookSlots_.resize(out);
+    for (size_t h = 0; h < FRAME_HOOKS; ++h) {
+        std::vector<Component*>& list = frameHooks_[h];
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (Component* c = list[i]) {
+                hookSlots_[static_cast<size_t>(c->tickSlot_)][h] = static_cast<int>(kept);
+                list[kept++] = c;
+            }
+        }
+        list.resize(kept);
+    }
 }
 
 }  // namespace engine

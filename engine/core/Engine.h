@@ -1,11 +1,10 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -72,20 +71,21 @@ class Engine {
     // The system of type T, made on first request (T needs a constructor taking Engine&).
     template <class T>
     T& System() {
-        const auto key = std::type_index(typeid(T));
-        if (auto it = systemIndex_.find(key); it != systemIndex_.end()) {
-            return static_cast<T&>(*systems_[it->second]);
+        const size_t slot = SystemSlot<T>();
+        if (slot < systemBySlot_.size() && systemBySlot_[slot]) {
+            return static_cast<T&>(*systemBySlot_[slot]);
         }
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
-        systemIndex_[key] = systems_.size();
+        if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+        systemBySlot_[slot] = &ref;
         systems_.push_back(std::move(owned));
         return ref;
     }
     template <class T>
     T* FindSystem() const {
-        const auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        const size_t slot = SystemSlot<T>();
+        return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
     }
 
     // Bookkeeping called by the object model.
@@ -96,10 +96,19 @@ class Engine {
     int LiveComponentCount() const { return liveComponents_; }
 
   private:
+    // A small number per system type, the same in every engine: looked up per call, so no hash.
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
+
     void BeginPass();
     void FixedSteps();
+    // Runs `fn` on the live components of hook list `hook` (index into frameHooks_).
     template <class Fn>
-    void ForEachTicking(Fn&& fn);
+    void ForEachHearing(size_t hook, Fn&& fn);
     void ProcessDestroys();
     void CompactTickList();
 
@@ -116,6 +125,12 @@ class Engine {
     std::unique_ptr<CredentialStore> credentials_;
     std::unique_ptr<Device> device_;
     std::vector<Component*> ticking_;
+    // Per frame hook (Tick, FixedTick, LateTick) the components declaring it, then those not
+    // yet begun, each in ticking_'s order; for each entry of ticking_ its index in each of
+    // those lists (-1: not listed).
+    static constexpr size_t FRAME_HOOKS = 4;
+    std::vector<Component*> frameHooks_[FRAME_HOOKS];
+    std::vector<std::array<int, FRAME_HOOKS>> hookSlots_;
     int liveComponents_ = 0;
     bool tickListDirty_ = false;
     std::vector<Ref<GameObject>> destroyObjects_;
@@ -125,7 +140,7 @@ class Engine {
     Engine* previous_ = nullptr;
     std::vector<int> deviceSubscriptions_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::vector<EngineSystem*> systemBySlot_;  // by SystemSlot<T>(), null where none is made
 };
 
 }  // namespace engine

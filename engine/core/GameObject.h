@@ -75,6 +75,7 @@ class GameObject final : public Object {
         T* raw = owned.get();
         raw->hearsContactStay_ = DeclaresContactStay<T, Component>();
         raw->hearsOverlapStay_ = DeclaresOverlapStay<T, Component>();
+        raw->frameHooks_ = DeclaredFrameHooks<T>();
         Attach(std::move(owned));
         return raw;
     }

@@ -41,7 +41,7 @@ void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) 
 
 void Collider2D::Refresh() {
     dirty_ = true;
-    if (world_) world_->MarkPending();
+    if (world_) world_->MarkReshaped(*this);
 }
 
 void Collider2D::SetEnabled(bool enabled) {

@@ -80,7 +80,11 @@ class Collider2D : public Component {
     b2Body* fixtureBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
     uint64_t id_ = 0;  // registration order: sorts events deterministically
+    // Whether its object hears stays (contact, overlap; -1 not asked), as of pair diff heardAt_.
+    uint64_t heardAt_ = 0;
+    int8_t heard_[2] = {-1, -1};
     bool dirty_ = true;
+    bool reshapeQueued_ = false;  // listed in the world's reshaped colliders
     bool builtTrigger_ = false;
     int builtLayer_ = -1;
     float shape_[4] = {0, 0, 0, 0};  // linear map the fixtures were built with

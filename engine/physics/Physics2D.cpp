@@ -204,6 +204,10 @@ void Physics2D::Unregister(Collider2D* c, bool notify) {
     if (notify) DrainExits();
     Scrub(c);
     ReleaseFixtures(*c);
+    if (c->reshapeQueued_) {
+        reshaped_.erase(std::find(reshaped_.begin(), reshaped_.end(), c));
+        c->reshapeQueued_ = false;
+    }
     NullOut(colliders_, c, colliderSearchFrom_);
     c->world_ = nullptr;
     c->attached_ = nullptr;
@@ -444,9 +448,15 @@ void Physics2D::UpdateMass(Rigidbody2D& rb) {
     rb.body_->SetMassData(&md);
 }
 
+void Physics2D::MarkReshaped(Collider2D& collider) {
+    if (collider.reshapeQueued_) return;
+    collider.reshapeQueued_ = true;
+    reshaped_.push_back(&collider);
+}
+
 void Physics2D::SyncTransforms() {
     if (stepping_) return;
-    if (!pending_ && syncedChangeCount_ == Transform::ChangeCount() &&
+    if (!pending_ && reshaped_.empty() && syncedChangeCount_ == Transform::ChangeCount() &&
         frame_.root == spaceRoot_.Get())
         return;
     uint64_t take = 0;
@@ -457,6 +467,9 @@ void Physics2D::SyncTransforms() {
         isOwnJournal && !pending_ && !listsDirty_ && syncedChangeCount_ != UINT64_MAX &&
         Transform::GlobalStamp() <= syncedChangeCount_ && frame_.root == spaceRoot_.Get();
     if (!canSyncChanged || !SyncChanged()) SyncAll();
+    for (Collider2D* c : reshaped_)
+        c->reshapeQueued_ = false;
+    reshaped_.clear();
     pending_ = false;
     syncedChangeCount_ = Transform::ChangeCount();
 }
@@ -514,6 +527,7 @@ bool Physics2D::SyncChanged() {
         changedColliders_.insert(changedColliders_.end(), outsideColliders_.begin(),
                                  outsideColliders_.end());
     }
+    changedColliders_.insert(changedColliders_.end(), reshaped_.begin(), reshaped_.end());
     // In registration order, as a full sync would meet them.
     std::sort(
         changedBodies_.begin(), changedBodies_.end(),
@@ -669,21 +683,20 @@ void Physics2D::DiffPairs() {
         scratch_.end());
 
     events_.clear();
-    // Pairs come sorted by their first collider: its answers serve its whole run of pairs.
-    struct Heard {
-        const Collider2D* collider = nullptr;
-        int8_t answer[2] = {-1, -1};  // contact, overlap; -1 not asked yet
-    } first;
-    auto firstHears = [&first](const Collider2D& c, bool sensor) {
-        if (first.collider != &c) first = {&c, {-1, -1}};
-        int8_t& answer = first.answer[sensor ? 1 : 0];
+    // No hook runs while pairs are diffed, so each collider's answers hold for the whole diff.
+    const uint64_t diff = ++diffCount_;
+    auto hears = [diff](Collider2D& c, bool sensor) {
+        if (c.heardAt_ != diff) {
+            c.heardAt_ = diff;
+            c.heard_[0] = c.heard_[1] = -1;
+        }
+        int8_t& answer = c.heard_[sensor ? 1 : 0];
         if (answer < 0) answer = HearsStay(c, sensor) ? 1 : 0;
         return answer == 1;
     };
-    auto record = [this, &firstHears](const Pair& p, Event::Phase phase) {
+    auto record = [this, &hears](const Pair& p, Event::Phase phase) {
         // Nobody on either side listens: no event, no contact data.
-        if (phase == Event::STAY && !firstHears(*p.a, p.sensor) && !HearsStay(*p.b, p.sensor))
-            return;
+        if (phase == Event::STAY && !hears(*p.a, p.sensor) && !hears(*p.b, p.sensor)) return;
         Event e;
         e.a = p.a;
         e.b = p.b;

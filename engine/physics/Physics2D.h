@@ -130,6 +130,8 @@ class Physics2D : public EngineSystem {
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider, bool notify);
     void MarkPending() { pending_ = true; }
+    // A collider whose shape, offset or material changed: the next sync rebuilds it alone.
+    void MarkReshaped(Collider2D& collider);
     bool CanChangeWorld() const { return !stepping_; }
 
     SpaceFrame MakeFrame() const;
@@ -210,6 +212,7 @@ class Physics2D : public EngineSystem {
     bool queriesHitTriggers_ = false;
     bool stepping_ = false;
     bool pending_ = true;
+    std::vector<Collider2D*> reshaped_;  // by MarkReshaped since the last sync
     // Transform::ChangeCount() at the last full sync: equal and nothing pending means no body
     // or collider can have moved since.
     uint64_t syncedChangeCount_ = UINT64_MAX;
@@ -234,6 +237,7 @@ class Physics2D : public EngineSystem {
     size_t bodySearchFrom_ = 0;
     size_t colliderSearchFrom_ = 0;
     std::vector<Pair> touching_;  // sorted by collider ids
+    uint64_t diffCount_ = 0;      // pair diffs so far: dates the colliders' hearing answers
     std::vector<Pair> scratch_;
     std::vector<Event> events_;
     std::vector<Event> exits_;

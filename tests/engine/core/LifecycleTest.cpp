@@ -197,3 +197,99 @@ TEST(Lifecycle, SystemsRunInTheirPhases) {
     EXPECT_EQ(log, (std::vector<std::string>{"input", "fixed", "step", "fixed", "step", "tick",
                                              "late", "end", "destroyed", "draw"}));
 }
+
+namespace {
+
+// Components declaring only some per-frame hooks, each writing "tag.Hook" into a journal.
+struct Journaled : engine::Component {
+    Journaled(Journal* j, std::string t) : journal(j), tag(std::move(t)) {}
+    void Write(const char* hook) { journal->lines.push_back(tag + "." + hook); }
+    Journal* journal;
+    std::string tag;
+};
+struct LateOnly : Journaled {
+    using Journaled::Journaled;
+    ENGINE_CLONEABLE(LateOnly)
+    void LateTick() override { Write("LateTick"); }
+};
+struct FixedOnly : Journaled {
+    using Journaled::Journaled;
+    void FixedTick() override { Write("FixedTick"); }
+};
+struct TickOnly : Journaled {
+    using Journaled::Journaled;
+    void Tick() override { Write("Tick"); }
+};
+// Inherits its Tick from the base and adds LateTick.
+struct TickAndLate : TickOnly {
+    using TickOnly::TickOnly;
+    ENGINE_CLONEABLE(TickAndLate)
+    void LateTick() override { Write("LateTick"); }
+};
+// An override the engine cannot see from outside the class.
+struct PrivateTick : Journaled {
+    using Journaled::Journaled;
+
+  private:
+    void Tick() override { Write("Tick"); }
+};
+struct Silent : engine::Component {};
+
+}  // namespace
+
+TEST(Lifecycle, FrameHooksReachEveryDeclarerInCreationOrder) {
+    Journal j;
+    TestEngine t;
+    Recorder* all = GameObject::Create("all")->AddComponent<Recorder>(&j, "all");
+    GameObject::Create("silent")->AddComponent<Silent>();
+    GameObject::Create("late")->AddComponent<LateOnly>(&j, "late");
+    GameObject* both = GameObject::Create("both");
+    both->AddComponent<TickAndLate>(&j, "both");
+    Ref<PrivateTick> hidden(GameObject::Create("hidden")->AddComponent<PrivateTick>(&j, "hidden"));
+    Ref<FixedOnly> fixed(GameObject::Create("fixed")->AddComponent<FixedOnly>(&j, "fixed"));
+    engine::Instantiate(both)->GetComponent<TickAndLate>()->tag = "copy";
+    GameObject* asleep = GameObject::Create("asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<LateOnly>(&j, "asleep");
+    t.RunFrames(1);
+    j.lines.clear();
+    t.RunFrames(1);
+    EXPECT_EQ(j.Only(".FixedTick"), (std::vector<std::string>{"all.FixedTick", "fixed.FixedTick"}));
+    EXPECT_EQ(j.Only(".Tick"),
+              (std::vector<std::string>{"all.Tick", "both.Tick", "hidden.Tick", "copy.Tick"}));
+    EXPECT_EQ(j.Only(".LateTick"), (std::vector<std::string>{"all.LateTick", "late.LateTick",
+                                                             "both.LateTick", "copy.LateTick"}));
+
+    // Mid-walk: a component added during Tick waits for its first LateTick until the next
+    // frame, one removed at once is skipped for the rest of the frame.
+    all->onTick = [&] {
+        GameObject::Create("added")->AddComponent<LateOnly>(&j, "added");
+        engine::DestroyImmediate(hidden->GetGameObject());
+        all->onTick = nullptr;
+    };
+    j.lines.clear();
+    t.RunFrames(1);
+    EXPECT_EQ(j.Only(".Tick"), (std::vector<std::string>{"all.Tick", "both.Tick", "copy.Tick"}));
+    EXPECT_EQ(j.Only(".LateTick"), (std::vector<std::string>{"all.LateTick", "late.LateTick",
+                                                             "both.LateTick", "copy.LateTick"}));
+    j.lines.clear();
+    t.RunFrames(1);
+    EXPECT_EQ(j.Only(".LateTick"),
+              (std::vector<std::string>{"all.LateTick", "late.LateTick", "both.LateTick",
+                                        "copy.LateTick", "added.LateTick"}));
+
+    // After the lists closed their gaps, removing another still removes that one alone.
+    engine::DestroyImmediate(fixed->GetGameObject());
+    j.lines.clear();
+    t.RunFrames(2);
+    EXPECT_EQ(j.Only(".FixedTick"), (std::vector<std::string>{"all.FixedTick", "all.FixedTick"}));
+    EXPECT_EQ(j.Only(".Tick").size(), 6u);
+
+    // One that waited through all of that begins once its object wakes, in its place.
+    asleep->SetActive(true);
+    j.lines.clear();
+    t.RunFrames(1);
+    EXPECT_EQ(j.Only(".LateTick"),
+              (std::vector<std::string>{"all.LateTick", "late.LateTick", "both.LateTick",
+                                        "copy.LateTick", "asleep.LateTick", "added.LateTick"}));
+}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -137,6 +139,73 @@ TEST(PhysicsQuery, EachQuerySeesTheChangesMadeSinceTheQueryBefore) {
         root->GetTransform()->Translate({1000.0f, 0.0f, 0.0f});
         EXPECT_EQ(hit({1500, 200}), block) << "root moved" << where;
         EXPECT_EQ(hit({0, 500}), outside) << "outside the root" << where;
+    }
+}
+
+TEST(PhysicsQuery, EachQuerySeesShapesChangedSinceTheQueryBefore) {
+    // Each reshape lands between two queries of one frame, next to a plain move of another
+    // object, on a tile of its own and on a collider of a body.
+    struct Case {
+        const char* what;
+        std::function<void(Collider2D&)> reshape;
+        Vector2 nowHit, nowMissed;  // px
+    };
+    const std::vector<Case> cases = {
+        {"widened",
+         [](Collider2D& c) {
+             static_cast<BoxCollider2D&>(c).SetSize({300, 100});
+         },
+         {140, 0},
+         {160, 0}},
+        {"narrowed",
+         [](Collider2D& c) {
+             static_cast<BoxCollider2D&>(c).SetSize({20, 100});
+         },
+         {5, 0},
+         {40, 0}},
+        {"offset",
+         [](Collider2D& c) {
+             c.SetOffset({0, 100});
+         },
+         {0, 140},
+         {0, 0}},
+        {"outline replaced",
+         [](Collider2D& c) {
+             static_cast<engine::PolygonCollider2D&>(c).SetPoints(
+                 {{0, 0}, {200, 0}, {200, 200}, {0, 200}});
+         },
+         {190, 190},
+         {-10, -10}},
+    };
+    for (const Case& k : cases) {
+        for (const bool onBody : {false, true}) {
+            TestEngine t;
+            const bool isPolygon = std::string(k.what) == "outline replaced";
+            GameObject* o = isPolygon ? GameObject::Create("o") : MakeBox("o", 0, 0, 100, 100);
+            Collider2D* c = o->GetComponent<BoxCollider2D>();
+            if (isPolygon) {
+                auto* p = o->AddComponent<engine::PolygonCollider2D>();
+                p->SetPoints({{-50, -50}, {50, -50}, {50, 50}, {-50, 50}});
+                c = p;
+            }
+            if (onBody) o->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+            GameObject* other = MakeBox("other", 1000, 0, 100, 100);
+            GameObject* gone = MakeBox("gone", -1000, 0, 100, 100);
+            t.RunFrames(1);
+            Physics2D& world = Physics2D::Get();
+            const std::string where = std::string(k.what) + (onBody ? " on a body" : "");
+            ASSERT_EQ(world.OverlapPoint({0, 0}), c) << where;
+            k.reshape(*c);
+            other->GetTransform()->Translate({0.0f, 300.0f, 0.0f});
+            EXPECT_EQ(world.OverlapPoint(k.nowHit / 100.0f), c) << where;
+            EXPECT_EQ(world.OverlapPoint(k.nowMissed / 100.0f), nullptr) << where;
+            EXPECT_EQ(world.OverlapPoint({10.0f, 3.0f}), other->GetComponent<Collider2D>())
+                << where;
+            // Reshaped, then destroyed before anything looked.
+            gone->GetComponent<BoxCollider2D>()->SetSize({500, 500});
+            engine::DestroyImmediate(gone);
+            EXPECT_EQ(world.OverlapPoint({-10.0f, 0.0f}), nullptr) << "destroyed: " << where;
+        }
     }
 }
 
