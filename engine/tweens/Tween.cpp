@@ -17,7 +17,8 @@ constexpr float TIME_EPSILON = 1e-5f;
 }  // namespace
 
 void Tween::Reset(uint64_t id, TweenTrack track) {
-    Release();
+    // A new or recycled tween (id 0) is already in its released state.
+    if (id_ != 0) Release();
     id_ = id;
     track_ = std::move(track);
     track_.channels = std::clamp(track_.channels, 1, 4);

@@ -89,6 +89,9 @@ void TweenManager::SetCapacity(int count) {
 
 Tween* TweenManager::Find(uint64_t id) const {
     if (id == 0) return nullptr;
+    // The setters chained on a tween just started reach the newest one.
+    if (!tweens_.empty() && tweens_.back()->Id() == id)
+        return tweens_.back()->IsLive() ? tweens_.back().get() : nullptr;
     auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
                                [](const auto& t, uint64_t value) { return t->Id() < value; });
     if (it == tweens_.end() || (*it)->Id() != id || !(*it)->IsLive()) return nullptr;

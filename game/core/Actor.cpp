@@ -158,6 +158,8 @@ void Actor::AddAbility(std::unique_ptr<Ability> ability) {
 }
 
 bool Actor::IsExistAbility(AbilityType type) const {
+    // The mask is exact for the types it covers, so a present one needs no walk either.
+    if (InMask(type)) return abilities && MaskBit(type);
     return FindAbility(type) != nullptr;
 }
 

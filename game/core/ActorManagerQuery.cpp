@@ -47,7 +47,10 @@ bool Contains(const std::vector<engine::Ref<Actor>>& list, const Actor* actor) {
 class SearchPositions {
   public:
     engine::Vector2 Of(Actor& actor) {
-        const engine::RectTransform* rect = actor.GetRectTransform();
+        // The object's own rectangle, which is the one the actor caches, without its handle.
+        const engine::GameObject* object = actor.GetGameObject();
+        const engine::RectTransform* rect =
+            object ? object->GetRectTransform() : actor.GetRectTransform();
         if (!rect) return {};
         const engine::Affine2D own = rect->LocalMatrix();
         engine::Vector2 p{own.tx, own.ty};

@@ -640,8 +640,12 @@ void UIPageScene::SetStoneTrigger(bool isTrigger) {
             collision->SetTrigger(isTrigger);
     }
     for (const auto& entry : manager->GetAbilityActors(AbilityType::GROUND)) {
-        if (isLeaving(entry) || !ActorManager::IsLive(entry) || !entry->GetImage()) continue;
-        if (engine::Mathf::TruncToInt(MathUtil::GetGirdByImage(entry->GetImage()).y) != 6) continue;
+        if (isLeaving(entry) || !ActorManager::IsLive(entry)) continue;
+        // The row of its image's rectangle, read from the object both share.
+        const engine::RectTransform* rect = entry->GetGameObject()->GetRectTransform();
+        if (!rect ||
+            engine::Mathf::TruncToInt(MathUtil::GetGirdByUIPos(rect->GetAnchoredPosition()).y) != 6)
+            continue;
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
     }

@@ -35,14 +35,15 @@ constexpr float MIN_BACKDROP_WIDTH = 4.0f;                 // sprite px
 constexpr engine::Vector2 STRETCHED_SIZE{945.0f, 540.0f};  // sprite px, before the image scale
 constexpr int32_t BROKEN_THING_LAYER = -95;
 constexpr int32_t BROKEN_THING_ROWS = 8;
-constexpr int64_t BROKEN_THING_SPACING = 350;  // px of level width per piece in a row
-constexpr int BROKEN_THING_STEP = 600;         // px between pieces of a row
-constexpr int BROKEN_THING_STEP_TOWN = 300;    // px
-constexpr int BROKEN_THING_FIRST_Y = 160;      // px
-constexpr int BROKEN_THING_ROW_HEIGHT = 200;   // px
-constexpr int JITTER_MIN = -50;                // px, inclusive
-constexpr int JITTER_END = 50;                 // px, exclusive
-constexpr float CANVAS_LEFT = -960.0f;         // px
+constexpr int64_t BROKEN_THING_SPACING = 350;     // px of level width per piece in a row
+constexpr int BROKEN_THING_STEP = 600;            // px between pieces of a row
+constexpr int BROKEN_THING_STEP_TOWN = 300;       // px
+constexpr int BROKEN_THING_FIRST_Y = 160;         // px
+constexpr int BROKEN_THING_ROW_HEIGHT = 200;      // px
+constexpr int JITTER_MIN = -50;                   // px, inclusive
+constexpr int JITTER_END = 50;                    // px, exclusive
+constexpr float CANVAS_LEFT = -960.0f;            // px
+constexpr const char* IMAGE_NAME = "GameObject";  // as UIUtils::CreatImage names its images
 
 // A new image showing `sprite` at its native size, on an actor of `layer` not yet placed.
 Actor* CreateLayerImage(const AtlasHelper::SpritePtr& sprite, int32_t layer,
@@ -64,11 +65,19 @@ Actor* CreateBackdropImage(UIPageScene& page, const AtlasHelper::SpritePtr& spri
     return actor;
 }
 
-// CreateLayerImage in `container`, the container of `layer` a previous image was put in.
-Actor* CreateImageIn(engine::Transform& container, const AtlasHelper::SpritePtr& sprite,
+// CreateLayerImage made straight in `container`, the container of `layer` a previous image was
+// put in: the scale is the one SetNativeSize gives an unturned image with no parent.
+Actor* CreateImageIn(engine::GameObject& container, const AtlasHelper::SpritePtr& sprite,
                      int32_t layer, engine::Image*& image) {
-    Actor* actor = CreateLayerImage(sprite, layer, image);
-    image->GetGameObject()->GetTransform()->SetParent(&container, false);
+    engine::GameObject* object = engine::GameObject::CreateUI(IMAGE_NAME, &container);
+    image = object->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetPreserveAspect(true);
+    image->SetNativeSize();
+    constexpr float S = MathUtil::IMAGE_SCALE;
+    object->GetTransform()->SetLocalScale({S * MathUtil::GetScreenRatio(), S, 1.0f});
+    Actor* actor = object->AddComponent<Actor>();
+    actor->SetLayer(layer);
     return actor;
 }
 
@@ -161,7 +170,11 @@ void UIPageScene::AddBrokenThing(int32_t indexOfScene) {
     // Every piece shares the first piece's container and one sprite per family number.
     std::vector<AtlasHelper::SpritePtr> sprites(static_cast<size_t>(count));
     std::vector<bool> isLookedUp(static_cast<size_t>(count), false);
-    engine::Transform* container = nullptr;
+    engine::GameObject* container = nullptr;
+    // An object left of the origin asks for a negative count: no piece.
+    if (perRow > 0)
+        imageBackGrounds.reserve(imageBackGrounds.size() +
+                                 static_cast<size_t>(BROKEN_THING_ROWS * perRow));
     for (int32_t r = 0; r < BROKEN_THING_ROWS; ++r) {
         for (int32_t k = 0; k < perRow; ++k) {
             const int32_t number = (4 * r + k) % count + 1;
@@ -175,7 +188,7 @@ void UIPageScene::AddBrokenThing(int32_t indexOfScene) {
             Actor* actor = container
                                ? CreateImageIn(*container, sprites[n], BROKEN_THING_LAYER, image)
                                : CreateBackdropImage(*this, sprites[n], BROKEN_THING_LAYER, image);
-            if (!container) container = image->GetGameObject()->GetTransform()->GetParent();
+            if (!container) container = image->GetGameObject()->GetParent();
             const int jx = random.Range(JITTER_MIN, JITTER_END);
             const int jy = random.Range(JITTER_MIN, JITTER_END);
             UIUtils::SetPosition(

@@ -298,4 +298,38 @@ TEST_F(BackdropTest, ARebuildLeavesOnlyTheNewBackdropAndARestartKeepsIt) {
         EXPECT_FALSE(image) << "the first build's backdrop is gone";
 }
 
+TEST_F(BackdropTest, DebrisBobsAlongTheSamePathsFrameAfterFrame) {
+    engine::Random::InitState(7);
+    page->ShowMap(MapReaching(2, 7000));  // 160 pieces
+    const std::vector<Actor*> debris = Backdrop(*page, AbilityType::BROKENTHING);
+    ASSERT_EQ(debris.size(), 160u);
+    const struct {
+        int frame;  // 0.02 s each; the longest bob lasts 12 s
+        size_t piece;
+        float x, y;  // local position, recorded from one run of this seed; each bob turns
+    } cases[] = {
+        {0, 0, -916.0f, 184.0f},           {0, 77, 9266.0f, 777.0f},
+        {0, 159, 10472.0f, 1513.0f},       {1, 0, -916.0f, 184.177811f},
+        {1, 77, 9266.0f, 776.597351f},     {1, 159, 10472.0f, 1512.55408f},
+        {2, 0, -916.0f, 184.355637f},      {2, 77, 9266.0f, 776.194641f},
+        {2, 159, 10472.0f, 1512.10815f},   {50, 0, -916.0f, 192.890823f},
+        {50, 77, 9266.0f, 756.866333f},    {50, 159, 10472.0f, 1490.70386f},
+        {151, 0, -916.0f, 210.850266f},    {151, 77, 9266.0f, 716.196289f},
+        {151, 159, 10472.0f, 1445.66565f}, {400, 0, -916.0f, 255.126526f},
+        {400, 77, 9266.0f, 775.161133f},   {400, 159, 10472.0f, 1474.06653f},
+        {601, 0, -916.0f, 289.048676f},    {601, 77, 9266.0f, 697.901489f},
+        {601, 159, 10472.0f, 1502.1283f},  {1200, 0, -916.0f, 185.464142f},
+        {1200, 77, 9266.0f, 771.483459f},  {1200, 159, 10472.0f, 1490.36487f},
+    };
+    int frame = 0;
+    for (const auto& c : cases) {
+        t.RunFrames(c.frame - frame);
+        frame = c.frame;
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << ", piece " << c.piece);
+        const engine::Vector3 pos = debris[c.piece]->GetTransform()->GetLocalPosition();
+        EXPECT_EQ(pos.x, c.x);
+        EXPECT_EQ(pos.y, c.y);
+    }
+}
+
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/core/MathUtil.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/objects/Collision.h"
 #include "game/player/CameraConreoller.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/ProcessState.h"
@@ -353,6 +354,25 @@ TEST_F(UIPageSceneTest, TheHomeMapOpensInsideTheHomeUnlessThePlayerComesByEagle)
     UIPageScene::IsBornEaglePos = true;
     page->ShowMap(Map(33, {}));
     EXPECT_FALSE(camera->GetIsFreeze());
+}
+
+// The home lets the player walk through its stones and the ground of row 6; a level leaves it.
+TEST_F(UIPageSceneTest, TheHomeTurnsStonesAndRowSixGroundIntoTriggersAndALevelTurnsThemBack) {
+    const std::vector<SpriteData> records = {twofold::test::Cell("m", 3, 6, -56),
+                                             twofold::test::Cell("m", 4, 5, -56),
+                                             twofold::test::Cell("cube_b_1", 5, 2, -58)};
+    const auto triggers = [this] {
+        std::vector<bool> out;
+        for (Actor* actor : LiveActors()) {
+            const auto* collision = actor->GetAbility<twofold::Collision>(AbilityType::COLLISION);
+            out.push_back(collision && collision->IsTrigger());
+        }
+        return out;
+    };
+    page->ShowMap(Map(33, records));
+    EXPECT_EQ(triggers(), (std::vector<bool>{true, false, true}));
+    page->ShowMap(Map(12, records));
+    EXPECT_EQ(triggers(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(UIPageSceneTest, AUserLevelSetsTheMemoryCells) {
