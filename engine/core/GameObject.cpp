@@ -31,6 +31,8 @@ void CollectSubtree(GameObject* o, std::vector<Ref<GameObject>>& out) {
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
     : name_(std::move(name)) {
+    // The transform, the picture and the script or two most objects carry: one allocation.
+    components_.reserve(4);
     if (transform) {
         transform->gameObject_ = this;
         transform->created_ = true;

@@ -83,6 +83,9 @@ class GameObject final : public Object {
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->destroyed_) continue;
+            // An object's transform is a Transform or a RectTransform: other kinds pass it over
+            // without a failed cast, the dearest step of a search.
+            if (!CanBeTransform<T>() && c->isTransform_) continue;
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
@@ -130,7 +133,7 @@ class GameObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (c->destroyed_) continue;
+            if (c->destroyed_ || (!CanBeTransform<T>() && c->isTransform_)) continue;
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
         return out;
@@ -146,6 +149,13 @@ class GameObject final : public Object {
     Component* GetComponentAt(int index) const { return components_[index].get(); }
 
   private:
+    // T is one of the classes an object's transform can be seen as.
+    template <class T>
+    static constexpr bool CanBeTransform() {
+        using U = std::remove_cv_t<T>;
+        return std::is_same_v<U, Object> || std::is_same_v<U, Component> ||
+               std::is_same_v<U, Transform> || std::is_same_v<U, RectTransform>;
+    }
     friend class Engine;
     friend class Scene;
     friend class SceneManager;

@@ -232,7 +232,10 @@ void Actor::SetMaskBit(AbilityType type, bool on) {
 }
 
 void Actor::EnsureAbilityList() {
-    if (!abilities) abilities = std::make_unique<AbilityList>();
+    if (abilities) return;
+    abilities = std::make_unique<AbilityList>();
+    // An object's kind adds its companions (a ground tile three): one allocation, not three.
+    abilities->reserve(4);
 }
 
 std::vector<engine::Ref<Actor>>& Actor::GetListChildren() {

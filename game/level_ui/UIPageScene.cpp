@@ -387,16 +387,24 @@ void UIPageScene::IndexTakenCells() {
 
 bool UIPageScene::RefuseDuplicate(Actor* actor) {
     if (!actor) return false;
+    std::array<bool, UNIQUE_TYPE_COUNT> holds{};
+    bool holdsAny = false;
+    for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
+        holds[t] = actor->IsExistAbility(UNIQUE_PER_CELL[t]);
+        holdsAny = holdsAny || holds[t];
+    }
+    // Most objects hold none of the kinds: their cell is not worked out.
+    if (!holdsAny) return false;
     const auto key = CellKey(CellOf(actor));
     if (!key) return false;
     for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        if (!actor->IsExistAbility(UNIQUE_PER_CELL[t]) || !takenCells[t].contains(*key)) continue;
+        if (!holds[t] || !takenCells[t].contains(*key)) continue;
         // Once refused, the later types have nothing left to refuse.
         engine::Destroy(actor->GetGameObject());
         return true;
     }
     for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        if (actor->IsExistAbility(UNIQUE_PER_CELL[t])) takenCells[t].insert(*key);
+        if (holds[t]) takenCells[t].insert(*key);
     }
     return false;
 }
@@ -444,7 +452,7 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
     actor->SetAngle(angle);
     actor->SetConfig(spriteData.config.value_or(std::string()));
 
-    AddImagesList(image);
+    ListNewImage(image);
     ItemsData::AddItemScript(name, actor, ItemsData::Items());
     if (!GameSetting::IS_OPEN_EDITOR) image->SetRaycastTarget(false);
 
@@ -566,6 +574,13 @@ void UIPageScene::AddImagesList(engine::Image* image) {
                         std::any_of(allImages.begin(), allImages.end(),
                                     [image](const auto& entry) { return entry.Get() == image; });
     if (listed) return;
+    allImages.emplace_back(image);
+    listedImages.insert(image->Handle().get());
+    listedImagesCount = allImages.size();
+}
+
+void UIPageScene::ListNewImage(engine::Image* image) {
+    SyncListedImages();
     allImages.emplace_back(image);
     listedImages.insert(image->Handle().get());
     listedImagesCount = allImages.size();

@@ -572,6 +572,8 @@ class UIPageScene : public UIPage {
     void IndexTakenCells();
     // Brings listedImages in line with allImages after a change made through GetImagesList.
     void SyncListedImages();
+    // AddImagesList for an image made just now, which cannot be listed yet.
+    void ListNewImage(engine::Image* image);
     void SetPauseButtonSprite(const char* spriteName);
 
     std::vector<engine::Ref<engine::Image>> allImages;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -161,6 +162,30 @@ TEST(Lifecycle, ComponentsAddGetEnsureRemove) {
     EXPECT_FALSE(o->RemoveComponent<Recorder>());
     EXPECT_NE(j.IndexOf("o.OnDestroyed"), -1);
     EXPECT_FALSE(o->RemoveComponent<engine::Transform>());
+}
+
+// The searches pass over an object's transform for kinds it cannot be, and still find it as
+// every kind it is.
+TEST(Lifecycle, ComponentSearchesFindTheTransformAsEveryKindItIs) {
+    Journal j;
+    TestEngine t;
+    GameObject* plain = GameObject::Create("plain");
+    GameObject* ui = GameObject::CreateUI("ui");
+    for (GameObject* o : {plain, ui}) {
+        SCOPED_TRACE(o->GetName());
+        engine::Component* transform = o->GetTransform();
+        Recorder* r = o->AddComponent<Recorder>(&j, o->GetName());
+        EXPECT_EQ(o->GetComponent<engine::Component>(), transform);
+        EXPECT_EQ(o->GetComponent<engine::Object>(), transform);
+        EXPECT_EQ(o->GetComponent<engine::Transform>(), transform);
+        EXPECT_EQ(o->GetComponent<const engine::Transform>(), transform);
+        EXPECT_EQ(o->GetComponent<Recorder>(), r);
+        EXPECT_EQ(o->GetComponents<engine::Component>(),
+                  (std::vector<engine::Component*>{transform, r}));
+        EXPECT_EQ(o->GetComponents<Recorder>(), (std::vector<Recorder*>{r}));
+    }
+    EXPECT_EQ(plain->GetComponent<engine::RectTransform>(), nullptr);
+    EXPECT_EQ(ui->GetComponent<engine::RectTransform>(), ui->GetRectTransform());
 }
 
 namespace {
