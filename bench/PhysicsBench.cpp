@@ -69,45 +69,20 @@ void BuildLevel(int bodies) {
     }
 }
 
-// A bare world holding copies of the engine world's bodies and fixtures.
-std::unique_ptr<b2World> CopyWorld(b2World& source) {
+// A bare world holding copies of the engine world's bodies and fixtures; with `shareStatic` every
+// static body's fixtures sit on one shared static body instead (polygons moved to their body's
+// place).
+std::unique_ptr<b2World> CopyWorld(b2World& source, bool shareStatic = false) {
     auto copy = std::make_unique<b2World>(source.GetGravity());
     copy->SetAllowSleeping(false);
-    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.gravityScale = b->GetGravityScale();
-        def.fixedRotation = b->IsFixedRotation();
-        def.allowSleep = false;
-        b2Body* c = copy->CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.isSensor = f->IsSensor();
-            c->CreateFixture(&fd);
-        }
-        b2MassData md;
-        b->GetMassData(&md);
-        if (b->GetType() == b2_dynamicBody) c->SetMassData(&md);
+    b2Body* shared = nullptr;
+    if (shareStatic) {
+        b2BodyDef sharedDef;
+        shared = copy->CreateBody(&sharedDef);
     }
-    return copy;
-}
-
-// A bare world like CopyWorld's, but every static body's fixtures placed on one shared static
-// body (polygons moved to their body's place).
-std::unique_ptr<b2World> CopyWorldSharedStatic(b2World& source) {
-    auto copy = std::make_unique<b2World>(source.GetGravity());
-    copy->SetAllowSleeping(false);
-    b2BodyDef sharedDef;
-    b2Body* shared = copy->CreateBody(&sharedDef);
     for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
         b2Body* c = shared;
-        if (b->GetType() != b2_staticBody) {
+        if (!shared || b->GetType() != b2_staticBody) {
             b2BodyDef def;
             def.type = b->GetType();
             def.position = b->GetPosition();
@@ -213,7 +188,7 @@ void BM_BareBox2DSharedStatic(benchmark::State& state) {
     engine::Physics2D& world = engine::Physics2D::Get();
     world.SyncTransforms();
     std::unique_ptr<b2World> each = CopyWorld(world.RawWorld());
-    std::unique_ptr<b2World> shared = CopyWorldSharedStatic(world.RawWorld());
+    std::unique_ptr<b2World> shared = CopyWorld(world.RawWorld(), true);
     for (int i = 0; i < WARM_UP_STEPS; ++i) {
         each->Step(STEP, 8, 3);
         shared->Step(STEP, 8, 3);
