@@ -227,6 +227,17 @@ struct TexelWalk {
 };
 
 // Whole-pixel loads and stores: byte-wise copies stall on partial writes.
+void FillPixels(Color32* out, size_t n, Color32 c) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(Pack(c)));
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+#endif
+    for (; i < n; ++i)
+        out[i] = c;
+}
+
 inline uint32_t Load(const void* p) {
     uint32_t v;
     std::memcpy(&v, p, sizeof v);
@@ -506,6 +517,8 @@ void Rasterizer::DrawQuad(const QuadParams& quad) {
 void Rasterizer::BeginBatch() {
     EndBatch();
     batching_ = true;
+    // The workers wake while the batch is recorded, when the last one needed them.
+    if (wokeAhead_) RenderWorkers::Prepare();
 }
 
 void Rasterizer::Record(const QuadParams& quad) {
@@ -583,7 +596,7 @@ void Rasterizer::EndBatch() {
     batching_ = false;
     // Rows of about 256 KiB: a band and the textures drawn into it stay in the core's cache.
     const int width = std::max(1, target_.Width());
-    int bandRows = std::clamp(65536 / width, 8, 256);
+    const int bandRows = std::clamp(65536 / width, 8, 256);
     const std::optional<Color32> clear = clear_;
     clear_.reset();
     int rowEnd = clear ? target_.Height() : 0;
@@ -593,25 +606,25 @@ void Rasterizer::EndBatch() {
         area += q.area;
     }
     const int threads = area >= RenderWorkers::MinPixels() ? RenderWorkers::ThreadCount() : 1;
-    // At least two bands a thread, so a thread that is late finds work left.
-    if (threads > 1) bandRows = std::min(bandRows, std::max(8, target_.Height() / (2 * threads)));
+    wokeAhead_ = threads > 1;
     if (scratch_.size() < static_cast<size_t>(threads)) scratch_.resize(threads);
     for (Scratch& s : scratch_)
         s.lineSetCount = 0, s.nextLineSet = 0;
-    const auto drawBand = [&](int band, int thread) {
+    SplitBands(rowEnd, bandRows, threads, clear.has_value());
+    const auto drawBand = [&](int index, int thread) {
         Scratch& s = scratch_[static_cast<size_t>(thread)];
-        s.bandLo = band * bandRows, s.bandHi = s.bandLo + bandRows;
+        const Band& band = bands_[static_cast<size_t>(index)];
+        s.bandLo = band.lo, s.bandHi = band.hi;
         // What lies under the last quad that covers the band's rows opaquely is not drawn.
-        const int bandEnd = std::min(s.bandHi, target_.Height());
         size_t first = queue_.size();
         while (first > 0 &&
-               !(queue_[first - 1].opaqueLo <= s.bandLo && queue_[first - 1].opaqueHi >= bandEnd))
+               !(queue_[first - 1].opaqueLo <= s.bandLo && queue_[first - 1].opaqueHi >= s.bandHi))
             --first;
         if (first > 0) {
             --first;
-        } else if (clear && s.bandLo < bandEnd) {
-            Color32* rows = target_.Pixels() + static_cast<size_t>(s.bandLo) * width;
-            std::fill(rows, rows + static_cast<size_t>(bandEnd - s.bandLo) * width, *clear);
+        } else if (clear) {
+            FillPixels(target_.Pixels() + static_cast<size_t>(s.bandLo) * width,
+                       static_cast<size_t>(s.bandHi - s.bandLo) * width, *clear);
         }
         for (size_t k = first; k < queue_.size(); ++k) {
             const Queued& q = queue_[k];
@@ -620,11 +633,11 @@ void Rasterizer::EndBatch() {
             DrawNow(q.quad, s);
         }
     };
-    const int bands = (rowEnd + bandRows - 1) / bandRows;
+    const int count = static_cast<int>(bands_.size());
     if (threads > 1) {
-        RenderWorkers::Run(bands, drawBand);
+        RenderWorkers::Run(count, drawBand);
     } else {
-        for (int band = 0; band < bands; ++band)
+        for (int band = 0; band < count; ++band)
             drawBand(band, 0);
     }
     for (Scratch& s : scratch_) {
@@ -635,6 +648,50 @@ void Rasterizer::EndBatch() {
     queue_.clear();
     clipPool_.clear();
     opaqueBoxes_.clear();
+}
+
+void Rasterizer::SplitBands(int rowEnd, int maxRows, int threads, bool clear) {
+    bands_.clear();
+    if (rowEnd <= 0) return;
+    if (threads <= 1) {
+        for (int lo = 0; lo < rowEnd; lo += maxRows)
+            bands_.push_back({lo, std::min(lo + maxRows, rowEnd), 0});
+        return;
+    }
+    // A row's cost is guessed from the widths of the quads that may touch it, a clear counting
+    // for a fraction of its width; bands of about equal guessed cost, a few per thread, are
+    // claimed dearest first, so no thread is left with a heavy band at the end.
+    constexpr int BANDS_PER_THREAD = 4;
+    constexpr int64_t CLEAR_SHARE = 4;  // a clear costs about a quarter of a blend
+    constexpr int64_t ROW_COST = 64;    // setting up a row, in pixels
+    const int width = std::max(1, target_.Width());
+    rowCosts_.assign(static_cast<size_t>(rowEnd) + 1, 0);
+    for (const Queued& q : queue_) {
+        const int lo = std::clamp(q.rowLo, 0, rowEnd), hi = std::clamp(q.rowHi, 0, rowEnd);
+        if (lo >= hi) continue;
+        const int64_t cost = q.area / (q.rowHi - q.rowLo) + ROW_COST;
+        rowCosts_[static_cast<size_t>(lo)] += cost;
+        rowCosts_[static_cast<size_t>(hi)] -= cost;
+    }
+    const int64_t base = clear ? width / CLEAR_SHARE : 0;
+    int64_t running = 0, total = 0;
+    for (int row = 0; row < rowEnd; ++row) {
+        running += rowCosts_[static_cast<size_t>(row)];
+        rowCosts_[static_cast<size_t>(row)] = running + base;
+        total += running + base;
+    }
+    const int64_t target = std::max<int64_t>(1, total / (threads * BANDS_PER_THREAD));
+    int64_t cost = 0;
+    int lo = 0;
+    for (int row = 0; row < rowEnd; ++row) {
+        cost += rowCosts_[static_cast<size_t>(row)];
+        if (cost >= target || row + 1 - lo >= maxRows || row + 1 == rowEnd) {
+            bands_.push_back({lo, row + 1, cost});
+            lo = row + 1, cost = 0;
+        }
+    }
+    std::stable_sort(bands_.begin(), bands_.end(),
+                     [](const Band& x, const Band& y) { return x.cost > y.cost; });
 }
 
 void Rasterizer::DrawNow(const QuadParams& quad, Scratch& s) const {
@@ -686,7 +743,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
         ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float, float, float, float) {
             Color32* out = frame + static_cast<size_t>(row) * width;
             if (ta == 255) {
-                std::fill(out + lo, out + hi, Unpack(solid));
+                FillPixels(out + lo, static_cast<size_t>(hi - lo), Unpack(solid));
                 return;
             }
             int x = lo;

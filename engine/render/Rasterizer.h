@@ -104,6 +104,10 @@ class Rasterizer {
         int64_t area;                 // pixels of its frame box
         int opaqueLo, opaqueHi;       // rows it covers opaquely across the whole target
     };
+    struct Band {
+        int lo, hi;    // rows
+        int64_t cost;  // guessed
+    };
     struct OpaqueBox {
         const Texture* texture;
         std::array<int, 4> box;  // texels x0, y0, x1, y1 inclusive
@@ -111,6 +115,8 @@ class Rasterizer {
     };
 
     void Record(const QuadParams& quad);
+    // The rows [0, rowEnd) as bands of at most maxRows, in the order to draw them.
+    void SplitBands(int rowEnd, int maxRows, int threads, bool clear);
     // Sets the rows of the target the quad covers edge to edge with opaque pixels, if any.
     void OpaqueRows(Queued& q);
     void DrawNow(const QuadParams& quad, Scratch& s) const;
@@ -136,6 +142,9 @@ class Rasterizer {
     std::vector<ClipQuad> clipPool_;
     std::vector<OpaqueBox> opaqueBoxes_;  // of this batch's textures
     std::optional<Color32> clear_;
+    std::vector<Band> bands_;
+    std::vector<int64_t> rowCosts_;
+    bool wokeAhead_ = false;  // the last batch drew on the workers
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -13,6 +14,11 @@ namespace engine {
 namespace {
 
 constexpr int MAX_WORKERS = 8;
+// How long a worker woken ahead of a batch, or done with one, polls for the next before it
+// sleeps: long enough to cover building a frame's batch, short enough to waste little. It
+// yields as it polls, so on a busy machine it does not keep the batch's builder off a core.
+constexpr auto SPIN_AHEAD = std::chrono::microseconds(2000);
+constexpr auto SPIN_AFTER = std::chrono::microseconds(100);
 
 int DefaultThreadCount() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -21,7 +27,8 @@ int DefaultThreadCount() {
 
 // Workers wait for a new generation of work and claim its indices from one counter that also
 // holds the generation, so a worker that wakes late claims nothing of a later run. The caller
-// waits for the indices to be done, not for every worker to wake.
+// waits for the indices to be done, not for every worker to wake. Workers poll a while before
+// sleeping, so a run announced by Prepare starts without waiting for threads to wake.
 class Pool {
   public:
     ~Pool() { Stop(); }
@@ -34,6 +41,16 @@ class Pool {
         size_ = size;
     }
 
+    void Prepare() {
+        if (size_ <= 1) return;
+        Start();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++alerts_;
+        }
+        wake_.notify_all();
+    }
+
     void Run(int count, const std::function<void(int, int)>& task) {
         if (std::min(size_, count) <= 1) {
             for (int i = 0; i < count; ++i)
@@ -44,7 +61,8 @@ class Pool {
         uint32_t generation;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            generation = ++generation_;
+            generation = generation_.load(std::memory_order_relaxed) + 1;
+            generation_.store(generation, std::memory_order_release);
             task_ = &task;
             count_ = count;
             done_.store(0, std::memory_order_relaxed);
@@ -60,9 +78,9 @@ class Pool {
   private:
     void Start() {
         if (!workers_.empty()) return;
-        stopping_ = false;
+        stopping_.store(false, std::memory_order_relaxed);
         // A new worker waits for work given after it starts.
-        const uint32_t seen = generation_;
+        const uint32_t seen = generation_.load(std::memory_order_relaxed);
         for (int t = 1; t < size_; ++t)
             workers_.emplace_back([this, t, seen] { Loop(t, seen); });
     }
@@ -70,7 +88,7 @@ class Pool {
     void Stop() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
+            stopping_.store(true, std::memory_order_relaxed);
         }
         wake_.notify_all();
         for (std::thread& worker : workers_)
@@ -96,17 +114,44 @@ class Pool {
         }
     }
 
-    void Loop(int thread, uint32_t seen) {
-        std::unique_lock<std::mutex> lock(mutex_);
+    // Polls for a generation after `seen` until `until`; true if one came.
+    bool SpinFor(uint32_t seen, std::chrono::steady_clock::time_point until) {
         for (;;) {
-            wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+            if (generation_.load(std::memory_order_acquire) != seen ||
+                stopping_.load(std::memory_order_relaxed))
+                return true;
+            if (std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::yield();
+        }
+    }
+
+    void Loop(int thread, uint32_t seen) {
+        using Clock = std::chrono::steady_clock;
+        std::unique_lock<std::mutex> lock(mutex_);
+        uint64_t alerts = alerts_;
+        auto spin = SPIN_AFTER;
+        for (;;) {
+            lock.unlock();
+            SpinFor(seen, Clock::now() + spin);
+            lock.lock();
+            wake_.wait(lock, [&] {
+                return stopping_ || generation_.load(std::memory_order_relaxed) != seen ||
+                       alerts_ != alerts;
+            });
             if (stopping_) return;
-            seen = generation_;
+            if (generation_.load(std::memory_order_relaxed) == seen) {
+                alerts = alerts_;  // woken ahead of a run: poll for it
+                spin = SPIN_AHEAD;
+                continue;
+            }
+            seen = generation_.load(std::memory_order_relaxed);
+            alerts = alerts_;  // those given before this run are answered by it
             const std::function<void(int, int)>* task = task_;
             const int count = count_;
             lock.unlock();
             Work(task, count, seen, thread);
             lock.lock();
+            spin = SPIN_AFTER;
         }
     }
 
@@ -114,8 +159,9 @@ class Pool {
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    uint32_t generation_ = 0;
-    bool stopping_ = false;
+    std::atomic<uint32_t> generation_{0};  // written under the mutex, polled without it
+    std::atomic<bool> stopping_{false};
+    uint64_t alerts_ = 0;                                  // Prepare calls
     const std::function<void(int, int)>* task_ = nullptr;  // of the current generation
     int count_ = 0;
     std::atomic<uint64_t> claims_{0};  // generation << 32 | next index
@@ -142,6 +188,10 @@ int64_t RenderWorkers::MinPixels() {
 
 int RenderWorkers::ThreadCount() {
     return SharedPool().Size();
+}
+
+void RenderWorkers::Prepare() {
+    SharedPool().Prepare();
 }
 
 void RenderWorkers::Run(int count, const std::function<void(int, int)>& task) {

@@ -19,6 +19,10 @@ class RenderWorkers {
     static constexpr int64_t DEFAULT_MIN_PIXELS = 65536;
     static int64_t MinPixels();
 
+    // Tells the workers a Run is near, so they are awake when it comes; they sleep again if it
+    // does not come within a few milliseconds.
+    static void Prepare();
+
     // Calls task(index, thread) for every index in [0, count), spread over ThreadCount()
     // threads; `thread` is in [0, ThreadCount()) and no two calls run with the same one at
     // once. Returns when every call has returned.

@@ -100,3 +100,36 @@ TEST(RenderWorkers, ABusyLevelFrameOnSeveralThreadsEqualsTheOneDrawnAlone) {
         EXPECT_EQ(differing, 0u) << threads << " threads";
     }
 }
+
+// Bands are cut where the rows' guessed cost says, so their edges fall anywhere: thin
+// translucent stripes, an opaque cover over some rows and a turned sprite must be drawn once
+// per row on every count of threads.
+TEST(RenderWorkers, BandsCutAtAnyRowDrawEachRowOnce) {
+    RenderFixture f;
+    engine::Canvas* canvas = f.MakeCanvas();
+    RenderFixture::MakeImage(canvas, {0, 0}, {1920, 1080}, Color(0.1f, 0.5f, 0.2f, 0.5f));
+    // A cover across the frame: rows under it skip what lies beneath.
+    RenderFixture::MakeImage(canvas, {0, -215}, {1920, 330}, Color(0.2f, 0.3f, 0.9f, 1.0f));
+    for (int i = 0; i < 24; ++i) {
+        const float height = static_cast<float>(10 + (i % 4) * 10);
+        RenderFixture::MakeImage(canvas, {static_cast<float>(i * 13 % 400 - 200), 520.0f - i * 43},
+                                 {1200, height}, Color(0.9f, 0.1f * (i % 8), 0.3f, 0.45f));
+    }
+    const auto picture = RenderFixture::Picture(
+        {"abba", "b..b", "abba"}, {{'a', {250, 20, 20, 255}}, {'b', {20, 20, 250, 140}}});
+    Image* turned =
+        RenderFixture::MakeImage(canvas, {300, 50}, {40, 30}, Color(1, 1, 1, 0.7f), picture);
+    turned->GetTransform()->SetLocalEulerAngles({0, 0, 21});
+    turned->GetTransform()->SetLocalScale({12, 12, 1});
+
+    auto& renderer = f.Renderer();
+    const std::vector<Color32> alone = FrameOn(renderer, 1);
+    for (const int threads : {2, 4, 5, 9}) {
+        const std::vector<Color32> shared = FrameOn(renderer, threads);
+        ASSERT_EQ(shared.size(), alone.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < alone.size(); ++i)
+            differing += shared[i] != alone[i];
+        EXPECT_EQ(differing, 0u) << threads << " threads";
+    }
+}
