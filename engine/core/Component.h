@@ -73,7 +73,7 @@ class Component : public Object {
 
     // Enabled only gates the per-frame hooks.
     bool IsEnabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsCreated() const { return created_; }
     bool IsBegun() const { return begun_; }
@@ -94,6 +94,9 @@ class Component : public Object {
 
   protected:
     void MarkAsTransform() { isTransform_ = true; }
+    // For a class that only forwards some frame hooks (see ForwardedFrameHooks): which of those
+    // it has something to forward to now. Those it does not hear are not dispatched to it.
+    void HearForwardedHooks(uint8_t heard);
     void MarkPhysicsRole(PhysicsRole role) { physicsRole_ = role; }
 
   private:
@@ -110,7 +113,8 @@ class Component : public Object {
     PhysicsRole physicsRole_ = PhysicsRole::NONE;
     bool hearsContactStay_ = true;
     bool hearsOverlapStay_ = true;
-    uint8_t frameHooks_ = ALL_FRAME_HOOKS;
+    uint8_t frameHooks_ = ALL_FRAME_HOOKS;  // dispatched now
+    uint8_t forwardedHooks_ = 0;            // of those declared, the ones only forwarded
     int tickSlot_ = -1;
 };
 
@@ -153,6 +157,23 @@ constexpr uint8_t DeclaredFrameHooks() {
         hooks |= Component::LATE_TICK;
     }
     return hooks;
+}
+
+// The frame hooks `T` only forwards to parts it holds: a class names the one doing the
+// forwarding as `FrameHookForwarder`; its hooks that `T` does not override again count.
+template <class T>
+constexpr uint8_t ForwardedFrameHooks() {
+    if constexpr (requires { typename T::FrameHookForwarder; }) {
+        using F = typename T::FrameHookForwarder;
+        uint8_t hooks = 0;
+        if (std::is_same_v<decltype(&T::Tick), decltype(&F::Tick)>) hooks |= Component::TICK;
+        if (std::is_same_v<decltype(&T::FixedTick), decltype(&F::FixedTick)>)
+            hooks |= Component::FIXED_TICK;
+        if (std::is_same_v<decltype(&T::LateTick), decltype(&F::LateTick)>)
+            hooks |= Component::LATE_TICK;
+        return hooks & DeclaredFrameHooks<F>();
+    }
+    return 0;
 }
 
 }  // namespace engine

@@ -120,6 +120,7 @@ void GameObject::UpdateActiveRecursive(bool parentActive) {
         if (c->isTransform_ || c->destroyed_) continue;
         Ref<Component> rc(c);
         if (now) {
+            if (!c->begun_) engine.ListForBegin(c);
             if (!c->created_) {
                 c->created_ = true;
                 c->OnCreate();

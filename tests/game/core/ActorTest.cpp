@@ -179,6 +179,45 @@ TEST_F(ActorTest, ForwardingReachesAbilitiesAddedDuringTheWalk) {
                                              "late.Tick"}));
 }
 
+TEST_F(ActorTest, AbilitiesAddedMidRunTickInTheActorsOwnPlace) {
+    // Actors whose abilities do not tick are left out of the frame: one that gains a ticking
+    // ability later must be ticked again, in creation order, without a tick twice in a frame.
+    Actor* a = MakeActor("a");
+    Actor* b = MakeActor("b");
+    Actor* c = MakeActor("c");
+    b->AddAbility(AbilityType::LIGHTSIDE);  // no Tick of its own
+    auto pa = Probe(AbilityType::SWITCH, "a");
+    pa->onTick = [&](ProbeAbility&) {
+        if (c->IsExistAbility(AbilityType::SWITCH)) return;
+        // Later in the order: ticked in this same pass.
+        auto pc = Probe(AbilityType::SWITCH, "c");
+        pc->onTick = [&](ProbeAbility&) {
+            // Earlier in the order: its first tick is the next frame's.
+            if (!b->IsExistAbility(AbilityType::SWITCH))
+                b->AddAbility(Probe(AbilityType::SWITCH, "b"));
+        };
+        c->AddAbility(std::move(pc));
+    };
+    a->AddAbility(std::move(pa));
+    using Log = std::vector<std::string>;
+    log.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(log, (Log{"a.FixedTick", "a.Tick", "c.OnAdd", "c.Tick", "b.OnAdd"}));
+    log.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(log,
+              (Log{"a.FixedTick", "b.FixedTick", "c.FixedTick", "a.Tick", "b.Tick", "c.Tick"}));
+    a->RemoveAllAbilities();
+    log.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(log, (Log{"b.FixedTick", "c.FixedTick", "b.Tick", "c.Tick"}));
+    a->AddAbility(Probe(AbilityType::TRIGGER, "a2"));
+    log.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(log,
+              (Log{"a2.FixedTick", "b.FixedTick", "c.FixedTick", "a2.Tick", "b.Tick", "c.Tick"}));
+}
+
 TEST_F(ActorTest, AbilityRemovingItselfDuringTheWalkStaysAliveUntilItEnds) {
     Actor* actor = MakeActor("a");
     auto self = Probe(AbilityType::SWITCH, "self");
