@@ -54,6 +54,9 @@ class Component : public Object {
     // a component that forwards its hooks answers for what it forwards to. Cheap: asked per stay.
     virtual bool HearsContactStay() const { return hearsContactStay_; }
     virtual bool HearsOverlapStay() const { return hearsOverlapStay_; }
+    // Grows whenever what an object's components hear of stays may have changed (a component
+    // added or destroyed, a forwarder's answer changed): an answer got at this count holds.
+    static uint64_t StayHearingCount() { return stayHearingCount_; }
 
     // Per-frame hooks the class declares; the engine dispatches each only to components that
     // declare it. Known from the class at AddComponent; anything else is assumed to declare all.
@@ -97,6 +100,8 @@ class Component : public Object {
     // For a class that only forwards some frame hooks (see ForwardedFrameHooks): which of those
     // it has something to forward to now. Those it does not hear are not dispatched to it.
     void HearForwardedHooks(uint8_t heard);
+    // A forwarder's HearsContactStay or HearsOverlapStay answer changed.
+    static void MarkStayHearingChanged() { ++stayHearingCount_; }
     void MarkPhysicsRole(PhysicsRole role) { physicsRole_ = role; }
 
   private:
@@ -116,6 +121,7 @@ class Component : public Object {
     uint8_t frameHooks_ = ALL_FRAME_HOOKS;  // dispatched now
     uint8_t forwardedHooks_ = 0;            // of those declared, the ones only forwarded
     int tickSlot_ = -1;
+    inline static uint64_t stayHearingCount_ = 1;  // only grows: answers of old counts stay stale
 };
 
 // Whether `T` (or a class between it and `Base`) declares the stay hook; an override it cannot

@@ -116,6 +116,7 @@ constexpr size_t TICK_LIST = 0, FIXED_TICK_LIST = 1, LATE_TICK_LIST = 2, BEGIN_L
 }  // namespace
 
 void Engine::RegisterComponent(Component* c) {
+    Component::MarkStayHearingChanged();
     if (c->isTransform_ || c->tickSlot_ >= 0) return;
     c->tickSlot_ = static_cast<int>(ticking_.size());
     ticking_.push_back(c);

@@ -226,14 +226,19 @@ void Actor::EraseAbility(Ability* ability) {
 
 void Actor::HearAbilityHooks() {
     uint8_t heard = 0;
-    abilitiesHearContactStay = abilitiesHearOverlapStay = false;
+    bool contactStay = false, overlapStay = false;
     if (abilities) {
         for (const auto& a : *abilities) {
             if (a->hearsTick) heard |= engine::Component::TICK;
             if (a->hearsFixedTick) heard |= engine::Component::FIXED_TICK;
-            abilitiesHearContactStay = abilitiesHearContactStay || a->hearsContactStay;
-            abilitiesHearOverlapStay = abilitiesHearOverlapStay || a->hearsOverlapStay;
+            contactStay = contactStay || a->hearsContactStay;
+            overlapStay = overlapStay || a->hearsOverlapStay;
         }
+    }
+    if (contactStay != abilitiesHearContactStay || overlapStay != abilitiesHearOverlapStay) {
+        abilitiesHearContactStay = contactStay;
+        abilitiesHearOverlapStay = overlapStay;
+        MarkStayHearingChanged();
     }
     HearForwardedHooks(heard);
 }

@@ -15,6 +15,7 @@
 #include "game/core/MaterialHelper.h"
 #include "game/player/Portal.h"
 #include "game/player/Pushable.h"
+#include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -52,6 +53,7 @@ class ProbeAbility : public twofold::Ability {
         if (onTick) onTick(*this);
     }
     void FixedTick() override { Write("FixedTick"); }
+    void OnContactStay(const engine::Collision2D&) override { Write("ContactStay"); }
     void OnChangeToInsideWorld() override {
         Write("Inside");
         if (onInside) onInside(*this);
@@ -404,4 +406,23 @@ TEST_F(ActorTest, ActorHearsStaysOnlyWhileAnAbilityListensToThem) {
     actor->AddAbility(Probe(AbilityType::TRIGGER, "p"));
     EXPECT_TRUE(actor->HearsContactStay());
     EXPECT_TRUE(actor->HearsOverlapStay());
+}
+
+TEST_F(ActorTest, AnAbilityThatHearsStaysGetsThemMidContact) {
+    // The physics step remembers who hears stays: an actor whose abilities start or stop
+    // listening while it rests on the ground must be asked again.
+    Actor* box =
+        twofold::test::MakeBody("box", 0, 60, 100, 100)->GetGameObject()->AddComponent<Actor>();
+    twofold::test::MakeBox("ground", 0, -50, 500, 100);
+    box->AddAbility(AbilityType::LIGHTSIDE);  // deaf to stays
+    engine.RunFrames(30);
+    auto stays = [this] { return twofold::test::Count(log, "p.ContactStay"); };
+    EXPECT_EQ(stays(), 0);
+    box->AddAbility(Probe(AbilityType::TRIGGER, "p"));
+    engine.RunFrames(5);
+    EXPECT_EQ(stays(), 5);
+    box->RemoveAbility(AbilityType::TRIGGER);
+    log.clear();
+    engine.RunFrames(3);
+    EXPECT_EQ(stays(), 0);
 }
