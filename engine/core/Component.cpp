@@ -16,12 +16,31 @@ Component::Component(const Component& other)
       physicsRole_(other.physicsRole_),
       hearsContactStay_(other.hearsContactStay_),
       hearsOverlapStay_(other.hearsOverlapStay_),
-      frameHooks_(other.frameHooks_) {}
+      frameHooks_(other.frameHooks_),
+      forwardedHooks_(other.forwardedHooks_) {}
 
 Component::~Component() = default;
 
 Transform* Component::GetTransform() const {
     return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (enabled && !begun_) {
+        if (Engine* engine = Engine::TryCurrent()) engine->ListForBegin(this);
+    }
+}
+
+void Component::HearForwardedHooks(uint8_t heard) {
+    const auto hooks =
+        static_cast<uint8_t>((frameHooks_ & ~forwardedHooks_) | (heard & forwardedHooks_));
+    if (hooks == frameHooks_) return;
+    frameHooks_ = hooks;
+    if (tickSlot_ >= 0) {
+        if (Engine* engine = Engine::TryCurrent()) engine->RelistFrameHooks(this);
+    }
 }
 
 bool Component::IsActiveAndEnabled() const {

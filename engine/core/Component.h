@@ -54,6 +54,9 @@ class Component : public Object {
     // a component that forwards its hooks answers for what it forwards to. Cheap: asked per stay.
     virtual bool HearsContactStay() const { return hearsContactStay_; }
     virtual bool HearsOverlapStay() const { return hearsOverlapStay_; }
+    // Grows whenever what an object's components hear of stays may have changed (a component
+    // added or destroyed, a forwarder's answer changed): an answer got at this count holds.
+    static uint64_t StayHearingCount() { return stayHearingCount_; }
 
     // Per-frame hooks the class declares; the engine dispatches each only to components that
     // declare it. Known from the class at AddComponent; anything else is assumed to declare all.
@@ -73,7 +76,7 @@ class Component : public Object {
 
     // Enabled only gates the per-frame hooks.
     bool IsEnabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsCreated() const { return created_; }
     bool IsBegun() const { return begun_; }
@@ -94,6 +97,11 @@ class Component : public Object {
 
   protected:
     void MarkAsTransform() { isTransform_ = true; }
+    // For a class that only forwards some frame hooks (see ForwardedFrameHooks): which of those
+    // it has something to forward to now. Those it does not hear are not dispatched to it.
+    void HearForwardedHooks(uint8_t heard);
+    // A forwarder's HearsContactStay or HearsOverlapStay answer changed.
+    static void MarkStayHearingChanged() { ++stayHearingCount_; }
     void MarkPhysicsRole(PhysicsRole role) { physicsRole_ = role; }
 
   private:
@@ -110,8 +118,10 @@ class Component : public Object {
     PhysicsRole physicsRole_ = PhysicsRole::NONE;
     bool hearsContactStay_ = true;
     bool hearsOverlapStay_ = true;
-    uint8_t frameHooks_ = ALL_FRAME_HOOKS;
+    uint8_t frameHooks_ = ALL_FRAME_HOOKS;  // dispatched now
+    uint8_t forwardedHooks_ = 0;            // of those declared, the ones only forwarded
     int tickSlot_ = -1;
+    inline static uint64_t stayHearingCount_ = 1;  // only grows: answers of old counts stay stale
 };
 
 // Whether `T` (or a class between it and `Base`) declares the stay hook; an override it cannot
@@ -153,6 +163,23 @@ constexpr uint8_t DeclaredFrameHooks() {
         hooks |= Component::LATE_TICK;
     }
     return hooks;
+}
+
+// The frame hooks `T` only forwards to parts it holds: a class names the one doing the
+// forwarding as `FrameHookForwarder`; its hooks that `T` does not override again count.
+template <class T>
+constexpr uint8_t ForwardedFrameHooks() {
+    if constexpr (requires { typename T::FrameHookForwarder; }) {
+        using F = typename T::FrameHookForwarder;
+        uint8_t hooks = 0;
+        if (std::is_same_v<decltype(&T::Tick), decltype(&F::Tick)>) hooks |= Component::TICK;
+        if (std::is_same_v<decltype(&T::FixedTick), decltype(&F::FixedTick)>)
+            hooks |= Component::FIXED_TICK;
+        if (std::is_same_v<decltype(&T::LateTick), decltype(&F::LateTick)>)
+            hooks |= Component::LATE_TICK;
+        return hooks & DeclaredFrameHooks<F>();
+    }
+    return 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <system_error>
 
 #include "engine/core/Component.h"
@@ -115,6 +116,7 @@ constexpr size_t TICK_LIST = 0, FIXED_TICK_LIST = 1, LATE_TICK_LIST = 2, BEGIN_L
 }  // namespace
 
 void Engine::RegisterComponent(Component* c) {
+    Component::MarkStayHearingChanged();
     if (c->isTransform_ || c->tickSlot_ >= 0) return;
     c->tickSlot_ = static_cast<int>(ticking_.size());
     ticking_.push_back(c);
@@ -142,6 +144,41 @@ void Engine::UnregisterComponent(Component* c) {
     tickListDirty_ = true;
 }
 
+void Engine::RelistFrameHooks(Component* c) {
+    if (c->tickSlot_ < 0) return;
+    std::array<int, FRAME_HOOKS>& slots = hookSlots_[static_cast<size_t>(c->tickSlot_)];
+    for (size_t h = 0; h < FRAME_HOOKS; ++h) {
+        if (h == BEGIN_LIST) continue;
+        const bool hears = (c->frameHooks_ & HOOK_BITS[h]) != 0;
+        if (!hears && slots[h] >= 0) {
+            frameHooks_[h][static_cast<size_t>(slots[h])] = nullptr;
+            slots[h] = -1;
+            tickListDirty_ = true;
+        } else if (hears && slots[h] < 0) {
+            ListInOrder(h, c);
+        }
+    }
+}
+
+void Engine::ListForBegin(Component* c) {
+    if (c->tickSlot_ < 0 || c->begun_) return;
+    if (hookSlots_[static_cast<size_t>(c->tickSlot_)][BEGIN_LIST] < 0) ListInOrder(BEGIN_LIST, c);
+}
+
+void Engine::ListInOrder(size_t hook, Component* c) {
+    std::vector<Component*>& list = frameHooks_[hook];
+    size_t at = list.size();
+    while (at > 0 && (!list[at - 1] || list[at - 1]->tickSlot_ > c->tickSlot_))
+        --at;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), c);
+    for (size_t i = at; i < list.size(); ++i) {
+        if (list[i])
+            hookSlots_[static_cast<size_t>(list[i]->tickSlot_)][hook] = static_cast<int>(i);
+    }
+    // What the walk stood on moved one on: it must not be reached again.
+    if (walkAt_[hook] != NOT_WALKING && at <= walkAt_[hook]) ++walkAt_[hook];
+}
+
 void Engine::QueueDestroy(GameObject* o) {
     destroyObjects_.emplace_back(o);
 }
@@ -154,7 +191,8 @@ template <class Fn>
 void Engine::ForEachHearing(size_t hook, Fn&& fn) {
     // By index: components added meanwhile are appended and not yet begun.
     const std::vector<Component*>& list = frameHooks_[hook];
-    for (size_t i = 0; i < list.size(); ++i) {
+    size_t& i = walkAt_[hook];
+    for (i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c || !c->begun_ || !c->enabled_ || c->destroyed_ ||
             !c->gameObject_->activeInHierarchy_) {
@@ -162,12 +200,14 @@ void Engine::ForEachHearing(size_t hook, Fn&& fn) {
         }
         fn(c);
     }
+    i = NOT_WALKING;
 }
 
 void Engine::BeginPass() {
     // By index: components added by OnBegin are appended and may begin in this pass.
     std::vector<Component*>& waiting = frameHooks_[BEGIN_LIST];
-    for (size_t i = 0; i < waiting.size(); ++i) {
+    size_t& i = walkAt_[BEGIN_LIST];
+    for (i = 0; i < waiting.size(); ++i) {
         Component* c = waiting[i];
         if (!c || c->begun_ || !c->created_ || !c->enabled_ || c->destroyed_ ||
             !c->gameObject_->activeInHierarchy_) {
@@ -176,12 +216,15 @@ void Engine::BeginPass() {
         c->begun_ = true;
         c->OnBegin();
     }
+    i = NOT_WALKING;
     size_t kept = 0;
-    for (size_t i = 0; i < waiting.size(); ++i) {
-        Component* c = waiting[i];
+    for (size_t k = 0; k < waiting.size(); ++k) {
+        Component* c = waiting[k];
         if (!c) continue;
         int& slot = hookSlots_[static_cast<size_t>(c->tickSlot_)][BEGIN_LIST];
-        if (c->begun_) {
+        // Begun, or unable to begin until ListForBegin hears it may.
+        if (c->begun_ || (!c->destroyed_ &&
+                          (!c->created_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_))) {
             slot = -1;
             continue;
         }

@@ -94,6 +94,11 @@ class Engine {
     void QueueDestroy(GameObject* o);
     void QueueDestroy(Component* c);
     int LiveComponentCount() const { return liveComponents_; }
+    // `c` may begin now (its object shown, or it was enabled): the begin pass looks at it again.
+    // The pass sets aside those that cannot begin until one of those happens.
+    void ListForBegin(Component* c);
+    // The frame hooks `c` hears changed: it joins or leaves those lists at its own place.
+    void RelistFrameHooks(Component* c);
 
   private:
     // A small number per system type, the same in every engine: looked up per call, so no hash.
@@ -109,6 +114,9 @@ class Engine {
     // Runs `fn` on the live components of hook list `hook` (index into frameHooks_).
     template <class Fn>
     void ForEachHearing(size_t hook, Fn&& fn);
+    // Puts `c` into hook list `hook` in ticking_'s order; a walk of that list in progress goes
+    // on from where it was.
+    void ListInOrder(size_t hook, Component* c);
     void ProcessDestroys();
     void CompactTickList();
 
@@ -131,6 +139,9 @@ class Engine {
     static constexpr size_t FRAME_HOOKS = 4;
     std::vector<Component*> frameHooks_[FRAME_HOOKS];
     std::vector<std::array<int, FRAME_HOOKS>> hookSlots_;
+    // Per hook list the index a walk of it is at; NOT_WALKING outside one.
+    static constexpr size_t NOT_WALKING = static_cast<size_t>(-1);
+    std::array<size_t, FRAME_HOOKS> walkAt_{NOT_WALKING, NOT_WALKING, NOT_WALKING, NOT_WALKING};
     int liveComponents_ = 0;
     bool tickListDirty_ = false;
     std::vector<Ref<GameObject>> destroyObjects_;

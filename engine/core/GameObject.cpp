@@ -120,6 +120,7 @@ void GameObject::UpdateActiveRecursive(bool parentActive) {
         if (c->isTransform_ || c->destroyed_) continue;
         Ref<Component> rc(c);
         if (now) {
+            if (!c->begun_) engine.ListForBegin(c);
             if (!c->created_) {
                 c->created_ = true;
                 c->OnCreate();
@@ -166,6 +167,7 @@ void GameObject::DestroyComponentNow(Component* c) {
     Engine& engine = Engine::Current();
     Ref<GameObject> self(this);
     c->destroyed_ = true;
+    Component::MarkStayHearingChanged();
     if (c->created_) {
         engine.Routines().StopAll(c);
         if (activeInHierarchy_) c->OnHidden();
@@ -338,6 +340,7 @@ void DestroyImmediate(GameObject* object) {
             Component* c = n->GetComponentAt(k);
             if (c->isTransform_ || c->destroyed_) continue;
             c->destroyed_ = true;
+            Component::MarkStayHearingChanged();
             if (c->created_) c->OnDestroyed();
             engine.Invokes().Cancel(c);
         }

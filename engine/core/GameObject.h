@@ -75,7 +75,9 @@ class GameObject final : public Object {
         T* raw = owned.get();
         raw->hearsContactStay_ = DeclaresContactStay<T, Component>();
         raw->hearsOverlapStay_ = DeclaresOverlapStay<T, Component>();
-        raw->frameHooks_ = DeclaredFrameHooks<T>();
+        // Forwarded hooks wait until there is something to forward them to.
+        raw->forwardedHooks_ = ForwardedFrameHooks<T>();
+        raw->frameHooks_ = DeclaredFrameHooks<T>() & ~raw->forwardedHooks_;
         Attach(std::move(owned));
         return raw;
     }

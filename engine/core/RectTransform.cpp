@@ -42,11 +42,8 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 Vector2 RectTransform::GetSize() const {
-    if (const RectTransform* parent = ParentRect(*this)) {
-        const Vector2 parentSize = parent->GetSize();
-        return SizeOn(parentSize);
-    }
-    return SizeOn({});
+    const Rect r = GetRect();
+    return {r.width, r.height};
 }
 
 Vector2 RectTransform::SizeIn(const Rect* parentRect) const {
@@ -59,7 +56,12 @@ Vector2 RectTransform::SizeOn(Vector2 parentSize) const {
 }
 
 Rect RectTransform::GetRect() const {
-    return RectOf(GetSize());
+    if (rectCache_.epoch != LayoutEpoch()) {
+        const RectTransform* parent = ParentRect(*this);
+        rectCache_.rect = RectOf(SizeOn(parent ? parent->GetSize() : Vector2{}));
+        rectCache_.epoch = LayoutEpoch();
+    }
+    return rectCache_.rect;
 }
 
 Rect RectTransform::RectIn(const Rect* parentRect) const {
@@ -73,11 +75,13 @@ Rect RectTransform::RectOf(Vector2 size) const {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parentSize;
     if (const RectTransform* parent = ParentRect(*this)) parentSize = parent->GetSize();
+    Vector2 delta = sizeDelta_;
     if (axis == 0) {
-        Assign(sizeDelta_.x, size - (anchorMax_.x - anchorMin_.x) * parentSize.x);
+        delta.x = size - (anchorMax_.x - anchorMin_.x) * parentSize.x;
     } else {
-        Assign(sizeDelta_.y, size - (anchorMax_.y - anchorMin_.y) * parentSize.y);
+        delta.y = size - (anchorMax_.y - anchorMin_.y) * parentSize.y;
     }
+    AssignLayout(sizeDelta_, delta);
 }
 
 }  // namespace engine

@@ -24,13 +24,13 @@ class RectTransform : public Transform {
         AssignPosition(z_, p.z);
     }
     Vector2 GetSizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 s) { Assign(sizeDelta_, s); }
+    void SetSizeDelta(Vector2 s) { AssignLayout(sizeDelta_, s); }
     Vector2 GetAnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 a) { Assign(anchorMin_, a); }
+    void SetAnchorMin(Vector2 a) { AssignLayout(anchorMin_, a); }
     Vector2 GetAnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 a) { Assign(anchorMax_, a); }
+    void SetAnchorMax(Vector2 a) { AssignLayout(anchorMax_, a); }
     Vector2 GetPivot() const { return pivot_; }
-    void SetPivot(Vector2 p) { Assign(pivot_, p); }
+    void SetPivot(Vector2 p) { AssignLayout(pivot_, p); }
 
     // Width and height in pixels.
     Vector2 GetSize() const;
@@ -45,6 +45,22 @@ class RectTransform : public Transform {
     void SetSizeWithCurrentAnchors(int axis, float size);
 
   private:
+    // A rectangle field: its own rectangle and those of its descendants may change.
+    void AssignLayout(Vector2& field, Vector2 value) {
+        if (field == value) return;
+        Assign(field, value);
+        MarkLayoutChanged();
+    }
+    // The rectangle as last worked out and the layout epoch it was worked out at; a copy starts
+    // without one (it may sit under another parent).
+    struct RectCache {
+        Rect rect;
+        uint64_t epoch = 0;
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) { return *this; }
+    };
+
     Vector2 AnchorReference() const;
     Vector2 AnchorReference(const Rect* parentRect) const;
     Vector2 SizeOn(Vector2 parentSize) const;
@@ -56,6 +72,7 @@ class RectTransform : public Transform {
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
+    mutable RectCache rectCache_;
 };
 
 }  // namespace engine

@@ -55,7 +55,10 @@ class Transform : public Component {
     uint64_t PositionStamp() const { return positionStamp_; }
     uint64_t ShapeStamp() const { return shapeStamp_; }
     // Its parent changed.
-    void MarkParentChanged() { Stamp(shapeStamp_); }
+    void MarkParentChanged() {
+        Stamp(shapeStamp_);
+        ++layoutEpoch_;
+    }
     // Something else of its object that placement caches read changed (its layer).
     void MarkObjectChanged() { Stamp(shapeStamp_); }
     // Moves into `out` the transforms whose own placement changed since the previous take, each
@@ -96,6 +99,10 @@ class Transform : public Component {
 
   protected:
     void MarkAsRect() { isRect_ = true; }
+    // Grows whenever any rectangle's size or pivot or any parent link changes: a rectangle
+    // worked out at the current epoch is still right.
+    static uint64_t LayoutEpoch() { return layoutEpoch_; }
+    static void MarkLayoutChanged() { ++layoutEpoch_; }
     // Shape fields.
     template <class T>
     void Assign(T& field, const T& value) {
@@ -131,6 +138,7 @@ class Transform : public Component {
 
     inline static uint64_t changeCount_ = 0;
     inline static uint64_t globalStamp_ = 0;
+    inline static uint64_t layoutEpoch_ = 1;
     inline static uint64_t journalTake_ = 1;
     inline static bool journalFull_ = false;
     Listing listing_;

@@ -80,7 +80,8 @@ class Collider2D : public Component {
     b2Body* fixtureBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
     uint64_t id_ = 0;  // registration order: sorts events deterministically
-    // Whether its object hears stays (contact, overlap; -1 not asked), as of pair diff heardAt_.
+    // Whether its object hears stays (contact, overlap; -1 not asked), as of
+    // Component::StayHearingCount() heardAt_.
     uint64_t heardAt_ = 0;
     int8_t heard_[2] = {-1, -1};
     bool dirty_ = true;

@@ -683,11 +683,11 @@ void Physics2D::DiffPairs() {
         scratch_.end());
 
     events_.clear();
-    // No hook runs while pairs are diffed, so each collider's answers hold for the whole diff.
-    const uint64_t diff = ++diffCount_;
-    auto hears = [diff](Collider2D& c, bool sensor) {
-        if (c.heardAt_ != diff) {
-            c.heardAt_ = diff;
+    // A collider's answers hold until components come or go or an actor's answer changes.
+    const uint64_t heardAt = Component::StayHearingCount();
+    auto hears = [heardAt](Collider2D& c, bool sensor) {
+        if (c.heardAt_ != heardAt) {
+            c.heardAt_ = heardAt;
             c.heard_[0] = c.heard_[1] = -1;
         }
         int8_t& answer = c.heard_[sensor ? 1 : 0];

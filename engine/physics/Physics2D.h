@@ -237,7 +237,6 @@ class Physics2D : public EngineSystem {
     size_t bodySearchFrom_ = 0;
     size_t colliderSearchFrom_ = 0;
     std::vector<Pair> touching_;  // sorted by collider ids
-    uint64_t diffCount_ = 0;      // pair diffs so far: dates the colliders' hearing answers
     std::vector<Pair> scratch_;
     std::vector<Event> events_;
     std::vector<Event> exits_;

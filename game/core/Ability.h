@@ -64,6 +64,9 @@ class Ability {
     // it from the class it makes; abilities made elsewhere count as listening.
     bool hearsContactStay = true;
     bool hearsOverlapStay = true;
+    // The same for Tick and FixedTick: an actor is ticked only while an ability listens.
+    bool hearsTick = true;
+    bool hearsFixedTick = true;
 
     AbilityType abilityType = AbilityType::NULL_;
     // The owning actor; null until OnAdd.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "game/core/BackGroundAppend.h"
@@ -101,6 +102,9 @@ std::unique_ptr<Ability> Make() {
     auto ability = std::make_unique<T>();
     ability->hearsContactStay = engine::DeclaresContactStay<T, Ability>();
     ability->hearsOverlapStay = engine::DeclaresOverlapStay<T, Ability>();
+    ability->hearsTick = !std::is_same_v<decltype(&T::Tick), decltype(&Ability::Tick)>;
+    ability->hearsFixedTick =
+        !std::is_same_v<decltype(&T::FixedTick), decltype(&Ability::FixedTick)>;
     return ability;
 }
 

@@ -25,7 +25,9 @@ Actor::Actor(const Actor& other)
       isInWater(other.isInWater),
       config(other.config),
       materialBeforePause(other.materialBeforePause),
-      isInTemplate(other.isInTemplate) {}
+      isInTemplate(other.isInTemplate) {
+    HearAbilityHooks();  // a copy starts without abilities
+}
 
 Actor::~Actor() = default;
 
@@ -69,13 +71,11 @@ void Actor::OnOverlapStay(engine::Collider2D* other) {
 }
 
 bool Actor::HearsContactStay() const {
-    return abilities && std::any_of(abilities->begin(), abilities->end(),
-                                    [](const auto& a) { return a->hearsContactStay; });
+    return abilitiesHearContactStay;
 }
 
 bool Actor::HearsOverlapStay() const {
-    return abilities && std::any_of(abilities->begin(), abilities->end(),
-                                    [](const auto& a) { return a->hearsOverlapStay; });
+    return abilitiesHearOverlapStay;
 }
 
 void Actor::OnOverlapExit(engine::Collider2D* other) {
@@ -152,6 +152,7 @@ void Actor::AddAbility(std::unique_ptr<Ability> ability) {
     Ability* added = ability.get();
     if (InMask(added->abilityType)) SetMaskBit(added->abilityType, true);
     abilities->push_back(std::move(ability));
+    HearAbilityHooks();
     ++walkDepth;
     added->OnAdd(this);
     EndWalk();
@@ -206,6 +207,7 @@ void Actor::RemoveAllAbilities() {
     }
     abilities->clear();
     abilityMask = {};
+    HearAbilityHooks();
 }
 
 void Actor::EraseAbility(Ability* ability) {
@@ -218,7 +220,27 @@ void Actor::EraseAbility(Ability* ability) {
     if (InMask(type))
         SetMaskBit(type, std::any_of(abilities->begin(), abilities->end(),
                                      [type](const auto& a) { return a->abilityType == type; }));
+    HearAbilityHooks();
     if (walkDepth > 0) retiredAbilities.push_back(std::move(taken));
+}
+
+void Actor::HearAbilityHooks() {
+    uint8_t heard = 0;
+    bool contactStay = false, overlapStay = false;
+    if (abilities) {
+        for (const auto& a : *abilities) {
+            if (a->hearsTick) heard |= engine::Component::TICK;
+            if (a->hearsFixedTick) heard |= engine::Component::FIXED_TICK;
+            contactStay = contactStay || a->hearsContactStay;
+            overlapStay = overlapStay || a->hearsOverlapStay;
+        }
+    }
+    if (contactStay != abilitiesHearContactStay || overlapStay != abilitiesHearOverlapStay) {
+        abilitiesHearContactStay = contactStay;
+        abilitiesHearOverlapStay = overlapStay;
+        MarkStayHearingChanged();
+    }
+    HearForwardedHooks(heard);
 }
 
 void Actor::SetMaskBit(AbilityType type, bool on) {

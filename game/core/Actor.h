@@ -29,6 +29,8 @@ namespace twofold {
 class Actor : public BaseBehaviour {
   public:
     using AbilityList = std::vector<std::unique_ptr<Ability>>;
+    // Tick and FixedTick reach an actor only while one of its abilities hears them.
+    using FrameHookForwarder = Actor;
 
     Actor() = default;
     Actor(const Actor& other);
@@ -165,6 +167,9 @@ class Actor : public BaseBehaviour {
         return static_cast<uint32_t>(type) < static_cast<uint32_t>(MASK_BITS);
     }
     void SetMaskBit(AbilityType type, bool on);
+    // Tells the engine which frame hooks the abilities now in the list hear, and notes which
+    // stays they hear; called whenever the list changes.
+    void HearAbilityHooks();
     bool MaskBit(AbilityType type) const {
         const auto bit = static_cast<uint32_t>(type);
         return (abilityMask[bit / 64] >> (bit % 64)) & 1u;
@@ -177,6 +182,8 @@ class Actor : public BaseBehaviour {
     std::unique_ptr<std::vector<engine::Ref<Actor>>> listChildren;
     int walkDepth = 0;
     AbilityList retiredAbilities;
+    bool abilitiesHearContactStay = false;
+    bool abilitiesHearOverlapStay = false;
 };
 
 }  // namespace twofold

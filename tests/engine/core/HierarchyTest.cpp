@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -108,4 +109,82 @@ TEST(Hierarchy, RectTransformAnchors) {
     EXPECT_EQ(frt->GetRect(), engine::Rect(-950, -250, 1900, 500));
     EXPECT_EQ(corner->GetRectTransform(), rt);
     EXPECT_EQ(GameObject::Create("plain")->GetRectTransform(), nullptr);
+}
+
+TEST(Hierarchy, RectsFollowEveryChangeAboveThem) {
+    // Rectangles are remembered between reads: each change up the chain must still reach a
+    // grandchild anchored at the top-right corner of a parent stretched over the root.
+    TestEngine t;
+    GameObject* root = GameObject::CreateUI("Root");
+    GameObject* other = GameObject::CreateUI("Other");
+    other->GetRectTransform()->SetSizeDelta({200, 40});
+    GameObject* mid = GameObject::CreateUI("Mid", root);
+    auto* mrt = mid->GetRectTransform();
+    mrt->SetAnchorMin({0, 0});
+    mrt->SetAnchorMax({1, 1});
+    mrt->SetSizeDelta({0, 0});
+    GameObject* leaf = GameObject::CreateUI("Leaf", mid);
+    auto* lrt = leaf->GetRectTransform();
+    lrt->SetAnchorMin({1, 1});
+    lrt->SetAnchorMax({1, 1});
+    lrt->SetSizeDelta({10, 10});
+    auto* rrt = root->GetRectTransform();
+    EXPECT_EQ(lrt->GetLocalPosition(), Vector3(50, 50, 0));  // root is 100 x 100
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vector3 leafLocal;
+        Vector3 leafWorld;
+    };
+    const Case cases[] = {
+        {"root resized",
+         [&] {
+             rrt->SetSizeDelta({200, 60});
+         },
+         {100, 30, 0},
+         {100, 30, 0}},
+        {"root's pivot",
+         [&] {
+             rrt->SetPivot({0, 0});
+         },
+         {100, 30, 0},
+         {200, 60, 0}},
+        {"mid's anchors",
+         [&] {
+             mrt->SetAnchorMax({0.5f, 1});
+         },
+         {50, 30, 0},
+         {100, 60, 0}},
+        {"mid's width alone",
+         [&] { mrt->SetSizeWithCurrentAnchors(0, 20); },
+         {10, 30, 0},
+         {60, 60, 0}},
+        {"mid under another parent",
+         [&] { mid->SetParent(other, false); },
+         {10, 20, 0},
+         {-40, 20, 0}},
+        {"new parent resized",
+         [&] {
+             other->GetRectTransform()->SetSizeDelta({200, 80});
+         },
+         {10, 40, 0},
+         {-40, 40, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        lrt->GetPosition();  // read before the change, as the frame before would
+        c.apply();
+        EXPECT_EQ(lrt->GetLocalPosition(), c.leafLocal);
+        EXPECT_EQ(lrt->GetPosition(), c.leafWorld);
+        // Writing the position back keeps the anchored offset: both ways read the same rect.
+        lrt->SetLocalPosition(c.leafLocal);
+        EXPECT_EQ(lrt->GetAnchoredPosition(), Vector2(0, 0));
+    }
+
+    // A copy made under the root lays itself out there, not in its original's parent.
+    mrt->GetSize();
+    GameObject* copy = engine::Instantiate(mid, root);
+    EXPECT_EQ(copy->GetRectTransform()->GetSize(), Vector2(20, 60));
+    EXPECT_EQ(copy->GetChild(0)->GetRectTransform()->GetLocalPosition(), Vector3(10, 30, 0));
 }

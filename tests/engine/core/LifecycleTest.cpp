@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -317,4 +321,64 @@ TEST(Lifecycle, FrameHooksReachEveryDeclarerInCreationOrder) {
     EXPECT_EQ(j.Only(".LateTick"),
               (std::vector<std::string>{"all.LateTick", "late.LateTick", "both.LateTick",
                                         "copy.LateTick", "asleep.LateTick", "added.LateTick"}));
+}
+
+TEST(Lifecycle, ComponentsThatWaitedBeginOnceTheyMay) {
+    // A component that cannot begin is set aside after a frame or two; whatever way it later
+    // becomes able to must still bring it to OnBegin before its first Tick, once.
+    struct Case {
+        const char* way;
+        std::function<Recorder*(Journal&)> make;  // one that cannot begin yet
+        std::function<void(Recorder*)> allow;
+    };
+    const Case cases[] = {
+        {"enabled",
+         [](Journal& j) {
+             auto* r = GameObject::Create("o")->AddComponent<Recorder>(&j, "r");
+             r->SetEnabled(false);
+             return r;
+         },
+         [](Recorder* r) { r->SetEnabled(true); }},
+        {"shown",
+         [](Journal& j) {
+             GameObject* o = GameObject::Create("o");
+             o->SetActive(false);
+             return o->AddComponent<Recorder>(&j, "r");
+         },
+         [](Recorder* r) { r->GetGameObject()->SetActive(true); }},
+        {"moved out from under a hidden parent",
+         [](Journal& j) {
+             GameObject* hidden = GameObject::Create("hidden");
+             hidden->SetActive(false);
+             return GameObject::Create("o", hidden)->AddComponent<Recorder>(&j, "r");
+         },
+         [](Recorder* r) { r->GetGameObject()->SetParent(nullptr); }},
+        {"shown, hidden, then shown and enabled",
+         [](Journal& j) {
+             GameObject* o = GameObject::Create("o");
+             o->SetActive(false);
+             auto* r = o->AddComponent<Recorder>(&j, "r");
+             r->SetEnabled(false);
+             return r;
+         },
+         [](Recorder* r) {
+             r->GetGameObject()->SetActive(true);
+             r->GetGameObject()->SetActive(false);
+             r->GetGameObject()->SetActive(true);
+             r->SetEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Journal j;
+        TestEngine t;
+        Recorder* r = c.make(j);
+        t.RunFrames(3);
+        EXPECT_TRUE(j.Only("OnBegin").empty());
+        c.allow(r);
+        t.RunFrames(2);
+        EXPECT_EQ(j.Only("OnBegin"), (std::vector<std::string>{"r.OnBegin"}));
+        EXPECT_EQ(j.Only(".Tick"), (std::vector<std::string>{"r.Tick", "r.Tick"}));
+        EXPECT_LT(j.IndexOf("r.OnBegin"), j.IndexOf("r.Tick"));
+    }
 }

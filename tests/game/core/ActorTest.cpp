@@ -15,6 +15,7 @@
 #include "game/core/MaterialHelper.h"
 #include "game/player/Portal.h"
 #include "game/player/Pushable.h"
+#include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -52,6 +53,7 @@ class ProbeAbility : public twofold::Ability {
         if (onTick) onTick(*this);
     }
     void FixedTick() override { Write("FixedTick"); }
+    void OnContactStay(const engine::Collision2D&) override { Write("ContactStay"); }
     void OnChangeToInsideWorld() override {
         Write("Inside");
         if (onInside) onInside(*this);
@@ -177,6 +179,45 @@ TEST_F(ActorTest, ForwardingReachesAbilitiesAddedDuringTheWalk) {
     engine.RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"first.FixedTick", "first.Tick", "late.OnAdd",
                                              "late.Tick"}));
+}
+
+TEST_F(ActorTest, AbilitiesAddedMidRunTickInTheActorsOwnPlace) {
+    // Actors whose abilities do not tick are left out of the frame: one that gains a ticking
+    // ability later must be ticked again, in creation order, without a tick twice in a frame.
+    Actor* a = MakeActor("a");
+    Actor* b = MakeActor("b");
+    Actor* c = MakeActor("c");
+    b->AddAbility(AbilityType::LIGHTSIDE);  // no Tick of its own
+    auto pa = Probe(AbilityType::SWITCH, "a");
+    pa->onTick = [&](ProbeAbility&) {
+        if (c->IsExistAbility(AbilityType::SWITCH)) return;
+        // Later in the order: ticked in this same pass.
+        auto pc = Probe(AbilityType::SWITCH, "c");
+        pc->onTick = [&](ProbeAbility&) {
+            // Earlier in the order: its first tick is the next frame's.
+            if (!b->IsExistAbility(AbilityType::SWITCH))
+                b->AddAbility(Probe(AbilityType::SWITCH, "b"));
+        };
+        c->AddAbility(std::move(pc));
+    };
+    a->AddAbility(std::move(pa));
+    using Log = std::vector<std::string>;
+    log.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(log, (Log{"a.FixedTick", "a.Tick", "c.OnAdd", "c.Tick", "b.OnAdd"}));
+    log.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(log,
+              (Log{"a.FixedTick", "b.FixedTick", "c.FixedTick", "a.Tick", "b.Tick", "c.Tick"}));
+    a->RemoveAllAbilities();
+    log.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(log, (Log{"b.FixedTick", "c.FixedTick", "b.Tick", "c.Tick"}));
+    a->AddAbility(Probe(AbilityType::TRIGGER, "a2"));
+    log.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(log,
+              (Log{"a2.FixedTick", "b.FixedTick", "c.FixedTick", "a2.Tick", "b.Tick", "c.Tick"}));
 }
 
 TEST_F(ActorTest, AbilityRemovingItselfDuringTheWalkStaysAliveUntilItEnds) {
@@ -365,4 +406,23 @@ TEST_F(ActorTest, ActorHearsStaysOnlyWhileAnAbilityListensToThem) {
     actor->AddAbility(Probe(AbilityType::TRIGGER, "p"));
     EXPECT_TRUE(actor->HearsContactStay());
     EXPECT_TRUE(actor->HearsOverlapStay());
+}
+
+TEST_F(ActorTest, AnAbilityThatHearsStaysGetsThemMidContact) {
+    // The physics step remembers who hears stays: an actor whose abilities start or stop
+    // listening while it rests on the ground must be asked again.
+    Actor* box =
+        twofold::test::MakeBody("box", 0, 60, 100, 100)->GetGameObject()->AddComponent<Actor>();
+    twofold::test::MakeBox("ground", 0, -50, 500, 100);
+    box->AddAbility(AbilityType::LIGHTSIDE);  // deaf to stays
+    engine.RunFrames(30);
+    auto stays = [this] { return twofold::test::Count(log, "p.ContactStay"); };
+    EXPECT_EQ(stays(), 0);
+    box->AddAbility(Probe(AbilityType::TRIGGER, "p"));
+    engine.RunFrames(5);
+    EXPECT_EQ(stays(), 5);
+    box->RemoveAbility(AbilityType::TRIGGER);
+    log.clear();
+    engine.RunFrames(3);
+    EXPECT_EQ(stays(), 0);
 }
