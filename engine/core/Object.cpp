@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Object::Object() : handle_(std::make_shared<ObjectHandle>()) {
+Object::Object() : handle_(new ObjectHandle) {
     handle_->ptr = this;
 }
 

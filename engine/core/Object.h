@@ -1,16 +1,57 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
 class Object;
 
 // Shared liveness cell: the object clears `ptr` when it dies, so every handle sees it at once.
+// Lives while the object or a handle holds it.
 struct ObjectHandle {
     Object* ptr = nullptr;
+    uint32_t holders = 0;
+};
+
+// Counted pointer to a liveness cell. Scene objects and their handles belong to the main thread,
+// so the count is a plain integer: a level build makes thousands of handles and an atomic count
+// stalls on each.
+class HandlePtr {
+  public:
+    HandlePtr() = default;
+    HandlePtr(std::nullptr_t) {}  // NOLINT: a null handle converts implicitly
+    explicit HandlePtr(ObjectHandle* cell) : cell_(cell) { Hold(); }
+    HandlePtr(const HandlePtr& other) : cell_(other.cell_) { Hold(); }
+    HandlePtr(HandlePtr&& other) noexcept : cell_(std::exchange(other.cell_, nullptr)) {}
+    HandlePtr& operator=(const HandlePtr& other) {
+        HandlePtr(other).Swap(*this);
+        return *this;
+    }
+    HandlePtr& operator=(HandlePtr&& other) noexcept {
+        HandlePtr(std::move(other)).Swap(*this);
+        return *this;
+    }
+    ~HandlePtr() { Release(); }
+
+    ObjectHandle* get() const { return cell_; }
+    ObjectHandle* operator->() const { return cell_; }
+    explicit operator bool() const { return cell_ != nullptr; }
+    void reset() { HandlePtr().Swap(*this); }
+    void Swap(HandlePtr& other) noexcept { std::swap(cell_, other.cell_); }
+
+  private:
+    void Hold() {
+        if (cell_) ++cell_->holders;
+    }
+    void Release() {
+        if (cell_ && --cell_->holders == 0) delete cell_;
+    }
+    ObjectHandle* cell_ = nullptr;
 };
 
 // Base of everything a scene holds (objects and components). Identity type: a copy is a new
@@ -22,10 +63,10 @@ class Object {
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::shared_ptr<ObjectHandle>& Handle() const { return handle_; }
+    const HandlePtr& Handle() const { return handle_; }
 
   private:
-    std::shared_ptr<ObjectHandle> handle_;
+    HandlePtr handle_;
 };
 
 // Untyped weak handle. Copies made while an Instantiate is in progress are recorded so that
@@ -46,7 +87,7 @@ class RefBase {
 
   private:
     friend class CloneRemap;
-    std::shared_ptr<ObjectHandle> handle_;
+    HandlePtr handle_;
 };
 
 // Weak handle to a scene object or component: tests false once the target is destroyed.

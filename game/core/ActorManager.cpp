@@ -52,6 +52,8 @@ void ActorManager::Listed::RemoveDying(Actor* actor) {
     if (it == runBegin) it = std::find_if(runEnd, list->end(), matches);
     if (it == list->end()) return;
     const auto index = static_cast<size_t>(it - begin);
+    // Let go of the handle while the dying object is still in cache; the run is never read.
+    it->Reset();
     if (runLength == 0) {
         runStart = index;
         runLength = 1;

@@ -156,10 +156,11 @@ class ActorManager : public LazySingleton<ActorManager> {
     bool IsRemainObject(AbilityType type);
     // The extreme-actor search: `cached` first (see GetLeftestActor), else the first live,
     // shown actor passing `isKind` (abilities only, asked first) and `isCandidate`, replaced
-    // only by one for which `isFurther` holds.
-    template <class Kind, class Candidate, class Further>
+    // only by one for which `isFurther` holds. `isQuiet`: asking `isCandidate` of that actor
+    // changes nothing, so it may be skipped.
+    template <class Kind, class Quiet, class Candidate, class Further>
     Actor* FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject, Kind&& isKind,
-                            Candidate&& isCandidate, Further&& isFurther);
+                            Quiet&& isQuiet, Candidate&& isCandidate, Further&& isFurther);
     ActorManager() = default;
     // The type's list when it exists, else null (never creates one).
     ActorList* FindAbilityActors(AbilityType abilityType) const;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -157,9 +158,10 @@ bool ActorManager::IsWillBeBoom() {
     return false;
 }
 
-template <class Kind, class Candidate, class Further>
+template <class Kind, class Quiet, class Candidate, class Further>
 Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObject, Kind&& isKind,
-                                      Candidate&& isCandidate, Further&& isFurther) {
+                                      Quiet&& isQuiet, Candidate&& isCandidate,
+                                      Further&& isFurther) {
     if (!AllList()) return nullptr;
     if (RunMode::isPlayingFromEditor) {
         cached = nullptr;
@@ -173,13 +175,19 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
         const engine::Ref<Actor>& entry = (*AllList())[i];
         // Cheapest tests first: the previous build's entries and actors of other kinds are
         // passed over without reaching their objects' handles.
-        if (!entry || !isKind(*entry) || IsLeaving(*entry) || !IsShownLive(entry) ||
-            !isCandidate(*entry))
-            continue;
-        const engine::Vector2 pos = positions.Of(*entry);
-        if (!best || isFurther(pos, bestPos)) {
+        if (!entry || !isKind(*entry) || IsLeaving(*entry)) continue;
+        // One that cannot replace the best is passed over before its dearer candidate tests,
+        // unless those tests may have an effect.
+        std::optional<engine::Vector2> pos;
+        if (best && isQuiet(*entry)) {
+            pos = positions.Of(*entry);
+            if (!isFurther(*pos, bestPos)) continue;
+        }
+        if (!IsShownLive(entry) || !isCandidate(*entry)) continue;
+        if (!pos) pos = positions.Of(*entry);
+        if (!best || isFurther(*pos, bestPos)) {
             best = entry.Get();
-            bestPos = pos;
+            bestPos = *pos;
         }
     }
     cached = best;
@@ -190,6 +198,7 @@ Actor* ActorManager::GetLeftestActor() {
     return FindExtremeActor(
         actorLeftest, false,
         [](const Actor& a) { return a.IsExistAbility(AbilityType::COLLISION); },
+        [](const Actor&) { return true; },
         [](Actor& a) {
             if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
             return IsSolidCollider(a.GetAbility<Collision>(AbilityType::COLLISION));
@@ -200,6 +209,8 @@ Actor* ActorManager::GetLeftestActor() {
 Actor* ActorManager::GetTopestActor() {
     return FindExtremeActor(
         actorTopest, false, [](const Actor& a) { return a.IsExistAbility(AbilityType::COLLISION); },
+        // A collision without a box collider logs when asked whether it is a trigger.
+        [](const Actor&) { return false; },
         [](Actor& a) {
             if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT) ||
                 a.IsExistAbility(AbilityType::PUSHABLE))
@@ -220,6 +231,8 @@ Actor* ActorManager::GetRightestActor() {
             return a.IsExistAbility(AbilityType::COLLISION) ||
                    a.IsExistAbility(AbilityType::APPEND);
         },
+        // Only a cube-inside collision that is off asks IsTrigger, which may log.
+        [](const Actor& a) { return !a.IsExistAbility(AbilityType::CUBEINSIDE); },
         [ignoreBigGround](Actor& a) {
             if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
             if (ignoreBigGround && a.IsExistAbility(AbilityType::BIGGROUND)) return false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,33 @@ TEST(Lifecycle, DestroyDuringWalkAndHandles) {
     EXPECT_LT(j.IndexOf("c.LateTick"), j.IndexOf("c.OnDestroyed"));
     EXPECT_FALSE(hc);
     EXPECT_EQ(t.Get().LiveComponentCount(), 1);
+}
+
+TEST(Lifecycle, HandleCopiesMovesAndReassignmentsAllSeeTheSameDeath) {
+    TestEngine t;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    auto first = std::make_unique<Ref<GameObject>>(a);
+    Ref<GameObject> copy(*first);
+    Ref<GameObject> moved(std::move(copy));
+    Ref<GameObject> assigned(b);
+    assigned = moved;
+    const Ref<GameObject>& alias = assigned;
+    assigned = alias;  // to itself
+    Ref<GameObject> toB(b);
+    first.reset();  // the first handle goes before its object
+    EXPECT_EQ(moved.Get(), a);
+    EXPECT_EQ(assigned.Get(), a);
+
+    engine::DestroyImmediate(a);
+    EXPECT_FALSE(moved);
+    EXPECT_FALSE(assigned);
+    EXPECT_EQ(toB.Get(), b) << "another object's handle is untouched";
+    // A handle copied later follows b too.
+    Ref<GameObject> later(toB);
+    engine::DestroyImmediate(b);
+    EXPECT_FALSE(later);
+    EXPECT_FALSE(toB);
 }
 
 TEST(Lifecycle, FixedStepsFollowScaledTime) {

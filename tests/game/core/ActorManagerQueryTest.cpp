@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -232,6 +233,36 @@ TEST_F(ActorManagerQueryTest, ExtremeActorsAreTheOutermostSolidOnesAndAreCached)
     Manager().actorRightest = nullptr;
     EXPECT_EQ(Manager().GetRightestActor(), farCoin);
     EXPECT_EQ(Manager().GetLeftestActor(), left);
+}
+
+TEST_F(ActorManagerQueryTest, ExtremeActorsDoNotDependOnTheOrderObjectsAreListedIn) {
+    // Two solid tiles tie on the right; beyond them lie a pass-through tile and a hidden one,
+    // left of everything a hidden tile: none of those three may bound the level.
+    enum Kind { TIE_A, TIE_B, PASS_THROUGH, HIDDEN_RIGHT, HIDDEN_LEFT, SOLID_LEFT };
+    std::vector<int> order = {TIE_A, TIE_B, PASS_THROUGH, HIDDEN_RIGHT, HIDDEN_LEFT, SOLID_LEFT};
+    do {
+        std::vector<Actor*> placed(order.size());
+        for (int kind : order) {
+            const int col = kind == TIE_A || kind == TIE_B ? 12
+                            : kind == PASS_THROUGH         ? 14
+                            : kind == HIDDEN_RIGHT         ? 16
+                            : kind == HIDDEN_LEFT          ? 0
+                                                           : 3;
+            Actor* actor = Place(CentreOf(col, 1 + kind), {AbilityType::COLLISION});
+            if (kind == PASS_THROUGH) SetTrigger(actor, true);
+            if (kind == HIDDEN_RIGHT || kind == HIDDEN_LEFT) actor->HideGameObject();
+            placed[static_cast<size_t>(kind)] = actor;
+        }
+        const bool isAFirst = std::find(order.begin(), order.end(), TIE_A) <
+                              std::find(order.begin(), order.end(), TIE_B);
+        Manager().actorRightest = nullptr;
+        Manager().actorLeftest = nullptr;
+        ASSERT_EQ(Manager().GetRightestActor(), placed[isAFirst ? TIE_A : TIE_B])
+            << "the tie goes to the one listed first";
+        ASSERT_EQ(Manager().GetLeftestActor(), placed[SOLID_LEFT]);
+        for (Actor* actor : placed)
+            engine::DestroyImmediate(actor->GetGameObject());
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(ActorManagerQueryTest, TheTopLimitTakesStonesAndLeavesBoxesOut) {
