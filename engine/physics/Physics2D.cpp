@@ -683,20 +683,10 @@ void Physics2D::DiffPairs() {
         scratch_.end());
 
     events_.clear();
-    // A collider's answers hold until components come or go or an actor's answer changes.
-    const uint64_t heardAt = Component::StayHearingCount();
-    auto hears = [heardAt](Collider2D& c, bool sensor) {
-        if (c.heardAt_ != heardAt) {
-            c.heardAt_ = heardAt;
-            c.heard_[0] = c.heard_[1] = -1;
-        }
-        int8_t& answer = c.heard_[sensor ? 1 : 0];
-        if (answer < 0) answer = HearsStay(c, sensor) ? 1 : 0;
-        return answer == 1;
-    };
-    auto record = [this, &hears](const Pair& p, Event::Phase phase) {
+    auto record = [this](const Pair& p, Event::Phase phase) {
         // Nobody on either side listens: no event, no contact data.
-        if (phase == Event::STAY && !hears(*p.a, p.sensor) && !hears(*p.b, p.sensor)) return;
+        if (phase == Event::STAY && !HearsStay(*p.a, p.sensor) && !HearsStay(*p.b, p.sensor))
+            return;
         Event e;
         e.a = p.a;
         e.b = p.b;
@@ -755,12 +745,22 @@ void Physics2D::DrainExits() {
     draining_ = false;
 }
 
-bool Physics2D::HearsStay(const Collider2D& c, bool sensor) {
-    bool hears = false;
-    c.GetGameObject()->ForEachComponent([&hears, sensor](Component* k) {
-        hears = hears || (sensor ? k->HearsOverlapStay() : k->HearsContactStay());
-    });
-    return hears;
+bool Physics2D::HearsStay(Collider2D& c, bool sensor) {
+    // The answers hold until components come or go or an actor's answer changes.
+    const uint64_t heardAt = Component::StayHearingCount();
+    if (c.heardAt_ != heardAt) {
+        c.heardAt_ = heardAt;
+        c.heard_[0] = c.heard_[1] = -1;
+    }
+    int8_t& answer = c.heard_[sensor ? 1 : 0];
+    if (answer < 0) {
+        bool hears = false;
+        c.GetGameObject()->ForEachComponent([&hears, sensor](Component* k) {
+            hears = hears || (sensor ? k->HearsOverlapStay() : k->HearsContactStay());
+        });
+        answer = hears ? 1 : 0;
+    }
+    return answer == 1;
 }
 
 void Physics2D::Deliver(std::vector<Event>& list, size_t index) {

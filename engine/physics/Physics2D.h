@@ -188,7 +188,7 @@ class Physics2D : public EngineSystem {
     void DrainExits();
     void Deliver(std::vector<Event>& list, size_t index);
     // Some component on the collider's object hears that kind of stay.
-    static bool HearsStay(const Collider2D& c, bool sensor);
+    static bool HearsStay(Collider2D& c, bool sensor);
     void Scrub(const Collider2D* collider);
     bool Admits(const Collider2D& c, int layerMask, const GameObject* ignore) const;
     void CastLine(Vector2 start, Vector2 end, int layerMask, const GameObject* ignore, bool all,
