@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <utility>
 #include <vector>
@@ -54,6 +55,19 @@ std::vector<Color32> FrameOn(engine::Renderer& renderer, int threads) {
     return {frame.Pixels(), frame.Pixels() + static_cast<size_t>(frame.Width()) * frame.Height()};
 }
 
+// The frame drawn on each count of threads equals `alone`, pixel for pixel.
+void ExpectSameFrameOn(engine::Renderer& renderer, const std::vector<Color32>& alone,
+                       std::initializer_list<int> threadCounts) {
+    for (const int threads : threadCounts) {
+        const std::vector<Color32> shared = FrameOn(renderer, threads);
+        ASSERT_EQ(shared.size(), alone.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < alone.size(); ++i)
+            differing += shared[i] != alone[i];
+        EXPECT_EQ(differing, 0u) << threads << " threads";
+    }
+}
+
 }  // namespace
 
 TEST(RenderWorkers, ABusyLevelFrameOnSeveralThreadsEqualsTheOneDrawnAlone) {
@@ -91,14 +105,7 @@ TEST(RenderWorkers, ABusyLevelFrameOnSeveralThreadsEqualsTheOneDrawnAlone) {
     for (const Color32 c : alone)
         colours.insert(static_cast<uint32_t>(c.r) | c.g << 8 | c.b << 16);
     EXPECT_GT(colours.size(), 20u);  // a busy picture, not a cleared frame
-    for (const int threads : {4, 3, 9}) {
-        const std::vector<Color32> shared = FrameOn(renderer, threads);
-        ASSERT_EQ(shared.size(), alone.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < alone.size(); ++i)
-            differing += shared[i] != alone[i];
-        EXPECT_EQ(differing, 0u) << threads << " threads";
-    }
+    ExpectSameFrameOn(renderer, alone, {4, 3, 9});
 }
 
 // Bands are cut where the rows' guessed cost says, so their edges fall anywhere: thin
@@ -124,12 +131,5 @@ TEST(RenderWorkers, BandsCutAtAnyRowDrawEachRowOnce) {
 
     auto& renderer = f.Renderer();
     const std::vector<Color32> alone = FrameOn(renderer, 1);
-    for (const int threads : {2, 4, 5, 9}) {
-        const std::vector<Color32> shared = FrameOn(renderer, threads);
-        ASSERT_EQ(shared.size(), alone.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < alone.size(); ++i)
-            differing += shared[i] != alone[i];
-        EXPECT_EQ(differing, 0u) << threads << " threads";
-    }
+    ExpectSameFrameOn(renderer, alone, {2, 4, 5, 9});
 }
