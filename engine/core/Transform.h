@@ -57,7 +57,7 @@ class Transform : public Component {
     // Its parent changed.
     void MarkParentChanged() {
         Stamp(shapeStamp_);
-        ++layoutEpoch_;
+        MarkLayoutChanged();
     }
     // Something else of its object that placement caches read changed (its layer).
     void MarkObjectChanged() { Stamp(shapeStamp_); }
