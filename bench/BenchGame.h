@@ -50,7 +50,9 @@ constexpr int BENCH_MAP = 99;
 
 // The benchmark level of `objects` records: floors of ground with stone and box stacks on them,
 // plus a few pick-ups, lasers and vines. A floor holds at most FLOOR_COLUMNS columns (levels stay
-// inside the map's bounds); larger levels stack further floors above it.
+// inside the map's bounds); larger levels stack further floors above it. No laser stands in the
+// first columns: its beam crosses the player's birth point, and the player would die on landing
+// and the level restart every 39 frames.
 inline MapData GenerateLevel(int objects = 1000) {
     static const char* const GROUND[] = {"l", "m", "m", "m", "r"};
     static const char* const EXTRAS[] = {"nut_01", "laser_01", "vine_a", "thorn", "stone_g"};
@@ -66,7 +68,11 @@ inline MapData GenerateLevel(int objects = 1000) {
         if (n % 2 == 0)
             records.push_back(test::Cell(n % 4 ? "stone_a" : "cube_b_1", col, row + 1, -58));
         if (n % 3 == 0) records.push_back(test::Cell("box_a", col, row + 2, -57));
-        if (n % 5 == 0) records.push_back(test::Cell(EXTRAS[(n / 5) % 5], col, row + 3, -57));
+        if (n % 5 == 0) {
+            const char* extra = EXTRAS[(n / 5) % 5];
+            if (n < 10 && extra == EXTRAS[1]) extra = EXTRAS[0];  // a pick-up in its place
+            records.push_back(test::Cell(extra, col, row + 3, -57));
+        }
     }
     records.resize(objects);
     map.spriteDatas = std::move(records);

@@ -11,7 +11,9 @@
 #include "game/core/AbilityType.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
+#include "game/core/TimeHelper.h"
 #include "game/core/UIUtils.h"
 #include "game/objects/Laser.h"
 #include "game/player/CameraConreoller.h"
@@ -33,6 +35,15 @@ void LoadSizes(benchmark::internal::Benchmark* b) {
 benchmark::Counter PerObject(const benchmark::State& state) {
     return benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Whether the level has been playing, its player alive, for about `seconds` of fixed steps (the
+// state's float clock drifts a little over long runs): a death restarts the level, and a step
+// figure taken across restarts measures them instead.
+bool PlayedThrough(double seconds) {
+    twofold::GameController* controller = twofold::GameController::GetInstance();
+    return controller && controller->IsPlaying() &&
+           controller->GetTimeInCurState() >= 0.9 * seconds;
 }
 
 // Target: at most 1.5 ms per load of 1,000 objects, and per_object at the largest size within
@@ -88,8 +99,14 @@ void BM_RunLevel(benchmark::State& state) {
         state.SkipWithError("the level flow did not show the generated level");
         return;
     }
+    const float playedBefore = twofold::GameController::GetInstance()->GetTimeInCurState();
     for (auto _ : state)
         game.RunFrames(FRAMES_PER_RUN);
+    if (!PlayedThrough(playedBefore + static_cast<double>(state.iterations()) * FRAMES_PER_RUN *
+                                          twofold::TimeHelper::GetFixedDeltaTime())) {
+        state.SkipWithError("the player died or the level restarted during the run");
+        return;
+    }
     state.counters["step_time"] = twofold::bench::PerStep(state, FRAMES_PER_RUN);
     state.counters["objects"] = static_cast<double>(game.Page()->GetImagesList().size());
     state.counters["rss_mb"] = twofold::bench::ResidentMB();
@@ -113,6 +130,7 @@ void BM_RunLevelScrolling(benchmark::State& state) {
     camera->SetIsFreeze(true);
     bool isReverse = false;
     int64_t stillFrames = 0;
+    const float playedBefore = twofold::GameController::GetInstance()->GetTimeInCurState();
     for (auto _ : state) {
         for (int i = 0; i < FRAMES_PER_RUN; ++i) {
             const float before = camera->GetPosition().x;
@@ -127,6 +145,11 @@ void BM_RunLevelScrolling(benchmark::State& state) {
     }
     if (stillFrames > 0) {
         state.SkipWithError("the camera did not scroll in every frame");
+        return;
+    }
+    if (!PlayedThrough(playedBefore + static_cast<double>(state.iterations()) * FRAMES_PER_RUN *
+                                          twofold::TimeHelper::GetFixedDeltaTime())) {
+        state.SkipWithError("the player died or the level restarted during the run");
         return;
     }
     state.counters["step_time"] = twofold::bench::PerStep(state, FRAMES_PER_RUN);
