@@ -148,6 +148,7 @@ void Rigidbody2D::SetConstraints(int flags) {
 }
 
 void Rigidbody2D::Sleep() {
+    ++sleepCount_;
     if (body_) {
         body_->SetAwake(false);
         restAt_ = Transform::ChangeCount();

@@ -67,6 +67,10 @@ class Rigidbody2D : public Component {
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
+    // Counts Sleep requests. Only a request puts a body to sleep, and whatever changes its
+    // contacts or moves it wakes it: asleep with the count a caller saw right after its own
+    // request, the body has lain untouched since then.
+    uint64_t GetSleepCount() const { return sleepCount_; }
     // Touches, not as a trigger, something that holds it up: a contact whose normal points up
     // into this body. False without a body in the world.
     bool IsSupported() const;
@@ -108,6 +112,7 @@ class Rigidbody2D : public Component {
     float mass_ = 1.0f;
     int constraints_ = RigidbodyConstraints2D::NONE;
     bool sleepRequested_ = false;
+    uint64_t sleepCount_ = 0;
 };
 
 }  // namespace engine

@@ -197,7 +197,12 @@ bool MathUtil::IsSameGirdY(Actor* actor1, Actor* actor2) {
 }
 
 bool MathUtil::IsSameGird(Actor* actor1, Actor* actor2) {
-    return IsSameGirdX(actor1, actor2) && IsSameGirdY(actor1, actor2);
+    return IsSameGird(CellOf(actor1), CellOf(actor2));
+}
+
+bool MathUtil::IsSameGird(engine::Vector3 cell1, engine::Vector3 cell2) {
+    return engine::Mathf::TruncToInt(cell1.x) == engine::Mathf::TruncToInt(cell2.x) &&
+           engine::Mathf::TruncToInt(cell1.y) == engine::Mathf::TruncToInt(cell2.y);
 }
 
 bool MathUtil::IsLeft(Actor* leftActor, Actor* rightActor) {
@@ -225,7 +230,14 @@ bool MathUtil::IsDownNeighbor(Actor* downActor, Actor* upActor) {
 }
 
 bool MathUtil::IsHorizontalNeighbor(Actor* actor1, Actor* actor2) {
-    return IsSameGirdY(actor1, actor2) && std::abs(GetGirdOffsetX(actor1, actor2)) == 1;
+    return IsHorizontalNeighbor(CellOf(actor1), CellOf(actor2));
+}
+
+bool MathUtil::IsHorizontalNeighbor(engine::Vector3 cell1, engine::Vector3 cell2) {
+    const int offset = engine::Mathf::TruncToInt(static_cast<double>(
+        Offset(engine::Mathf::TruncToInt(cell1.x), engine::Mathf::TruncToInt(cell2.x))));
+    return engine::Mathf::TruncToInt(cell1.y) == engine::Mathf::TruncToInt(cell2.y) &&
+           std::abs(offset) == 1;
 }
 
 bool MathUtil::IsVerticalNeighbor(Actor* actor1, Actor* actor2) {

@@ -109,6 +109,9 @@ class MathUtil {
     static bool IsLeftNeighbor(Actor* leftActor, Actor* rightActor);
     static bool IsDownNeighbor(Actor* downActor, Actor* upActor);
     static bool IsHorizontalNeighbor(Actor* actor1, Actor* actor2);
+    // The same tests on cells kept from GetGirdByImage.
+    static bool IsSameGird(engine::Vector3 cell1, engine::Vector3 cell2);
+    static bool IsHorizontalNeighbor(engine::Vector3 cell1, engine::Vector3 cell2);
     static bool IsVerticalNeighbor(Actor* actor1, Actor* actor2);
     // Horizontal or vertical; diagonal cells and the same cell are not neighbours.
     static bool IsNeighbor(Actor* actor1, Actor* actor2);

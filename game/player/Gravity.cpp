@@ -87,14 +87,48 @@ void Gravity::OnAdd(Actor* actor) {
 
 void Gravity::Tick() {
     if (!selfActor || selfActor->IsPlayer()) return;
+    if (IsStillAtRest()) {
+        // Asleep again: the rest time a later sync reads stays this frame's, as in a full tick.
+        rigidbody2D->Sleep();
+        rest.sleepCount = rigidbody2D->GetSleepCount();
+        return;
+    }
+    rest.isKept = false;
     if (IsFixedPosY()) {
         FixedPosY();
         // Awake, the contact skins would lift it out of its floor at every step and the snap
         // put it back: it would never rest. Asleep it stays on its row until touched.
-        if (IsStandingStill()) Sleep();
+        if (IsStandingStill()) {
+            Sleep();
+            rest.isKept = true;
+            rest.pos = PosOf(selfActor);
+            rest.sleepCount = rigidbody2D->GetSleepCount();
+        }
     } else if (GetIsOnElevator()) {
         FixedPosYOnElevator();
     }
+}
+
+bool Gravity::IsStillAtRest() const {
+    // Each clause keeps one test of the full tick answering as it did: asleep without a new
+    // request, the body is still, keeps its contacts (so its support) and its place; the
+    // player's clause needs the player within a cell; the snap moves nothing at the same place.
+    const engine::Rigidbody2D* body = rigidbody2D.Get();
+    if (!rest.isKept || !body || !body->IsSleeping() || body->GetSleepCount() != rest.sleepCount ||
+        !body->IsSimulated() || !IsUseGravity() || GetIsOnElevator() || !selfActor->GetImage())
+        return false;
+    const engine::Vector2 pos = PosOf(selfActor);
+    if (pos != rest.pos) return false;
+    GameController* controller = GameController::GetInstance();
+    if (controller && controller->IsInState(GameControllerStateIdle::GetInstance())) return false;
+    if (Player* player = GetPlayer();
+        player && player->GetImage() && std::fabs(PosOf(player).x - pos.x) < MathUtil::GIRD_LENGTH)
+        return false;
+    if (selfActor->IsExistAbility(AbilityType::BUBBLE) ||
+        selfActor->IsExistAbility(AbilityType::MEMORYPOINT) ||
+        selfActor->IsExistAbility(AbilityType::TOWNCOOK))
+        return false;
+    return ActorManager::GetInstance()->GetAbilityActors(AbilityType::ELEVATOR).empty();
 }
 
 void Gravity::UseGravity(bool useGravity) {

@@ -83,7 +83,26 @@ class Gravity : public Ability {
     engine::Rigidbody2D* GetRigidbody2D() const { return rigidbody2D.Get(); }
 
   private:
+    // What the last full tick left when it snapped the body and put it to sleep. A copy keeps
+    // nothing, as its body is another.
+    struct Rest {
+        Rest() = default;
+        Rest(const Rest&) {}
+        Rest& operator=(const Rest&) {
+            isKept = false;
+            return *this;
+        }
+        bool isKept = false;
+        engine::Vector2 pos;  // canvas px, after the snap
+        uint64_t sleepCount = 0;
+    };
+
+    // Asleep since the last full tick put it to sleep, unmoved, far from the player and with
+    // nothing that could make it ride: that tick's answer (snap in place, sleep) holds.
+    bool IsStillAtRest() const;
+
     engine::Ref<engine::Rigidbody2D> rigidbody2D;
+    Rest rest;
     bool isOnElevator = false;
     engine::Ref<Actor> actorElevator;
 };

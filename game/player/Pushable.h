@@ -131,7 +131,8 @@ class Pushable : public Ability {
             return *this;
         }
         bool isKept = false;
-        engine::Vector2 pos;  // canvas px
+        engine::Vector2 pos;   // canvas px
+        engine::Vector3 cell;  // the grid cell at pos
         int constraints = 0;
         bool isFreezeingX = false;
         bool isLockedByTV = false;
@@ -139,7 +140,7 @@ class Pushable : public Ability {
 
     // Asleep on the ground out of the player's reach, as the last full tick left it: the rest of
     // this frame's tick would change nothing.
-    bool IsAtRest();
+    bool IsAtRest(const Gravity& gravity) const;
     // CheckIsGrounded once a frame, for every box at the first box's tick.
     void CheckIsGroundedThisFrame();
     // Sound and tutorial check on the frame the small box lands.

@@ -64,7 +64,7 @@ void Pushable::Tick() {
     Gravity* gravity = GetGravity();
     if (!selfActor || !gravity || !selfActor->GetImage()) return;
     CheckIsGroundedThisFrame();
-    if (IsAtRest()) return;
+    if (IsAtRest(*gravity)) return;
     if (IsEnterPush()) {
         if (Player* player = GetPlayer()) player->TryPush(selfActor);
         SetNextGirdPos();
@@ -103,28 +103,34 @@ void Pushable::Tick() {
     if (!RunMode::isRealseSelectMove) SetFreezeY(true);
     if (IsLevelFlowIdle()) gravity->SetVelocityY(0.0f);
     rest.pos = PosOf(selfActor);
+    rest.cell = MathUtil::GetGirdByImage(selfActor->GetImage());
     rest.constraints = gravity->GetRigidbodyConstraints2D();
     rest.isFreezeingX = isFreezeingX;
     rest.isLockedByTV = isLockedByTV;
     rest.isKept = true;
 }
 
-bool Pushable::IsAtRest() {
+bool Pushable::IsAtRest(const Gravity& gravity) const {
     // Each clause keeps one step of the tick a no-op: no push under way or pending, full size,
-    // on the ground, asleep (so still), outside the player's reach (so no push can start), no
-    // belt or zone in the level, and not moved or re-frozen since the last full tick left it.
+    // on the ground, asleep (so still), not moved or re-frozen since the last full tick left it,
+    // no belt or zone in the level, and outside the player's reach (so no push can start).
     if (!rest.isKept || isEnterPushing || isPrePushing || timePushing != 0.0f || isSmallSizeX ||
         isSmallSizeY || !isGrounded || !RunMode::isRealseSelectMove)
         return false;
-    const Gravity* gravity = GetGravity();
-    const engine::Rigidbody2D* body = gravity ? gravity->GetRigidbody2D() : nullptr;
-    if (!body || !body->IsSleeping() || IsInReach(GetPlayer(), selfActor)) return false;
+    const engine::Rigidbody2D* body = gravity.GetRigidbody2D();
+    if (!body || !body->IsSleeping() || rest.isFreezeingX != isFreezeingX ||
+        rest.isLockedByTV != isLockedByTV || rest.constraints != body->GetConstraints() ||
+        rest.pos != PosOf(selfActor))
+        return false;
     ActorManager* registry = ActorManager::GetInstance();
     if (!registry->GetAbilityActors(AbilityType::CONVEYOR).empty() ||
         !registry->GetAbilityActors(AbilityType::NOGRAVITY).empty())
         return false;
-    return rest.isFreezeingX == isFreezeingX && rest.isLockedByTV == isLockedByTV &&
-           rest.constraints == gravity->GetRigidbodyConstraints2D() && rest.pos == PosOf(selfActor);
+    Player* player = GetPlayer();
+    if (!player || !player->GetImage()) return true;
+    // The box's cell is the one kept with its place.
+    const engine::Vector3 at = MathUtil::GetGirdByImage(player->GetImage());
+    return !MathUtil::IsSameGird(at, rest.cell) && !MathUtil::IsHorizontalNeighbor(at, rest.cell);
 }
 
 void Pushable::CheckIsGroundedThisFrame() {

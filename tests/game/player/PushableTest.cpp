@@ -64,7 +64,8 @@ engine::Vector2 CellCentre(int col, int row) {
 // column 3 and the first box is the one watched.
 struct BoxLevel {
     BoxLevel(const std::vector<twofold::test::GridCell>& boxes,
-             const std::vector<twofold::test::GridCell>& ground, bool isFinishAllTutorial = false) {
+             const std::vector<twofold::test::GridCell>& ground, bool isFinishAllTutorial = false,
+             const std::vector<SpriteData>& others = {}) {
         engine::Input::InjectReleaseAll();
         GameData::isFinishAllTutorial = isFinishAllTutorial;
         t.WriteSound("box_down", 0.05);
@@ -76,6 +77,7 @@ struct BoxLevel {
             records.push_back(Cell("m", c.col, c.row, -56));
         for (const auto& c : boxes)
             records.push_back(Cell("box_a", c.col, c.row, -57));
+        records.insert(records.end(), others.begin(), others.end());
         map.spriteDatas = std::move(records);
         twofold::test::OpenGameScene(t, map, 3);
         t.DisableDrawing();
@@ -391,6 +393,75 @@ TEST(Pushable, ALandedBoxSleepsStillOnItsRowUntilItsGroundGoes) {
     ground->GetGameObject()->SetActive(false);
     level.t.RunFrames(20);
     EXPECT_LT(twofold::UIUtils::GetPosition(box->GetRectTransform()).y, middle - CELL * 0.5f);
+}
+
+// A box asleep on the floor at column 8, out of the player's reach, and its body.
+struct SleepingBox : BoxLevel {
+    explicit SleepingBox(const std::vector<SpriteData>& others = {})
+        : BoxLevel({{8, 1}}, twofold::test::FloorAnd(), false, others) {
+        if (!IsReady()) return;
+        body = box->GetAbility<twofold::Gravity>(AbilityType::GRAVITY)->GetRigidbody2D();
+        t.RunFrames(60);
+    }
+    bool IsAsleep() const { return body && body->IsSleeping(); }
+    // The ground block under the box.
+    engine::Collider2D* Ground() const {
+        return engine::Physics2D::Get().OverlapPoint(body->GetPosition() -
+                                                     engine::Vector2{0.0f, CELL / 100.0f});
+    }
+
+    engine::Rigidbody2D* body = nullptr;
+};
+
+TEST(Pushable, ABoxAsleepFallsWhenItsGroundGoesAnyWay) {
+    enum class Gone { Destroyed, ColliderOff };
+    for (const Gone gone : {Gone::Destroyed, Gone::ColliderOff}) {
+        SCOPED_TRACE(static_cast<int>(gone));
+        SleepingBox level;
+        ASSERT_TRUE(level.IsAsleep());
+        engine::Collider2D* ground = level.Ground();
+        ASSERT_NE(ground, nullptr);
+        if (gone == Gone::Destroyed) engine::DestroyImmediate(ground->GetGameObject());
+        if (gone == Gone::ColliderOff) ground->SetEnabled(false);
+        level.t.RunFrames(20);
+        EXPECT_LT(level.BoxPos().y, CellCentre(8, 1).y - CELL * 0.5f);
+    }
+}
+
+TEST(Pushable, ABoxAsleepMovedOffItsRowByCodeSnapsBackAndSleepsAgain) {
+    // Moved between frames, or within a frame just before its body's own tick (as an earlier
+    // component would), with no physics sync in between.
+    for (const bool isWithinFrame : {false, true}) {
+        for (const float dy : {3.0f, -3.0f}) {
+            SCOPED_TRACE(testing::Message() << isWithinFrame << " " << dy);
+            SleepingBox level;
+            ASSERT_TRUE(level.IsAsleep());
+            twofold::UIUtils::SetPosition(level.box->GetRectTransform(),
+                                          CellCentre(8, 1) + engine::Vector2{0.0f, dy});
+            if (isWithinFrame)
+                level.box->GetAbility<twofold::Gravity>(AbilityType::GRAVITY)->Tick();
+            else
+                level.t.RunFrames(1);
+            EXPECT_EQ(level.BoxPos(), CellCentre(8, 1));
+            level.t.RunFrames(30);
+            EXPECT_EQ(level.BoxPos(), CellCentre(8, 1));
+            EXPECT_TRUE(level.IsAsleep());
+        }
+    }
+}
+
+TEST(Pushable, ABoxAsleepLosesItsGravityOnceAZoneLiesInItsCell) {
+    SleepingBox level({Cell("nog_01", 14, 3, -59)});
+    ASSERT_TRUE(level.IsAsleep());
+    const twofold::Gravity* gravity = level.box->GetAbility<twofold::Gravity>(AbilityType::GRAVITY);
+    ASSERT_TRUE(gravity->IsUseGravity());
+    Actor* zone = twofold::ActorManager::GetInstance()
+                      ->GetAbilityActors(AbilityType::NOGRAVITY)
+                      .front()
+                      .Get();
+    twofold::UIUtils::SetPosition(zone->GetRectTransform(), CellCentre(8, 1));
+    level.t.RunFrames(2);
+    EXPECT_FALSE(gravity->IsUseGravity());
 }
 
 TEST(Pushable, ABoxLongAsleepOutOfReachIsPushedOnceThePlayerReachesIt) {
