@@ -247,6 +247,7 @@ void Physics2D::DestroyBody(Rigidbody2D& rb) {
         }
     }
     WakeTouching(rb.body_);
+    NoteChanged(rb.body_);
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
 }
@@ -255,6 +256,7 @@ void Physics2D::ReleaseFixtures(Collider2D& c) {
     assert(CanChangeWorld());
     if (c.fixtureBody_) {
         if (!c.fixtures_.empty()) WakeTouching(c.fixtureBody_);
+        NoteFixtures(c);
         for (b2Fixture* f : c.fixtures_)
             c.fixtureBody_->DestroyFixture(f);
         if (c.attached_ && c.fixtureBody_ == c.attached_->body_) c.attached_->massDirty_ = true;
@@ -302,7 +304,9 @@ void Physics2D::SyncBody(Rigidbody2D& rb, const SpaceFrame& f) {
     if (px != rb.lastPosition_ || angle != rb.lastAngle_) {
         // Moved by code: a teleport that keeps the velocity (and the rest Sleep asked for).
         WakeTouching(rb.body_);
+        NoteChanged(rb.body_);
         rb.body_->SetTransform(ToB2(PixelsToUnits(px)), angle * Mathf::DEG2RAD);
+        NoteChanged(rb.body_);
         if (rb.simulated_ && !IsRestingWhereMoved(rb)) rb.body_->SetAwake(true);
         rb.lastPosition_ = px;
         rb.lastAngle_ = angle;
@@ -354,7 +358,9 @@ void Physics2D::SyncCollider(Collider2D& c, const SpaceFrame& f) {
             c.lastPosition_ = px;
         } else if (px != c.lastPosition_) {
             WakeTouching(c.ownBody_);
+            NoteChanged(c.ownBody_);
             c.ownBody_->SetTransform(ToB2(PixelsToUnits(px)), 0.0f);
+            NoteChanged(c.ownBody_);
             c.lastPosition_ = px;
         }
         body = c.ownBody_;
@@ -374,6 +380,7 @@ void Physics2D::SyncCollider(Collider2D& c, const SpaceFrame& f) {
 void Physics2D::BuildFixtures(Collider2D& c, b2Body* body, const float shape[4]) {
     if (c.fixtureBody_) {
         if (!c.fixtures_.empty()) WakeTouching(c.fixtureBody_);
+        NoteFixtures(c);
         for (b2Fixture* f : c.fixtures_)
             c.fixtureBody_->DestroyFixture(f);
     }
@@ -415,6 +422,7 @@ void Physics2D::BuildFixtures(Collider2D& c, b2Body* body, const float shape[4])
         def.shape = &poly;
         c.fixtures_.push_back(body->CreateFixture(&def));
     }
+    NoteFixtures(c);
     if (mayHaveSleepers_) {
         for (b2Fixture* f : c.fixtures_)
             WakeOverlapping(f->GetAABB(0));
@@ -476,7 +484,9 @@ void Physics2D::SyncTransforms() {
 
 void Physics2D::SyncAll() {
     CompactLists();
+    const SpaceFrame before = frame_;
     frame_ = MakeFrame();
+    NoteFrame(before);
     std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
     outsideBodies_.clear();
     outsideColliders_.clear();
@@ -522,7 +532,9 @@ bool Physics2D::SyncChanged() {
     }
     // The frame reads only the root's chain and what MarkChanged covers.
     if (rootMoved) {
+        const SpaceFrame before = frame_;
         frame_ = MakeFrame();
+        NoteFrame(before);
         changedBodies_.insert(changedBodies_.end(), outsideBodies_.begin(), outsideBodies_.end());
         changedColliders_.insert(changedColliders_.end(), outsideColliders_.begin(),
                                  outsideColliders_.end());
@@ -610,6 +622,11 @@ void Physics2D::Step(float seconds) {
             if (p.x != atP.x || p.y != atP.y) b->SetTransform(p, b->GetAngle());
             if (v.x != atV.x || v.y != atV.y) b->SetLinearVelocity(v);
         }
+        const bool isTurned = !(rb->constraints_ & RigidbodyConstraints2D::FREEZE_ROTATION) &&
+                              b->GetAngle() * Mathf::RAD2DEG != rb->lastAngle_;
+        const b2Vec2 at = b->GetPosition();
+        if (isTurned || at.x != rb->frozenPosition_.x || at.y != rb->frozenPosition_.y)
+            NoteMoved(b, rb->frozenPosition_, isTurned);
         Transform* t = rb->GetTransform();
         const Vector2 px = UnitsToPixels(FromB2(b->GetPosition()));
         if (px != rb->lastPosition_) {

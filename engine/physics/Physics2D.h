@@ -69,7 +69,10 @@ class Physics2D : public EngineSystem {
     Transform* GetSpaceRoot() const { return spaceRoot_.Get(); }
 
     // Queries skip triggers unless this is on (off by default).
-    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    void SetQueriesHitTriggers(bool hit) {
+        if (hit != queriesHitTriggers_) NoteEverythingChanged();
+        queriesHitTriggers_ = hit;
+    }
     bool QueriesHitTriggers() const { return queriesHitTriggers_; }
 
     // Applies pending changes and moved transforms now; queries and steps do it themselves.
@@ -104,6 +107,17 @@ class Physics2D : public EngineSystem {
                            int layerMask = -1);
     std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees = 0.0f,
                                            int layerMask = -1);
+
+    // A mark of what queries can meet, as of now (pending changes applied first).
+    uint64_t GetChangeStamp();
+    // Nothing a query could meet changed within the box spanned by `cornerA` and `cornerB`
+    // (world units, as the space root stands now) since `stamp` was read: no collider there
+    // came, went, was reshaped, refiltered or moved, and no body there was moved by a step or by
+    // code. Moving the space root changes nothing inside it. False when the record of changes
+    // no longer reaches back to `stamp`.
+    bool IsUnchangedSince(uint64_t stamp, Vector2 cornerA, Vector2 cornerB);
+    // World units to the units of the space root (unchanged by moving the root).
+    Vector2 ToSpaceUnits(Vector2 world);
 
     // Bodies in the Box2D world (static collider bodies included), for tests and tools.
     int BodyCount() const;
@@ -195,6 +209,26 @@ class Physics2D : public EngineSystem {
                   std::vector<RaycastHit2D>& out);
     void QueryBox(Vector2 center, Vector2 size, float angleDegrees, int layerMask, bool all,
                   std::vector<Collider2D*>& out);
+    // The record of changes IsUnchangedSince reads: the boxes (space units) of the fixtures of
+    // a body or collider where they stand now, added before and after each change; sensors
+    // only while queries meet them.
+    void NoteChanged(const b2Body* body);
+    void NoteChanged(const b2AABB& box);
+    void NoteFixtures(const Collider2D& c);
+    // After a step: where a moved body stands and where it stood before.
+    void NoteMoved(const b2Body* body, Vector2 before, bool isTurned);
+    void NoteEverythingChanged();
+    void NoteFrame(const SpaceFrame& before);
+
+    struct ChangedBox {
+        uint64_t stamp = 0;
+        float lower[2] = {0.0f, 0.0f};
+        float upper[2] = {0.0f, 0.0f};
+    };
+    static constexpr size_t MAX_CHANGED_BOXES = 1024;
+    std::vector<ChangedBox> changedBoxes_;  // stamps ascending
+    uint64_t changeStamp_ = 1;
+    uint64_t changesKeptFrom_ = 1;  // stamps below this are no longer answerable
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<LayerFilter> filter_;

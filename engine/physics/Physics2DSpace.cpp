@@ -27,6 +27,7 @@ const Canvas* DrawingCanvas(const Transform& t) {
 void Physics2D::SetSpaceRoot(Transform* root) {
     if (root == spaceRoot_.Get()) return;
     spaceRoot_ = root;
+    NoteEverythingChanged();
     // Every body and collider is placed again in the new space at the next sync, unmoved or not.
     Transform::MarkChanged();
     pending_ = true;

@@ -124,7 +124,9 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     if (!body_) return;
     // Leaving the world ends its contacts without waking what rested on it.
     if (!simulated) Physics2D::WakeTouching(body_);
+    if (world_) world_->NoteChanged(body_);
     body_->SetEnabled(simulated);
+    if (world_) world_->NoteChanged(body_);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -204,7 +206,9 @@ void Rigidbody2D::SetPosition(Vector2 units) {
         t->SetPosition({px.x, px.y, t->GetPosition().z});
         if (body_ && world_ && world_->CanChangeWorld()) {
             Physics2D::WakeTouching(body_);
+            world_->NoteChanged(body_);
             body_->SetTransform({units.x, units.y}, body_->GetAngle());
+            world_->NoteChanged(body_);
             lastPosition_ = t->GetPosition().XY();
         }
         return;
@@ -214,7 +218,9 @@ void Rigidbody2D::SetPosition(Vector2 units) {
     if (body_ && world_->CanChangeWorld()) {
         lastPosition_ = world_->SpacePosition(*t, frame);
         Physics2D::WakeTouching(body_);
+        world_->NoteChanged(body_);
         body_->SetTransform(ToB2Vec(PixelsToUnits(lastPosition_)), body_->GetAngle());
+        world_->NoteChanged(body_);
     }
 }
 

@@ -169,6 +169,10 @@ class ActorManager : public LazySingleton<ActorManager> {
     void DisableLive(const ActorList* list, int onlyWithAbilityCount);
     // Marks the first body resting on a rider as riding its elevator; false when none was.
     bool AddOneRestingRider();
+    // What a pass with no lift and no rider still does: hidden boxes check their cover.
+    void CheckHiddenBoxesOffLifts();
+    // Some body may still be marked riding: set by every ride, cleared by each full pass.
+    bool isAnyRiding = true;
 
     // A list and one run of its entries that are already removed: entries of dying actors, next
     // to each other, dropped in one erase when the list is next read.

@@ -63,7 +63,8 @@ bool IsLockedByTV(Actor* body) {
     return boom && boom->isBoomLockedByTV;
 }
 
-void Ride(Actor* body, Gravity* gravity, Actor* elevatorActor) {
+void Ride(Actor* body, Gravity* gravity, Actor* elevatorActor, bool& isAnyRiding) {
+    isAnyRiding = true;
     gravity->SetIsOnElevator(true, elevatorActor);
     if (Elevator* elevator = elevatorActor->GetAbility<Elevator>(AbilityType::ELEVATOR))
         elevator->AddGravityActorsOnElevator(body);
@@ -81,11 +82,19 @@ engine::Vector3 CellOf(Actor* actor) {
 
 void ActorManager::CheckGravityOnElevator() {
     const ActorList& elevators = GetAbilityActors(AbilityType::ELEVATOR);
+    bool isAnyLift = false;
     for (size_t i = 0; i < elevators.size(); ++i) {
         if (!IsLive(elevators[i])) continue;
+        isAnyLift = true;
         if (Elevator* e = elevators[i]->GetAbility<Elevator>(AbilityType::ELEVATOR))
             e->RemoveAllGravityActorsOnElevator();
     }
+    // Without a lift and with nobody left riding one, only the hidden boxes' checks remain.
+    if (!isAnyLift && !isAnyRiding) {
+        CheckHiddenBoxesOffLifts();
+        return;
+    }
+    isAnyRiding = false;
     const ActorList& bodies = GetAbilityActors(AbilityType::GRAVITY);
     for (size_t b = 0; b < bodies.size(); ++b) {
         if (!IsLive(bodies[b])) continue;
@@ -113,10 +122,21 @@ void ActorManager::CheckGravityOnElevator() {
                 continue;
             const bool nearProbe = std::fabs(bodyPos.y - probe.y) < PROBE_NEAR_Y;
             const bool inBand = top < bodyPos.y && bodyPos.y < top + MathUtil::GIRD_LENGTH;
-            if (nearProbe || inBand) Ride(body, gravity, elevatorActor);
+            if (nearProbe || inBand) Ride(body, gravity, elevatorActor, isAnyRiding);
         }
     }
     CalcOtherGravity();
+}
+
+void ActorManager::CheckHiddenBoxesOffLifts() {
+    const ActorList* boxes = FindAbilityActors(AbilityType::PUSHABLEHIDEINSIDE);
+    if (!boxes) return;
+    for (size_t b = 0; b < boxes->size(); ++b) {
+        if (!IsLive((*boxes)[b])) continue;
+        Actor* body = (*boxes)[b].Get();
+        if (body->GetAbility<Gravity>(AbilityType::GRAVITY) && !IsNeverRider(body))
+            IsHideInsideOut(body);
+    }
 }
 
 void ActorManager::CalcOtherGravity() {
@@ -149,7 +169,7 @@ bool ActorManager::AddOneRestingRider() {
             if (IsHideInsideOut(body)) continue;
             if (body->IsExistAbility(AbilityType::BOOM) && !body->GetGameObject()->ActiveSelf())
                 continue;
-            Ride(body, gravity, elevatorActor);
+            Ride(body, gravity, elevatorActor, isAnyRiding);
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -116,28 +117,46 @@ class Laser : public Ability {
     engine::RaycastHit2D raycastHit;
 
   private:
-    // What the beam images show: the cast they were sized for, from where the emitter stood.
+    // What the beam images show: the cast they were sized for, its hit seen from the emitter.
     struct Shown {
         bool isKept = false;
         bool isHit = false;
-        engine::Vector2 point;  // units
+        engine::Vector2 offset;  // units from the emitter's centre to the hit
         bool isNumb2Ray = false;
-        engine::Vector2 from;  // units
         bool isRaycasterClose = false;
         bool isTailShown = false;
         bool isEffectShown = false;
     };
 
-    // The images already show `hit` cast from castFrom, as ShowLaser and ShowHitEffect left them.
+    // The images already show `hit` cast from castFrom, as ShowLaser and ShowHitEffect left them:
+    // the same hit point relative to the emitter.
     bool IsShowing(const engine::RaycastHit2D& hit) const;
     void KeepShown(const engine::RaycastHit2D& hit);
     bool IsUpDown() const;
     // A child image of the emitter carrying LASERIMAGE, first among its children, native size.
     engine::Image* CreatBeamImage(const std::string& name);
 
+    // The last cast made, kept while nothing it could meet changes.
+    struct Kept {
+        bool isKept = false;
+        uint64_t stamp = 0;         // the physics world's change stamp after the cast
+        engine::Vector2 from;       // the emitter's centre, world units
+        engine::Vector2 spaceFrom;  // the same in the physics space
+        engine::Vector2 ray;
+        float offset = 0.0f;
+        engine::RaycastHit2D hit;
+        bool isNumb2Ray = false;
+    };
+
+    // The kept cast still answers for a cast from `from` along `ray`: the same emitter place in
+    // the physics space, and nothing changed where the two rays run.
+    bool IsKeptCastValid(engine::Vector2 from, engine::Vector2 ray);
+    void KeepCast(engine::Vector2 from, engine::Vector2 ray);
+
     // The emitter's centre at the last cast (units).
     engine::Vector2 castFrom;
     Shown shown;
+    Kept kept;
 };
 
 }  // namespace twofold

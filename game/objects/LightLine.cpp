@@ -11,9 +11,24 @@
 
 namespace twofold {
 
-FrameAnimation* LightLine::GetLightAnimation() const {
+FrameAnimation* LightLine::GetLightAnimation() {
     Actor* light = actorLight.Get();
-    return light ? light->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION) : nullptr;
+    if (!light) return nullptr;
+    // The remembered entry still holds it: one type has one entry, so a search finds the same.
+    const Actor::AbilityList* list = light->GetAllAbilities();
+    if (lightAnimation && list && lightAnimationIndex < list->size()) {
+        const Ability* entry = (*list)[lightAnimationIndex].get();
+        if (entry == lightAnimation && entry->abilityType == AbilityType::FRAMEANIMATION)
+            return lightAnimation;
+    }
+    lightAnimation = light->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
+    lightAnimationIndex = 0;
+    if (lightAnimation && list) {
+        while (lightAnimationIndex < list->size() &&
+               (*list)[lightAnimationIndex].get() != lightAnimation)
+            ++lightAnimationIndex;
+    }
+    return lightAnimation;
 }
 
 void LightLine::ShowLightAnimation(std::string_view name) {

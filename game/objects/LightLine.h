@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,8 @@ class LightLine : public Ability {
     Actor* GetLightActor() const { return actorLight.Get(); }
 
   private:
-    FrameAnimation* GetLightAnimation() const;
+    // The light's animation, looked up again only once the remembered one is gone.
+    FrameAnimation* GetLightAnimation();
     // One run of the prefix, not looping, its last frame left in view.
     void PlayOnce();
 
@@ -44,6 +46,8 @@ class LightLine : public Ability {
     std::string lightAnimationName;
     bool isShowAnimation = false;
     engine::Ref<Actor> actorLight;
+    FrameAnimation* lightAnimation = nullptr;  // as last found, at that index of the list
+    size_t lightAnimationIndex = 0;
 };
 
 }  // namespace twofold

@@ -148,6 +148,27 @@ TEST_F(ElevatorRidingTest, LockedBubblesMemoryPointsAndHiddenPushablesInsideNeve
     EXPECT_EQ(Riders(elevator), (std::vector<Actor*>{hidden}));
 }
 
+// Passes with no lift in the level skip the bodies; a lift that comes, or the last one going,
+// still reaches them.
+TEST_F(ElevatorRidingTest, RidersFollowALiftAddedAfterLiftlessPassesAndLetGoWhenItGoes) {
+    Actor* box = AddBox(Probe() + Vector2{0, 150});
+    Actor* above = AddBox(Probe() + Vector2{0, 150 + 108});
+    Manager().CheckGravityOnElevator();
+    EXPECT_FALSE(GravityOf(box)->GetIsOnElevator());
+
+    Actor* elevator = AddElevator();
+    Manager().CheckGravityOnElevator();
+    EXPECT_EQ(Riders(elevator), (std::vector<Actor*>{box, above}));
+
+    engine::DestroyImmediate(elevator->GetGameObject());
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Manager().CheckGravityOnElevator();
+        EXPECT_FALSE(GravityOf(box)->GetIsOnElevator());
+        EXPECT_FALSE(GravityOf(above)->GetIsOnElevator());
+    }
+}
+
 // A bubble never reads as riding; stacking it on a rider must not restart the stacking pass
 // for ever.
 TEST_F(ElevatorRidingTest, BubbleRestingOnARiderEndsTheStackingPass) {

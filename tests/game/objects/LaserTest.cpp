@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
@@ -223,6 +225,90 @@ TEST_F(LaserTest, TheBeamFollowsABlockMovedIntoItRemovedAgainAndTheEmitterMovedO
     laser->SetIsOn(true);
     t.RunFrames(2);
     expectBeam(3 * CELL, "turned on again");
+}
+
+// A beam kept while nothing moves on it still meets what physics brings in and lets through
+// what leaves (a pushed box, a box taken away, the walking player) and scrolls with the level.
+TEST_F(LaserTest, AKeptBeamMeetsAPushedBoxLetsARemovedOneThroughHitsTheWalkingPlayerAndScrolls) {
+    constexpr int BEAM_COL = 6;  // fired down from row 4 onto the floor; the player starts left
+    const auto holdRight = [] {
+        engine::Input::InjectReleaseAll();
+        engine::Input::InjectKey(twofold::GameData::KeyCode_Right, true);
+    };
+    const auto boxObject = [] {
+        const auto& boxes =
+            twofold::ActorManager::GetInstance()->GetAbilityActors(AbilityType::PUSHABLE);
+        return boxes.empty() ? nullptr : boxes.front()->GetGameObject();
+    };
+    {
+        SCOPED_TRACE("a box pushed under the beam");
+        Open({LaserAt("laser_ud_01", BEAM_COL, 4, 180), twofold::test::Cell("box_a", 4, 1, -57)});
+        t.RunFrames(30);
+        Laser* laser = Lasers().front();
+        EXPECT_NEAR(laser->GetLaserLength(laser->GetRaycastHit2D()), 3 * CELL, 1.0f);
+        engine::GameObject* box = boxObject();
+        ASSERT_NE(box, nullptr);
+        holdRight();
+        EXPECT_TRUE(t.RunFramesUntilAtMost(
+            [&] { return laser->GetRaycastHit2D().gameObject == box; }, 600));
+        engine::Input::InjectReleaseAll();
+        EXPECT_LT(laser->GetLaserLength(laser->GetRaycastHit2D()), 2.5f * CELL);
+    }
+    {
+        SCOPED_TRACE("a box taken from under the beam");
+        twofold::test::ResetGameProcessState();
+        twofold::GameData::isFinishAllTutorial = true;
+        Open({LaserAt("laser_ud_01", BEAM_COL, 4, 180),
+              twofold::test::Cell("box_a", BEAM_COL, 1, -57)});
+        t.RunFrames(30);
+        Laser* laser = Lasers().front();
+        engine::GameObject* box = boxObject();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(laser->GetRaycastHit2D().gameObject, box);
+        engine::Destroy(box);
+        t.RunFrames(2);
+        EXPECT_TRUE(laser->GetRaycastHit2D());
+        EXPECT_NEAR(laser->GetLaserLength(laser->GetRaycastHit2D()), 3 * CELL, 1.0f);
+    }
+    {
+        SCOPED_TRACE("the player walking into the beam");
+        twofold::test::ResetGameProcessState();
+        twofold::GameData::isFinishAllTutorial = true;
+        Open({LaserAt("laser_ud_01", BEAM_COL, 4, 180)});
+        t.RunFrames(30);
+        ASSERT_EQ(page->GetDeathCount(), 0);
+        holdRight();
+        EXPECT_TRUE(t.RunFramesUntilAtMost([&] { return page->GetDeathCount() == 1; }, 600));
+        engine::Input::InjectReleaseAll();
+    }
+    {
+        SCOPED_TRACE("the level scrolled under a kept beam");
+        twofold::test::ResetGameProcessState();
+        twofold::GameData::isFinishAllTutorial = true;
+        Open({LaserAt("laser_01", LASER_COL, LASER_ROW, 180),
+              twofold::test::Cell("m", LASER_COL + 3, LASER_ROW, -56)});
+        t.RunFrames(2);
+        engine::Transform* space = engine::Physics2D::Get().GetSpaceRoot();
+        ASSERT_NE(space, nullptr);
+        space->SetPosition(space->GetPosition() + engine::Vector3{1000.0f, 200.0f, 0.0f});
+        // The camera eases the level back; read once it stands still.
+        bool isStill = false;
+        for (int frame = 0; frame < 600 && !isStill; ++frame) {
+            const engine::Vector3 before = space->GetPosition();
+            t.RunFrames(1);
+            isStill = space->GetPosition() == before;
+        }
+        EXPECT_TRUE(isStill);
+        const Laser* laser = Lasers().front();
+        const engine::Vector2 origin = CentreOf(laser);
+        const engine::RaycastHit2D& hit = laser->GetRaycastHit2D();
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit.point.x * MathUtil::MULTCOUNT, origin.x + 2.5f * CELL, 1.0f);
+        EXPECT_NEAR(hit.point.y * MathUtil::MULTCOUNT,
+                    origin.y - (laser->GetIsNumb2Ray() ? 10.0f : 0.0f), 1.0f);
+        EXPECT_NEAR(WorldOf(laser->GetImageHitEffect()).x, origin.x + 2 * CELL, 1.0f);
+        EXPECT_NEAR(WorldOf(laser->GetImageHitEffect()).y, origin.y, 1.0f);
+    }
 }
 
 TEST_F(LaserTest, FireDirectionFollowsTheAngleAndTheKind) {
