@@ -14,6 +14,7 @@
 #include "engine/physics/RaycastHit2D.h"
 
 class b2Body;
+class b2Contact;
 class b2World;
 struct b2AABB;
 
@@ -114,6 +115,7 @@ class Physics2D : public EngineSystem {
     friend class Collider2D;
     friend class Rigidbody2D;
     class LayerFilter;
+    class ContactWatch;
     struct Pair;
     struct Event;
     // The space root's placement in the world, taken once per sync or conversion.
@@ -183,6 +185,18 @@ class Physics2D : public EngineSystem {
     void BuildFixtures(Collider2D& c, b2Body* body, const float shape[4]);
     void UpdateMass(Rigidbody2D& rb);
     void CompactLists();
+    // Box2D reports each fixture contact that starts or stops touching, in a step or when
+    // fixtures go: the pairs count them, so the step compares only what was reported.
+    void OnContactBegin(b2Contact* contact);
+    void OnContactEnd(b2Contact* contact);
+    // The order of pairs: by the first collider's id, then the second's.
+    static bool PairLess(const Collider2D* xa, const Collider2D* xb, const Collider2D* ya,
+                         const Collider2D* yb);
+    // The pair of the contact's two colliders in `list` (sorted by ids), or null.
+    static Pair* FindPair(std::vector<Pair>& list, const Collider2D* a, const Collider2D* b);
+    // A touching contact of the pair's colliders, or null.
+    static b2Contact* FindContact(const Pair& p);
+    static bool IsSensorContact(const b2Contact* contact);
     void DiffPairs();
     void DispatchEvents();
     void DrainExits();
@@ -198,6 +212,7 @@ class Physics2D : public EngineSystem {
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<LayerFilter> filter_;
+    std::unique_ptr<ContactWatch> watch_;
     Ref<Transform> spaceRoot_;
     SpaceFrame frame_;  // as of the last full sync
     // ChainStamp's memo, direct-mapped by the parent's address; emptied at every full sync.
@@ -236,8 +251,12 @@ class Physics2D : public EngineSystem {
     // Where the next removal starts looking: a level torn down in order finds each at once.
     size_t bodySearchFrom_ = 0;
     size_t colliderSearchFrom_ = 0;
-    std::vector<Pair> touching_;  // sorted by collider ids
+    // The pairs touching at the last step, sorted by collider ids, with their touching fixture
+    // contacts counted since; `fresh_`: pairs that began touching after it, in report order.
+    std::vector<Pair> touching_;
+    std::vector<Pair> fresh_;
     std::vector<Pair> scratch_;
+    bool anyEnded_ = false;  // some pair of touching_ lost its last contact since the diff
     std::vector<Event> events_;
     std::vector<Event> exits_;
     // Deliver's lists of the components to call, by nesting depth (stable addresses).
