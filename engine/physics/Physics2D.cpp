@@ -491,6 +491,7 @@ void Physics2D::SyncTransforms() {
 
 void Physics2D::SyncAll() {
     CompactLists();
+    physicsTreeStale_ = true;
     frame_ = MakeFrame();
     std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
     outsideBodies_.clear();
@@ -520,6 +521,14 @@ bool Physics2D::SyncChanged() {
     std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
     changedBodies_.clear();
     changedColliders_.clear();
+    if (physicsTreeStale_) TakePhysicsTree();
+    // A subtree with bodies moved under a new parent puts that parent's chain over them.
+    for (const Transform* t : changed_) {
+        if (!t || t->ShapeStamp() <= syncedChangeCount_ || !physicsTree_.contains(t)) continue;
+        for (const Transform* p = t->GetParent(); p && physicsTree_.insert(p).second;
+             p = p->GetParent()) {
+        }
+    }
     bool rootMoved = false;
     for (const Transform* t : changed_) {
         if (!t) continue;
@@ -574,7 +583,24 @@ bool Physics2D::SyncChanged() {
     return true;
 }
 
+void Physics2D::TakePhysicsTree() {
+    physicsTreeStale_ = false;
+    physicsTree_.clear();
+    auto take = [this](const Transform* t) {
+        // An ancestor already in the set has its whole chain there.
+        for (; t && physicsTree_.insert(t).second; t = t->GetParent()) {
+        }
+    };
+    for (const Rigidbody2D* rb : bodies_) {
+        if (rb) take(rb->GetTransform());
+    }
+    for (const Collider2D* c : colliders_) {
+        if (c) take(c->GetTransform());
+    }
+}
+
 void Physics2D::CollectChanged(const GameObject& o) {
+    if (!physicsTree_.contains(o.GetTransform())) return;
     o.ForEachComponent([this](Component* k) {
         if (k->GetPhysicsRole() == Component::PhysicsRole::BODY) {
             auto* rb = static_cast<Rigidbody2D*>(k);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -169,6 +170,9 @@ class Physics2D : public EngineSystem {
     // change reaches further.
     bool SyncChanged();
     void CollectChanged(const GameObject& o);
+    // Every body's and collider's object and their ancestors: a subtree outside the set holds
+    // nothing to collect. Taken again after every full sync.
+    void TakePhysicsTree();
     // Below the root (not outside it) and not the root itself.
     bool IsInsideRoot(const Transform& t, const SpaceFrame& f);
     // Wakes the bodies in contact with `body`, which is about to move or lose fixtures: a body
@@ -234,6 +238,8 @@ class Physics2D : public EngineSystem {
     // The transform journal's next take when this world took the last one.
     uint64_t nextTake_ = 0;
     std::vector<Transform*> changed_;
+    std::unordered_set<const Transform*> physicsTree_;
+    bool physicsTreeStale_ = true;
     std::vector<Rigidbody2D*> changedBodies_;
     std::vector<Collider2D*> changedColliders_;
     // Bodies and colliders placed outside the space root (as of the last full sync, plus any
