@@ -524,9 +524,8 @@ bool Physics2D::SyncChanged() {
     if (physicsTreeStale_) TakePhysicsTree();
     // A subtree with bodies moved under a new parent puts that parent's chain over them.
     for (const Transform* t : changed_) {
-        if (!t || t->ShapeStamp() <= syncedChangeCount_ || !physicsTree_.contains(t)) continue;
-        for (const Transform* p = t->GetParent(); p && physicsTree_.insert(p).second;
-             p = p->GetParent()) {
+        if (!t || t->ShapeStamp() <= syncedChangeCount_ || !physicsTree_.Contains(t)) continue;
+        for (const Transform* p = t->GetParent(); p && physicsTree_.Insert(p); p = p->GetParent()) {
         }
     }
     bool rootMoved = false;
@@ -583,12 +582,51 @@ bool Physics2D::SyncChanged() {
     return true;
 }
 
+void Physics2D::TransformSet::Clear(size_t expected) {
+    size_t size = 64;
+    while (size < expected * 2)
+        size *= 2;
+    slots_.assign(size, nullptr);
+    count_ = 0;
+}
+
+size_t Physics2D::TransformSet::Slot(const Transform* t) const {
+    const uint64_t h = (reinterpret_cast<uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
+}
+
+bool Physics2D::TransformSet::Contains(const Transform* t) const {
+    if (slots_.empty()) return false;
+    for (size_t i = Slot(t);; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i] == t) return true;
+        if (!slots_[i]) return false;
+    }
+}
+
+bool Physics2D::TransformSet::Insert(const Transform* t) {
+    if (slots_.empty() || (count_ + 1) * 2 > slots_.size()) {
+        std::vector<const Transform*> old;
+        old.swap(slots_);
+        Clear(std::max<size_t>(count_ + 1, old.size()));
+        for (const Transform* o : old) {
+            if (o) Insert(o);
+        }
+    }
+    size_t i = Slot(t);
+    for (; slots_[i]; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i] == t) return false;
+    }
+    slots_[i] = t;
+    ++count_;
+    return true;
+}
+
 void Physics2D::TakePhysicsTree() {
     physicsTreeStale_ = false;
-    physicsTree_.clear();
+    physicsTree_.Clear(bodies_.size() + colliders_.size());
     auto take = [this](const Transform* t) {
         // An ancestor already in the set has its whole chain there.
-        for (; t && physicsTree_.insert(t).second; t = t->GetParent()) {
+        for (; t && physicsTree_.Insert(t); t = t->GetParent()) {
         }
     };
     for (const Rigidbody2D* rb : bodies_) {
@@ -600,7 +638,7 @@ void Physics2D::TakePhysicsTree() {
 }
 
 void Physics2D::CollectChanged(const GameObject& o) {
-    if (!physicsTree_.contains(o.GetTransform())) return;
+    if (!physicsTree_.Contains(o.GetTransform())) return;
     o.ForEachComponent([this](Component* k) {
         if (k->GetPhysicsRole() == Component::PhysicsRole::BODY) {
             auto* rb = static_cast<Rigidbody2D*>(k);

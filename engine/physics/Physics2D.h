@@ -4,7 +4,6 @@
 #include <deque>
 #include <limits>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -238,7 +237,21 @@ class Physics2D : public EngineSystem {
     // The transform journal's next take when this world took the last one.
     uint64_t nextTake_ = 0;
     std::vector<Transform*> changed_;
-    std::unordered_set<const Transform*> physicsTree_;
+    // An open-addressed set of transforms (null = free slot), size a power of two, at most
+    // half full.
+    class TransformSet {
+      public:
+        void Clear(size_t expected);
+        bool Contains(const Transform* t) const;
+        // False when it was there already.
+        bool Insert(const Transform* t);
+
+      private:
+        size_t Slot(const Transform* t) const;
+        std::vector<const Transform*> slots_;
+        size_t count_ = 0;
+    };
+    TransformSet physicsTree_;
     bool physicsTreeStale_ = true;
     std::vector<Rigidbody2D*> changedBodies_;
     std::vector<Collider2D*> changedColliders_;
