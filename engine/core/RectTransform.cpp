@@ -41,6 +41,24 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     z_ = p.z;
 }
 
+float RectTransform::GetLocalPositionAxis(int axis) const {
+    if (axis == 2) return z_;
+    return AnchorReference()[axis] + anchoredPosition_[axis];
+}
+
+void RectTransform::SetLocalPositionAxis(int axis, float value) {
+    // The reference is taken once; the other axis goes through the same sum and difference
+    // as a whole-position write, so it lands on the same float.
+    const Vector2 ref = AnchorReference();
+    Vector2 p = ref + anchoredPosition_;
+    if (axis == 2) {
+        z_ = value;
+    } else {
+        p[axis] = value;
+    }
+    AssignPosition(anchoredPosition_, p - ref);
+}
+
 Vector2 RectTransform::GetSize() const {
     const Rect r = GetRect();
     return {r.width, r.height};

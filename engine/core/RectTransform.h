@@ -15,6 +15,8 @@ class RectTransform : public Transform {
 
     Vector3 GetLocalPosition() const override;
     void SetLocalPosition(Vector3 p) override;
+    float GetLocalPositionAxis(int axis) const override;
+    void SetLocalPositionAxis(int axis, float value) override;
 
     Vector2 GetAnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 p) { AssignPosition(anchoredPosition_, p); }

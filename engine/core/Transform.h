@@ -37,6 +37,16 @@ class Transform : public Component {
 
     virtual Vector3 GetLocalPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 p) { AssignPosition(localPosition_, p); }
+    // One axis (0 x, 1 y, 2 z) of the local position, as GetLocalPosition() gives it; the write
+    // leaves the other axes as a read and write of the whole position would.
+    virtual float GetLocalPositionAxis(int axis) const {
+        return axis == 0 ? localPosition_.x : axis == 1 ? localPosition_.y : localPosition_.z;
+    }
+    virtual void SetLocalPositionAxis(int axis, float value) {
+        Vector3 p = localPosition_;
+        (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
+        AssignPosition(localPosition_, p);
+    }
     Vector3 GetLocalEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vector3 e) { Assign(localEuler_, e); }
     Vector3 GetLocalScale() const { return localScale_; }

@@ -54,13 +54,26 @@ class Physics2D::LayerFilter : public b2ContactFilter {
     const uint32_t* matrix_;
 };
 
+class Physics2D::ContactWatch : public b2ContactListener {
+  public:
+    explicit ContactWatch(Physics2D& world) : world_(world) {}
+    void BeginContact(b2Contact* contact) override { world_.OnContactBegin(contact); }
+    void EndContact(b2Contact* contact) override { world_.OnContactEnd(contact); }
+
+  private:
+    Physics2D& world_;
+};
+
 // Two touching colliders, a before b by id.
 struct Physics2D::Pair {
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
-    bool sensor = false;
-    b2Contact* contact = nullptr;  // valid only while the pairs are diffed
-    bool flipped = false;          // the contact's fixture A belongs to b
+    bool sensor = false;     // as last reported by the events
+    bool renewed = true;     // its contact changed since the kind was read
+    bool hearsStay = false;  // either side hears stays, as of Component::StayHearingCount()
+    uint64_t heardAt = UINT64_MAX;
+    b2Contact* contact = nullptr;  // one of its touching contacts, or null: look one up
+    int live = 0;                  // its fixture contacts touching now
 };
 
 struct Physics2D::Event {
@@ -82,6 +95,8 @@ Physics2D::Physics2D(Engine& /*engine*/) {
     std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
     filter_ = std::make_unique<LayerFilter>(matrix_);
     world_->SetContactFilter(filter_.get());
+    watch_ = std::make_unique<ContactWatch>(*this);
+    world_->SetContactListener(watch_.get());
 }
 
 Physics2D::~Physics2D() {
@@ -222,9 +237,9 @@ void Physics2D::Scrub(const Collider2D* c) {
     };
     scrub(events_);
     scrub(exits_);
-    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
-                                   [c](const Pair& p) { return p.a == c || p.b == c; }),
-                    touching_.end());
+    auto isOf = [c](const Pair& p) { return p.a == c || p.b == c; };
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(), isOf), touching_.end());
+    fresh_.erase(std::remove_if(fresh_.begin(), fresh_.end(), isOf), fresh_.end());
 }
 
 void Physics2D::CompactLists() {
@@ -484,6 +499,7 @@ void Physics2D::SyncTransforms() {
 
 void Physics2D::SyncAll() {
     CompactLists();
+    physicsTreeStale_ = true;
     const SpaceFrame before = frame_;
     frame_ = MakeFrame();
     NoteFrame(before);
@@ -515,6 +531,13 @@ bool Physics2D::SyncChanged() {
     std::fill(std::begin(stampMemo_), std::end(stampMemo_), StampedParent{});
     changedBodies_.clear();
     changedColliders_.clear();
+    if (physicsTreeStale_) TakePhysicsTree();
+    // A subtree with bodies moved under a new parent puts that parent's chain over them.
+    for (const Transform* t : changed_) {
+        if (!t || t->ShapeStamp() <= syncedChangeCount_ || !physicsTree_.Contains(t)) continue;
+        for (const Transform* p = t->GetParent(); p && physicsTree_.Insert(p); p = p->GetParent()) {
+        }
+    }
     bool rootMoved = false;
     for (const Transform* t : changed_) {
         if (!t) continue;
@@ -571,7 +594,63 @@ bool Physics2D::SyncChanged() {
     return true;
 }
 
+void Physics2D::TransformSet::Clear(size_t expected) {
+    size_t size = 64;
+    while (size < expected * 2)
+        size *= 2;
+    slots_.assign(size, nullptr);
+    count_ = 0;
+}
+
+size_t Physics2D::TransformSet::Slot(const Transform* t) const {
+    const uint64_t h = (reinterpret_cast<uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
+}
+
+bool Physics2D::TransformSet::Contains(const Transform* t) const {
+    if (slots_.empty()) return false;
+    for (size_t i = Slot(t);; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i] == t) return true;
+        if (!slots_[i]) return false;
+    }
+}
+
+bool Physics2D::TransformSet::Insert(const Transform* t) {
+    if (slots_.empty() || (count_ + 1) * 2 > slots_.size()) {
+        std::vector<const Transform*> old;
+        old.swap(slots_);
+        Clear(std::max<size_t>(count_ + 1, old.size()));
+        for (const Transform* o : old) {
+            if (o) Insert(o);
+        }
+    }
+    size_t i = Slot(t);
+    for (; slots_[i]; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i] == t) return false;
+    }
+    slots_[i] = t;
+    ++count_;
+    return true;
+}
+
+void Physics2D::TakePhysicsTree() {
+    physicsTreeStale_ = false;
+    physicsTree_.Clear(bodies_.size() + colliders_.size());
+    auto take = [this](const Transform* t) {
+        // An ancestor already in the set has its whole chain there.
+        for (; t && physicsTree_.Insert(t); t = t->GetParent()) {
+        }
+    };
+    for (const Rigidbody2D* rb : bodies_) {
+        if (rb) take(rb->GetTransform());
+    }
+    for (const Collider2D* c : colliders_) {
+        if (c) take(c->GetTransform());
+    }
+}
+
 void Physics2D::CollectChanged(const GameObject& o) {
+    if (!physicsTree_.Contains(o.GetTransform())) return;
     o.ForEachComponent([this](Component* k) {
         if (k->GetPhysicsRole() == Component::PhysicsRole::BODY) {
             auto* rb = static_cast<Rigidbody2D*>(k);
@@ -674,36 +753,91 @@ void Physics2D::KeepPlacedSynced(uint64_t synced) {
     }
 }
 
-void Physics2D::DiffPairs() {
-    scratch_.clear();
-    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
-        if (!k->IsTouching() || !k->IsEnabled()) continue;
-        Pair p;
-        p.a = ColliderOf(k->GetFixtureA());
-        p.b = ColliderOf(k->GetFixtureB());
-        p.sensor = k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor();
-        p.contact = k;
-        if (p.a->id_ > p.b->id_) {
-            std::swap(p.a, p.b);
-            p.flipped = true;
-        }
-        scratch_.push_back(p);
-    }
-    auto less = [](const Pair& x, const Pair& y) {
-        return x.a->id_ != y.a->id_ ? x.a->id_ < y.a->id_ : x.b->id_ < y.b->id_;
-    };
-    std::sort(scratch_.begin(), scratch_.end(), less);
-    // Several fixtures of one collider make one pair; the first contact describes it.
-    scratch_.erase(
-        std::unique(scratch_.begin(), scratch_.end(),
-                    [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }),
-        scratch_.end());
+bool Physics2D::PairLess(const Collider2D* xa, const Collider2D* xb, const Collider2D* ya,
+                         const Collider2D* yb) {
+    return xa->id_ != ya->id_ ? xa->id_ < ya->id_ : xb->id_ < yb->id_;
+}
 
+Physics2D::Pair* Physics2D::FindPair(std::vector<Pair>& list, const Collider2D* a,
+                                     const Collider2D* b) {
+    auto it = std::lower_bound(
+        list.begin(), list.end(), a,
+        [b](const Pair& p, const Collider2D* x) { return PairLess(p.a, p.b, x, b); });
+    return it != list.end() && it->a == a && it->b == b ? &*it : nullptr;
+}
+
+void Physics2D::OnContactBegin(b2Contact* k) {
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (a->id_ > b->id_) std::swap(a, b);
+    Pair* p = FindPair(touching_, a, b);
+    if (!p) {
+        auto it = std::find_if(fresh_.begin(), fresh_.end(),
+                               [a, b](const Pair& f) { return f.a == a && f.b == b; });
+        if (it == fresh_.end()) {
+            Pair fresh;
+            fresh.a = a;
+            fresh.b = b;
+            fresh_.push_back(fresh);
+            it = fresh_.end() - 1;
+        }
+        p = &*it;
+    }
+    ++p->live;
+    if (!p->contact) {
+        p->contact = k;
+        p->renewed = true;
+    }
+}
+
+void Physics2D::OnContactEnd(b2Contact* k) {
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (a->id_ > b->id_) std::swap(a, b);
+    Pair* p = FindPair(touching_, a, b);
+    if (p) {
+        if (p->live == 1) anyEnded_ = true;
+    } else {
+        auto it = std::find_if(fresh_.begin(), fresh_.end(),
+                               [a, b](const Pair& f) { return f.a == a && f.b == b; });
+        // A pair already left (its collider unregistered) reports nothing more.
+        if (it == fresh_.end()) return;
+        p = &*it;
+    }
+    --p->live;
+    if (p->contact == k) p->contact = nullptr;
+}
+
+bool Physics2D::IsSensorContact(const b2Contact* k) {
+    return k && (k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor());
+}
+
+b2Contact* Physics2D::FindContact(const Pair& p) {
+    for (b2Fixture* f : p.a->fixtures_) {
+        for (b2ContactEdge* edge = f->GetBody()->GetContactList(); edge; edge = edge->next) {
+            b2Contact* k = edge->contact;
+            if (!k->IsTouching()) continue;
+            const Collider2D* x = ColliderOf(k->GetFixtureA());
+            const Collider2D* y = ColliderOf(k->GetFixtureB());
+            if ((x == p.a && y == p.b) || (x == p.b && y == p.a)) return k;
+        }
+        break;  // every fixture of a collider is on one body
+    }
+    return nullptr;
+}
+
+void Physics2D::DiffPairs() {
     events_.clear();
-    auto record = [this](const Pair& p, Event::Phase phase) {
-        // Nobody on either side listens: no event, no contact data.
-        if (phase == Event::STAY && !HearsStay(*p.a, p.sensor) && !HearsStay(*p.b, p.sensor))
-            return;
+    const uint64_t heardAt = Component::StayHearingCount();
+    auto record = [this, heardAt](Pair& p, Event::Phase phase) {
+        if (phase == Event::STAY) {
+            if (p.heardAt != heardAt) {
+                p.heardAt = heardAt;
+                p.hearsStay = HearsStay(*p.a, p.sensor) || HearsStay(*p.b, p.sensor);
+            }
+            // Nobody on either side listens: no event, no contact data.
+            if (!p.hearsStay) return;
+        }
         Event e;
         e.a = p.a;
         e.b = p.b;
@@ -714,34 +848,65 @@ void Physics2D::DiffPairs() {
             p.contact->GetWorldManifold(&wm);
             const int count = std::min(p.contact->GetManifold()->pointCount,
                                        static_cast<int>(Collision2D::MAX_POINTS));
-            e.normal = ToWorldVector(FromB2(p.flipped ? -wm.normal : wm.normal), frame_);
+            const bool flipped = ColliderOf(p.contact->GetFixtureA()) != p.a;
+            e.normal = ToWorldVector(FromB2(flipped ? -wm.normal : wm.normal), frame_);
             e.count = count;
             for (int i = 0; i < count; ++i)
                 e.points[i] = {ToWorld(FromB2(wm.points[i]), frame_), wm.separations[i]};
         }
         events_.push_back(e);
     };
-    size_t i = 0, j = 0;
-    while (i < touching_.size() || j < scratch_.size()) {
-        if (j == scratch_.size() || (i < touching_.size() && less(touching_[i], scratch_[j]))) {
-            record(touching_[i++], Event::EXIT);
-        } else if (i == touching_.size() || less(scratch_[j], touching_[i])) {
-            record(scratch_[j++], Event::ENTER);
-        } else {
-            if (touching_[i].sensor == scratch_[j].sensor) {
-                record(scratch_[j], Event::STAY);
-            } else {
-                // Trigger switched while touching: the old kind ends, the new one begins.
-                record(touching_[i], Event::EXIT);
-                record(scratch_[j], Event::ENTER);
+    // A pair still touching: a stay, or its old kind ends and the new one begins (a trigger
+    // switched while touching).
+    auto carry = [&record](Pair& p) {
+        if (!p.contact) {
+            p.contact = FindContact(p);
+            p.renewed = true;
+        }
+        if (p.renewed) {
+            p.renewed = false;
+            const bool sensor = IsSensorContact(p.contact);
+            if (sensor != p.sensor) {
+                record(p, Event::EXIT);
+                p.sensor = sensor;
+                p.heardAt = UINT64_MAX;
+                record(p, Event::ENTER);
+                return;
             }
-            ++i;
-            ++j;
+        }
+        record(p, Event::STAY);
+    };
+    if (fresh_.empty() && !anyEnded_) {
+        for (Pair& p : touching_)
+            carry(p);
+        return;
+    }
+    auto less = [](const Pair& x, const Pair& y) { return PairLess(x.a, x.b, y.a, y.b); };
+    std::sort(fresh_.begin(), fresh_.end(), less);
+    scratch_.clear();
+    size_t i = 0, j = 0;
+    while (i < touching_.size() || j < fresh_.size()) {
+        if (j == fresh_.size() || (i < touching_.size() && less(touching_[i], fresh_[j]))) {
+            Pair& p = touching_[i++];
+            if (p.live <= 0) {
+                record(p, Event::EXIT);
+                continue;
+            }
+            carry(p);
+            scratch_.push_back(p);
+        } else {
+            Pair& p = fresh_[j++];
+            if (p.live <= 0) continue;  // began and ended since the last step
+            if (!p.contact) p.contact = FindContact(p);
+            p.renewed = false;
+            p.sensor = IsSensorContact(p.contact);
+            record(p, Event::ENTER);
+            scratch_.push_back(p);
         }
     }
     touching_.swap(scratch_);
-    for (Pair& p : touching_)
-        p.contact = nullptr;
+    fresh_.clear();
+    anyEnded_ = false;
 }
 
 void Physics2D::DispatchEvents() {

@@ -14,6 +14,7 @@
 #include "engine/physics/RaycastHit2D.h"
 
 class b2Body;
+class b2Contact;
 class b2World;
 struct b2AABB;
 
@@ -128,6 +129,7 @@ class Physics2D : public EngineSystem {
     friend class Collider2D;
     friend class Rigidbody2D;
     class LayerFilter;
+    class ContactWatch;
     struct Pair;
     struct Event;
     // The space root's placement in the world, taken once per sync or conversion.
@@ -181,6 +183,9 @@ class Physics2D : public EngineSystem {
     // change reaches further.
     bool SyncChanged();
     void CollectChanged(const GameObject& o);
+    // Every body's and collider's object and their ancestors: a subtree outside the set holds
+    // nothing to collect. Taken again after every full sync.
+    void TakePhysicsTree();
     // Below the root (not outside it) and not the root itself.
     bool IsInsideRoot(const Transform& t, const SpaceFrame& f);
     // Wakes the bodies in contact with `body`, which is about to move or lose fixtures: a body
@@ -197,6 +202,18 @@ class Physics2D : public EngineSystem {
     void BuildFixtures(Collider2D& c, b2Body* body, const float shape[4]);
     void UpdateMass(Rigidbody2D& rb);
     void CompactLists();
+    // Box2D reports each fixture contact that starts or stops touching, in a step or when
+    // fixtures go: the pairs count them, so the step compares only what was reported.
+    void OnContactBegin(b2Contact* contact);
+    void OnContactEnd(b2Contact* contact);
+    // The order of pairs: by the first collider's id, then the second's.
+    static bool PairLess(const Collider2D* xa, const Collider2D* xb, const Collider2D* ya,
+                         const Collider2D* yb);
+    // The pair of the contact's two colliders in `list` (sorted by ids), or null.
+    static Pair* FindPair(std::vector<Pair>& list, const Collider2D* a, const Collider2D* b);
+    // A touching contact of the pair's colliders, or null.
+    static b2Contact* FindContact(const Pair& p);
+    static bool IsSensorContact(const b2Contact* contact);
     void DiffPairs();
     void DispatchEvents();
     void DrainExits();
@@ -232,6 +249,7 @@ class Physics2D : public EngineSystem {
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<LayerFilter> filter_;
+    std::unique_ptr<ContactWatch> watch_;
     Ref<Transform> spaceRoot_;
     SpaceFrame frame_;  // as of the last full sync
     // ChainStamp's memo, direct-mapped by the parent's address; emptied at every full sync.
@@ -253,6 +271,22 @@ class Physics2D : public EngineSystem {
     // The transform journal's next take when this world took the last one.
     uint64_t nextTake_ = 0;
     std::vector<Transform*> changed_;
+    // An open-addressed set of transforms (null = free slot), size a power of two, at most
+    // half full.
+    class TransformSet {
+      public:
+        void Clear(size_t expected);
+        bool Contains(const Transform* t) const;
+        // False when it was there already.
+        bool Insert(const Transform* t);
+
+      private:
+        size_t Slot(const Transform* t) const;
+        std::vector<const Transform*> slots_;
+        size_t count_ = 0;
+    };
+    TransformSet physicsTree_;
+    bool physicsTreeStale_ = true;
     std::vector<Rigidbody2D*> changedBodies_;
     std::vector<Collider2D*> changedColliders_;
     // Bodies and colliders placed outside the space root (as of the last full sync, plus any
@@ -270,8 +304,12 @@ class Physics2D : public EngineSystem {
     // Where the next removal starts looking: a level torn down in order finds each at once.
     size_t bodySearchFrom_ = 0;
     size_t colliderSearchFrom_ = 0;
-    std::vector<Pair> touching_;  // sorted by collider ids
+    // The pairs touching at the last step, sorted by collider ids, with their touching fixture
+    // contacts counted since; `fresh_`: pairs that began touching after it, in report order.
+    std::vector<Pair> touching_;
+    std::vector<Pair> fresh_;
     std::vector<Pair> scratch_;
+    bool anyEnded_ = false;  // some pair of touching_ lost its last contact since the diff
     std::vector<Event> events_;
     std::vector<Event> exits_;
     // Deliver's lists of the components to call, by nesting depth (stable addresses).

@@ -58,6 +58,17 @@ struct Property {
     }
 };
 
+// One axis of a transform's local position, written without touching the others.
+template <int Axis>
+struct LocalPositionAxis {
+    static void Read(const Object* target, float* out) {
+        out[0] = static_cast<const Transform*>(target)->GetLocalPositionAxis(Axis);
+    }
+    static void Write(Object* target, const float* values) {
+        static_cast<Transform*>(target)->SetLocalPositionAxis(Axis, values[0]);
+    }
+};
+
 template <class P>
 TweenHandle Start(Object* target, std::array<float, 4> to, int channels, float duration) {
     Engine* engine = Engine::TryCurrent();
@@ -80,10 +91,8 @@ using AnchorPosYAxis = Property<RectTransform, Vector2, &RectTransform::GetAncho
                                 &RectTransform::SetAnchoredPosition, 1, 1>;
 using LocalPosAxes =
     Property<Transform, Vector3, &Transform::GetLocalPosition, &Transform::SetLocalPosition, 0, 3>;
-using LocalPosXAxis =
-    Property<Transform, Vector3, &Transform::GetLocalPosition, &Transform::SetLocalPosition, 0, 1>;
-using LocalPosYAxis =
-    Property<Transform, Vector3, &Transform::GetLocalPosition, &Transform::SetLocalPosition, 1, 1>;
+using LocalPosXAxis = LocalPositionAxis<0>;
+using LocalPosYAxis = LocalPositionAxis<1>;
 using WorldPosAxes =
     Property<Transform, Vector3, &Transform::GetPosition, &Transform::SetPosition, 0, 3>;
 using ScaleAxes =

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -207,4 +208,88 @@ TEST(ColliderEvents, StaysReachOnlyComponentsThatHearThemAndLateListenersJoin) {
     t.RunFrames(2);
     EXPECT_EQ(Count(log, "exit"), 1);
     EXPECT_EQ(Count(log, "ground.ContactExit:box"), 1);
+}
+
+TEST(ColliderEvents, ASleepingPairMovedByHandLeavesAndComesBack) {
+    // Woken by the move, or resting where moved (its partner is woken then): either way the
+    // pair is looked at again.
+    for (bool restsWhereMoved : {false, true}) {
+        SCOPED_TRACE(restsWhereMoved);
+        TestEngine t;
+        Physics2D::Get().SetGravity({0.0f, 0.0f});
+        std::vector<std::string> log;
+        Rigidbody2D* a = MakeBody("a", 0, 0, 100, 100);
+        Rigidbody2D* b = MakeBody("b", 100, 0, 100, 100);
+        a->GetGameObject()->AddComponent<PhysicsProbe>(&log, "a");
+        t.RunFrames(1);
+        a->Sleep();
+        b->Sleep();
+        t.RunFrames(2);
+        EXPECT_EQ(log, (std::vector<std::string>{"a.ContactEnter:b", "a.ContactStay:b",
+                                                 "a.ContactStay:b"}));
+        auto moveB = [&](float x) {
+            b->GetTransform()->SetPosition({x, 0.0f, 0.0f});
+            if (restsWhereMoved) b->Sleep();
+            log.clear();
+            t.RunFrames(1);
+        };
+        moveB(400.0f);
+        EXPECT_EQ(log, std::vector<std::string>{"a.ContactExit:b"});
+        moveB(100.0f);
+        EXPECT_EQ(log, std::vector<std::string>{"a.ContactEnter:b"});
+    }
+}
+
+namespace {
+
+// The number of contact points each contact stay carries.
+class StayPoints : public engine::Component {
+  public:
+    explicit StayPoints(std::vector<int>* counts) : counts_(counts) {}
+    StayPoints(const StayPoints&) = default;
+    ENGINE_CLONEABLE(StayPoints)
+    void OnContactStay(const engine::Collision2D& c) override {
+        counts_->push_back(c.contactCount);
+    }
+
+  private:
+    std::vector<int>* counts_;
+};
+
+}  // namespace
+
+TEST(ColliderEvents, APairWhoseContactsEndAndBeginInOneStepOnlyStays) {
+    enum class How { ReEnableCollider, MoveOffANotch };
+    for (How how : {How::ReEnableCollider, How::MoveOffANotch}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        TestEngine t;
+        std::vector<std::string> log;
+        std::vector<int> points;
+        // The floor is split into triangles at a notch: a box over the notch touches several,
+        // and moved aside it keeps touching one of them.
+        GameObject* floor = GameObject::Create("floor");
+        floor->AddComponent<engine::PolygonCollider2D>(std::vector<Vector2>{
+            {-400, -100}, {400, -100}, {400, 0}, {10, 0}, {0, -10}, {-10, 0}, {-400, 0}});
+        Rigidbody2D* box = MakeBody("box", 0, 50, 100, 100);
+        box->SetConstraints(RigidbodyConstraints2D::FREEZE_ROTATION);
+        box->GetGameObject()->AddComponent<PhysicsProbe>(&log, "box");
+        box->GetGameObject()->AddComponent<StayPoints>(&points);
+        t.RunFrames(30);
+        ASSERT_EQ(Count(log, "box.ContactEnter:floor"), 1);
+        log.clear();
+        points.clear();
+        if (how == How::ReEnableCollider) {
+            box->GetComponent<BoxCollider2D>()->SetEnabled(false);
+            Physics2D::Get().SyncTransforms();  // the fixture leaves the world here
+            box->GetComponent<BoxCollider2D>()->SetEnabled(true);
+        } else {
+            box->GetTransform()->SetPosition({-200.0f, box->GetTransform()->GetPosition().y, 0});
+        }
+        t.RunFrames(2);
+        EXPECT_EQ(log,
+                  (std::vector<std::string>{"box.ContactStay:floor", "box.ContactStay:floor"}));
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_GT(points[0], 0);
+        EXPECT_GT(points[1], 0);
+    }
 }

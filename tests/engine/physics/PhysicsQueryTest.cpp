@@ -139,6 +139,15 @@ TEST(PhysicsQuery, EachQuerySeesTheChangesMadeSinceTheQueryBefore) {
         root->GetTransform()->Translate({1000.0f, 0.0f, 0.0f});
         EXPECT_EQ(hit({1500, 200}), block) << "root moved" << where;
         EXPECT_EQ(hit({0, 500}), outside) << "outside the root" << where;
+        // A holder with nothing physical below it, then the block moved into it and the
+        // holder moved.
+        GameObject* holder = GameObject::Create("holder", level);
+        EXPECT_EQ(hit({1500, 200}), block) << where;
+        EXPECT_EQ(hit({1500, 200}), block) << where;
+        block->SetParent(holder, true);
+        EXPECT_EQ(hit({1500, 200}), block) << "moved into an empty holder" << where;
+        holder->GetTransform()->Translate({0.0f, -300.0f, 0.0f});
+        EXPECT_EQ(hit({1500, -100}), block) << "its holder moved" << where;
     }
 }
 

@@ -270,6 +270,49 @@ TEST_F(TweenTest, EachFactoryDrivesItsPropertyLinearly) {
     }
 }
 
+TEST_F(TweenTest, OneAxisMoveOfAPieceFollowsItsParentResizedMidTween) {
+    // A piece pinned to its parent's top right corner; a twin gets the same values through
+    // whole-position writes, so the pieces must agree to the bit.
+    for (int axis : {0, 1}) {
+        SCOPED_TRACE(axis);
+        RectTransform* parent = GameObject::CreateUI("parent")->GetRectTransform();
+        parent->SetSizeDelta({200.3f, 100.7f});
+        auto piece = [parent] {
+            RectTransform* r =
+                GameObject::CreateUI("piece", parent->GetGameObject())->GetRectTransform();
+            r->SetAnchorMin({1, 1});
+            r->SetAnchorMax({1, 1});
+            r->SetAnchoredPosition({-10.1f, -20.3f});
+            return r;
+        };
+        RectTransform* tweened = piece();
+        RectTransform* twin = piece();
+        const float start = tweened->GetLocalPositionAxis(axis);
+        if (axis == 0) {
+            Tweens::LocalMoveX(tweened, start + 30.0f, 1);
+        } else {
+            Tweens::LocalMoveY(tweened, start + 30.0f, 1);
+        }
+        auto follow = [&](float t) {
+            Vector3 p = twin->GetLocalPosition();
+            (axis == 0 ? p.x : p.y) = engine::Mathf::LerpUnclamped(start, start + 30.0f, t);
+            twin->SetLocalPosition(p);
+        };
+        Step(0.25f);
+        follow(0.25f);
+        parent->SetSizeDelta({300.9f, 50.1f});
+        Step(0.25f);
+        follow(0.5f);
+        // The tweened axis is the tween's; the other stays pinned to the new corner.
+        const Vector3 p = tweened->GetLocalPosition();
+        EXPECT_NEAR(axis == 0 ? p.x : p.y, start + 15.0f, TOLERANCE);
+        EXPECT_NEAR(axis == 0 ? p.y : p.x, axis == 0 ? 25.05f - 20.3f : 150.45f - 10.1f, TOLERANCE);
+        EXPECT_EQ(tweened->GetAnchoredPosition().x, twin->GetAnchoredPosition().x);
+        EXPECT_EQ(tweened->GetAnchoredPosition().y, twin->GetAnchoredPosition().y);
+        EXPECT_EQ(tweened->GetLocalPosition().z, twin->GetLocalPosition().z);
+    }
+}
+
 TEST_F(TweenTest, EaseShapesProgressAndTheEndIsExact) {
     float quad = -1.0f;
     float back = -1.0f;
