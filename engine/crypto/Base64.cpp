@@ -155,4 +155,12 @@ bool Base64::DecodeTo(std::string_view text, std::span<uint8_t> out, std::size_t
     return true;
 }
 
+bool Base64::DecodeInPlace(const char* text, std::size_t textSize, uint8_t* out,
+                           std::size_t& size) {
+    const uint8_t* end = DecodeRaw(std::string_view(text, textSize), out);
+    if (!end) return false;
+    size = static_cast<std::size_t>(end - out);
+    return true;
+}
+
 }  // namespace engine

@@ -122,6 +122,15 @@ TEST(Base64, AllByteValuesRoundTrip) {
     EXPECT_EQ(Base64::Decode(text), all);
 }
 
+// Decodes `text` in place, its output starting `lead` bytes before it in the same buffer.
+std::optional<std::string> DecodeInPlace(const std::string& text, size_t lead) {
+    std::string buffer = std::string(lead, '#') + text;
+    size_t size = 0;
+    auto* out = reinterpret_cast<uint8_t*>(buffer.data());
+    if (!Base64::DecodeInPlace(buffer.data() + lead, text.size(), out, size)) return std::nullopt;
+    return buffer.substr(0, size);
+}
+
 TEST(Base64, DecodeSkipsWhiteSpaceAndTakesMissingPadding) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Zm9v\r\nYmFy", "foobar"},
@@ -134,6 +143,8 @@ TEST(Base64, DecodeSkipsWhiteSpaceAndTakesMissingPadding) {
     };
     for (const auto& [encoded, plain] : cases) {
         EXPECT_EQ(Base64::DecodeToString(encoded), plain) << encoded;
+        for (const size_t lead : {0, 1, 5})
+            EXPECT_EQ(DecodeInPlace(encoded, lead), plain) << encoded << " lead " << lead;
     }
 }
 
@@ -149,6 +160,7 @@ TEST(Base64, DecodeRejectsMalformedInput) {
     bad.insert(bad.end(), badLate.begin(), badLate.end());
     for (const std::string& text : bad) {
         EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
+        EXPECT_EQ(DecodeInPlace(text, 0), std::nullopt) << text;
     }
 }
 
