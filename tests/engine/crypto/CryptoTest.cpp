@@ -93,6 +93,26 @@ TEST(Aes256Ecb, RejectsBadLengthAndBadPadding) {
     EXPECT_EQ(Aes256Ecb::DecryptFromBase64(KEY, "not base64!"), std::nullopt);
 }
 
+// Every padding length, in the last of two blocks: each byte of the padding is checked, and
+// the byte before it may be anything, even a padding value.
+TEST(Aes256Ecb, UnpaddedSizeChecksEachPaddingByte) {
+    for (uint8_t pad = 1; pad <= 16; ++pad) {
+        SCOPED_TRACE(static_cast<int>(pad));
+        Bytes text(32, pad);
+        text[31 - pad] = static_cast<uint8_t>(pad + 1);
+        size_t size = 0;
+        ASSERT_TRUE(Aes256Ecb::UnpaddedSize(text, size));
+        EXPECT_EQ(size, 32u - pad);
+        text[31 - pad] = pad;
+        EXPECT_TRUE(Aes256Ecb::UnpaddedSize(text, size));
+        for (size_t at = 32u - pad; at < 31; ++at) {
+            Bytes bad = text;
+            bad[at] ^= 0x40;
+            EXPECT_FALSE(Aes256Ecb::UnpaddedSize(bad, size)) << "byte " << at;
+        }
+    }
+}
+
 // ---- Base64 ----
 
 TEST(Base64, Rfc4648Vectors) {
