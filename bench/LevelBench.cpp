@@ -4,6 +4,8 @@
 // running game under 150 MB (counter rss_mb).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "bench/BenchGame.h"
@@ -88,6 +90,31 @@ void BM_ReadLevelFile(benchmark::State& state) {
     state.counters["per_object"] = PerObject(state);
 }
 BENCHMARK(BM_ReadLevelFile)->Apply(LoadSizes);
+
+// BM_ReadLevelFile with the caches as a drawn frame leaves them, as in the game and in
+// BM_LoadLevel: one 1920 x 1080 RGBA frame is written (untimed) before each read. Target: well
+// under 1 ms for 1,000 objects.
+void BM_ReadLevelFileCold(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    twofold::bench::BenchGame game(GenerateLevel(objects), 10);
+    std::vector<uint32_t> frame(size_t{1920} * 1080);
+    uint32_t shade = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::fill(frame.begin(), frame.end(), ++shade);
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        auto map = twofold::ReadMapUtils::GetMapData(BENCH_MAP);
+        if (!map) {
+            state.SkipWithError("the generated level did not read");
+            return;
+        }
+        benchmark::DoNotOptimize(map);
+    }
+    state.SetComplexityN(objects);
+    state.counters["per_object"] = PerObject(state);
+}
+BENCHMARK(BM_ReadLevelFileCold)->Apply(LoadSizes);
 
 // Frames of the running level, one fixed step each (counter step_time: seconds per step).
 // Arg 0: tick + physics, drawing off; target under 0.25 ms per fixed step. Arg 1: the whole

@@ -55,6 +55,22 @@ Value* DecodeRaw(std::string_view text, Value* out) {
         next[2] = static_cast<Value>(quantum & 0xFF);
         next += 3;
     }
+    // A last quantum ending in padding ("xx==", "xxx="), as every enciphered line has.
+    if (at + 4 == text.size()) {
+        const int8_t v0 = TABLE[static_cast<unsigned char>(text[at])];
+        const int8_t v1 = TABLE[static_cast<unsigned char>(text[at + 1])];
+        const int8_t v2 = TABLE[static_cast<unsigned char>(text[at + 2])];
+        const int8_t v3 = TABLE[static_cast<unsigned char>(text[at + 3])];
+        if ((v0 | v1) >= 0 && v3 == PAD && (v2 == PAD || v2 >= 0)) {
+            const uint32_t head =
+                (static_cast<uint32_t>(v0) << 18) | (static_cast<uint32_t>(v1) << 12);
+            *next++ = static_cast<Value>((head >> 16) & 0xFF);
+            if (v2 >= 0)
+                *next++ =
+                    static_cast<Value>(((head | (static_cast<uint32_t>(v2) << 6)) >> 8) & 0xFF);
+            return next;
+        }
+    }
     dataCount = at;
     for (const char c : text.substr(at)) {
         const int8_t v = TABLE[static_cast<unsigned char>(c)];
@@ -152,6 +168,14 @@ bool Base64::DecodeTo(std::string_view text, std::span<uint8_t> out, std::size_t
     const uint8_t* end = DecodeRaw(text, out.data());
     if (!end) return false;
     size = static_cast<std::size_t>(end - out.data());
+    return true;
+}
+
+bool Base64::DecodeInPlace(const char* text, std::size_t textSize, uint8_t* out,
+                           std::size_t& size) {
+    const uint8_t* end = DecodeRaw(std::string_view(text, textSize), out);
+    if (!end) return false;
+    size = static_cast<std::size_t>(end - out);
     return true;
 }
 

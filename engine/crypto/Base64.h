@@ -27,6 +27,11 @@ class Base64 {
     // `size`; false where Decode gives nullopt (or `out` is too small). Bytes past the result
     // are left unspecified.
     static bool DecodeTo(std::string_view text, std::span<uint8_t> out, std::size_t& size);
+    // Decode where `out` may be `text` itself or lie before it in the same buffer: a byte is
+    // written only once the characters it comes from are read. The decoded length into `size`;
+    // false where Decode gives nullopt, the bytes from `out` on then unspecified.
+    static bool DecodeInPlace(const char* text, std::size_t textSize, uint8_t* out,
+                              std::size_t& size);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -62,6 +63,28 @@ class FileDescriptor {
     int fd_;
 };
 
+// Bytes that are not cleared when grown: a read writes them all anyway.
+class RawBytes {
+  public:
+    char* data() { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+    void resize(std::size_t size) {
+        if (size > capacity_) {
+            auto grown = std::make_unique_for_overwrite<char[]>(size);
+            if (size_ > 0) std::memcpy(grown.get(), bytes_.get(), size_);
+            bytes_ = std::move(grown);
+            capacity_ = size;
+        }
+        size_ = size;
+    }
+    std::unique_ptr<char[]> Release() { return std::move(bytes_); }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 template <typename Container>
 std::optional<Container> ReadAll(const fs::path& file, std::size_t maxBytes, std::string* error) {
     auto fail = [error](std::string why) -> std::optional<Container> {
@@ -85,7 +108,8 @@ std::optional<Container> ReadAll(const fs::path& file, std::size_t maxBytes, std
 
     // One byte past the cap tells a file that grew meanwhile from one that fits.
     const std::size_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
-    Container data(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), 0);
+    Container data;
+    data.resize(std::min(static_cast<std::size_t>(info.st_size) + 1, limit));
     std::size_t used = 0;
     for (;;) {
         if (used == data.size()) {
@@ -144,6 +168,16 @@ std::optional<std::string> Files::ReadText(const fs::path& file, std::size_t max
     std::optional<std::string> text = ReadAll<std::string>(file, maxBytes, error);
     if (text && text->starts_with(UTF8_BOM)) text->erase(0, UTF8_BOM.size());
     return text;
+}
+
+std::optional<FileBuffer> Files::ReadTextBuffer(const fs::path& file, std::size_t maxBytes,
+                                                std::string* error) {
+    std::optional<RawBytes> raw = ReadAll<RawBytes>(file, maxBytes, error);
+    if (!raw) return std::nullopt;
+    const std::size_t size = raw->size();
+    const bool bom = std::string_view(raw->data(), size).starts_with(UTF8_BOM);
+    const std::size_t begin = bom ? UTF8_BOM.size() : 0;
+    return FileBuffer(raw->Release(), begin, size - begin);
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& file, std::size_t maxBytes,

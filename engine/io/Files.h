@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,23 @@ namespace engine {
 // Who may read a file written by WriteAtomic: Default follows the process umask, OwnerOnly
 // gives exactly 0600 from the moment the file exists.
 enum class FileAccess { Default, OwnerOnly };
+
+// The bytes of one read in storage the holder may overwrite (text parsed in place), not cleared
+// before the read.
+class FileBuffer {
+  public:
+    FileBuffer() = default;
+    FileBuffer(std::unique_ptr<char[]> bytes, std::size_t begin, std::size_t size)
+        : bytes_(std::move(bytes)), begin_(begin), size_(size) {}
+    char* Data() { return bytes_.get() + begin_; }
+    std::size_t Size() const { return size_; }
+    std::string_view View() const { return {bytes_.get() + begin_, size_}; }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t begin_ = 0;
+    std::size_t size_ = 0;
+};
 
 // File helpers that never throw and never assert: failures come back as nullopt or false.
 class Files {
@@ -27,6 +45,10 @@ class Files {
     static std::optional<std::string> ReadText(const std::filesystem::path& file,
                                                std::size_t maxBytes = DEFAULT_MAX_BYTES,
                                                std::string* error = nullptr);
+    // What ReadText gives, read straight into a buffer the caller may work in.
+    static std::optional<FileBuffer> ReadTextBuffer(const std::filesystem::path& file,
+                                                    std::size_t maxBytes = DEFAULT_MAX_BYTES,
+                                                    std::string* error = nullptr);
     static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file,
                                                          std::size_t maxBytes = DEFAULT_MAX_BYTES,
                                                          std::string* error = nullptr);

@@ -51,49 +51,6 @@ std::span<const uint8_t> LevelKey() {
     return {reinterpret_cast<const uint8_t*>(key.data()), key.size()};
 }
 
-// Line feeds only; a final line feed leaves a last, empty line. The views point into `text`.
-std::vector<std::string_view> SplitLineFeeds(std::string_view text);
-
-// Any line end; a final line end does not start another line. The views point into `text`.
-std::vector<std::string_view> SplitAnyLineEnd(std::string_view text) {
-    // Files written here hold line feeds only: one wide scan finds that out.
-    if (text.find('\r') == std::string_view::npos) {
-        std::vector<std::string_view> lines = SplitLineFeeds(text);
-        if (lines.back().empty()) lines.pop_back();
-        return lines;
-    }
-    std::vector<std::string_view> lines;
-    const char* const data = text.data();
-    const size_t size = text.size();
-    size_t start = 0;
-    while (start < size) {
-        // memchr runs wide: find the line feed, then any carriage return before it.
-        const void* feed = std::memchr(data + start, '\n', size - start);
-        size_t end = feed ? static_cast<size_t>(static_cast<const char*>(feed) - data) : size;
-        if (const void* cr = std::memchr(data + start, '\r', end - start))
-            end = static_cast<size_t>(static_cast<const char*>(cr) - data);
-        lines.push_back(text.substr(start, end - start));
-        if (end == size) break;
-        start = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
-}
-
-// Line feeds only; a final line feed leaves a last, empty line. The views point into `text`.
-std::vector<std::string_view> SplitLineFeeds(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 std::string RemoveAll(std::string text, std::string_view marker) {
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
         text.erase(at, marker.size());
@@ -129,203 +86,300 @@ std::string MapFileError::Message() const {
 
 namespace {
 
-// The plain text of every stored line, deciphered in one pass: the Base64 of all lines into one
-// buffer, then one cipher call over all of it (ECB chains nothing, so lines are independent).
+// How a stored text is cut into lines. ANY_LINE_END: "\n", "\r\n" or "\r", and a final line end
+// starts no other line. LINE_FEEDS: "\n" only, and a final line feed leaves a last, empty line.
+// GIVEN: the lines are listed, each in place.
+enum class LineEnds : uint8_t { ANY_LINE_END, LINE_FEEDS, GIVEN };
+
+// One stored line given as it is: its place in the text.
+struct Extent {
+    size_t offset = 0;
+    size_t size = 0;
+};
+
+// The stored lines of a text in order, deciphered where they lie: each line's Base64 is decoded
+// over the text already read (decoding never writes ahead of what it reads), so the plain lines
+// stay valid for as long as the text, and each batch of lines goes through the cipher in one call
+// while it is in cache (ECB chains nothing, so lines are independent).
 class PlainLines {
   public:
     enum class Fault : uint8_t { NONE, NOT_BASE64, NOT_CIPHER };
+    struct Line {
+        size_t index = 0;
+        Fault fault = Fault::NONE;
+        // Nothing stored on the line at all (white space is not nothing).
+        bool isEmpty = false;
+        // The plain text when there is no fault.
+        std::string_view text;
+    };
 
-    PlainLines(std::span<const std::string_view> lines, std::span<const uint8_t> key)
-        : entries(lines.size()) {
-        size_t room = 0;
-        for (const std::string_view line : lines)
-            room += engine::Base64::MaxDecodedSize(line.size());
-        bytes = std::make_unique_for_overwrite<uint8_t[]>(room);
-        size_t used = 0;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            Entry& entry = entries[i];
-            if (lines[i].empty()) continue;
-            entry.offset = used;
-            size_t size = 0;
-            if (!engine::Base64::DecodeTo(lines[i], std::span(bytes.get() + used, room - used),
-                                          size)) {
-                entry.fault = Fault::NOT_BASE64;
-            } else if (size == 0 || size % engine::Aes256Ecb::BLOCK_SIZE != 0) {
-                // Only whole blocks go on to the cipher, so the blocks of later lines stay aligned.
-                entry.fault = Fault::NOT_CIPHER;
-            } else {
-                entry.size = size;
-                used += size;
-            }
-        }
-        if (!engine::Aes256Ecb::DecryptBlocks(key, std::span(bytes.get(), used))) {
-            for (Entry& entry : entries) {
-                if (entry.size > 0) entry.fault = Fault::NOT_CIPHER;
-            }
-        }
+    // `text` is overwritten as it is read; `given` holds the lines of LineEnds::GIVEN.
+    PlainLines(std::span<char> text, LineEnds ends, std::span<const uint8_t> key,
+               std::span<const Extent> given = {})
+        : data(text.data()), size(text.size()), ends(ends), key(key), given(given) {
+        hasCarriageReturn =
+            ends == LineEnds::ANY_LINE_END && std::memchr(data, '\r', size) != nullptr;
     }
 
-    // The fault of line `index`; without one, its plain text (empty for an empty line) in
-    // `text`. The padding is checked here, as the walk reaches the line.
-    Fault Text(size_t index, std::string_view& text) const {
-        const Entry& entry = entries[index];
-        if (entry.fault != Fault::NONE) return entry.fault;
-        text = {};
-        if (entry.size == 0) return Fault::NONE;
-        const uint8_t* data = bytes.get() + entry.offset;
-        size_t plain = 0;
-        if (!engine::Aes256Ecb::UnpaddedSize(std::span(data, entry.size), plain))
-            return Fault::NOT_CIPHER;
-        text = std::string_view(reinterpret_cast<const char*>(data), plain);
-        return Fault::NONE;
+    // The next line; false after the last one.
+    bool Next(Line& line) {
+        if (batchAt == batchSize && !Fill()) return false;
+        line = batch[batchAt++];
+        return true;
     }
+
+    // Upper bound of the lines still to come, to reserve for.
+    size_t SizeHint() const { return ends == LineEnds::GIVEN ? given.size() : size; }
 
   private:
-    struct Entry {
-        size_t offset = 0;
-        size_t size = 0;
-        Fault fault = Fault::NONE;
-    };
-    std::vector<Entry> entries;
-    std::unique_ptr<uint8_t[]> bytes;
+    static constexpr size_t BATCH = 128;
+
+    // The next stored line's place; false after the last one.
+    bool Cut(char*& begin, size_t& length) {
+        if (ends == LineEnds::GIVEN) {
+            if (givenAt == given.size()) return false;
+            begin = data + given[givenAt].offset;
+            length = given[givenAt].size;
+            ++givenAt;
+            return true;
+        }
+        if (isCut) return false;
+        if (ends == LineEnds::ANY_LINE_END && readAt >= size) return false;
+        begin = data + readAt;
+        const void* feed = std::memchr(begin, '\n', size - readAt);
+        size_t end = feed ? static_cast<size_t>(static_cast<const char*>(feed) - data) : size;
+        if (hasCarriageReturn) {
+            if (const void* cr = std::memchr(begin, '\r', end - readAt))
+                end = static_cast<size_t>(static_cast<const char*>(cr) - data);
+        }
+        length = end - readAt;
+        if (end == size) {
+            isCut = true;
+        } else {
+            readAt = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
+        }
+        return true;
+    }
+
+    bool Fill() {
+        batchAt = 0;
+        batchSize = 0;
+        uint8_t* const bytes = reinterpret_cast<uint8_t*>(data);
+        const size_t blocksStart = writeAt;
+        char* begin = nullptr;
+        size_t length = 0;
+        while (batchSize < BATCH && Cut(begin, length)) {
+            Line& line = batch[batchSize++];
+            line = {nextIndex++, Fault::NONE, length == 0, {}};
+            if (length == 0) continue;
+            size_t decoded = 0;
+            uint8_t* out = bytes + writeAt;
+            if (!engine::Base64::DecodeInPlace(begin, length, out, decoded)) {
+                line.fault = Fault::NOT_BASE64;
+            } else if (decoded == 0 || decoded % engine::Aes256Ecb::BLOCK_SIZE != 0) {
+                // Only whole blocks go on to the cipher, so the blocks of later lines stay aligned.
+                line.fault = Fault::NOT_CIPHER;
+            } else {
+                line.text = std::string_view(reinterpret_cast<const char*>(out), decoded);
+                writeAt += decoded;
+            }
+        }
+        const bool deciphered = writeAt == blocksStart ||
+                                engine::Aes256Ecb::DecryptBlocks(
+                                    key, std::span(bytes + blocksStart, writeAt - blocksStart));
+        for (size_t k = 0; k < batchSize; ++k) {
+            Line& line = batch[k];
+            if (line.text.empty()) continue;
+            size_t plain = 0;
+            const auto* blocks = reinterpret_cast<const uint8_t*>(line.text.data());
+            if (!deciphered ||
+                !engine::Aes256Ecb::UnpaddedSize(std::span(blocks, line.text.size()), plain)) {
+                line.fault = Fault::NOT_CIPHER;
+                line.text = {};
+            } else {
+                line.text = line.text.substr(0, plain);
+            }
+        }
+        return batchSize > 0;
+    }
+
+    char* const data;
+    const size_t size;
+    const LineEnds ends;
+    const std::span<const uint8_t> key;
+    const std::span<const Extent> given;
+    bool hasCarriageReturn = false;
+    bool isCut = false;
+    size_t readAt = 0;
+    size_t givenAt = 0;
+    // Where the next line's deciphered bytes go; never past the text still to read.
+    size_t writeAt = 0;
+    size_t nextIndex = 0;
+    std::array<Line, BATCH> batch;
+    size_t batchSize = 0;
+    size_t batchAt = 0;
 };
 
 // Line 0 is the map id. After it, each non-empty line starts a record: the memory count (once)
 // or an object, whose five value lines follow at once and are read as values whatever they hold.
 // A fault is reported for the first line the walk reaches that has one.
 // `loadedAs`: the map id the file was asked for, if any.
-std::optional<MapData> ReadStoredLines(std::span<const std::string_view> lines,
-                                       const std::string& file, std::optional<int> loadedAs,
-                                       MapFileError* error) {
+std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& file,
+                                       std::optional<int> loadedAs, MapFileError* error) {
+    using Line = PlainLines::Line;
     auto fail = [&](size_t index, std::string reason) -> std::optional<MapData> {
         if (error) *error = {file, static_cast<int>(index + 1), std::move(reason)};
         return std::nullopt;
     };
-    if (lines.empty()) {
+    // False, with `error`, for a line that does not decipher.
+    auto isPlain = [&](const Line& line) {
+        if (line.fault == PlainLines::Fault::NONE) return true;
+        fail(line.index,
+             line.fault == PlainLines::Fault::NOT_BASE64 ? "not Base64" : "does not decipher");
+        return false;
+    };
+
+    Line line;
+    if (!lines.Next(line)) {
         if (error) *error = {file, 0, "empty: no map id"};
         return std::nullopt;
     }
-    const PlainLines deciphered(lines, LevelKey());
-    // Plain text of lines [first, first + n) into plain[0..n); false, with `error`, for a bad one.
-    std::array<std::string_view, 6> plain;
-    auto decipher = [&](size_t first, size_t n) {
-        for (size_t k = 0; k < n; ++k) {
-            const PlainLines::Fault fault = deciphered.Text(first + k, plain[k]);
-            if (fault != PlainLines::Fault::NONE) {
-                fail(first + k,
-                     fault == PlainLines::Fault::NOT_BASE64 ? "not Base64" : "does not decipher");
-                return false;
-            }
-        }
-        return true;
-    };
-
     MapData mapData;
-    if (!decipher(0, 1)) return std::nullopt;
-    if (!engine::NumberFormat::ParseInt(plain[0], mapData.mapID))
-        return fail(0, "map id " + Quote(plain[0]) + " is not a 32-bit integer");
+    if (!isPlain(line)) return std::nullopt;
+    if (!engine::NumberFormat::ParseInt(line.text, mapData.mapID))
+        return fail(0, "map id " + Quote(line.text) + " is not a 32-bit integer");
     if (auto reason = MapBounds::CheckMapID(mapData.mapID)) return fail(0, *reason);
     if (loadedAs && MapDataUtils::IsShippedMapID(*loadedAs) && mapData.mapID != *loadedAs)
         return fail(0, "map id " + std::to_string(mapData.mapID) + " in the file of map " +
                            std::to_string(*loadedAs));
 
     auto& sprites = mapData.spriteDatas.emplace();
-    const size_t count = lines.size();
-    sprites.reserve(std::min(count / 6, MapBounds::MAX_OBJECT_COUNT));
+    // An object takes six lines of at least 24 stored characters and a line end each.
+    constexpr size_t MIN_OBJECT_CHARS = 6 * 25;
+    const size_t hint = lines.SizeHint();
+    sprites.reserve(std::min(hint / MIN_OBJECT_CHARS + 1, MapBounds::MAX_OBJECT_COUNT));
     bool haveMemory = false;
-    size_t i = 1;
-    while (i < count) {
-        if (lines[i].empty()) {
-            ++i;
-            continue;
-        }
-        if (!decipher(i, 1)) return std::nullopt;
-        const std::string_view line = plain[0];
-        if (line.starts_with(MapUtils::MARKER_SPRITE_NAME)) {
+    std::array<Line, 5> values;
+    while (lines.Next(line)) {
+        if (line.isEmpty) continue;
+        if (!isPlain(line)) return std::nullopt;
+        const size_t i = line.index;
+        const std::string_view text = line.text;
+        if (text.starts_with(MapUtils::MARKER_SPRITE_NAME)) {
             if (auto reason = MapBounds::CheckObjectCount(sprites.size() + 1))
                 return fail(i, *reason);
-            if (i + 5 >= count)
-                return fail(i, "object cut short: " + std::to_string(count - 1 - i) +
+            size_t follow = 0;
+            while (follow < values.size() && lines.Next(values[follow]))
+                ++follow;
+            if (follow < values.size())
+                return fail(i, "object cut short: " + std::to_string(follow) +
                                    " of its 5 value lines follow");
-            const std::string_view name = line.substr(MapUtils::MARKER_SPRITE_NAME.size());
+            const std::string_view name = text.substr(MapUtils::MARKER_SPRITE_NAME.size());
             if (auto reason = MapBounds::CheckName(name)) return fail(i, *reason);
-            // plain[k] is now line i + 1 + k: x, y, layer, config, angle.
-            if (!decipher(i + 1, 5)) return std::nullopt;
+            for (const Line& value : values) {
+                if (!isPlain(value)) return std::nullopt;
+            }
+            // values[k] is line i + 1 + k: x, y, layer, config, angle.
+            const std::string_view x = values[0].text;
+            const std::string_view y = values[1].text;
+            const std::string_view layer = values[2].text;
+            const std::string_view config = values[3].text;
+            const std::string_view angle = values[4].text;
             SpriteData& data = sprites.emplace_back();
             data.spriteName = std::string(name);
-            if (!ParseTruncated(plain[0], data.spritePosX))
-                return fail(i + 1, "x " + Quote(plain[0]) + " is not a number");
+            if (!ParseTruncated(x, data.spritePosX))
+                return fail(i + 1, "x " + Quote(x) + " is not a number");
             if (auto reason = MapBounds::CheckPosition("x", data.spritePosX))
                 return fail(i + 1, *reason);
-            if (!ParseTruncated(plain[1], data.spritePosY))
-                return fail(i + 2, "y " + Quote(plain[1]) + " is not a number");
+            if (!ParseTruncated(y, data.spritePosY))
+                return fail(i + 2, "y " + Quote(y) + " is not a number");
             if (auto reason = MapBounds::CheckPosition("y", data.spritePosY))
                 return fail(i + 2, *reason);
-            if (!engine::NumberFormat::ParseInt(plain[2], data.layer))
-                return fail(i + 3, "layer " + Quote(plain[2]) + " is not a 32-bit integer");
+            if (!engine::NumberFormat::ParseInt(layer, data.layer))
+                return fail(i + 3, "layer " + Quote(layer) + " is not a 32-bit integer");
             if (auto reason = MapBounds::CheckLayer(data.layer)) return fail(i + 3, *reason);
-            if (auto reason = MapBounds::CheckConfig(name, plain[3])) return fail(i + 4, *reason);
-            data.config = std::string(plain[3]);
-            if (!ParseTruncated(plain[4], data.angle))
-                return fail(i + 5, "angle " + Quote(plain[4]) + " is not a number");
+            if (auto reason = MapBounds::CheckConfig(name, config)) return fail(i + 4, *reason);
+            data.config = std::string(config);
+            if (!ParseTruncated(angle, data.angle))
+                return fail(i + 5, "angle " + Quote(angle) + " is not a number");
             if (auto reason = MapBounds::ReduceAngle(data.angle)) return fail(i + 5, *reason);
-            i += 6;
-        } else if (line.starts_with(MapUtils::MARKER_MEMORY_COUNT)) {
+        } else if (text.starts_with(MapUtils::MARKER_MEMORY_COUNT)) {
             if (haveMemory) return fail(i, "memory count given twice");
             haveMemory = true;
-            const std::string_view value = line.substr(MapUtils::MARKER_MEMORY_COUNT.size());
+            const std::string_view value = text.substr(MapUtils::MARKER_MEMORY_COUNT.size());
             if (!engine::NumberFormat::ParseInt(value, mapData.memoryCount))
                 return fail(i, "memory count " + Quote(value) + " is not a 32-bit integer");
             if (auto reason = MapBounds::CheckMemoryCount(mapData.memoryCount))
                 return fail(i, *reason);
-            ++i;
         } else {
             // A damaged name line would otherwise drop its object and leave its values behind.
-            return fail(i, "line " + Quote(line) +
+            return fail(i, "line " + Quote(text) +
                                " is neither an object's name line nor the memory count");
         }
     }
     return mapData;
 }
 
+// Reads `text` in place (it is overwritten).
+std::optional<MapData> ReadStoredText(std::span<char> text, LineEnds ends, const std::string& file,
+                                      std::optional<int> loadedAs, MapFileError* error,
+                                      std::span<const Extent> given = {}) {
+    PlainLines lines(text, ends, LevelKey(), given);
+    return ReadStoredLines(lines, file, loadedAs, error);
+}
+
 }  // namespace
 
 std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, MapFileError* error) {
     if (!PlatformHelper::IsAndroid()) {
-        const auto text = engine::Files::ReadText(path);
+        auto text = engine::Files::ReadTextBuffer(path);
         if (!text) {
             if (error) *error = {path, 0, "missing or unreadable"};
             return std::nullopt;
         }
-        return ReadStoredLines(SplitAnyLineEnd(*text), path, mapID, error);
+        return ReadStoredText({text->Data(), text->Size()}, LineEnds::ANY_LINE_END, path, mapID,
+                              error);
     }
     const std::string resource = "Map\\" + engine::NumberFormat::FormatInt(mapID);
-    const auto text = ResourcesHelper::Load<std::string>(resource);
+    auto text = ResourcesHelper::Load<std::string>(resource);
     if (!text) {
         if (error) *error = {resource, 0, "no such level resource"};
         return std::nullopt;
     }
-    return ReadStoredLines(SplitLineFeeds(*text), resource, mapID, error);
+    return ReadStoredText(*text, LineEnds::LINE_FEEDS, resource, mapID, error);
 }
 
 std::optional<MapData> MapUtils::ReadMapFile(const std::string& path, MapFileError* error) {
-    const auto text = engine::Files::ReadText(path);
+    auto text = engine::Files::ReadTextBuffer(path);
     if (!text) {
         if (error) *error = {path, 0, "missing or unreadable"};
         return std::nullopt;
     }
-    return ReadMapText(*text, path, error);
+    return ReadStoredText({text->Data(), text->Size()}, LineEnds::ANY_LINE_END, path, std::nullopt,
+                          error);
 }
 
 std::optional<MapData> MapUtils::ReadMapText(std::string_view text, const std::string& file,
                                              MapFileError* error) {
-    return ReadStoredLines(SplitAnyLineEnd(text), file, std::nullopt, error);
+    const auto copy = std::make_unique_for_overwrite<char[]>(text.size());
+    std::copy(text.begin(), text.end(), copy.get());
+    return ReadStoredText({copy.get(), text.size()}, LineEnds::ANY_LINE_END, file, std::nullopt,
+                          error);
 }
 
 std::optional<MapData> MapUtils::ReadMapLines(const std::vector<std::string>& lines,
                                               const std::string& file, MapFileError* error) {
-    const std::vector<std::string_view> views(lines.begin(), lines.end());
-    return ReadStoredLines(views, file, std::nullopt, error);
+    std::vector<Extent> given;
+    given.reserve(lines.size());
+    size_t total = 0;
+    for (const std::string& line : lines) {
+        given.push_back({total, line.size()});
+        total += line.size();
+    }
+    const auto copy = std::make_unique_for_overwrite<char[]>(total);
+    for (size_t k = 0; k < lines.size(); ++k)
+        std::copy(lines[k].begin(), lines[k].end(), copy.get() + given[k].offset);
+    return ReadStoredText({copy.get(), total}, LineEnds::GIVEN, file, std::nullopt, error, given);
 }
 
 std::string MapUtils::ToFileText(const MapData& mapData) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Time.h"
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
@@ -31,11 +32,21 @@ int ActorManager::CountLive(AbilityType abilityType) {
     return static_cast<int>(std::count_if(actors.begin(), actors.end(), &IsLive));
 }
 
+void ActorManager::Listed::Erased(size_t index, size_t count) {
+    if (index < leavingCount) leavingCount -= std::min(count, leavingCount - index);
+}
+
+size_t ActorManager::Listed::LiveFrom() const {
+    if (leavingCount == 0 || leavingFrame != engine::Time::FrameCount()) return 0;
+    return std::min(leavingCount, list ? list->size() : 0);
+}
+
 void ActorManager::Listed::DropRun() {
     if (list && runStart < list->size()) {
+        const size_t count = std::min(runLength, list->size() - runStart);
         const auto first = list->begin() + static_cast<std::ptrdiff_t>(runStart);
-        list->erase(first, first + static_cast<std::ptrdiff_t>(
-                                       std::min(runLength, list->size() - runStart)));
+        list->erase(first, first + static_cast<std::ptrdiff_t>(count));
+        Erased(runStart, count);
     }
     runStart = 0;
     runLength = 0;
@@ -72,6 +83,7 @@ void ActorManager::Listed::RemoveDying(Actor* actor) {
     const size_t settledIndex = index < runStart ? index : index - runLength;
     DropRun();
     list->erase(list->begin() + static_cast<std::ptrdiff_t>(settledIndex));
+    Erased(settledIndex, 1);
 }
 
 void ActorManager::RemoveDestroyedActor(Actor* actor, const std::vector<AbilityType>& abilities) {
@@ -120,6 +132,10 @@ ActorManager::ActorList* ActorManager::FindAbilityActors(AbilityType abilityType
 
 void ActorManager::RemoveNullActors() {
     if (!AllList()) return;
+    const auto leavingEnd = AllList()->begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                     allActors.leavingCount, AllList()->size()));
+    allActors.leavingCount =
+        static_cast<size_t>(std::count_if(AllList()->begin(), leavingEnd, &IsLive));
     AllList()->erase(std::remove_if(AllList()->begin(), AllList()->end(),
                                     [](const engine::Ref<Actor>& r) { return !IsLive(r); }),
                      AllList()->end());
@@ -139,9 +155,16 @@ void ActorManager::ClearActors() {
     }
     EffectController::GetInstance()->Clear();
     AllList()->clear();
+    allActors.leavingCount = 0;
     for (Listed& listed : abilityActors) {
         if (ActorList* list = listed.Settled()) list->clear();
     }
+}
+
+void ActorManager::MarkListedLeaving() {
+    const ActorList* list = AllList();
+    allActors.leavingCount = list ? list->size() : 0;
+    allActors.leavingFrame = engine::Time::FrameCount();
 }
 
 bool ActorManager::IsRemainInsideObject() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ class ActorManager : public LazySingleton<ActorManager> {
     void RemoveNullActors();
     // Destroys every live actor's scene object (end of frame) and empties every list.
     void ClearActors();
+    // The build listed now is being torn down, its objects destroyed at the end of this frame:
+    // until then the outermost searches (GetRightestActor ...) pass over every actor listed now.
+    void MarkListedLeaving();
     void OnClear() { ClearActors(); }
 
     // Broadcasts to every live registered actor, by index against the live count, so actors
@@ -180,6 +184,9 @@ class ActorManager : public LazySingleton<ActorManager> {
         std::unique_ptr<ActorList> list;
         size_t runStart = 0;
         size_t runLength = 0;
+        // Entries [0, leavingCount) were listed before the teardown of frame leavingFrame.
+        size_t leavingCount = 0;
+        int64_t leavingFrame = -1;
         // The list with its removed entries gone; null when there is none.
         ActorList* Settled() {
             if (runLength > 0) DropRun();
@@ -187,6 +194,10 @@ class ActorManager : public LazySingleton<ActorManager> {
         }
         void DropRun();
         void RemoveDying(Actor* actor);
+        // `count` entries from `index` are erased: leavingCount follows the entries it covers.
+        void Erased(size_t index, size_t count);
+        // The first entry past those the teardown of the current frame leaves behind.
+        size_t LiveFrom() const;
     };
     ActorList* AllList() { return allActors.Settled(); }
 

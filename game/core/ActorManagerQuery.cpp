@@ -171,10 +171,11 @@ Actor* ActorManager::FindExtremeActor(engine::Ref<Actor>& cached, bool isNeedObj
     Actor* best = nullptr;
     engine::Vector2 bestPos;
     SearchPositions positions;
-    for (size_t i = 0; i < AllList()->size(); ++i) {
+    // The previous build's entries, listed until the end of the frame, are not even read.
+    for (size_t i = allActors.LiveFrom(); i < AllList()->size(); ++i) {
         const engine::Ref<Actor>& entry = (*AllList())[i];
-        // Cheapest tests first: the previous build's entries and actors of other kinds are
-        // passed over without reaching their objects' handles.
+        // Cheapest tests first: leaving entries and actors of other kinds are passed over
+        // without reaching their objects' handles.
         if (!entry || !isKind(*entry) || IsLeaving(*entry)) continue;
         // One that cannot replace the best is passed over before its dearer candidate tests,
         // unless those tests may have an effect.

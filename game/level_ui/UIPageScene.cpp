@@ -506,6 +506,8 @@ void UIPageScene::ClearImages() {
     for (const engine::Ref<engine::Image>& image : allImages) {
         if (image && image->GetGameObject()) engine::Destroy(image->GetGameObject());
     }
+    // Its actors stay listed until the frame ends; the next build's level bounds skip them.
+    ActorManager::GetInstance()->MarkListedLeaving();
     allImages.clear();
     listedImages.clear();
     listedImagesCount = 0;

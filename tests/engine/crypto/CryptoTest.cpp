@@ -93,6 +93,26 @@ TEST(Aes256Ecb, RejectsBadLengthAndBadPadding) {
     EXPECT_EQ(Aes256Ecb::DecryptFromBase64(KEY, "not base64!"), std::nullopt);
 }
 
+// Every padding length, in the last of two blocks: each byte of the padding is checked, and
+// the byte before it may be anything, even a padding value.
+TEST(Aes256Ecb, UnpaddedSizeChecksEachPaddingByte) {
+    for (uint8_t pad = 1; pad <= 16; ++pad) {
+        SCOPED_TRACE(static_cast<int>(pad));
+        Bytes text(32, pad);
+        text[31 - pad] = static_cast<uint8_t>(pad + 1);
+        size_t size = 0;
+        ASSERT_TRUE(Aes256Ecb::UnpaddedSize(text, size));
+        EXPECT_EQ(size, 32u - pad);
+        text[31 - pad] = pad;
+        EXPECT_TRUE(Aes256Ecb::UnpaddedSize(text, size));
+        for (size_t at = 32u - pad; at < 31; ++at) {
+            Bytes bad = text;
+            bad[at] ^= 0x40;
+            EXPECT_FALSE(Aes256Ecb::UnpaddedSize(bad, size)) << "byte " << at;
+        }
+    }
+}
+
 // ---- Base64 ----
 
 TEST(Base64, Rfc4648Vectors) {
@@ -122,6 +142,15 @@ TEST(Base64, AllByteValuesRoundTrip) {
     EXPECT_EQ(Base64::Decode(text), all);
 }
 
+// Decodes `text` in place, its output starting `lead` bytes before it in the same buffer.
+std::optional<std::string> DecodeInPlace(const std::string& text, size_t lead) {
+    std::string buffer = std::string(lead, '#') + text;
+    size_t size = 0;
+    auto* out = reinterpret_cast<uint8_t*>(buffer.data());
+    if (!Base64::DecodeInPlace(buffer.data() + lead, text.size(), out, size)) return std::nullopt;
+    return buffer.substr(0, size);
+}
+
 TEST(Base64, DecodeSkipsWhiteSpaceAndTakesMissingPadding) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Zm9v\r\nYmFy", "foobar"},
@@ -134,6 +163,8 @@ TEST(Base64, DecodeSkipsWhiteSpaceAndTakesMissingPadding) {
     };
     for (const auto& [encoded, plain] : cases) {
         EXPECT_EQ(Base64::DecodeToString(encoded), plain) << encoded;
+        for (const size_t lead : {0, 1, 5})
+            EXPECT_EQ(DecodeInPlace(encoded, lead), plain) << encoded << " lead " << lead;
     }
 }
 
@@ -149,6 +180,7 @@ TEST(Base64, DecodeRejectsMalformedInput) {
     bad.insert(bad.end(), badLate.begin(), badLate.end());
     for (const std::string& text : bad) {
         EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
+        EXPECT_EQ(DecodeInPlace(text, 0), std::nullopt) << text;
     }
 }
 

@@ -71,6 +71,7 @@ TEST_F(FilesTest, ReadTextStripsOneLeadingBom) {
     ASSERT_TRUE(Files::WriteText(file, "\xEF\xBB\xBFhello\r\n"));
     EXPECT_EQ(Files::ReadText(file), "hello\r\n");
     EXPECT_EQ(Files::ReadBytes(file)->size(), 10u);  // bytes are untouched
+    EXPECT_EQ(Files::ReadTextBuffer(file)->View(), "hello\r\n");
 
     ASSERT_TRUE(Files::WriteText(file, "plain \xEF\xBB\xBF"));
     EXPECT_EQ(Files::ReadText(file), "plain \xEF\xBB\xBF");
@@ -87,6 +88,9 @@ void ExpectRefused(const fs::path& file, std::size_t maxBytes, const std::string
     EXPECT_EQ(Files::ReadText(file, maxBytes, &textError), std::nullopt);
     EXPECT_EQ(Files::ReadBytes(file, maxBytes, &bytesError), std::nullopt);
     EXPECT_EQ(textError, bytesError);
+    std::string bufferError;
+    EXPECT_FALSE(Files::ReadTextBuffer(file, maxBytes, &bufferError));
+    EXPECT_EQ(bufferError, textError);
     EXPECT_NE(textError.find("'" + file.string() + "'"), std::string::npos) << textError;
     EXPECT_NE(textError.find(reason), std::string::npos) << textError;
 }
@@ -112,6 +116,7 @@ TEST_F(FilesTest, OnlyRegularFilesWithinTheCapAreRead) {
     const fs::path file = folder_ / "save.txt";
     ASSERT_TRUE(Files::WriteText(file, std::string(2048, 'x')));
     EXPECT_EQ(Files::ReadText(file, 2048)->size(), 2048u);
+    EXPECT_EQ(Files::ReadTextBuffer(file, 2048)->View(), std::string(2048, 'x'));
     EXPECT_TRUE(Files::IsRegularFile(file, 2048));
     ExpectRefused(file, 2047, "is larger than the 2047 bytes cap");
     ExpectRefused(file, 1024, "is larger than the 1 KiB cap");

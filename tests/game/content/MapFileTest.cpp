@@ -189,6 +189,65 @@ TEST_F(MapFileTest, BadFilesFailWithTheFileAndLine) {
     EXPECT_EQ(error.Message(), (dir / "missing.json").string() + ": missing or unreadable");
 }
 
+// Hundreds of lines: faults are found and counted across the reader's batches of lines.
+TEST_F(MapFileTest, LongFilesReadWholeAndNameTheLineAtFault) {
+    MapData map;
+    map.mapID = 12;
+    map.memoryCount = 2;
+    map.spriteDatas.emplace();
+    for (int k = 0; k < 300; ++k)
+        map.spriteDatas->push_back({"cube_a_" + std::to_string(k), 54 * k, -54 * k, -56,
+                                    k % 7 == 0 ? "a longer config of several blocks" : "", 90});
+    std::string crlf;
+    for (const char c : MapUtils::ToFileText(map)) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    const auto back = MapUtils::ReadMapText(crlf, "12.json");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, map);
+
+    Lines lines;
+    for (size_t start = 0, end; (end = crlf.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        lines.push_back(crlf.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 2u + 6 * 300);
+    auto joined = [](const Lines& parts) {
+        std::string text;
+        for (const std::string& part : parts)
+            text += part + "\n";
+        return text;
+    };
+    const struct {
+        const char* what;
+        size_t line;  // 1-based; 0: the last line is dropped
+        std::string stored;
+        int reportedLine;
+        const char* reason;
+    } cases[] = {
+        {"not Base64 late in the file", 1000, "@@@@", 1000, "not Base64"},
+        {"bad padding late in the file", 1500, "AAAAAAAAAAAAAAAAAAAAAA==", 1500,
+         "does not decipher"},
+        {"a value that is not a number", 1000, MapUtils::Encrypt("x"), 1000, "x 'x'"},
+        {"the last object cut short", 0, "", 3 + 6 * 299, "4 of its 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines bad = lines;
+        if (c.line == 0)
+            bad.pop_back();
+        else
+            bad[c.line - 1] = c.stored;
+        MapFileError error;
+        EXPECT_FALSE(MapUtils::ReadMapText(joined(bad), "12.json", &error));
+        EXPECT_EQ(error.line, c.reportedLine);
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+        error = {};
+        EXPECT_FALSE(MapUtils::ReadMapLines(bad, "12.json", &error));
+        EXPECT_EQ(error.line, c.reportedLine);
+    }
+}
+
 TEST_F(MapFileTest, SaveThenReadGivesBackAllButThemeAndMemoryCells) {
     MapData map;
     map.mapID = 12;

@@ -172,6 +172,28 @@ TEST_F(BackdropTest, ANarrowLevelBuiltAfterAWideOneInTheSameFrameIsBoundedByItsO
     EXPECT_EQ(UIUtils::GetPosition(manager.GetLeftestActor()->GetRectTransform()).x, -500.0f);
 }
 
+// Old entries leaving the lists before the frame ends must not hide the new build's first ones.
+TEST_F(BackdropTest, TheNewBuildsFirstObjectBoundsItEvenAfterOldEntriesLeaveTheList) {
+    twofold::ActorManager& manager = *twofold::ActorManager::GetInstance();
+    page->ShowMap(Map(2, {Placed("m", -906, -486, -56), Placed("m", 7000, -486, -56),
+                          Placed("m", 3000, -486, -56)}));
+    std::vector<engine::GameObject*> wide;
+    for (const engine::Ref<engine::Image>& image : page->GetImagesList())
+        wide.push_back(image->GetGameObject());
+    ASSERT_EQ(wide.size(), 3u);
+
+    page->ShowMap(Map(2, {Placed("m", 1400, -486, -56), Placed("m", -500, -486, -56)}));
+    // Two of the wide build's objects go at once, out of order: the lists drop their entries.
+    engine::DestroyImmediate(wide[2]);
+    engine::DestroyImmediate(wide[0]);
+    manager.RemoveNullActors();
+    manager.actorRightest = nullptr;
+    manager.actorLeftest = nullptr;
+    ASSERT_NE(manager.GetRightestActor(), nullptr);
+    EXPECT_EQ(UIUtils::GetPosition(manager.GetRightestActor()->GetRectTransform()).x, 1400.0f);
+    EXPECT_EQ(UIUtils::GetPosition(manager.GetLeftestActor()->GetRectTransform()).x, -500.0f);
+}
+
 TEST(BackdropDebris, PiecesPerRowFollowTheRightmostObjectUpToTheCap) {
     const struct {
         const char* what;
