@@ -16,6 +16,11 @@ class Object;
 struct ObjectHandle {
     Object* ptr = nullptr;
     uint32_t holders = 0;
+
+    // Cells come from a main-thread pool: a level build makes and drops thousands at once, and
+    // the general heap, fragmented by the previous build, is slow to serve them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* cell, std::size_t size) noexcept;
 };
 
 // Counted pointer to a liveness cell. Scene objects and their handles belong to the main thread,

@@ -5,7 +5,7 @@
 namespace engine {
 
 // A rectangle of `size` local canvas px centred on the offset.
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D final : public Collider2D {
   public:
     BoxCollider2D() = default;
     explicit BoxCollider2D(Vector2 size) : size_(size) {}

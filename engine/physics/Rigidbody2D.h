@@ -30,7 +30,7 @@ struct RigidbodyConstraints2D {
 // and overlaps). Bodies never fall asleep by themselves: a Sleep request rests the body until
 // something touches it or its velocity is set; a body moved or removed wakes what touches it.
 // Setters may be called at any time, also from contact hooks; a copy gets its own body.
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
   public:
     Rigidbody2D() { MarkPhysicsRole(PhysicsRole::BODY); }
     Rigidbody2D(const Rigidbody2D& other);

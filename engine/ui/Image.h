@@ -17,7 +17,7 @@ namespace engine {
 // pixel size (shrunk together when the rectangle is smaller) and stretches the rest; Filled
 // shows the part fillAmount selects. Preserve aspect fits Simple and Filled sprites inside the
 // rectangle, centred.
-class Image : public Graphic {
+class Image final : public Graphic {
   public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };

@@ -40,8 +40,9 @@ WorldRotation WorldRotationOf(const engine::Transform* t) {
     if (!t) return {};
     WorldRotation w = WorldRotationOf(t->GetParent());
     const engine::Vector3 e = t->GetLocalEulerAngles();
-    const bool flipX = std::cos(e.y * engine::Mathf::DEG2RAD) < 0.0f;
-    const bool flipY = std::cos(e.x * engine::Mathf::DEG2RAD) < 0.0f;
+    // Most transforms turn about z alone; cos(0) is 1, so they skip the cosines.
+    const bool flipX = e.y != 0.0f && std::cos(e.y * engine::Mathf::DEG2RAD) < 0.0f;
+    const bool flipY = e.x != 0.0f && std::cos(e.x * engine::Mathf::DEG2RAD) < 0.0f;
     // Flipping y is a half turn followed by flipping x; flipping both is a half turn.
     const float turn = flipY ? 180.0f : 0.0f;
     const bool mirror = flipX != flipY;

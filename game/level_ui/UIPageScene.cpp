@@ -331,6 +331,9 @@ void UIPageScene::ShowMap(const MapData& data) {
     if (mapData->spriteDatas) {
         std::vector<SpriteData>& records = *mapData->spriteDatas;
         IndexTakenCells();
+        // One growth up front instead of a rehash and a move every few hundred objects.
+        allImages.reserve(allImages.size() + records.size());
+        listedImages.reserve(listedImages.size() + records.size());
         isKeepingLayerContainers = true;
         for (size_t i = 0; i < records.size(); ++i)
             RefuseDuplicate(ShowImageBySpriteData(records[i], 0));
@@ -410,7 +413,11 @@ bool UIPageScene::RefuseDuplicate(Actor* actor) {
 }
 
 Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTest) {
-    const std::string name = spriteData.spriteName.value_or(std::string());
+    static const std::string NO_NAME;
+    // Read before any ability runs: nothing below may rely on the record's name staying put.
+    const std::string& name = spriteData.spriteName ? *spriteData.spriteName : NO_NAME;
+    const bool isThemeW3OrW4 = Contains(name, "w3_") || Contains(name, "w4_");
+    const bool isLiftsPlatform = Contains(name, "lifts_platform");
     engine::Image* image = UIUtils::CreatImage();
     engine::GameObject* object = image->GetGameObject();
     object->SetName(name);
@@ -441,7 +448,7 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
                      static_cast<double>(MathUtil::GIRD_LENGTH) * offsetGirdTest;
     UIUtils::SetPosition(rect, static_cast<float>(x) * MathUtil::GetScreenRatio(),
                          static_cast<float>(spriteData.spritePosY));
-    if (Contains(name, "lifts_platform"))
+    if (isLiftsPlatform)
         UIUtils::SetPosition(rect, UIUtils::GetPosition(rect) - engine::Vector2{0.0f, 0.5f});
 
     // Compared without negating: the record's angle may be the lowest 64-bit value.
@@ -468,7 +475,6 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
         overrideLayer(-50);
     }
 
-    const bool isThemeW3OrW4 = Contains(name, "w3_") || Contains(name, "w4_");
     if (!actor->IsExistAbility(AbilityType::WATER) &&
         !actor->IsExistAbility(AbilityType::BIGGROUND) && !isThemeW3OrW4) {
         ActorManager::EnsureMyAttribute(object);

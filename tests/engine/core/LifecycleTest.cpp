@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/TestEngine.h"
 
@@ -140,6 +145,40 @@ TEST(Lifecycle, HandleCopiesMovesAndReassignmentsAllSeeTheSameDeath) {
     EXPECT_FALSE(toB);
 }
 
+// Enough objects to take several blocks of handle cells, with the cells of dead objects reused in
+// between: no cell may be handed out twice, nor given back while a handle still holds it.
+TEST(Lifecycle, HandlesStayDistinctAcrossCellReuse) {
+    TestEngine t;
+    constexpr int COUNT = 3000;
+    std::vector<GameObject*> made;
+    std::vector<Ref<GameObject>> kept;  // a handle to every odd object
+    for (int i = 0; i < COUNT; ++i) {
+        made.push_back(GameObject::Create("first"));
+        if (i % 2) kept.emplace_back(made.back());
+    }
+    // The even objects' cells go back; the odd ones of the first half stay held by `kept`.
+    for (int i = 0; i < COUNT; ++i) {
+        if (i % 2 == 0 || i < COUNT / 2) engine::DestroyImmediate(made[i]);
+    }
+    std::vector<Ref<GameObject>> later;
+    for (int i = 0; i < COUNT; ++i)
+        later.emplace_back(GameObject::Create("later"));
+
+    std::set<const engine::ObjectHandle*> cells;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        const int i = static_cast<int>(2 * k + 1);
+        EXPECT_EQ(kept[k].Get(), i < COUNT / 2 ? nullptr : made[i]) << "odd object #" << i;
+        cells.insert(kept[k].Get() ? kept[k]->Handle().get() : nullptr);
+    }
+    for (const Ref<GameObject>& ref : later) {
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(ref->GetName(), "later");
+        cells.insert(ref->Handle().get());
+    }
+    cells.erase(nullptr);
+    EXPECT_EQ(cells.size(), static_cast<size_t>(COUNT / 4 + COUNT)) << "one cell per live object";
+}
+
 TEST(Lifecycle, FixedStepsFollowScaledTime) {
     Journal j;
     TestEngine t(0.05);
@@ -237,6 +276,32 @@ struct PhaseProbe : engine::Component {
     void OnDestroyed() override { log->push_back("destroyed"); }
 };
 }  // namespace
+
+// Kinds the engine matches by exact type must still tell a sibling kind apart, and skip the
+// destroyed.
+TEST(Lifecycle, ComponentSearchesTellSiblingKindsApart) {
+    TestEngine t;
+    GameObject* parent = GameObject::CreateUI("parent");
+    GameObject* o = GameObject::CreateUI("o", parent);
+    auto* raw = o->AddComponent<engine::RawImage>();
+    auto* polygon = o->AddComponent<engine::PolygonCollider2D>();
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    EXPECT_EQ(o->GetComponent<engine::Image>(), nullptr) << "a raw image is no image";
+    EXPECT_EQ(o->GetComponent<engine::Graphic>(), raw);
+    EXPECT_EQ(o->GetComponent<engine::BoxCollider2D>(), box) << "the polygon comes first";
+    EXPECT_EQ(o->GetComponent<const engine::BoxCollider2D>(), box);
+    EXPECT_EQ(parent->GetComponentInChildren<engine::BoxCollider2D>(), box);
+    EXPECT_EQ(o->GetComponents<engine::Collider2D>(),
+              (std::vector<engine::Collider2D*>{polygon, box}));
+    EXPECT_EQ(o->GetComponents<engine::BoxCollider2D>(),
+              (std::vector<engine::BoxCollider2D*>{box}));
+
+    auto* image = o->AddComponent<engine::Image>();
+    EXPECT_EQ(o->GetComponent<engine::Image>(), image);
+    engine::DestroyImmediate(box);
+    EXPECT_EQ(o->GetComponent<engine::BoxCollider2D>(), nullptr);
+    EXPECT_EQ(o->GetComponents<engine::Collider2D>(), (std::vector<engine::Collider2D*>{polygon}));
+}
 
 TEST(Lifecycle, SystemsRunInTheirPhases) {
     std::vector<std::string> log;
