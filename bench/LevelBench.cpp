@@ -73,12 +73,21 @@ void BM_LoadLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel)->Apply(LoadSizes);
 
-// The decipher + parse share of BM_LoadLevel: the level file into its record, no actors.
-// Target: under 0.3 ms for 1,000 objects, linear as BM_LoadLevel.
-void BM_ReadLevelFile(benchmark::State& state) {
+// The level file into its record, no actors; with `coldCaches`, one 1920 x 1080 RGBA frame is
+// written (untimed) before each read, leaving the caches as a drawn frame does in the game and in
+// BM_LoadLevel.
+void ReadLevelFile(benchmark::State& state, bool coldCaches) {
     const int objects = static_cast<int>(state.range(0));
     twofold::bench::BenchGame game(GenerateLevel(objects), 10);
+    std::vector<uint32_t> frame(coldCaches ? size_t{1920} * 1080 : 0);
+    uint32_t shade = 0;
     for (auto _ : state) {
+        if (coldCaches) {
+            state.PauseTiming();
+            std::fill(frame.begin(), frame.end(), ++shade);
+            benchmark::ClobberMemory();
+            state.ResumeTiming();
+        }
         auto map = twofold::ReadMapUtils::GetMapData(BENCH_MAP);
         if (!map) {
             state.SkipWithError("the generated level did not read");
@@ -89,30 +98,17 @@ void BM_ReadLevelFile(benchmark::State& state) {
     state.SetComplexityN(objects);
     state.counters["per_object"] = PerObject(state);
 }
+
+// The decipher + parse share of BM_LoadLevel. Target: under 0.3 ms for 1,000 objects, linear as
+// BM_LoadLevel.
+void BM_ReadLevelFile(benchmark::State& state) {
+    ReadLevelFile(state, false);
+}
 BENCHMARK(BM_ReadLevelFile)->Apply(LoadSizes);
 
-// BM_ReadLevelFile with the caches as a drawn frame leaves them, as in the game and in
-// BM_LoadLevel: one 1920 x 1080 RGBA frame is written (untimed) before each read. Target: well
-// under 1 ms for 1,000 objects.
+// The same with cold caches. Target: well under 1 ms for 1,000 objects.
 void BM_ReadLevelFileCold(benchmark::State& state) {
-    const int objects = static_cast<int>(state.range(0));
-    twofold::bench::BenchGame game(GenerateLevel(objects), 10);
-    std::vector<uint32_t> frame(size_t{1920} * 1080);
-    uint32_t shade = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::fill(frame.begin(), frame.end(), ++shade);
-        benchmark::ClobberMemory();
-        state.ResumeTiming();
-        auto map = twofold::ReadMapUtils::GetMapData(BENCH_MAP);
-        if (!map) {
-            state.SkipWithError("the generated level did not read");
-            return;
-        }
-        benchmark::DoNotOptimize(map);
-    }
-    state.SetComplexityN(objects);
-    state.counters["per_object"] = PerObject(state);
+    ReadLevelFile(state, true);
 }
 BENCHMARK(BM_ReadLevelFileCold)->Apply(LoadSizes);
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Ability.h"
 #include "game/core/Actor.h"
+#include "game/player/TickRest.h"
 
 namespace twofold {
 
@@ -83,16 +84,8 @@ class Gravity : public Ability {
     engine::Rigidbody2D* GetRigidbody2D() const { return rigidbody2D.Get(); }
 
   private:
-    // What the last full tick left when it snapped the body and put it to sleep. A copy keeps
-    // nothing, as its body is another.
-    struct Rest {
-        Rest() = default;
-        Rest(const Rest&) {}
-        Rest& operator=(const Rest&) {
-            isKept = false;
-            return *this;
-        }
-        bool isKept = false;
+    // What the last full tick left when it snapped the body and put it to sleep.
+    struct Rest : TickRest {
         engine::Vector2 pos;  // canvas px, after the snap
         uint64_t sleepCount = 0;
     };

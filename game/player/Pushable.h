@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/Ability.h"
+#include "game/player/TickRest.h"
 
 namespace engine {
 class Collision2D;
@@ -121,16 +122,8 @@ class Pushable : public Ability {
     std::string lightAnimationName = "light_inside_box_";
 
   private:
-    // What the last full tick left: a box still so needs no tick (IsAtRest). A copy keeps
-    // nothing, as its body is another.
-    struct Rest {
-        Rest() = default;
-        Rest(const Rest&) {}
-        Rest& operator=(const Rest&) {
-            isKept = false;
-            return *this;
-        }
-        bool isKept = false;
+    // What the last full tick left: a box still so needs no tick (IsAtRest).
+    struct Rest : TickRest {
         engine::Vector2 pos;   // canvas px
         engine::Vector3 cell;  // the grid cell at pos
         int constraints = 0;
