@@ -106,9 +106,7 @@ void UIPageScene::ShowBackGroundForTopic(int32_t topic) {
 }
 
 void UIPageScene::RemoveBackGround() {
-    for (const engine::Ref<engine::Image>& image : imageBackGrounds) {
-        if (image && image->GetGameObject()) engine::Destroy(image->GetGameObject());
-    }
+    engine::DestroyAll(ObjectsOf(imageBackGrounds));
     imageBackGrounds.clear();
 }
 
