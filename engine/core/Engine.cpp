@@ -183,6 +183,12 @@ void Engine::QueueDestroy(GameObject* o) {
     destroyObjects_.emplace_back(o);
 }
 
+void Engine::QueueDestroy(const std::vector<GameObject*>& objects) {
+    destroyObjects_.reserve(destroyObjects_.size() + objects.size());
+    for (GameObject* o : objects)
+        destroyObjects_.emplace_back(o);
+}
+
 void Engine::QueueDestroy(Component* c) {
     destroyComponents_.emplace_back(c);
 }

@@ -93,6 +93,8 @@ class Engine {
     void UnregisterComponent(Component* c);
     void QueueDestroy(GameObject* o);
     void QueueDestroy(Component* c);
+    // Every object of `objects`, in order, in one growth of the queue.
+    void QueueDestroy(const std::vector<GameObject*>& objects);
     int LiveComponentCount() const { return liveComponents_; }
     // `c` may begin now (its object shown, or it was enabled): the begin pass looks at it again.
     // The pass sets aside those that cannot begin until one of those happens.

@@ -306,6 +306,18 @@ void Destroy(GameObject* object) {
     Engine::Current().QueueDestroy(object);
 }
 
+void DestroyAll(std::vector<GameObject*> objects) {
+    size_t kept = 0;
+    for (GameObject* object : objects) {
+        if (!object || object->destroyed_ || object->destroyPending_) continue;
+        object->destroyPending_ = true;
+        objects[kept++] = object;
+    }
+    if (kept == 0) return;
+    objects.resize(kept);
+    Engine::Current().QueueDestroy(objects);
+}
+
 void Destroy(Component* component) {
     if (!component) return;
     Engine::Current().QueueDestroy(component);

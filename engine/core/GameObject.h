@@ -175,6 +175,7 @@ class GameObject final : public Object {
     friend class SceneManager;
     friend class Instantiator;
     friend void Destroy(GameObject*);
+    friend void DestroyAll(std::vector<GameObject*>);
     friend void DestroyImmediate(GameObject*);
     friend void DontDestroyOnLoad(GameObject*);
     friend void DestroyImmediate(Component*);
@@ -221,6 +222,8 @@ class GameObject final : public Object {
 // Destroys an object (with its children) or a component at the end of the frame.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
+// Destroy for each object in turn (nulls and repeats skipped), queued in one append.
+void DestroyAll(std::vector<GameObject*> objects);
 // Destroys at once; not from inside the object's own hooks' callers that still use it.
 void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);

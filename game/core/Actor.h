@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "game/core/Ability.h"
@@ -83,7 +85,12 @@ class Actor : public BaseBehaviour {
     // The first ability of `type` when it is a T, else null.
     template <class T>
     T* GetAbility(AbilityType type) const {
-        return dynamic_cast<T*>(FindAbility(type));
+        Ability* found = FindAbility(type);
+        // A final class matches by exact type alone, without walking the class tree.
+        if constexpr (std::is_final_v<T>)
+            return found && typeid(*found) == typeid(T) ? static_cast<T*>(found) : nullptr;
+        else
+            return dynamic_cast<T*>(found);
     }
     // The ability list itself; null before the first AddAbility.
     AbilityList* GetAllAbilities() { return abilities.get(); }

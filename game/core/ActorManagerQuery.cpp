@@ -53,8 +53,9 @@ class SearchPositions {
         const engine::RectTransform* rect =
             object ? object->GetRectTransform() : actor.GetRectTransform();
         if (!rect) return {};
-        const engine::Affine2D own = rect->LocalMatrix();
-        engine::Vector2 p{own.tx, own.ty};
+        // The own matrix's translation is the local position: no need to build the matrix.
+        const engine::Vector3 own = rect->GetLocalPosition();
+        engine::Vector2 p{own.x, own.y};
         for (const engine::Transform* t = rect->GetParent(); t; t = t->GetParent())
             p = LocalOf(t).Apply(p);
         return p;

@@ -501,6 +501,16 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
     return actor;
 }
 
+std::vector<engine::GameObject*> UIPageScene::ObjectsOf(
+    const std::vector<engine::Ref<engine::Image>>& images) {
+    std::vector<engine::GameObject*> objects;
+    objects.reserve(images.size());
+    for (const engine::Ref<engine::Image>& image : images) {
+        if (engine::Image* live = image.Get()) objects.push_back(live->GetGameObject());
+    }
+    return objects;
+}
+
 void UIPageScene::ClearImages() {
     UIPageEditorPhone* editor = EditorPhone();
     if (editor && editor->IsActiveAndEnabled()) {
@@ -509,9 +519,7 @@ void UIPageScene::ClearImages() {
         ActorManager::GetInstance()->ClearActors();
     }
     if (allImages.empty()) return;
-    for (const engine::Ref<engine::Image>& image : allImages) {
-        if (image && image->GetGameObject()) engine::Destroy(image->GetGameObject());
-    }
+    engine::DestroyAll(ObjectsOf(allImages));
     // Its actors stay listed until the frame ends; the next build's level bounds skip them.
     ActorManager::GetInstance()->MarkListedLeaving();
     allImages.clear();

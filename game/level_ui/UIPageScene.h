@@ -575,6 +575,9 @@ class UIPageScene : public UIPage {
     // AddImagesList for an image made just now, which cannot be listed yet.
     void ListNewImage(engine::Image* image);
     void SetPauseButtonSprite(const char* spriteName);
+    // The objects of the live images, in list order, for one batched Destroy.
+    static std::vector<engine::GameObject*> ObjectsOf(
+        const std::vector<engine::Ref<engine::Image>>& images);
 
     std::vector<engine::Ref<engine::Image>> allImages;
     // Handles of the live listed images, so that listing an image needs no scan; in line with

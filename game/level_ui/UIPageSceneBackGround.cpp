@@ -2,6 +2,7 @@
 // story-text flicker of the camera.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/core/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/objects/BrokenThing.h"
 
 namespace twofold {
 
@@ -106,9 +108,7 @@ void UIPageScene::ShowBackGroundForTopic(int32_t topic) {
 }
 
 void UIPageScene::RemoveBackGround() {
-    for (const engine::Ref<engine::Image>& image : imageBackGrounds) {
-        if (image && image->GetGameObject()) engine::Destroy(image->GetGameObject());
-    }
+    engine::DestroyAll(ObjectsOf(imageBackGrounds));
     imageBackGrounds.clear();
 }
 
@@ -195,7 +195,7 @@ void UIPageScene::AddBrokenThing(int32_t indexOfScene) {
                 image->GetGameObject()->GetRectTransform(),
                 (static_cast<float>(jx + step * k) + CANVAS_LEFT) * ratio,
                 static_cast<float>(jy + BROKEN_THING_FIRST_Y + BROKEN_THING_ROW_HEIGHT * r));
-            actor->AddAbility(AbilityType::BROKENTHING);
+            actor->AddAbility(std::make_unique<BrokenThing>());
             image->SetRaycastTarget(false);
             imageBackGrounds.emplace_back(image);
         }

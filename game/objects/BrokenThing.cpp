@@ -1,5 +1,8 @@
 #include "game/objects/BrokenThing.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tweens/Tweens.h"
@@ -20,8 +23,16 @@ constexpr int BOB_LOOPS = 10000;
 void BrokenThing::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
     if (!actor) return;
-    if (auto* hide = actor->EnsureAbility<HideAtInside>(AbilityType::HIDEATINSIDE))
-        hide->SetReverse(true);
+    // Made here rather than through the ability factory: no search for what was just added.
+    HideAtInside* hide = nullptr;
+    if (actor->IsExistAbility(AbilityType::HIDEATINSIDE)) {
+        hide = actor->GetAbility<HideAtInside>(AbilityType::HIDEATINSIDE);
+    } else {
+        auto made = std::make_unique<HideAtInside>();
+        hide = made.get();
+        actor->AddAbility(std::move(made));
+    }
+    if (hide) hide->SetReverse(true);
     engine::Random& random = engine::Random::Shared();
     const float direction = random.Range(0, 2) == 0 ? 1.0f : -1.0f;
     const float amplitude = static_cast<float>(MathUtil::GIRD_LENGTH) * random.Range(0.0f, 1.0f);

@@ -10,7 +10,7 @@ namespace twofold {
 // the collider holds size and offset / IMAGE_SCALE in the object's own units (108 px -> 27).
 // The collider is made once, in OnAdd; before that every switch is a no-op and queries answer
 // false. The ability holds it through a handle; the object owns it.
-class Collision : public Ability {
+class Collision final : public Ability {
   public:
     Collision() { abilityType = AbilityType::COLLISION; }
 

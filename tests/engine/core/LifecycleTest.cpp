@@ -118,6 +118,28 @@ TEST(Lifecycle, DestroyDuringWalkAndHandles) {
     EXPECT_EQ(t.Get().LiveComponentCount(), 1);
 }
 
+TEST(Lifecycle, BatchedDestroyKeepsOrderAndSkipsNullsRepeatsAndQueuedObjects) {
+    Journal j;
+    TestEngine t;
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c"}) {
+        objects.push_back(GameObject::Create(name));
+        objects.back()->AddComponent<Recorder>(&j, name);
+    }
+    t.RunFrames(1);
+    // c was queued on its own first; the batch repeats b and holds a null.
+    engine::Destroy(objects[2]);
+    engine::DestroyAll({objects[1], nullptr, objects[2], objects[0], objects[1]});
+    engine::DestroyAll({});
+    j.lines.clear();
+    t.RunFrames(1);
+    // Each still ticks this frame and dies once at its end, in the order it was queued.
+    EXPECT_NE(j.IndexOf("a.Tick"), -1);
+    EXPECT_EQ(j.Only("OnDestroyed"),
+              (std::vector<std::string>{"c.OnDestroyed", "b.OnDestroyed", "a.OnDestroyed"}));
+    EXPECT_EQ(t.Get().LiveComponentCount(), 0);
+}
+
 TEST(Lifecycle, HandleCopiesMovesAndReassignmentsAllSeeTheSameDeath) {
     TestEngine t;
     GameObject* a = GameObject::Create("a");
