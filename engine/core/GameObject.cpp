@@ -300,18 +300,20 @@ GameObject* GameObject::Find(std::string_view path) const {
     return cur == this ? nullptr : const_cast<GameObject*>(cur);
 }
 
+bool GameObject::MarkDestroyPending() {
+    if (destroyed_ || destroyPending_) return false;
+    destroyPending_ = true;
+    return true;
+}
+
 void Destroy(GameObject* object) {
-    if (!object || object->destroyed_ || object->destroyPending_) return;
-    object->destroyPending_ = true;
-    Engine::Current().QueueDestroy(object);
+    if (object && object->MarkDestroyPending()) Engine::Current().QueueDestroy(object);
 }
 
 void DestroyAll(std::vector<GameObject*> objects) {
     size_t kept = 0;
     for (GameObject* object : objects) {
-        if (!object || object->destroyed_ || object->destroyPending_) continue;
-        object->destroyPending_ = true;
-        objects[kept++] = object;
+        if (object && object->MarkDestroyPending()) objects[kept++] = object;
     }
     if (kept == 0) return;
     objects.resize(kept);

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Cast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -89,7 +89,7 @@ class GameObject final : public Object {
             // An object's transform is a Transform or a RectTransform: other kinds pass it over
             // without a failed cast, the dearest step of a search.
             if (!CanBeTransform<T>() && c->isTransform_) continue;
-            if (T* t = As<T>(c.get())) return t;
+            if (T* t = CastTo<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -137,7 +137,7 @@ class GameObject final : public Object {
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (c->destroyed_ || (!CanBeTransform<T>() && c->isTransform_)) continue;
-            if (T* t = As<T>(c.get())) out.push_back(t);
+            if (T* t = CastTo<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -152,17 +152,8 @@ class GameObject final : public Object {
     Component* GetComponentAt(int index) const { return components_[index].get(); }
 
   private:
-    // The component as a T, or null. A final class is matched by its exact type: a failed
-    // dynamic_cast walks the component's whole class tree, the dearest step of a search.
-    template <class T>
-    static T* As(Component* c) {
-        if constexpr (std::is_final_v<T>) {
-            const Component& seen = *c;
-            return typeid(seen) == typeid(T) ? static_cast<T*>(c) : nullptr;
-        } else {
-            return dynamic_cast<T*>(c);
-        }
-    }
+    // Marks the object for the end-of-frame destroy; false when it is destroyed or marked already.
+    bool MarkDestroyPending();
     // T is one of the classes an object's transform can be seen as.
     template <class T>
     static constexpr bool CanBeTransform() {
@@ -199,7 +190,7 @@ class GameObject final : public Object {
         if (!includeInactive && !activeSelf_) return;
         for (const auto& c : components_) {
             if (c->destroyed_) continue;
-            if (T* t = As<T>(c.get())) out.push_back(t);
+            if (T* t = CastTo<T>(c.get())) out.push_back(t);
         }
         for (const auto& child : children_)
             child->CollectInChildren<T>(out, includeInactive);

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
+#include "engine/core/Cast.h"
 #include "game/core/Ability.h"
 #include "game/core/AbilityType.h"
 #include "game/core/AtlasTpye.h"
@@ -85,12 +84,7 @@ class Actor : public BaseBehaviour {
     // The first ability of `type` when it is a T, else null.
     template <class T>
     T* GetAbility(AbilityType type) const {
-        Ability* found = FindAbility(type);
-        // A final class matches by exact type alone, without walking the class tree.
-        if constexpr (std::is_final_v<T>)
-            return found && typeid(*found) == typeid(T) ? static_cast<T*>(found) : nullptr;
-        else
-            return dynamic_cast<T*>(found);
+        return engine::CastTo<T>(FindAbility(type));
     }
     // The ability list itself; null before the first AddAbility.
     AbilityList* GetAllAbilities() { return abilities.get(); }

@@ -230,6 +230,11 @@ float GameController::GetTimeInCurState() const {
     return stateMachine ? stateMachine->GetTimeInCurState() : 0.0f;
 }
 
+bool GameController::IsFlowIdle() {
+    GameController* controller = GetInstance();
+    return controller && controller->IsInState(GameControllerStateIdle::GetInstance());
+}
+
 bool GameController::IsPlaying() {
     return IsInState(GameControllerStatePlaying::GetInstance()) ||
            IsInState(GameControllerStateStart::GetInstance());

@@ -60,6 +60,8 @@ class GameController : public BaseBehaviour {
 
     // The inside world is shown (the run state's flag); usable without a controller.
     static bool IsInside();
+    // The level flow is in its idle state; false without a controller.
+    static bool IsFlowIdle();
     bool IsInState(const State<GameController>* state);
     // Seconds of physics steps in the current state.
     float GetTimeInCurState() const;

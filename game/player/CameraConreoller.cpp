@@ -20,7 +20,6 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameController.h"
-#include "game/core/GameControllerStateIdle.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIRoot.h"
@@ -260,8 +259,7 @@ engine::Vector2 CameraConreoller::GetPosition() const {
 }
 
 bool CameraConreoller::IsInIdleState() const {
-    GameController* controller = GameController::GetInstance();
-    return controller && controller->IsInState(GameControllerStateIdle::GetInstance());
+    return GameController::IsFlowIdle();
 }
 
 engine::Vector2 CameraConreoller::GetCornerLimit() const {

@@ -12,7 +12,6 @@
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/GameController.h"
-#include "game/core/GameControllerStateIdle.h"
 #include "game/core/MaterialHelper.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
@@ -119,8 +118,7 @@ bool Gravity::IsStillAtRest() const {
         return false;
     const engine::Vector2 pos = PosOf(selfActor);
     if (pos != rest.pos) return false;
-    GameController* controller = GameController::GetInstance();
-    if (controller && controller->IsInState(GameControllerStateIdle::GetInstance())) return false;
+    if (GameController::IsFlowIdle()) return false;
     if (Player* player = GetPlayer();
         player && player->GetImage() && std::fabs(PosOf(player).x - pos.x) < MathUtil::GIRD_LENGTH)
         return false;
@@ -218,8 +216,7 @@ bool Gravity::GetIsOnElevator() const {
 
 bool Gravity::IsFixedPosY() {
     if (!selfActor || !selfActor->GetImage()) return false;
-    GameController* controller = GameController::GetInstance();
-    if (controller && controller->IsInState(GameControllerStateIdle::GetInstance())) return false;
+    if (GameController::IsFlowIdle()) return false;
     Player* player = GetPlayer();
     if (player && player->GetImage() && GetIsPlayerEnter() && IsUseGravity() &&
         MathUtil::GetGirdY(selfActor) == int64_t{MathUtil::GetGirdY(player)} + 1 &&

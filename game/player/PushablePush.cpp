@@ -12,7 +12,6 @@
 #include "game/core/ActorManager.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameController.h"
-#include "game/core/GameControllerStateIdle.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIUtils.h"
@@ -46,15 +45,16 @@ Keys HeldKeys(Player* player) {
     return {input->IsTouchRight(), input->IsTouchLeft()};
 }
 
-// The box is in the player's cell or beside it in the same row: the only boxes a push can reach.
-bool IsInReach(Player* player, Actor* box) {
-    return player && box && player->GetImage() && box->GetImage() &&
-           (MathUtil::IsSameGird(player, box) || MathUtil::IsHorizontalNeighbor(player, box));
+// The box's cell is the player's or beside it in the same row: the only boxes a push can reach.
+bool IsInReach(engine::Vector3 playerCell, engine::Vector3 boxCell) {
+    return MathUtil::IsSameGird(playerCell, boxCell) ||
+           MathUtil::IsHorizontalNeighbor(playerCell, boxCell);
 }
 
-bool IsLevelFlowIdle() {
-    GameController* controller = GameController::GetInstance();
-    return controller && controller->IsInState(GameControllerStateIdle::GetInstance());
+bool IsInReach(Player* player, Actor* box) {
+    return player && box && player->GetImage() && box->GetImage() &&
+           IsInReach(MathUtil::GetGirdByImage(player->GetImage()),
+                     MathUtil::GetGirdByImage(box->GetImage()));
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void Pushable::Tick() {
     }
     if (!isInZone || isLockedByTV) SetFreezeY(isLockedByTV);
     if (!RunMode::isRealseSelectMove) SetFreezeY(true);
-    if (IsLevelFlowIdle()) gravity->SetVelocityY(0.0f);
+    if (GameController::IsFlowIdle()) gravity->SetVelocityY(0.0f);
     rest.pos = PosOf(selfActor);
     rest.cell = MathUtil::GetGirdByImage(selfActor->GetImage());
     rest.constraints = gravity->GetRigidbodyConstraints2D();
@@ -129,8 +129,7 @@ bool Pushable::IsAtRest(const Gravity& gravity) const {
     Player* player = GetPlayer();
     if (!player || !player->GetImage()) return true;
     // The box's cell is the one kept with its place.
-    const engine::Vector3 at = MathUtil::GetGirdByImage(player->GetImage());
-    return !MathUtil::IsSameGird(at, rest.cell) && !MathUtil::IsHorizontalNeighbor(at, rest.cell);
+    return !IsInReach(MathUtil::GetGirdByImage(player->GetImage()), rest.cell);
 }
 
 void Pushable::CheckIsGroundedThisFrame() {
