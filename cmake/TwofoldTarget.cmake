@@ -19,3 +19,11 @@ function(twofold_target_settings target)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
     endif()
 endfunction()
+
+# The game's allocator for an executable: jemalloc where the build links it (see TWOFOLD_JEMALLOC),
+# the C library's otherwise.
+function(twofold_link_allocator target)
+    if(TARGET PkgConfig::JEMALLOC)
+        target_link_libraries(${target} PRIVATE PkgConfig::JEMALLOC)
+    endif()
+endfunction()
