@@ -83,12 +83,12 @@ void Actor::OnOverlapExit(engine::Collider2D* other) {
 }
 
 void Actor::OnDestroyed() {
-    if (!abilities) return;
+    if (!hasAbilityList) return;
     ForEachAbility([](Ability& a) { a.OnDestroyed(); });
     if (!ActorManager::IsInstanceNull()) {
         std::vector<AbilityType> types;
-        types.reserve(abilities->size());
-        for (const auto& a : *abilities)
+        types.reserve(abilities.size());
+        for (const auto& a : abilities)
             types.push_back(a->abilityType);
         ActorManager::GetInstance()->RemoveDestroyedActor(this, types);
     }
@@ -151,31 +151,25 @@ void Actor::AddAbility(std::unique_ptr<Ability> ability) {
     if (IsExistAbility(ability->abilityType)) return;
     Ability* added = ability.get();
     if (InMask(added->abilityType)) SetMaskBit(added->abilityType, true);
-    abilities->push_back(std::move(ability));
-    HearAbilityHooks();
+    abilities.push_back(std::move(ability));
+    HearAddedAbilityHooks(*added);
     ++walkDepth;
     added->OnAdd(this);
     EndWalk();
 }
 
-bool Actor::IsExistAbility(AbilityType type) const {
-    // The mask is exact for the types it covers, so a present one needs no walk either.
-    if (InMask(type)) return abilities && MaskBit(type);
-    return FindAbility(type) != nullptr;
-}
-
 Ability* Actor::FindAbility(AbilityType type) const {
-    if (!abilities || (InMask(type) && !MaskBit(type))) return nullptr;
-    for (const auto& a : *abilities) {
+    if (!hasAbilityList || (InMask(type) && !MaskBit(type))) return nullptr;
+    for (const auto& a : abilities) {
         if (a->abilityType == type) return a.get();
     }
     return nullptr;
 }
 
 void Actor::RemoveAbility(AbilityType type) {
-    if (!abilities) return;
-    for (size_t i = 0; i < abilities->size();) {
-        Ability* a = (*abilities)[i].get();
+    if (!hasAbilityList) return;
+    for (size_t i = 0; i < abilities.size();) {
+        Ability* a = abilities[i].get();
         if (a->abilityType != type) {
             ++i;
             continue;
@@ -188,8 +182,8 @@ void Actor::RemoveAbility(AbilityType type) {
 }
 
 void Actor::RemoveAbility(Ability* ability) {
-    if (!abilities || !ability) return;
-    const bool owned = std::any_of(abilities->begin(), abilities->end(),
+    if (!hasAbilityList || !ability) return;
+    const bool owned = std::any_of(abilities.begin(), abilities.end(),
                                    [ability](const auto& a) { return a.get() == ability; });
     // Another actor's ability must not unregister its owner from here.
     if (!owned) return;
@@ -200,25 +194,25 @@ void Actor::RemoveAbility(Ability* ability) {
 }
 
 void Actor::RemoveAllAbilities() {
-    if (!abilities) return;
+    if (!hasAbilityList) return;
     if (walkDepth > 0) {
-        for (auto& a : *abilities)
+        for (auto& a : abilities)
             retiredAbilities.push_back(std::move(a));
     }
-    abilities->clear();
+    abilities.clear();
     abilityMask = {};
     HearAbilityHooks();
 }
 
 void Actor::EraseAbility(Ability* ability) {
-    auto it = std::find_if(abilities->begin(), abilities->end(),
+    auto it = std::find_if(abilities.begin(), abilities.end(),
                            [ability](const auto& a) { return a.get() == ability; });
-    if (it == abilities->end()) return;
+    if (it == abilities.end()) return;
     std::unique_ptr<Ability> taken = std::move(*it);
-    abilities->erase(it);
+    abilities.erase(it);
     const AbilityType type = taken->abilityType;
     if (InMask(type))
-        SetMaskBit(type, std::any_of(abilities->begin(), abilities->end(),
+        SetMaskBit(type, std::any_of(abilities.begin(), abilities.end(),
                                      [type](const auto& a) { return a->abilityType == type; }));
     HearAbilityHooks();
     if (walkDepth > 0) retiredAbilities.push_back(std::move(taken));
@@ -227,8 +221,8 @@ void Actor::EraseAbility(Ability* ability) {
 void Actor::HearAbilityHooks() {
     uint8_t heard = 0;
     bool contactStay = false, overlapStay = false;
-    if (abilities) {
-        for (const auto& a : *abilities) {
+    if (hasAbilityList) {
+        for (const auto& a : abilities) {
             if (a->hearsTick) heard |= engine::Component::TICK;
             if (a->hearsFixedTick) heard |= engine::Component::FIXED_TICK;
             contactStay = contactStay || a->hearsContactStay;
@@ -240,6 +234,22 @@ void Actor::HearAbilityHooks() {
         abilitiesHearOverlapStay = overlapStay;
         MarkStayHearingChanged();
     }
+    abilitiesHearHooks = heard;
+    HearForwardedHooks(heard);
+}
+
+void Actor::HearAddedAbilityHooks(const Ability& added) {
+    uint8_t heard = abilitiesHearHooks;
+    if (added.hearsTick) heard |= engine::Component::TICK;
+    if (added.hearsFixedTick) heard |= engine::Component::FIXED_TICK;
+    const bool contactStay = abilitiesHearContactStay || added.hearsContactStay;
+    const bool overlapStay = abilitiesHearOverlapStay || added.hearsOverlapStay;
+    if (contactStay != abilitiesHearContactStay || overlapStay != abilitiesHearOverlapStay) {
+        abilitiesHearContactStay = contactStay;
+        abilitiesHearOverlapStay = overlapStay;
+        MarkStayHearingChanged();
+    }
+    abilitiesHearHooks = heard;
     HearForwardedHooks(heard);
 }
 
@@ -254,10 +264,10 @@ void Actor::SetMaskBit(AbilityType type, bool on) {
 }
 
 void Actor::EnsureAbilityList() {
-    if (abilities) return;
-    abilities = std::make_unique<AbilityList>();
+    if (hasAbilityList) return;
+    hasAbilityList = true;
     // An object's kind adds its companions (a ground tile three): one allocation, not three.
-    abilities->reserve(4);
+    abilities.reserve(4);
 }
 
 std::vector<engine::Ref<Actor>>& Actor::GetListChildren() {
@@ -266,14 +276,20 @@ std::vector<engine::Ref<Actor>>& Actor::GetListChildren() {
 }
 
 engine::Image* Actor::GetImage() {
-    if (!image) image = ComponentHelper::FastGetComponent<engine::Image>(this);
-    return image.Get();
+    if (engine::Image* cached = image.Get()) return cached;
+    engine::Image* found = ComponentHelper::FastGetComponent<engine::Image>(this);
+    image = found;
+    return found;
 }
 
 engine::RectTransform* Actor::GetRectTransform() {
-    if (!rectTransform)
-        rectTransform = ComponentHelper::FastGetComponent<engine::RectTransform>(this);
-    return rectTransform.Get();
+    if (engine::RectTransform* cached = rectTransform.Get()) return cached;
+    // The object's own transform is its first component: no search when it is a rectangle.
+    const engine::GameObject* object = GetGameObject();
+    engine::RectTransform* found = object ? object->GetRectTransform() : nullptr;
+    if (!found) found = ComponentHelper::FastGetComponent<engine::RectTransform>(object);
+    rectTransform = found;
+    return found;
 }
 
 float Actor::GetRectTansformWidth() {

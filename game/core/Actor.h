@@ -74,7 +74,10 @@ class Actor : public BaseBehaviour {
     void AddAbility(AbilityType type);
     // Adds a ready-made ability and calls its OnAdd; one whose type is present is dropped.
     void AddAbility(std::unique_ptr<Ability> ability);
-    bool IsExistAbility(AbilityType type) const;
+    // The mask is exact for the types it covers: neither a hit nor a miss walks the list.
+    bool IsExistAbility(AbilityType type) const {
+        return InMask(type) ? MaskBit(type) : FindAbility(type) != nullptr;
+    }
     // Adds the type when missing, then GetAbility; null when the type has no class.
     template <class T>
     T* EnsureAbility(AbilityType type) {
@@ -87,7 +90,7 @@ class Actor : public BaseBehaviour {
         return engine::CastTo<T>(FindAbility(type));
     }
     // The ability list itself; null before the first AddAbility.
-    AbilityList* GetAllAbilities() { return abilities.get(); }
+    AbilityList* GetAllAbilities() { return hasAbilityList ? &abilities : nullptr; }
     // Every ability of `type` gets OnRemove, then leaves the list.
     void RemoveAbility(AbilityType type);
     // When `ability` is in this actor's list: its OnRemove, then it leaves the list.
@@ -149,10 +152,10 @@ class Actor : public BaseBehaviour {
     // walk are reached; abilities removed meanwhile stay alive until the walk ends.
     template <class Fn>
     void ForEachAbility(Fn&& fn) {
-        if (!abilities) return;
+        if (!hasAbilityList) return;
         ++walkDepth;
-        for (size_t i = 0; i < abilities->size(); ++i)
-            fn(*(*abilities)[i]);
+        for (size_t i = 0; i < abilities.size(); ++i)
+            fn(*abilities[i]);
         EndWalk();
     }
     void EndWalk() {
@@ -171,12 +174,16 @@ class Actor : public BaseBehaviour {
     // Tells the engine which frame hooks the abilities now in the list hear, and notes which
     // stays they hear; called whenever the list changes.
     void HearAbilityHooks();
+    // The same after `added` joined the list: an addition only adds hooks, so no walk.
+    void HearAddedAbilityHooks(const Ability& added);
     bool MaskBit(AbilityType type) const {
         const auto bit = static_cast<uint32_t>(type);
         return (abilityMask[bit / 64] >> (bit % 64)) & 1u;
     }
 
-    std::unique_ptr<AbilityList> abilities;
+    // In the actor itself: a level build makes thousands, and a list of its own costs a block.
+    AbilityList abilities;
+    bool hasAbilityList = false;  // GetAllAbilities is null until the first AddAbility
     std::array<uint64_t, 2> abilityMask{};
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Image> image;
@@ -185,6 +192,7 @@ class Actor : public BaseBehaviour {
     AbilityList retiredAbilities;
     bool abilitiesHearContactStay = false;
     bool abilitiesHearOverlapStay = false;
+    uint8_t abilitiesHearHooks = 0;  // the frame hooks last told to the engine
 };
 
 }  // namespace twofold

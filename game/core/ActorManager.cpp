@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Time.h"
 #include "game/content/GameDataController.h"
@@ -14,6 +15,14 @@
 namespace twofold {
 
 namespace {
+
+// A list's first capacity: a level lists hundreds of actors, and each regrowth moves every
+// handle already in it.
+std::unique_ptr<ActorManager::ActorList> NewList(size_t capacity) {
+    auto list = std::make_unique<ActorManager::ActorList>();
+    list->reserve(capacity);
+    return list;
+}
 
 int SlotOf(AbilityType abilityType) {
     const auto slot = static_cast<uint32_t>(abilityType);
@@ -96,13 +105,13 @@ void ActorManager::RemoveDestroyedActor(Actor* actor, const std::vector<AbilityT
 
 void ActorManager::AddActor(Actor* actor) {
     if (!actor) return;
-    if (!allActors.list) allActors.list = std::make_unique<ActorList>();
-    allActors.list->push_back(actor);
+    if (!allActors.list) allActors.list = NewList(1024);
+    allActors.list->emplace_back(actor);
 }
 
 void ActorManager::AddAbilityActor(Actor* actor, AbilityType abilityType) {
     if (!actor || SlotOf(abilityType) < 0) return;
-    GetAbilityActors(abilityType).push_back(actor);
+    GetAbilityActors(abilityType).emplace_back(actor);
 }
 
 void ActorManager::RemoveAbilityActor(Actor* actor, AbilityType abilityType) {
@@ -121,7 +130,7 @@ ActorManager::ActorList& ActorManager::GetAbilityActors(AbilityType abilityType)
         return invalidSlot;
     }
     Listed& listed = abilityActors[static_cast<size_t>(slot)];
-    if (!listed.list) listed.list = std::make_unique<ActorList>();
+    if (!listed.list) listed.list = NewList(64);
     return *listed.Settled();
 }
 

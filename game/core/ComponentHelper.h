@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Cast.h"
 #include "engine/core/GameObject.h"
 
 namespace twofold {
@@ -50,6 +51,17 @@ class ComponentHelper {
     template <class T>
     static T* EnsureComponent(const engine::Component* c) {
         return c ? EnsureComponent<T>(c->GetGameObject()) : nullptr;
+    }
+    // EnsureComponent for a physics class whose components carry `role`: only those are compared
+    // by type, so the object's image and scripts cost no failed cast.
+    template <class T>
+    static T* EnsureComponent(engine::GameObject* o, engine::Component::PhysicsRole role) {
+        if (!o) return nullptr;
+        T* found = nullptr;
+        o->ForEachComponent([&found, role](engine::Component* c) {
+            if (!found && c->GetPhysicsRole() == role) found = engine::CastTo<T>(c);
+        });
+        return found ? found : o->AddComponent<T>();
     }
     // Destroys the T of the component's object (at the end of the frame).
     template <class T>

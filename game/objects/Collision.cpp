@@ -17,7 +17,8 @@ void Collision::OnAdd(Actor* actor) {
 
 void Collision::AddCollider() {
     if (boxCollider2D || !selfActor) return;
-    boxCollider2D = ComponentHelper::EnsureComponent<engine::BoxCollider2D>(selfActor);
+    boxCollider2D = ComponentHelper::EnsureComponent<engine::BoxCollider2D>(
+        selfActor->GetGameObject(), engine::Component::PhysicsRole::COLLIDER);
     RefreshColliderSize();
 }
 

@@ -75,13 +75,17 @@ void Gravity::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
     engine::GameObject* object = actor ? actor->GetGameObject() : nullptr;
     if (!object) return;
-    rigidbody2D = ComponentHelper::EnsureComponent<engine::Rigidbody2D>(object);
+    rigidbody2D = ComponentHelper::EnsureComponent<engine::Rigidbody2D>(
+        object, engine::Component::PhysicsRole::BODY);
     rigidbody2D->SetGravityScale(MathUtil::GetGravityScale());
     rigidbody2D->SetLinearDrag(static_cast<float>(MathUtil::DRAG_LINEAR));
     rigidbody2D->SetAngularDrag(static_cast<float>(MathUtil::DRAG_LINEAR));
     const std::shared_ptr<engine::PhysicsMaterial2D> material = FrictionMaterial();
-    for (engine::Collider2D* collider : object->GetComponents<engine::Collider2D>())
-        collider->SetSharedMaterial(material);
+    // Only colliders carry the collider role: no failed cast for the image or the actor.
+    object->ForEachComponent([&material](engine::Component* c) {
+        if (c->GetPhysicsRole() == engine::Component::PhysicsRole::COLLIDER)
+            static_cast<engine::Collider2D*>(c)->SetSharedMaterial(material);
+    });
 }
 
 void Gravity::Tick() {

@@ -14,7 +14,7 @@ namespace twofold {
 // in units/s. Resting bodies other than the player snap to their grid row (and sleep there while
 // standing still on something) or stack on the elevator they ride. The rest of the game reaches the
 // rigid body only through this ability.
-class Gravity : public Ability {
+class Gravity final : public Ability {
   public:
     Gravity() { abilityType = AbilityType::GRAVITY; }
 

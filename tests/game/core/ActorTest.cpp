@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MaterialHelper.h"
+#include "game/core/MathUtil.h"
 #include "game/player/Portal.h"
 #include "game/player/Pushable.h"
 #include "tests/support/PhysicsTestScene.h"
@@ -322,12 +324,27 @@ TEST_F(ActorTest, IsNullActorWhenObjectOrImageIsGone) {
     EXPECT_FALSE(actor->IsNullActor());
     actor->GetGameObject()->RemoveComponent<engine::Image>();
     EXPECT_TRUE(actor->IsNullActor());
+    // The image looked up before is gone: a new one is found again.
+    engine::Image* again = actor->GetGameObject()->AddComponent<engine::Image>();
+    EXPECT_FALSE(actor->IsNullActor());
+    EXPECT_EQ(actor->GetImage(), again);
 
     // Not created yet (its object was inactive): no cached scene object.
     GameObject* off = GameObject::CreateUI("off");
     off->SetActive(false);
     off->AddComponent<engine::Image>();
     EXPECT_TRUE(off->AddComponent<Actor>()->IsNullActor());
+}
+
+TEST_F(ActorTest, RectTransformIsTheObjectsOwnAndNoneOnAPlainObject) {
+    Actor* actor = MakeActor("ui");
+    EXPECT_EQ(actor->GetRectTransform(), actor->GetGameObject()->GetRectTransform());
+    EXPECT_FLOAT_EQ(
+        actor->GetRectTansformWidth(),
+        actor->GetGameObject()->GetRectTransform()->GetSize().x * twofold::MathUtil::IMAGE_SCALE);
+    Actor* plain = GameObject::Create("plain")->AddComponent<Actor>();
+    EXPECT_EQ(plain->GetRectTransform(), nullptr);
+    EXPECT_EQ(plain->GetRectTansformWidth(), 0.0f);
 }
 
 TEST_F(ActorTest, NotGameActorAndHandPlacedAbilityAtCreation) {

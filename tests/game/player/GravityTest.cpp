@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
@@ -37,6 +39,24 @@ TEST_F(GravityTest, MakesABodyAtTheGameScaleWithoutDrag) {
     EXPECT_FALSE(gravity->IsUseGravity());
     gravity->UseGravity(true);
     EXPECT_FLOAT_EQ(body->GetGravityScale(), 2.4f);
+}
+
+TEST_F(GravityTest, KeepsTheObjectsBodyAndGivesEveryColliderTheFriction) {
+    engine::Image* image = twofold::UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    auto* polygon = object->AddComponent<engine::PolygonCollider2D>();
+    auto* actor = object->AddComponent<twofold::Actor>();
+    // A polygon is no box: the collision ability adds its own after it.
+    actor->AddAbility(AbilityType::COLLISION);
+    auto* box = object->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    auto* body = object->AddComponent<engine::Rigidbody2D>();
+    actor->AddAbility(AbilityType::GRAVITY);
+    EXPECT_EQ(actor->GetAbility<Gravity>(AbilityType::GRAVITY)->GetRigidbody2D(), body);
+    EXPECT_EQ(object->GetComponents<engine::Rigidbody2D>().size(), 1u);
+    EXPECT_EQ(object->GetComponents<engine::BoxCollider2D>().size(), 1u);
+    ASSERT_NE(box->GetSharedMaterial(), nullptr);
+    EXPECT_EQ(polygon->GetSharedMaterial(), box->GetSharedMaterial());
 }
 
 TEST_F(GravityTest, HorizontalSpeedsArePixelsAndVerticalOnesUnits) {
