@@ -6,15 +6,18 @@ namespace engine {
 
 CloneRemap::CloneRemap() : previous_(active_) {
     active_ = this;
+    RefBase::remapping_ = true;
 }
 
 CloneRemap::~CloneRemap() {
     active_ = previous_;
+    RefBase::remapping_ = active_ != nullptr;
 }
 
 void CloneRemap::Apply() {
     // Stop recording first: re-pointing must not track the handles it touches.
     active_ = previous_;
+    RefBase::remapping_ = active_ != nullptr;
     for (RefBase* ref : refs_) {
         Object* target = ref->GetObject();
         if (!target) continue;
@@ -23,6 +26,7 @@ void CloneRemap::Apply() {
     }
     refs_.clear();
     active_ = this;
+    RefBase::remapping_ = true;
 }
 
 }  // namespace engine

@@ -21,13 +21,12 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
 constexpr double STEP_EPSILON = 1e-6;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    previous_ = g_current;
-    g_current = this;
+    previous_ = current_;
+    current_ = this;
     clock_ = config_.clock ? std::move(config_.clock) : std::make_unique<RealClock>();
     time_.startClock = clock_->Now();
     time_.lastClock = time_.startClock;
@@ -76,21 +75,13 @@ Engine::~Engine() {
                      static_cast<EngineSystem*>(nullptr));
         systems_.pop_back();
     }
-    if (g_current == this) g_current = previous_;
+    if (current_ == this) current_ = previous_;
 }
 
 size_t Engine::NextSystemSlot() {
     // Never reset: every type keeps the number it drew for the life of the process.
     static std::atomic<size_t> next{0};
     return next++;
-}
-
-Engine& Engine::Current() {
-    return *g_current;
-}
-
-Engine* Engine::TryCurrent() {
-    return g_current;
 }
 
 void Engine::RequestQuit() {
@@ -121,12 +112,17 @@ void Engine::RegisterComponent(Component* c) {
     c->tickSlot_ = static_cast<int>(ticking_.size());
     ticking_.push_back(c);
     std::array<int, FRAME_HOOKS>& slots = hookSlots_.emplace_back();
-    for (size_t h = 0; h < FRAME_HOOKS; ++h) {
-        slots[h] = -1;
-        if (h != BEGIN_LIST && !(c->frameHooks_ & HOOK_BITS[h])) continue;
+    slots.fill(-1);
+    auto list = [&](size_t h) {
         slots[h] = static_cast<int>(frameHooks_[h].size());
         frameHooks_[h].push_back(c);
-    }
+    };
+    // Spelled out: most components hear none of the three hooks, and every one waits to begin.
+    const uint8_t hooks = c->frameHooks_;
+    if (hooks & HOOK_BITS[TICK_LIST]) list(TICK_LIST);
+    if (hooks & HOOK_BITS[FIXED_TICK_LIST]) list(FIXED_TICK_LIST);
+    if (hooks & HOOK_BITS[LATE_TICK_LIST]) list(LATE_TICK_LIST);
+    list(BEGIN_LIST);
     ++liveComponents_;
 }
 

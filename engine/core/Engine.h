@@ -44,8 +44,9 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static Engine* TryCurrent();
+    // Inline: a level build asks for the engine thousands of times.
+    static Engine& Current() { return *current_; }
+    static Engine* TryCurrent() { return current_; }
 
     // One frame: input, fixed steps, Tick, delayed calls, routines, tweens, LateTick, end-of-frame
     // routines, destroys and scene loads, drawing.
@@ -103,6 +104,7 @@ class Engine {
     void RelistFrameHooks(Component* c);
 
   private:
+    inline static Engine* current_ = nullptr;
     // A small number per system type, the same in every engine: looked up per call, so no hash.
     static size_t NextSystemSlot();
     template <class T>

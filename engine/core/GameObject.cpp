@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,15 +35,12 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
     if (transform) {
         transform->gameObject_ = this;
         transform->created_ = true;
-        // The engine's own transform classes keep the no-op stay hooks.
+        // Only MakeTransform's classes come here, and they keep the no-op stay hooks.
         static_assert(!DeclaresContactStay<RectTransform, Component>() &&
                       !DeclaresOverlapStay<RectTransform, Component>());
-        const Transform* made = transform.get();  // typeid of a call's result makes clang warn
-        const std::type_info& type = typeid(*made);
-        if (type == typeid(Transform) || type == typeid(RectTransform))
-            transform->hearsContactStay_ = transform->hearsOverlapStay_ = false;
+        transform->hearsContactStay_ = transform->hearsOverlapStay_ = false;
         transform_ = transform.get();
-        rect_ = dynamic_cast<RectTransform*>(transform_);
+        rect_ = transform_->IsRect() ? static_cast<RectTransform*>(transform_) : nullptr;
         components_.push_back(std::move(transform));
     }
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/CloneRemap.h"
 
+#include <algorithm>
+#include <bit>
+#include <new>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,39 +20,72 @@ namespace engine {
 
 namespace {
 
-// Free cells linked through their first bytes, carved from blocks that are never returned: a
-// handle may outlive every object (statics release theirs at exit). A free cell is poisoned
-// under AddressSanitizer, so a read through a stale cell still trips it.
+// Cells carved from aligned blocks that are never returned (a handle may outlive every object:
+// statics release theirs at exit), each block with a bitmap of its free cells. A take is the
+// lowest free cell of the lowest block that has one: a level build after a teardown writes its
+// cells in address order instead of chasing a free list left scattered, and no free cell is read.
+// A free cell is poisoned under AddressSanitizer, so a read through a stale cell still trips it.
 class HandlePool {
   public:
     void* Take() {
-        if (!free_) Grow();
-        void* cell = free_;
+        while (current_ < blocks_.size() && blocks_[current_]->freeCount == 0)
+            ++current_;
+        if (current_ == blocks_.size()) Grow();
+        Block& block = *blocks_[current_];
+        size_t word = block.firstWord;
+        while (block.free[word] == 0)
+            ++word;
+        block.firstWord = word;
+        const int bit = std::countr_zero(block.free[word]);
+        block.free[word] &= block.free[word] - 1;
+        --block.freeCount;
+        ObjectHandle* cell = block.Cells() + word * 64 + static_cast<size_t>(bit);
         TWOFOLD_UNPOISON(cell, sizeof(ObjectHandle));
-        free_ = *static_cast<void**>(cell);
         return cell;
     }
     void Give(void* cell) {
-        *static_cast<void**>(cell) = free_;
-        free_ = cell;
         TWOFOLD_POISON(cell, sizeof(ObjectHandle));
+        auto* block = reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(cell) &
+                                               ~static_cast<uintptr_t>(BLOCK_BYTES - 1));
+        const size_t index = static_cast<size_t>(static_cast<ObjectHandle*>(cell) - block->Cells());
+        block->free[index / 64] |= uint64_t{1} << (index % 64);
+        ++block->freeCount;
+        block->firstWord = std::min(block->firstWord, index / 64);
+        current_ = std::min(current_, block->index);
     }
 
   private:
-    static constexpr size_t CELLS_PER_BLOCK = 1024;
-    static_assert(sizeof(ObjectHandle) >= sizeof(void*));
+    static constexpr size_t BLOCK_BYTES = 16384;
+    static constexpr size_t WORDS = 16;
+    struct Block {
+        uint64_t free[WORDS];  // bit set: the cell is free
+        size_t index = 0;      // in blocks_
+        size_t firstWord = 0;  // no free cell in the words before it
+        uint32_t freeCount = 0;
+        ObjectHandle* Cells() {
+            return reinterpret_cast<ObjectHandle*>(reinterpret_cast<char*>(this) + HEADER_BYTES);
+        }
+    };
+    static constexpr size_t HEADER_BYTES =
+        (sizeof(Block) + alignof(ObjectHandle) - 1) / alignof(ObjectHandle) * alignof(ObjectHandle);
+    static constexpr size_t CELLS = (BLOCK_BYTES - HEADER_BYTES) / sizeof(ObjectHandle);
+    static_assert(CELLS <= WORDS * 64 && CELLS > (WORDS - 1) * 64);
 
     void Grow() {
-        auto* block =
-            static_cast<ObjectHandle*>(::operator new(sizeof(ObjectHandle) * CELLS_PER_BLOCK));
+        void* memory = ::operator new (BLOCK_BYTES, std::align_val_t{BLOCK_BYTES});
+        auto* block = new (memory) Block;
+        block->index = blocks_.size();
+        for (size_t w = 0; w < WORDS; ++w) {
+            const size_t cells = std::min<size_t>(64, CELLS - w * 64);
+            block->free[w] = cells == 64 ? ~uint64_t{0} : (uint64_t{1} << cells) - 1;
+        }
+        block->freeCount = static_cast<uint32_t>(CELLS);
+        TWOFOLD_POISON(block->Cells(), CELLS * sizeof(ObjectHandle));
         blocks_.push_back(block);
-        // Linked back to front, so cells are handed out in address order.
-        for (size_t i = CELLS_PER_BLOCK; i-- > 0;)
-            Give(block + i);
     }
 
-    void* free_ = nullptr;
-    std::vector<ObjectHandle*> blocks_;  // keeps the blocks reachable for leak checkers
+    std::vector<Block*> blocks_;  // keeps the blocks reachable for leak checkers
+    size_t current_ = 0;          // no block before it has a free cell
 };
 
 HandlePool& Pool() {
@@ -83,15 +119,11 @@ Object::~Object() {
     handle_->ptr = nullptr;
 }
 
-RefBase::RefBase(const RefBase& other) : handle_(other.handle_) {
+void RefBase::Track() {
     CloneRemap::Track(this);
 }
 
-RefBase::RefBase(RefBase&& other) noexcept : handle_(std::move(other.handle_)) {
-    CloneRemap::Track(this);
-}
-
-RefBase::~RefBase() {
+void RefBase::Untrack() {
     CloneRemap::Untrack(this);
 }
 

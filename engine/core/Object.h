@@ -80,11 +80,19 @@ class RefBase {
   public:
     RefBase() = default;
     explicit RefBase(const Object* o) : handle_(o ? o->Handle() : nullptr) {}
-    RefBase(const RefBase& other);
-    RefBase(RefBase&& other) noexcept;
+    // Inline, with the copy record read behind one flag: levels make and drop handles by the
+    // thousand, nearly always outside an Instantiate.
+    RefBase(const RefBase& other) : handle_(other.handle_) {
+        if (remapping_) Track();
+    }
+    RefBase(RefBase&& other) noexcept : handle_(std::move(other.handle_)) {
+        if (remapping_) Track();
+    }
     RefBase& operator=(const RefBase& other) = default;
     RefBase& operator=(RefBase&& other) noexcept = default;
-    ~RefBase();
+    ~RefBase() {
+        if (remapping_) Untrack();
+    }
 
     Object* GetObject() const { return handle_ ? handle_->ptr : nullptr; }
     bool IsAlive() const { return handle_ && handle_->ptr; }
@@ -92,6 +100,10 @@ class RefBase {
 
   private:
     friend class CloneRemap;
+    void Track();
+    void Untrack();
+    // A CloneRemap is recording on this thread (it keeps the flag).
+    static inline thread_local bool remapping_ = false;
     HandlePtr handle_;
 };
 

@@ -12,10 +12,18 @@ const RectTransform* ParentRect(const Transform& t) {
 }  // namespace
 
 Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = ParentRect(*this);
-    if (!parent) return {};
-    const Rect pr = parent->GetRect();
-    return AnchorReference(&pr);
+    // Reads far outnumber layout changes: positions are read up the chain on every world query.
+    if (rectCache_.anchorEpoch != LayoutEpoch()) {
+        const RectTransform* parent = ParentRect(*this);
+        Vector2 reference;
+        if (parent) {
+            const Rect pr = parent->GetRect();
+            reference = AnchorReference(&pr);
+        }
+        rectCache_.anchorReference = reference;
+        rectCache_.anchorEpoch = LayoutEpoch();
+    }
+    return rectCache_.anchorReference;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect* parentRect) const {

@@ -53,11 +53,13 @@ class RectTransform : public Transform {
         Assign(field, value);
         MarkLayoutChanged();
     }
-    // The rectangle as last worked out and the layout epoch it was worked out at; a copy starts
-    // without one (it may sit under another parent).
+    // The rectangle and the anchor reference as last worked out and the layout epochs they were
+    // worked out at; a copy starts without them (it may sit under another parent).
     struct RectCache {
         Rect rect;
         uint64_t epoch = 0;
+        Vector2 anchorReference;
+        uint64_t anchorEpoch = 0;
         RectCache() = default;
         RectCache(const RectCache&) {}
         RectCache& operator=(const RectCache&) { return *this; }

@@ -76,9 +76,10 @@ Affine2D Transform::WorldMatrix() const {
 
 Vector3 Transform::GetPosition() const {
     const Affine2D m = WorldMatrix();
-    float z = GetLocalPosition().z;
+    // Depth alone: a rectangle's z needs no anchor reference.
+    float z = GetLocalPositionAxis(2);
     for (Transform* p = GetParent(); p; p = p->GetParent())
-        z += p->GetLocalPosition().z;
+        z += p->GetLocalPositionAxis(2);
     return {m.tx, m.ty, z};
 }
 
@@ -120,11 +121,6 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector2 p = WorldMatrix().Inverse().Apply(world.XY());
     return {p.x, p.y, world.z - GetPosition().z};
-}
-
-Transform* Transform::GetParent() const {
-    GameObject* o = GetGameObject();
-    return o && o->GetParent() ? o->GetParent()->GetTransform() : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -97,7 +97,10 @@ class Transform : public Component {
     bool IsRect() const { return isRect_; }
 
     // Hierarchy shortcuts onto the object.
-    Transform* GetParent() const;
+    Transform* GetParent() const {
+        const GameObject* o = GetGameObject();
+        return o && o->GetParent() ? o->GetParent()->GetTransform() : nullptr;
+    }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const;
     Transform* GetChild(int index) const;

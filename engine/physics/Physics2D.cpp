@@ -156,13 +156,15 @@ void Physics2D::Register(Rigidbody2D* rb) {
     if (rb->world_) return;
     rb->world_ = this;
     bodies_.push_back(rb);
-    // Colliders already on the object move onto the new body.
-    for (Collider2D* c : rb->GetGameObject()->GetComponents<Collider2D>()) {
+    // Colliders already on the object move onto the new body (told apart by role, not by cast).
+    rb->GetGameObject()->ForEachComponent([rb](Component* k) {
+        if (k->GetPhysicsRole() != Component::PhysicsRole::COLLIDER) return;
+        auto* c = static_cast<Collider2D*>(k);
         if (!c->attached_) {
             c->attached_ = rb;
             c->dirty_ = true;
         }
-    }
+    });
     pending_ = true;
 }
 
@@ -188,9 +190,13 @@ void Physics2D::Register(Collider2D* c) {
     c->world_ = this;
     c->id_ = nextId_++;
     c->attached_ = nullptr;
-    if (Rigidbody2D* rb = c->GetGameObject()->GetComponent<Rigidbody2D>()) {
-        if (rb->world_ == this) c->attached_ = rb;
-    }
+    // The first live body of the object, found by role: a failed type match compares names.
+    Rigidbody2D* rb = nullptr;
+    c->GetGameObject()->ForEachComponent([&rb](Component* k) {
+        if (!rb && k->GetPhysicsRole() == Component::PhysicsRole::BODY)
+            rb = static_cast<Rigidbody2D*>(k);
+    });
+    if (rb && rb->world_ == this) c->attached_ = rb;
     c->dirty_ = true;
     colliders_.push_back(c);
     pending_ = true;

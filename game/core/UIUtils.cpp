@@ -36,9 +36,29 @@ struct WorldRotation {
     float z = 0.0f;
 };
 
+WorldRotation ComposedRotationOf(const engine::Transform* t);
+
+bool Unturned(const engine::Transform* t) {
+    const engine::Vector3 e = t->GetLocalEulerAngles();
+    return e.x == 0.0f && e.y == 0.0f && e.z == 0.0f;
+}
+
 WorldRotation WorldRotationOf(const engine::Transform* t) {
+    // Unturned transforms compose to none (a level's containers mostly are): found in one plain
+    // walk up, the turns are composed from the lowest turned one. Below it each step added zero,
+    // which only makes a negative zero positive.
+    const engine::Transform* turned = t;
+    while (turned && Unturned(turned))
+        turned = turned->GetParent();
+    if (!turned) return {};
+    WorldRotation w = ComposedRotationOf(turned);
+    if (turned != t) w.z += 0.0f;
+    return w;
+}
+
+WorldRotation ComposedRotationOf(const engine::Transform* t) {
     if (!t) return {};
-    WorldRotation w = WorldRotationOf(t->GetParent());
+    WorldRotation w = ComposedRotationOf(t->GetParent());
     const engine::Vector3 e = t->GetLocalEulerAngles();
     // Most transforms turn about z alone; cos(0) is 1, so they skip the cosines.
     const bool flipX = e.y != 0.0f && std::cos(e.y * engine::Mathf::DEG2RAD) < 0.0f;

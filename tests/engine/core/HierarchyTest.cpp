@@ -188,3 +188,23 @@ TEST(Hierarchy, RectsFollowEveryChangeAboveThem) {
     EXPECT_EQ(copy->GetRectTransform()->GetSize(), Vector2(20, 60));
     EXPECT_EQ(copy->GetChild(0)->GetRectTransform()->GetLocalPosition(), Vector3(10, 30, 0));
 }
+
+TEST(Hierarchy, AnchorReferencesFollowTheirOwnAnchorsAndAnUnrectangledParent) {
+    // An element's anchor reference is remembered between reads like its rectangle.
+    TestEngine t;
+    GameObject* root = GameObject::CreateUI("Root");  // 100 x 100, pivot at the centre
+    GameObject* leaf = GameObject::CreateUI("Leaf", root);
+    auto* lrt = leaf->GetRectTransform();
+    lrt->SetAnchoredPosition({1, 2});
+    EXPECT_EQ(lrt->GetLocalPosition(), Vector3(1, 2, 0));
+    lrt->SetAnchorMin({0, 0});
+    lrt->SetAnchorMax({0, 0});
+    EXPECT_EQ(lrt->GetLocalPosition(), Vector3(-49, -48, 0));
+    lrt->SetAnchorMax({1, 1});
+    lrt->SetPivot({1, 0});
+    EXPECT_EQ(lrt->GetLocalPositionAxis(0), 51.0f);
+    EXPECT_EQ(lrt->GetLocalPositionAxis(1), -48.0f);
+    // Under a plain transform the reference is the parent's origin.
+    leaf->SetParent(GameObject::Create("Plain"), false);
+    EXPECT_EQ(lrt->GetLocalPosition(), Vector3(1, 2, 0));
+}

@@ -102,6 +102,36 @@ TEST_F(UIUtilsTest, AnglesAreWorldRotationsReadBackInMinus360To0) {
     }
 }
 
+TEST_F(UIUtilsTest, TurnsAboveUnturnedParentsStillCount) {
+    struct Case {
+        const char* name;
+        Vector3 topEuler;  // of the element's grandparent; its parent and itself are unturned
+        float angle;
+        float readBefore;  // the element's angle before SetAngle
+    };
+    const Case cases[] = {
+        {"turned grandparent", {0, 0, 90}, 30, -90},
+        {"mirrored grandparent", {0, 180, 10}, 45, -10},
+        {"nothing turned", {0, 0, 0}, 60, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* top = MakeElement("Top");
+        top->SetLocalEulerAngles(c.topEuler);
+        RectTransform* parent = MakeElement("Parent", top->GetGameObject());
+        RectTransform* element = MakeElement("Element", parent->GetGameObject());
+        EXPECT_NEAR(UIUtils::GetAngle(element), c.readBefore, TOLERANCE);
+
+        UIUtils::SetAngle(element, c.angle);
+        const engine::Affine2D m = element->WorldMatrix();
+        const float rad = -c.angle * engine::Mathf::DEG2RAD;
+        EXPECT_NEAR(m.a, std::cos(rad), TOLERANCE);
+        EXPECT_NEAR(m.b, std::sin(rad), TOLERANCE);
+        EXPECT_NEAR(m.c, -std::sin(rad), TOLERANCE);
+        EXPECT_NEAR(m.d, std::cos(rad), TOLERANCE);
+    }
+}
+
 TEST_F(UIUtilsTest, MirrorAddsAHalfTurnAboutYAndUnmirrorClearsTheRotation) {
     RectTransform* element = MakeElement("Element");
     UIUtils::SetAngle(element, 30);
