@@ -42,9 +42,9 @@ bool Contains(const std::vector<engine::Ref<Actor>>& list, const Actor* actor) {
 }
 
 // World positions (UIUtils::GetWorldPosition) for the many actors of one search, which share a few
-// parents: each parent's local matrix is worked out once. A chain's translation is the object's
-// local point carried through each parent's matrix in turn, the same arithmetic as
-// Transform::GetPosition.
+// parents: the local matrices of the transforms above each parent are collected once. A chain's
+// translation is the object's local point carried through each of them in turn, the same
+// arithmetic as Transform::GetPosition.
 class SearchPositions {
   public:
     engine::Vector2 Of(Actor& actor) {
@@ -56,19 +56,26 @@ class SearchPositions {
         // The own matrix's translation is the local position: no need to build the matrix.
         const engine::Vector3 own = rect->GetLocalPosition();
         engine::Vector2 p{own.x, own.y};
-        for (const engine::Transform* t = rect->GetParent(); t; t = t->GetParent())
-            p = LocalOf(t).Apply(p);
+        for (const engine::Affine2D& matrix : ChainAbove(*rect))
+            p = matrix.Apply(p);
         return p;
     }
 
   private:
-    const engine::Affine2D& LocalOf(const engine::Transform* t) {
-        for (const auto& [parent, matrix] : parents) {
-            if (parent == t) return matrix;
+    // The local matrices of the transforms above `rect`, nearest first; they depend on its
+    // object's parent alone.
+    const std::vector<engine::Affine2D>& ChainAbove(const engine::RectTransform& rect) {
+        const engine::GameObject* object = rect.GetGameObject();
+        const engine::GameObject* parent = object ? object->GetParent() : nullptr;
+        for (const auto& [known, chain] : chains) {
+            if (known == parent) return chain;
         }
-        return parents.emplace_back(t, t->LocalMatrix()).second;
+        std::vector<engine::Affine2D> chain;
+        for (const engine::Transform* t = rect.GetParent(); t; t = t->GetParent())
+            chain.push_back(t->LocalMatrix());
+        return chains.emplace_back(parent, std::move(chain)).second;
     }
-    std::vector<std::pair<const engine::Transform*, engine::Affine2D>> parents;
+    std::vector<std::pair<const engine::GameObject*, std::vector<engine::Affine2D>>> chains;
 };
 
 // An actor whose object is being destroyed stays listed until the end of the frame, but a

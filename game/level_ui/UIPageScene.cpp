@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -114,6 +115,42 @@ UIPageEditorPhone* EditorPhone() {
 }
 
 }  // namespace
+
+struct UIPageScene::HeldAbilities {
+    static constexpr size_t WORDS = static_cast<size_t>(ABILITY_TYPE_MAX) / 64 + 1;
+    using Words = std::array<uint64_t, WORDS>;
+    static constexpr bool InRange(AbilityType type) {
+        return static_cast<uint32_t>(type) <= static_cast<uint32_t>(ABILITY_TYPE_MAX);
+    }
+    static constexpr Words MaskOf(std::span<const AbilityType> types) {
+        Words mask{};
+        for (const AbilityType type : types) {
+            const auto bit = static_cast<uint32_t>(type);
+            if (InRange(type)) mask[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+        return mask;
+    }
+    // Exact while the list is not changed: a type is held when an ability of it is listed.
+    void Read(Actor& actor) {
+        const Actor::AbilityList* list = actor.GetAllAbilities();
+        if (!list) return;
+        for (const auto& ability : *list) {
+            const auto bit = static_cast<uint32_t>(ability->abilityType);
+            if (InRange(ability->abilityType)) words[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+    }
+    bool Has(AbilityType type) const {
+        const auto bit = static_cast<uint32_t>(type);
+        return InRange(type) && ((words[bit / 64] >> (bit % 64)) & 1u);
+    }
+    bool HasAnyOf(const Words& mask) const {
+        for (size_t i = 0; i < WORDS; ++i) {
+            if (words[i] & mask[i]) return true;
+        }
+        return false;
+    }
+    Words words{};
+};
 
 UIPageScene::UIPageScene(const UIPageScene& other)
     : UIPage(other),
@@ -333,10 +370,11 @@ void UIPageScene::ShowMap(const MapData& data) {
         IndexTakenCells();
         // One growth up front instead of a rehash and a move every few hundred objects.
         allImages.reserve(allImages.size() + records.size());
-        listedImages.reserve(listedImages.size() + records.size());
         isKeepingLayerContainers = true;
-        for (size_t i = 0; i < records.size(); ++i)
-            RefuseDuplicate(ShowImageBySpriteData(records[i], 0));
+        for (size_t i = 0; i < records.size(); ++i) {
+            HeldAbilities held;
+            RefuseDuplicate(PlaceRecord(records[i], 0, held), held);
+        }
         isKeepingLayerContainers = false;
         layerContainers.clear();
         for (auto& cells : takenCells)
@@ -388,31 +426,30 @@ void UIPageScene::IndexTakenCells() {
     }
 }
 
-bool UIPageScene::RefuseDuplicate(Actor* actor) {
-    if (!actor) return false;
-    std::array<bool, UNIQUE_TYPE_COUNT> holds{};
-    bool holdsAny = false;
-    for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        holds[t] = actor->IsExistAbility(UNIQUE_PER_CELL[t]);
-        holdsAny = holdsAny || holds[t];
-    }
+bool UIPageScene::RefuseDuplicate(Actor* actor, const HeldAbilities& held) {
+    static constexpr HeldAbilities::Words UNIQUE_MASK = HeldAbilities::MaskOf(UNIQUE_PER_CELL);
     // Most objects hold none of the kinds: their cell is not worked out.
-    if (!holdsAny) return false;
+    if (!actor || !held.HasAnyOf(UNIQUE_MASK)) return false;
     const auto key = CellKey(CellOf(actor));
     if (!key) return false;
     for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        if (!holds[t] || !takenCells[t].contains(*key)) continue;
+        if (!held.Has(UNIQUE_PER_CELL[t]) || !takenCells[t].contains(*key)) continue;
         // Once refused, the later types have nothing left to refuse.
         engine::Destroy(actor->GetGameObject());
         return true;
     }
     for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        if (holds[t]) takenCells[t].insert(*key);
+        if (held.Has(UNIQUE_PER_CELL[t])) takenCells[t].insert(*key);
     }
     return false;
 }
 
 Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTest) {
+    HeldAbilities held;
+    return PlaceRecord(spriteData, offsetGirdTest, held);
+}
+
+Actor* UIPageScene::PlaceRecord(SpriteData& spriteData, int offsetGirdTest, HeldAbilities& held) {
     static const std::string NO_NAME;
     // Read before any ability runs: nothing below may rely on the record's name staying put.
     const std::string& name = spriteData.spriteName ? *spriteData.spriteName : NO_NAME;
@@ -461,40 +498,39 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
 
     ListNewImage(image);
     ItemsData::AddItemScript(name, actor, ItemsData::Items());
+    // Nothing below adds or removes an ability.
+    held.Read(*actor);
     if (!GameSetting::IS_OPEN_EDITOR) image->SetRaycastTarget(false);
 
     auto overrideLayer = [&](int32_t layer) {
         spriteData.layer = layer;
         placeOnLayer(layer);
     };
-    if (actor->IsExistAbility(AbilityType::BIRD)) overrideLayer(-16);
-    if (actor->IsExistAbility(AbilityType::PUSHABLE)) overrideLayer(-45);
-    if (actor->IsExistAbility(AbilityType::CUBEINSIDE) ||
-        actor->IsExistAbility(AbilityType::GRASS) || actor->IsExistAbility(AbilityType::TV) ||
-        actor->IsExistAbility(AbilityType::SWITCH)) {
+    if (held.Has(AbilityType::BIRD)) overrideLayer(-16);
+    if (held.Has(AbilityType::PUSHABLE)) overrideLayer(-45);
+    if (held.Has(AbilityType::CUBEINSIDE) || held.Has(AbilityType::GRASS) ||
+        held.Has(AbilityType::TV) || held.Has(AbilityType::SWITCH)) {
         overrideLayer(-50);
     }
 
-    if (!actor->IsExistAbility(AbilityType::WATER) &&
-        !actor->IsExistAbility(AbilityType::BIGGROUND) && !isThemeW3OrW4) {
+    if (!held.Has(AbilityType::WATER) && !held.Has(AbilityType::BIGGROUND) && !isThemeW3OrW4) {
         ActorManager::EnsureMyAttribute(object);
     }
     if (isThemeW3OrW4) image->SetRaycastTarget(false);
 
-    const bool hasSwitchOrTrigger = actor->IsExistAbility(AbilityType::SWITCH) ||
-                                    actor->IsExistAbility(AbilityType::TRIGGER) ||
-                                    actor->IsExistAbility(AbilityType::PRESSSWITCHBASE);
-    if (hasSwitchOrTrigger && !actor->IsExistAbility(AbilityType::PRESSSWITCH)) {
+    const bool hasSwitchOrTrigger = held.Has(AbilityType::SWITCH) ||
+                                    held.Has(AbilityType::TRIGGER) ||
+                                    held.Has(AbilityType::PRESSSWITCHBASE);
+    if (hasSwitchOrTrigger && !held.Has(AbilityType::PRESSSWITCH)) {
         if (UIPageEditorPhone* editor = EditorPhone()) editor->ShowSwitchTriggerID(actor);
     }
 
-    if (GameSetting::IS_OPEN_EDITOR && actor->IsExistAbility(AbilityType::GROUND)) {
+    if (GameSetting::IS_OPEN_EDITOR && held.Has(AbilityType::GROUND)) {
         const engine::Vector3 cell = CellOf(actor);
         groundGrids.emplace_back(actor, engine::Vector2{cell.x, cell.y});
     }
 
-    if (mapData && mapData->mapID == MIRRORED_LASER_MAP &&
-        actor->IsExistAbility(AbilityType::LASER) &&
+    if (mapData && mapData->mapID == MIRRORED_LASER_MAP && held.Has(AbilityType::LASER) &&
         SameCell(CellOf(actor), engine::Vector3{20.0f, 5.0f, 0.0f})) {
         UIUtils::SetMirror(rect, true);
     }
@@ -525,6 +561,7 @@ void UIPageScene::ClearImages() {
     allImages.clear();
     listedImages.clear();
     listedImagesCount = 0;
+    isListedImagesBehind = false;
 }
 
 void UIPageScene::ConectRandomAndFatherGird(engine::Image* image) {
@@ -573,12 +610,14 @@ void UIPageScene::RefreshMap() {
 }
 
 void UIPageScene::SyncListedImages() {
-    if (listedImagesCount == allImages.size()) return;
+    if (!isListedImagesBehind && listedImagesCount == allImages.size()) return;
     listedImages.clear();
+    listedImages.reserve(allImages.size());
     for (const engine::Ref<engine::Image>& entry : allImages) {
         if (engine::Image* listed = entry.Get()) listedImages.insert(listed->Handle().get());
     }
     listedImagesCount = allImages.size();
+    isListedImagesBehind = false;
 }
 
 void UIPageScene::AddImagesList(engine::Image* image) {
@@ -596,10 +635,10 @@ void UIPageScene::AddImagesList(engine::Image* image) {
 }
 
 void UIPageScene::ListNewImage(engine::Image* image) {
-    SyncListedImages();
+    // A build lists its images without hashing them: the set is brought up to date once, when
+    // AddImagesList or RemoveImagesList next needs it.
     allImages.emplace_back(image);
-    listedImages.insert(image->Handle().get());
-    listedImagesCount = allImages.size();
+    isListedImagesBehind = true;
 }
 
 void UIPageScene::RemoveImagesList(engine::Image* image) {
@@ -671,12 +710,15 @@ void UIPageScene::SetStoneTrigger(bool isTrigger) {
             collision->SetTrigger(isTrigger);
     }
     for (const auto& entry : manager->GetAbilityActors(AbilityType::GROUND)) {
-        if (isLeaving(entry) || !ActorManager::IsLive(entry)) continue;
+        // Without an object it is not live; the row is read first, as most grounds lie on other
+        // rows and their liveness need not be asked.
+        if (!entry || !entry->GetGameObject() || isLeaving(entry)) continue;
         // The row of its image's rectangle, read from the object both share.
         const engine::RectTransform* rect = entry->GetGameObject()->GetRectTransform();
         if (!rect ||
             engine::Mathf::TruncToInt(MathUtil::GetGirdByUIPos(rect->GetAnchoredPosition()).y) != 6)
             continue;
+        if (!ActorManager::IsLive(entry)) continue;
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
     }

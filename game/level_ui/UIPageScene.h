@@ -565,14 +565,18 @@ class UIPageScene : public UIPage {
     void MoveBandsToMovePart();
     void FindCommonParts();
     void WireButtons();
+    // The ability types a new actor holds, read from its list once its item script has run.
+    struct HeldAbilities;
+    // ShowImageBySpriteData, leaving in `held` the abilities the actor was built with.
+    Actor* PlaceRecord(SpriteData& spriteData, int offsetGirdTest, HeldAbilities& held);
     // The duplicate rule of a map build: true when the actor was refused (its object destroyed).
     // Needs the cells indexed by IndexTakenCells for this build.
-    bool RefuseDuplicate(Actor* actor);
+    bool RefuseDuplicate(Actor* actor, const HeldAbilities& held);
     // Indexes the cells that live registered actors of the unique-per-cell types already hold.
     void IndexTakenCells();
     // Brings listedImages in line with allImages after a change made through GetImagesList.
     void SyncListedImages();
-    // AddImagesList for an image made just now, which cannot be listed yet.
+    // AddImagesList for an image made just now, which cannot be listed yet; leaves the set behind.
     void ListNewImage(engine::Image* image);
     void SetPauseButtonSprite(const char* spriteName);
     // The objects of the live images, in list order, for one batched Destroy.
@@ -581,9 +585,10 @@ class UIPageScene : public UIPage {
 
     std::vector<engine::Ref<engine::Image>> allImages;
     // Handles of the live listed images, so that listing an image needs no scan; in line with
-    // allImages while listedImagesCount equals its size.
+    // allImages while listedImagesCount equals its size and no image was listed since.
     std::unordered_set<const engine::ObjectHandle*> listedImages;
     size_t listedImagesCount = 0;
+    bool isListedImagesBehind = false;
     // During ShowMap: per unique-per-cell type, the cells (packed truncated coordinates) that
     // an accepted actor holds.
     static constexpr size_t UNIQUE_TYPE_COUNT = 6;

@@ -276,6 +276,8 @@ TEST_F(UIPageSceneTest, RefreshMapPutsObjectsBackAndSkipsDeadSlots) {
     page->AddImagesList(extra);
     page->AddImagesList(extra);
     EXPECT_EQ(images.size(), 6u) << "an image is listed once";
+    page->AddImagesList(images[4].Get());
+    EXPECT_EQ(images.size(), 6u) << "an image the build listed is not listed again";
 
     for (size_t i : {0u, 2u, 4u})
         UIUtils::SetPosition(images[i]->GetGameObject()->GetRectTransform(), 999.0f, 999.0f);
