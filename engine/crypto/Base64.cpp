@@ -1,6 +1,14 @@
 #include "engine/crypto/Base64.h"
 
 #include <array>
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TWOFOLD_BASE64_SSSE3 1
+#else
+#define TWOFOLD_BASE64_SSSE3 0
+#endif
 
 namespace engine {
 
@@ -29,32 +37,111 @@ constexpr std::array<int8_t, 256> MakeTable() {
 
 constexpr std::array<int8_t, 256> TABLE = MakeTable();
 
+// Bit 24 marks a character that is not data in all four tables.
+constexpr uint32_t NOT_DATA = uint32_t{1} << 24;
+
+// The sextet of each character already shifted to its place in a quantum (position 0 highest),
+// so a quantum is four loads and three ORs.
+constexpr std::array<std::array<uint32_t, 256>, 4> MakePlacedTables() {
+    std::array<std::array<uint32_t, 256>, 4> tables{};
+    for (std::size_t c = 0; c < 256; ++c) {
+        const int8_t v = TABLE[c];
+        for (std::size_t position = 0; position < 4; ++position) {
+            tables[position][c] =
+                v < 0 ? NOT_DATA : static_cast<uint32_t>(v) << (6 * (3 - position));
+        }
+    }
+    return tables;
+}
+
+constexpr std::array<std::array<uint32_t, 256>, 4> PLACED = MakePlacedTables();
+
+// The 24 bits of a quantum from its four characters; NOT_DATA set when one is not data.
+inline uint32_t Quantum(const unsigned char* in) {
+    return PLACED[0][in[0]] | PLACED[1][in[1]] | PLACED[2][in[2]] | PLACED[3][in[3]];
+}
+
+#if TWOFOLD_BASE64_SSSE3
+const bool HAS_SSSE3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+
+// Blocks of sixteen data characters from the start of `in`, twelve bytes each to `out` (which
+// may be `in` or lie before it: a block is written after it is read, nothing past its bytes);
+// the characters taken. A block holding anything but data is left to the scalar walk.
+__attribute__((target("ssse3"))) std::size_t DecodeBlocksSsse3(const unsigned char* in,
+                                                               std::size_t size, uint8_t* out) {
+    // Classes of the low and high nibble of each character: a character is data exactly when
+    // its two classes share no bit.
+    const __m128i lowClasses = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                             0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i highClasses = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10,
+                                              0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    // What to add to a data character for its sextet, by high nibble ('/' apart).
+    const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i slash = _mm_set1_epi8(0x2F);
+    const __m128i packed = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    std::size_t at = 0;
+    for (; at + 16 <= size; at += 16) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        const __m128i high = _mm_and_si128(_mm_srli_epi32(text, 4), slash);
+        const __m128i low = _mm_and_si128(text, slash);
+        const __m128i classes =
+            _mm_and_si128(_mm_shuffle_epi8(lowClasses, low), _mm_shuffle_epi8(highClasses, high));
+        if (_mm_movemask_epi8(_mm_cmpgt_epi8(classes, _mm_setzero_si128())) != 0) break;
+        const __m128i isSlash = _mm_cmpeq_epi8(text, slash);
+        const __m128i sextets =
+            _mm_add_epi8(text, _mm_shuffle_epi8(shifts, _mm_add_epi8(isSlash, high)));
+        // Pairs of sextets to 12 bits, pairs of those to 24, then the three bytes of each.
+        const __m128i pairs = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
+        const __m128i quanta = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
+        const __m128i bytes = _mm_shuffle_epi8(quanta, packed);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+        const uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 8)));
+        std::memcpy(out + 8, &last, sizeof last);
+        out += 12;
+    }
+    return at;
+}
+#endif
+
+// Whole quanta of data characters from the start of `text`, three bytes each to `out`; the
+// characters taken. A quantum is written only after it is read, with one spare byte past its
+// three that a later write replaces: `out` may be `text` or lie before it, and `out` has room for
+// textSize / 4 * 3 + 1 bytes.
+template <typename Value>
+std::size_t DecodeQuanta(const char* text, std::size_t textSize, Value* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(text);
+    std::size_t at = 0;
+#if TWOFOLD_BASE64_SSSE3
+    if (HAS_SSSE3) {
+        at = DecodeBlocksSsse3(in, textSize, reinterpret_cast<uint8_t*>(out));
+        out += at / 4 * 3;
+    }
+#endif
+    for (; at + 4 <= textSize; at += 4) {
+        const uint32_t quantum = Quantum(in + at);
+        if (quantum & NOT_DATA) break;
+        const uint32_t bytes = __builtin_bswap32(quantum << 8);
+        std::memcpy(out, &bytes, sizeof bytes);
+        out += 3;
+    }
+    return at;
+}
+
 // Decodes `text` to `out`, which has room for text.size() / 4 * 3 + 3 bytes; the end of what
 // was written, or null when `text` is not Base64.
 template <typename Value>
 Value* DecodeRaw(std::string_view text, Value* out) {
-    Value* next = out;
     uint32_t bits = 0;
     int sextets = 0;  // data characters in the current quantum
     std::size_t dataCount = 0;
     std::size_t padCount = 0;
     // Whole quanta of data characters first; the general walk below takes over from the first
     // quantum holding anything else.
-    std::size_t at = 0;
-    for (; at + 4 <= text.size(); at += 4) {
-        const int8_t v0 = TABLE[static_cast<unsigned char>(text[at])];
-        const int8_t v1 = TABLE[static_cast<unsigned char>(text[at + 1])];
-        const int8_t v2 = TABLE[static_cast<unsigned char>(text[at + 2])];
-        const int8_t v3 = TABLE[static_cast<unsigned char>(text[at + 3])];
-        if ((v0 | v1 | v2 | v3) < 0) break;
-        const uint32_t quantum = (static_cast<uint32_t>(v0) << 18) |
-                                 (static_cast<uint32_t>(v1) << 12) |
-                                 (static_cast<uint32_t>(v2) << 6) | static_cast<uint32_t>(v3);
-        next[0] = static_cast<Value>((quantum >> 16) & 0xFF);
-        next[1] = static_cast<Value>((quantum >> 8) & 0xFF);
-        next[2] = static_cast<Value>(quantum & 0xFF);
-        next += 3;
-    }
+    const std::size_t at = DecodeQuanta(text.data(), text.size(), out);
+    Value* next = out + at / 4 * 3;
     // A last quantum ending in padding ("xx==", "xxx="), as every enciphered line has.
     if (at + 4 == text.size()) {
         const int8_t v0 = TABLE[static_cast<unsigned char>(text[at])];
@@ -169,6 +256,31 @@ bool Base64::DecodeTo(std::string_view text, std::span<uint8_t> out, std::size_t
     if (!end) return false;
     size = static_cast<std::size_t>(end - out.data());
     return true;
+}
+
+Base64::Lead Base64::DecodeLeadInPlace(const char* text, std::size_t textSize, uint8_t* out) {
+    Lead lead;
+    lead.taken = DecodeQuanta(text, textSize, out);
+    lead.size = lead.taken / 4 * 3;
+    if (lead.taken + 4 > textSize) return lead;
+    const auto* in = reinterpret_cast<const unsigned char*>(text + lead.taken);
+    // The padded quantum is written byte by byte: nothing past its bytes.
+    const uint32_t head = PLACED[0][in[0]] | PLACED[1][in[1]];
+    if ((head & NOT_DATA) || in[3] != '=') return lead;
+    uint8_t* next = out + lead.size;
+    if (in[2] == '=') {
+        next[0] = static_cast<uint8_t>(head >> 16);
+        lead.size += 1;
+    } else {
+        const uint32_t third = PLACED[2][in[2]];
+        if (third & NOT_DATA) return lead;
+        next[0] = static_cast<uint8_t>(head >> 16);
+        next[1] = static_cast<uint8_t>((head | third) >> 8);
+        lead.size += 2;
+    }
+    lead.taken += 4;
+    lead.isPadded = true;
+    return lead;
 }
 
 bool Base64::DecodeInPlace(const char* text, std::size_t textSize, uint8_t* out,

@@ -32,6 +32,19 @@ class Base64 {
     // false where Decode gives nullopt, the bytes from `out` on then unspecified.
     static bool DecodeInPlace(const char* text, std::size_t textSize, uint8_t* out,
                               std::size_t& size);
+    // What DecodeLeadInPlace took: `taken` characters (a multiple of 4) gave `size` bytes.
+    struct Lead {
+        std::size_t taken = 0;
+        std::size_t size = 0;
+        // The last quantum taken was padded ("xx==", "xxx="): only white space may follow.
+        bool isPadded = false;
+    };
+    // The longest run of whole quanta of data characters at the start of the text, and a padded
+    // quantum right after it, decoded in place as DecodeInPlace does. One byte past the result
+    // may be written too, but only over text already read (or, for a separate `out`, within
+    // MaxDecodedSize). Unless padded, the rest decoded on by DecodeInPlace gives what decoding
+    // the whole text would.
+    static Lead DecodeLeadInPlace(const char* text, std::size_t textSize, uint8_t* out);
 };
 
 }  // namespace engine

@@ -121,7 +121,7 @@ class PlainLines {
             ends == LineEnds::ANY_LINE_END && std::memchr(data, '\r', size) != nullptr;
     }
 
-    // The next line; false after the last one.
+    // The next line; false after the last one. Kept small to be inlined; the batch work is not.
     bool Next(Line& line) {
         if (batchAt == batchSize && !Fill()) return false;
         line = batch[batchAt++];
@@ -134,56 +134,76 @@ class PlainLines {
   private:
     static constexpr size_t BATCH = 128;
 
-    // The next stored line's place; false after the last one.
-    bool Cut(char*& begin, size_t& length) {
+    // The next stored line, cut and decoded from Base64 in one walk: its whole data quanta and
+    // final padded quantum are decoded as they are met (a line end is never data, so that run
+    // stops within the line), and only what follows is scanned for the line end and decoded on.
+    // Writes the decoded bytes at writeAt; false after the last line.
+    [[gnu::always_inline]] bool CutAndDecode(Line& line) {
+        char* begin = nullptr;
+        // How far this line may reach; its end is looked for when that is not known.
+        size_t reach = 0;
+        bool isGiven = false;
         if (ends == LineEnds::GIVEN) {
             if (givenAt == given.size()) return false;
             begin = data + given[givenAt].offset;
-            length = given[givenAt].size;
+            reach = given[givenAt].size;
             ++givenAt;
-            return true;
-        }
-        if (isCut) return false;
-        if (ends == LineEnds::ANY_LINE_END && readAt >= size) return false;
-        begin = data + readAt;
-        const void* feed = std::memchr(begin, '\n', size - readAt);
-        size_t end = feed ? static_cast<size_t>(static_cast<const char*>(feed) - data) : size;
-        if (hasCarriageReturn) {
-            if (const void* cr = std::memchr(begin, '\r', end - readAt))
-                end = static_cast<size_t>(static_cast<const char*>(cr) - data);
-        }
-        length = end - readAt;
-        if (end == size) {
-            isCut = true;
+            isGiven = true;
         } else {
-            readAt = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
+            if (isCut) return false;
+            if (ends == LineEnds::ANY_LINE_END && readAt >= size) return false;
+            begin = data + readAt;
+            reach = size - readAt;
+        }
+        uint8_t* const out = reinterpret_cast<uint8_t*>(data) + writeAt;
+        const engine::Base64::Lead lead = engine::Base64::DecodeLeadInPlace(begin, reach, out);
+        size_t length = reach;
+        if (!isGiven) {
+            const bool crEnds = hasCarriageReturn;
+            size_t end = lead.taken;
+            while (end < reach && begin[end] != '\n' && !(crEnds && begin[end] == '\r'))
+                ++end;
+            length = end;
+            const size_t lineEnd = readAt + end;
+            if (lineEnd == size) {
+                isCut = true;
+            } else {
+                const bool pair =
+                    data[lineEnd] == '\r' && lineEnd + 1 < size && data[lineEnd + 1] == '\n';
+                readAt = lineEnd + (pair ? 2 : 1);
+            }
+        }
+        line = {nextIndex++, Fault::NONE, length == 0, {}};
+        if (length == 0) return true;
+        size_t decoded = lead.size;
+        if (lead.taken < length) {
+            // After padding only white space may follow, which decodes to nothing.
+            size_t tail = 0;
+            if (!engine::Base64::DecodeInPlace(begin + lead.taken, length - lead.taken,
+                                               out + decoded, tail) ||
+                (lead.isPadded && tail != 0)) {
+                line.fault = Fault::NOT_BASE64;
+                return true;
+            }
+            decoded += tail;
+        }
+        if (decoded == 0 || decoded % engine::Aes256Ecb::BLOCK_SIZE != 0) {
+            // Only whole blocks go on to the cipher, so the blocks of later lines stay aligned.
+            line.fault = Fault::NOT_CIPHER;
+        } else {
+            line.text = std::string_view(reinterpret_cast<const char*>(out), decoded);
+            writeAt += decoded;
         }
         return true;
     }
 
-    bool Fill() {
+    [[gnu::noinline]] bool Fill() {
         batchAt = 0;
         batchSize = 0;
         uint8_t* const bytes = reinterpret_cast<uint8_t*>(data);
         const size_t blocksStart = writeAt;
-        char* begin = nullptr;
-        size_t length = 0;
-        while (batchSize < BATCH && Cut(begin, length)) {
-            Line& line = batch[batchSize++];
-            line = {nextIndex++, Fault::NONE, length == 0, {}};
-            if (length == 0) continue;
-            size_t decoded = 0;
-            uint8_t* out = bytes + writeAt;
-            if (!engine::Base64::DecodeInPlace(begin, length, out, decoded)) {
-                line.fault = Fault::NOT_BASE64;
-            } else if (decoded == 0 || decoded % engine::Aes256Ecb::BLOCK_SIZE != 0) {
-                // Only whole blocks go on to the cipher, so the blocks of later lines stay aligned.
-                line.fault = Fault::NOT_CIPHER;
-            } else {
-                line.text = std::string_view(reinterpret_cast<const char*>(out), decoded);
-                writeAt += decoded;
-            }
-        }
+        while (batchSize < BATCH && CutAndDecode(batch[batchSize]))
+            ++batchSize;
         const bool deciphered = writeAt == blocksStart ||
                                 engine::Aes256Ecb::DecryptBlocks(
                                     key, std::span(bytes + blocksStart, writeAt - blocksStart));

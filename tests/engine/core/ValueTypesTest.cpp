@@ -40,6 +40,9 @@ TEST(NumberFormat, ParseIntTable) {
         {"-2147483648", true, INT32_MIN},
         {"2147483648", false, 0},
         {"-2147483649", false, 0},
+        {"99999999999", false, 0},
+        {"-000000000000000042", true, -42},
+        {"00000000000000000000042", true, 42},
         {"", false, 0},
         {"   ", false, 0},
         {"+", false, 0},
@@ -71,6 +74,11 @@ TEST(NumberFormat, ParseInt64Limits) {
     EXPECT_EQ(out, INT64_MIN);
     EXPECT_FALSE(NumberFormat::ParseInt64("9223372036854775808", out));
     EXPECT_EQ(out, INT64_MIN);
+    // Around the most digits read without the general parser.
+    EXPECT_TRUE(NumberFormat::ParseInt64("-999999999999999999", out));
+    EXPECT_EQ(out, -999'999'999'999'999'999);
+    EXPECT_TRUE(NumberFormat::ParseInt64("1000000000000000000", out));
+    EXPECT_EQ(out, 1'000'000'000'000'000'000);
 }
 
 struct FloatCase {

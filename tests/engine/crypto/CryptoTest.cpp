@@ -151,6 +151,20 @@ std::optional<std::string> DecodeInPlace(const std::string& text, size_t lead) {
     return buffer.substr(0, size);
 }
 
+// Long runs are decoded several quanta at a time; writing over the text must never get ahead of
+// the reading, wherever the run breaks off.
+TEST(Base64, LongTextsDecodeInPlace) {
+    std::string all(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        all[static_cast<std::size_t>(i)] = static_cast<char>(255 - i);
+    const std::string text = Base64::Encode(all);
+    for (const size_t at : {size_t{0}, size_t{4}, size_t{13}, size_t{200}, text.size() - 3}) {
+        const std::string spaced = text.substr(0, at) + " " + text.substr(at);
+        for (const size_t lead : {0, 1, 5})
+            EXPECT_EQ(DecodeInPlace(spaced, lead), all) << "space at " << at << " lead " << lead;
+    }
+}
+
 TEST(Base64, DecodeSkipsWhiteSpaceAndTakesMissingPadding) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Zm9v\r\nYmFy", "foobar"},

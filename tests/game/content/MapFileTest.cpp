@@ -63,6 +63,22 @@ Lines Join(std::initializer_list<Lines> parts) {
     return all;
 }
 
+// `stored` with a tab after each line's fifth character and a space before each line end.
+std::string SpacedOut(const std::string& stored) {
+    std::string text;
+    size_t column = 0;
+    for (const char c : stored) {
+        if (c == '\n') {
+            text += ' ';
+            column = 0;
+        } else if (++column == 6) {
+            text += '\t';
+        }
+        text += c;
+    }
+    return text;
+}
+
 class MapFileTest : public ::testing::Test {
   protected:
     std::string Write(const std::string& name, const std::string& text) {
@@ -126,6 +142,16 @@ TEST_F(MapFileTest, ReadsLinesByTheirMarkers) {
          4,
          -1,
          {{"m", 5, 6, -56, "1;1", 0}}},
+        {"lone carriage returns",
+         Stored(Join({{"4"}, Object("m", "5", "6")}), "\r"),
+         4,
+         -1,
+         {{"m", 5, 6, -56, "", 0}}},
+        {"white space inside and after a stored line",
+         SpacedOut(Stored(Join({{"4"}, Object("a long name of several blocks", "5", "6")}))),
+         4,
+         -1,
+         {{"a long name of several blocks", 5, 6, -56, "", 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +179,8 @@ TEST_F(MapFileTest, BadFilesFailWithTheFileAndLine) {
         {"not Base64", Stored({"3"}) + "@@@@\n", 2, "not Base64"},
         {"does not decipher", Stored({"3"}) + notCipher + "\n", 2, "does not decipher"},
         {"bad padding", Stored({"3"}) + "AAAAAAAAAAAAAAAAAAAAAA==\n", 2, "does not decipher"},
+        {"data after padding", Stored({"3"}) + MapUtils::Encrypt("4") + "Zg==\n", 2, "not Base64"},
+        {"padding after padding", Stored({"3"}) + MapUtils::Encrypt("4") + " =\n", 2, "not Base64"},
         {"the first fault in the file, not the first bad line",
          Stored(Join({{"3"}, Object("m", "1", "abc")})) + "@@@@\n", 4, "y 'abc'"},
         {"map id", Stored({"three", "MemoryCount:1"}), 1, "map id"},
