@@ -58,6 +58,15 @@ class UIUtilsTest : public ::testing::Test {
     }
     void TearDown() override { engine::Log::Unsubscribe(logId); }
 
+    // On screen: an unmirrored clockwise turn by the game angle `angle`.
+    static void ExpectTurnedOnScreen(const RectTransform* element, float angle) {
+        const engine::Affine2D m = element->WorldMatrix();
+        const float rad = -angle * engine::Mathf::DEG2RAD;
+        EXPECT_NEAR(m.a, std::cos(rad), TOLERANCE);
+        EXPECT_NEAR(m.b, std::sin(rad), TOLERANCE);
+        EXPECT_NEAR(m.c, -std::sin(rad), TOLERANCE);
+        EXPECT_NEAR(m.d, std::cos(rad), TOLERANCE);
+    }
     static RectTransform* MakeElement(const char* name, GameObject* parent = nullptr) {
         return GameObject::CreateUI(name, parent)->GetRectTransform();
     }
@@ -92,13 +101,8 @@ TEST_F(UIUtilsTest, AnglesAreWorldRotationsReadBackInMinus360To0) {
 
         UIUtils::SetAngle(element, c.angle);
         EXPECT_NEAR(UIUtils::GetAngle(element), c.readBack, TOLERANCE);
-        // On screen: an unmirrored clockwise turn by the game angle, whatever the parent does.
-        const engine::Affine2D m = element->WorldMatrix();
-        const float rad = -c.angle * engine::Mathf::DEG2RAD;
-        EXPECT_NEAR(m.a, std::cos(rad), TOLERANCE);
-        EXPECT_NEAR(m.b, std::sin(rad), TOLERANCE);
-        EXPECT_NEAR(m.c, -std::sin(rad), TOLERANCE);
-        EXPECT_NEAR(m.d, std::cos(rad), TOLERANCE);
+        // Whatever the parent does.
+        ExpectTurnedOnScreen(element, c.angle);
     }
 }
 
@@ -123,12 +127,7 @@ TEST_F(UIUtilsTest, TurnsAboveUnturnedParentsStillCount) {
         EXPECT_NEAR(UIUtils::GetAngle(element), c.readBefore, TOLERANCE);
 
         UIUtils::SetAngle(element, c.angle);
-        const engine::Affine2D m = element->WorldMatrix();
-        const float rad = -c.angle * engine::Mathf::DEG2RAD;
-        EXPECT_NEAR(m.a, std::cos(rad), TOLERANCE);
-        EXPECT_NEAR(m.b, std::sin(rad), TOLERANCE);
-        EXPECT_NEAR(m.c, -std::sin(rad), TOLERANCE);
-        EXPECT_NEAR(m.d, std::cos(rad), TOLERANCE);
+        ExpectTurnedOnScreen(element, c.angle);
     }
 }
 
