@@ -310,8 +310,12 @@ void ItemsData::AddItemScript(std::string_view itemName, Actor* actor,
     assert(actor && "AddItemScript needs an actor");
     if (!actor) return;
     // GetIndexOfItem normalises; normalising twice gives the same name.
-    const int32_t index = GetIndexOfItem(itemName, items);
-    if (index < 0) return;
+    AddItemScriptOfIndex(GetIndexOfItem(itemName, items), actor, items);
+}
+
+void ItemsData::AddItemScriptOfIndex(int32_t index, Actor* actor, std::span<const Item> items) {
+    assert(actor && "AddItemScript needs an actor");
+    if (!actor || index < 0 || static_cast<size_t>(index) >= items.size()) return;
     const AbilityType abilityType = items[index].abilityType;
     if (abilityType == AbilityType::NULL_) return;
     actor->AddAbility(abilityType);

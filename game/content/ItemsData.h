@@ -40,6 +40,9 @@ class ItemsData {
     // already has or one without a class add nothing. A FRAMEANIMATION ability is then started
     // through PlayFrameAnimation (no catalogue row carries that type).
     static void AddItemScript(std::string_view itemName, Actor* actor, std::span<const Item> items);
+    // AddItemScript for the row GetIndexOfItem gave (-1 adds nothing), for callers that looked
+    // the name up already.
+    static void AddItemScriptOfIndex(int32_t index, Actor* actor, std::span<const Item> items);
     // Index of the first row whose name equals the normalised name with every "(Clone)" removed,
     // or -1.
     static int32_t GetIndexOfItem(std::string_view itemName, std::span<const Item> items);

@@ -371,12 +371,14 @@ void UIPageScene::ShowMap(const MapData& data) {
         // One growth up front instead of a rehash and a move every few hundred objects.
         allImages.reserve(allImages.size() + records.size());
         isKeepingLayerContainers = true;
+        buildNameLooks.clear();
         for (size_t i = 0; i < records.size(); ++i) {
             HeldAbilities held;
             RefuseDuplicate(PlaceRecord(records[i], 0, held), held);
         }
         isKeepingLayerContainers = false;
         layerContainers.clear();
+        buildNameLooks.clear();
         for (auto& cells : takenCells)
             cells = {};
     }
@@ -453,13 +455,19 @@ Actor* UIPageScene::PlaceRecord(SpriteData& spriteData, int offsetGirdTest, Held
     static const std::string NO_NAME;
     // Read before any ability runs: nothing below may rely on the record's name staying put.
     const std::string& name = spriteData.spriteName ? *spriteData.spriteName : NO_NAME;
-    const bool isThemeW3OrW4 = Contains(name, "w3_") || Contains(name, "w4_");
-    const bool isLiftsPlatform = Contains(name, "lifts_platform");
+    // Within a build a name is looked up once; the look is read before any ability runs, which
+    // may place further records.
+    NameLook afresh;
+    const NameLook& look =
+        isKeepingLayerContainers ? BuildNameLook(name) : (afresh = WorkOutNameLook(name));
+    const bool isThemeW3OrW4 = look.isThemeW3OrW4;
+    const bool isLiftsPlatform = look.isLiftsPlatform;
+    const int32_t itemIndex = look.itemIndex;
     engine::Image* image = UIUtils::CreatImage();
     engine::GameObject* object = image->GetGameObject();
     object->SetName(name);
 
-    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, name));
+    image->SetSprite(look.sprite);
     UIUtils::SetNativeSize(image);
 
     Actor* actor = object->AddComponent<Actor>();
@@ -497,7 +505,7 @@ Actor* UIPageScene::PlaceRecord(SpriteData& spriteData, int offsetGirdTest, Held
     actor->SetConfig(spriteData.config.value_or(std::string()));
 
     ListNewImage(image);
-    ItemsData::AddItemScript(name, actor, ItemsData::Items());
+    ItemsData::AddItemScriptOfIndex(itemIndex, actor, ItemsData::Items());
     // Nothing below adds or removes an ability.
     held.Read(*actor);
     if (!GameSetting::IS_OPEN_EDITOR) image->SetRaycastTarget(false);
@@ -535,6 +543,21 @@ Actor* UIPageScene::PlaceRecord(SpriteData& spriteData, int offsetGirdTest, Held
         UIUtils::SetMirror(rect, true);
     }
     return actor;
+}
+
+UIPageScene::NameLook UIPageScene::WorkOutNameLook(const std::string& name) {
+    NameLook look;
+    look.itemIndex = ItemsData::GetIndexOfItem(name, ItemsData::Items());
+    look.sprite = AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, name);
+    look.isThemeW3OrW4 = Contains(name, "w3_") || Contains(name, "w4_");
+    look.isLiftsPlatform = Contains(name, "lifts_platform");
+    return look;
+}
+
+const UIPageScene::NameLook& UIPageScene::BuildNameLook(const std::string& name) {
+    auto it = buildNameLooks.find(std::string_view(name));
+    if (it == buildNameLooks.end()) it = buildNameLooks.emplace(name, WorkOutNameLook(name)).first;
+    return it->second;
 }
 
 std::vector<engine::GameObject*> UIPageScene::ObjectsOf(

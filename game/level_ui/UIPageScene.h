@@ -3,10 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -29,6 +32,7 @@ class Canvas;
 class Image;
 class RectTransform;
 class Transform;
+struct Sprite;
 }  // namespace engine
 
 namespace twofold {
@@ -607,6 +611,22 @@ class UIPageScene : public UIPage {
     // next object of that layer is put there without looking it up by name.
     std::vector<std::pair<int32_t, engine::Ref<engine::Transform>>> layerContainers;
     bool isKeepingLayerContainers = false;
+    // What a record's name decides, worked out once per distinct name during ShowMap's record
+    // pass: the catalogue row, the scene sprite and the name's theme tests.
+    struct NameLook {
+        int32_t itemIndex = -1;
+        std::shared_ptr<const engine::Sprite> sprite;
+        bool isThemeW3OrW4 = false;
+        bool isLiftsPlatform = false;
+    };
+    struct NameLookHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, NameLook, NameLookHash, std::equal_to<>> buildNameLooks;
+    static NameLook WorkOutNameLook(const std::string& name);
+    // The look for `name` from buildNameLooks, worked out on the name's first record.
+    const NameLook& BuildNameLook(const std::string& name);
 
     // Emote bubble, dialog, tip, arrows, locks, letterbox, story text and mask hidden.
     void ResetOverlays();
