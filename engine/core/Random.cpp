@@ -48,11 +48,14 @@ uint64_t Random::NextU64() {
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    // Rejecting the low remainder removes modulo bias.
-    const uint64_t threshold = (0 - span) % span;
+    // Rejecting the low remainder removes modulo bias. That remainder is below span, so a draw
+    // of span or more is kept without working it out.
     uint64_t r = NextU64();
-    while (r < threshold)
-        r = NextU64();
+    if (r < span) {
+        const uint64_t threshold = (0 - span) % span;
+        while (r < threshold)
+            r = NextU64();
+    }
     return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(r % span));
 }
 

@@ -16,23 +16,34 @@ constexpr float TIME_EPSILON = 1e-5f;
 
 }  // namespace
 
-void Tween::Reset(uint64_t id, TweenTrack track) {
+void Tween::Reset(uint64_t id, TweenTrack&& track) {
     // A new or recycled tween (id 0) is already in its released state.
     if (id_ != 0) Release();
     id_ = id;
-    track_ = std::move(track);
-    track_.channels = std::clamp(track_.channels, 1, 4);
-    if (!(track_.duration > 0.0f)) track_.duration = 0.0f;
-    hasTarget_ = track_.target != nullptr;
-    target_ = Ref<Object>(track_.target);
-    // Only the weak handle is used from here on.
-    track_.target = nullptr;
+    // Only the weak handle keeps the target: track_.target stays null.
+    hasTarget_ = track.target != nullptr;
+    target_ = Ref<Object>(track.target);
+    track_.channels = std::clamp(track.channels, 1, 4);
+    track_.read = track.read;
+    track_.write = track.write;
+    // Released tweens hold no setter, so most starts have none to move.
+    if (track.setter) track_.setter = std::move(track.setter);
+    track_.from = track.from;
+    track_.to = track.to;
+    track_.duration = track.duration > 0.0f ? track.duration : 0.0f;
     dead_ = false;
 }
 
 void Tween::Release() {
     id_ = 0;
-    track_ = TweenTrack{};
+    track_.target = nullptr;
+    track_.channels = 1;
+    track_.read = nullptr;
+    track_.write = nullptr;
+    track_.setter = nullptr;
+    track_.from = {};
+    track_.to = {};
+    track_.duration = 0.0f;
     target_.Reset();
     hasTarget_ = false;
     start_ = {};

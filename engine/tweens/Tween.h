@@ -43,8 +43,8 @@ class Tween {
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    // Makes this a fresh, not yet started tween.
-    void Reset(uint64_t id, TweenTrack track);
+    // Makes this a fresh, not yet started tween; a released tween takes the track field by field.
+    void Reset(uint64_t id, TweenTrack&& track);
     // Drops the track and the callbacks so a pooled tween keeps nothing alive.
     void Release();
 

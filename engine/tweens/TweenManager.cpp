@@ -5,6 +5,13 @@
 
 namespace engine {
 
+namespace {
+
+constexpr size_t MIN_BLOCK = 16;    // tweens
+constexpr size_t MAX_BLOCK = 1024;  // tweens
+
+}  // namespace
+
 TweenManager::TweenManager() : self_(std::make_shared<TweenManager*>(this)) {}
 
 TweenManager::~TweenManager() {
@@ -20,18 +27,29 @@ TweenManager::BusyScope::~BusyScope() {
     if (--manager_.busy_ == 0) manager_.Recycle();
 }
 
-TweenHandle TweenManager::Start(TweenTrack track) {
-    std::unique_ptr<Tween> tween;
-    if (pool_.empty()) {
-        tween = std::make_unique<Tween>();
-    } else {
-        tween = std::move(pool_.back());
-        pool_.pop_back();
-    }
+TweenHandle TweenManager::Start(TweenTrack&& track) {
+    Tween* tween = TakeTween();
     const uint64_t id = nextId_++;
     tween->Reset(id, std::move(track));
-    tweens_.push_back(std::move(tween));
+    tweens_.push_back(tween);
     return TweenHandle(self_, id);
+}
+
+Tween* TweenManager::TakeTween() {
+    // Blocks grow with the tweens made so far: a level start making hundreds allocates a few.
+    if (pool_.empty()) AddBlock(std::clamp<size_t>(made_, MIN_BLOCK, MAX_BLOCK));
+    Tween* tween = pool_.back();
+    pool_.pop_back();
+    return tween;
+}
+
+void TweenManager::AddBlock(size_t count) {
+    blocks_.push_back(std::make_unique<Tween[]>(count));
+    Tween* block = blocks_.back().get();
+    made_ += count;
+    pool_.reserve(made_);
+    for (size_t i = count; i-- > 0;)
+        pool_.push_back(&block[i]);
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -83,19 +101,19 @@ void TweenManager::SetCapacity(int count) {
     if (tweens_.capacity() < wanted) tweens_.reserve(wanted);
     pool_.reserve(wanted);
     ended_.reserve(wanted);
-    while (tweens_.size() + pool_.size() < wanted)
-        pool_.push_back(std::make_unique<Tween>());
+    const size_t held = tweens_.size() + pool_.size();
+    if (held < wanted) AddBlock(wanted - held);
 }
 
 Tween* TweenManager::Find(uint64_t id) const {
     if (id == 0) return nullptr;
     // The setters chained on a tween just started reach the newest one.
     if (!tweens_.empty() && tweens_.back()->Id() == id)
-        return tweens_.back()->IsLive() ? tweens_.back().get() : nullptr;
+        return tweens_.back()->IsLive() ? tweens_.back() : nullptr;
     auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
                                [](const auto& t, uint64_t value) { return t->Id() < value; });
     if (it == tweens_.end() || (*it)->Id() != id || !(*it)->IsLive()) return nullptr;
-    return it->get();
+    return *it;
 }
 
 void TweenManager::KillTween(uint64_t id, bool complete) {
@@ -113,11 +131,11 @@ void TweenManager::Recycle() {
         ++kept;
     }
     for (size_t i = kept; i < tweens_.size(); ++i)
-        ended_.push_back(std::move(tweens_[i]));
+        ended_.push_back(tweens_[i]);
     tweens_.resize(kept);
-    for (auto& tween : ended_) {
+    for (Tween* tween : ended_) {
         tween->Release();
-        pool_.push_back(std::move(tween));
+        pool_.push_back(tween);
     }
     ended_.clear();
     --busy_;

@@ -19,7 +19,7 @@ class TweenManager {
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    TweenHandle Start(TweenTrack track);
+    TweenHandle Start(TweenTrack&& track);
 
     // Once per frame, in seconds. Scaled tweens get scaledDelta (0 at time scale 0), unscaled
     // ones unscaledDelta. Tweens whose target has been destroyed are dropped without callbacks.
@@ -55,11 +55,18 @@ class TweenManager {
     Tween* Find(uint64_t id) const;
     void KillTween(uint64_t id, bool complete);
     void Recycle();
+    // A released tween from the pool, which takes a new block when empty.
+    Tween* TakeTween();
+    // `count` new tweens into the pool, the block's first one taken first.
+    void AddBlock(size_t count);
 
+    // Every tween ever made, in blocks kept for the manager's life: the lists point into them.
+    std::vector<std::unique_ptr<Tween[]>> blocks_;
+    size_t made_ = 0;
     // Sorted by id, since ids grow and removal keeps the order.
-    std::vector<std::unique_ptr<Tween>> tweens_;
-    std::vector<std::unique_ptr<Tween>> pool_;
-    std::vector<std::unique_ptr<Tween>> ended_;  // scratch of Recycle
+    std::vector<Tween*> tweens_;
+    std::vector<Tween*> pool_;
+    std::vector<Tween*> ended_;  // scratch of Recycle
     std::shared_ptr<TweenManager*> self_;
     uint64_t nextId_ = 1;
     int busy_ = 0;

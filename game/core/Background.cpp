@@ -21,10 +21,14 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// A copy's x inside its layer: `places` widths of the copy's own (unscaled) rectangle.
-void PlaceCopy(Actor* copy, int32_t places) {
+// A copy's (unscaled) width: the width of its own rectangle.
+float CopyWidth(Actor* copy) {
+    return copy->GetRectTansformWidth() / MathUtil::IMAGE_SCALE;
+}
+
+// A copy's x inside its layer: `places` widths of the copy.
+void PlaceCopy(Actor* copy, int32_t places, float width) {
     if (!copy) return;
-    const float width = copy->GetRectTansformWidth() / MathUtil::IMAGE_SCALE;
     UIUtils::SetLocalPosition(copy->GetTransform(), static_cast<float>(places) * width, 0.0f, 0.0f);
 }
 
@@ -35,10 +39,20 @@ void Background::OnAdd(Actor* actor) {
     if (!actor) return;
     offsetWithLayerBackGround = actor->GetLayer() + 101;
     creatCloudActor.clear();
+    // The copies share the layer's name, and so one sprite, and one size and parent, and so
+    // one width.
+    const AtlasHelper::SpritePtr sprite =
+        AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, GetSelfActorName());
+    float width = 0.0f;
+    bool isMeasured = false;
     for (int32_t k = 0; k < creatCloudCount; ++k) {
-        Actor* copy = CreatCloud();
+        Actor* copy = CreatCloud(sprite);
         creatCloudActor.emplace_back(copy);
-        PlaceCopy(copy, k + 1);
+        if (copy && !isMeasured) {
+            width = CopyWidth(copy);
+            isMeasured = true;
+        }
+        PlaceCopy(copy, k + 1, width);
     }
     auto* hide = actor->EnsureAbility<HideAtInside>(AbilityType::HIDEATINSIDE);
     if (hide && IsStar() && GameController::GetInstance()) hide->SetReverse(true);
@@ -76,8 +90,8 @@ void Background::CheckHorizontal(Actor* actor) {
     if (camX + bx + width * (n - 0.5f + passed) * ratio - x0 * ratio > 0.0f) return;
     ++cloudPassCount;
     const size_t c = static_cast<size_t>((cloudPassCount - 1) % creatCloudCount);
-    if (c < creatCloudActor.size())
-        PlaceCopy(creatCloudActor[c].Get(), creatCloudCount + cloudPassCount);
+    Actor* copy = c < creatCloudActor.size() ? creatCloudActor[c].Get() : nullptr;
+    if (copy) PlaceCopy(copy, creatCloudCount + cloudPassCount, CopyWidth(copy));
 }
 
 void Background::CheckMaterial() {
@@ -95,6 +109,12 @@ void Background::CheckMaterial() {
 }
 
 Actor* Background::CreatCloud() {
+    return selfActor ? CreatCloud(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE,
+                                                                        GetSelfActorName()))
+                     : nullptr;
+}
+
+Actor* Background::CreatCloud(const AtlasHelper::SpritePtr& sprite) {
     if (!selfActor || !selfActor->GetRectTransform()) return nullptr;
     engine::RectTransform* layerRect = selfActor->GetRectTransform();
     engine::Image* layerImage = selfActor->GetImage();
@@ -107,7 +127,7 @@ Actor* Background::CreatCloud() {
     UIUtils::SetParent(object->GetTransform(), layerRect);
     const std::string& name = GetSelfActorName();
     object->SetName(name);
-    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, name));
+    image->SetSprite(sprite);
     engine::RectTransform* rect = object->GetRectTransform();
     UIUtils::SetSize(rect, UIUtils::GetSize(layerRect));
     // The layer's pivot, so that copy k covers exactly the k-th width to the layer's right.

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/Ability.h"
+
+namespace engine {
+struct Sprite;
+}
 
 namespace twofold {
 
@@ -64,6 +69,10 @@ class Background : public Ability {
     int32_t isCloud = -1;
     int32_t isStart = -1;
     std::string selfActorName;
+
+  private:
+    // CreatCloud with the layer's sprite already looked up.
+    Actor* CreatCloud(const std::shared_ptr<const engine::Sprite>& sprite);
 };
 
 }  // namespace twofold

@@ -694,6 +694,38 @@ TEST_F(TweenTest, DestroyedTargetDropsItsTweensSilently) {
     EXPECT_EQ(Manager().Count(), 0);
 }
 
+// Ended tweens are reused for new ones, from more than one block of storage: a reused tween
+// must start from its own settings, never its last use's loops, delay, ease or setter.
+TEST_F(TweenTest, ReusedTweensKeepNothingOfTheirLastUse) {
+    constexpr int COUNT = 40;
+    int staleCalls = 0;
+    bool isOver = false;
+    for (int i = 0; i < COUNT; ++i) {
+        Tweens::Value(0, 1, 0.5f, [&](float) { staleCalls += isOver ? 1 : 0; })
+            .SetLoops(3, engine::LoopType::Yoyo)
+            .SetDelay(0.25f)
+            .SetEase(Ease::InQuad)
+            .SetRelative(true);
+    }
+    Step(2);
+    ASSERT_EQ(Manager().Count(), 0);
+    isOver = true;
+
+    std::vector<Transform*> targets;
+    for (int i = 0; i < COUNT + 8; ++i) {
+        targets.push_back(NewTransform({0, static_cast<float>(i), 0}));
+        Tweens::LocalMoveY(targets.back(), 100, 1);
+    }
+    Step(0.5f);
+    for (size_t i = 0; i < targets.size(); ++i)
+        EXPECT_FLOAT_EQ(targets[i]->GetLocalPosition().y, (static_cast<float>(i) + 100) / 2) << i;
+    Step(0.5f);
+    for (Transform* t : targets)
+        EXPECT_EQ(t->GetLocalPosition().y, 100.0f);
+    EXPECT_EQ(Manager().Count(), 0);
+    EXPECT_EQ(staleCalls, 0);
+}
+
 TEST_F(TweenTest, DeadHandlesDoNothing) {
     EXPECT_FALSE(Tweens::LocalMove(nullptr, {1, 1, 1}, 1).IsActive());
     EXPECT_FALSE(Tweens::Fade(nullptr, 0, 1).IsActive());
