@@ -30,8 +30,6 @@ void CollectSubtree(GameObject* o, std::vector<Ref<GameObject>>& out) {
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
     : name_(std::move(name)) {
-    // The transform, the picture and the script or two most objects carry: one allocation.
-    components_.reserve(4);
     if (transform) {
         transform->gameObject_ = this;
         transform->created_ = true;
@@ -134,6 +132,7 @@ void GameObject::UpdateActiveRecursive(bool parentActive) {
         }
         if (!self) return;
     }
+    if (children_.empty()) return;
     // Children may be moved away or destroyed by the hooks above: walk a copy.
     std::vector<Ref<GameObject>> children;
     children.reserve(children_.size());

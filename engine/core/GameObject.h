@@ -9,6 +9,7 @@
 
 #include "engine/core/Cast.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -149,7 +150,9 @@ class GameObject final : public Object {
         }
     }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
-    Component* GetComponentAt(int index) const { return components_[index].get(); }
+    Component* GetComponentAt(int index) const {
+        return components_[static_cast<size_t>(index)].get();
+    }
 
   private:
     // Marks the object for the end-of-frame destroy; false when it is destroyed or marked already.
@@ -206,7 +209,7 @@ class GameObject final : public Object {
     RectTransform* rect_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 

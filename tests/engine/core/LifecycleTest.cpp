@@ -257,6 +257,35 @@ TEST(Lifecycle, ComponentsAddGetEnsureRemove) {
     EXPECT_FALSE(o->RemoveComponent<engine::Transform>());
 }
 
+// Past the few components an object holds in place, the list grows without losing order or
+// handles, and a removal from its middle keeps the rest in order.
+TEST(Lifecycle, ManyComponentsKeepTheirOrderThroughGrowthAndRemoval) {
+    Journal j;
+    TestEngine t;
+    GameObject* o = GameObject::Create("o");
+    std::vector<Ref<Recorder>> added;
+    for (int i = 0; i < 9; ++i)
+        added.emplace_back(o->AddComponent<Recorder>(&j, "r" + std::to_string(i)));
+    EXPECT_EQ(o->ComponentCount(), 10);
+    EXPECT_EQ(o->GetComponentAt(0), o->GetTransform());
+    engine::DestroyImmediate(added[2].Get());
+    engine::DestroyImmediate(added[7].Get());
+    EXPECT_FALSE(added[2]);
+    std::vector<std::string> tags;
+    for (Recorder* r : o->GetComponents<Recorder>())
+        tags.push_back(r->Tag());
+    EXPECT_EQ(tags, (std::vector<std::string>{"r0", "r1", "r3", "r4", "r5", "r6", "r8"}));
+    for (size_t i = 0; i < added.size(); ++i)
+        EXPECT_EQ(static_cast<bool>(added[i]), i != 2 && i != 7) << i;
+    j.lines.clear();
+    engine::DestroyImmediate(o);
+    EXPECT_EQ(j.Only("OnDestroyed"),
+              (std::vector<std::string>{"r0.OnDestroyed", "r1.OnDestroyed", "r3.OnDestroyed",
+                                        "r4.OnDestroyed", "r5.OnDestroyed", "r6.OnDestroyed",
+                                        "r8.OnDestroyed"}));
+    EXPECT_FALSE(added[0]);
+}
+
 // The searches pass over an object's transform for kinds it cannot be, and still find it as
 // every kind it is.
 TEST(Lifecycle, ComponentSearchesFindTheTransformAsEveryKindItIs) {
