@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -115,42 +114,6 @@ UIPageEditorPhone* EditorPhone() {
 }
 
 }  // namespace
-
-struct UIPageScene::HeldAbilities {
-    static constexpr size_t WORDS = static_cast<size_t>(ABILITY_TYPE_MAX) / 64 + 1;
-    using Words = std::array<uint64_t, WORDS>;
-    static constexpr bool InRange(AbilityType type) {
-        return static_cast<uint32_t>(type) <= static_cast<uint32_t>(ABILITY_TYPE_MAX);
-    }
-    static constexpr Words MaskOf(std::span<const AbilityType> types) {
-        Words mask{};
-        for (const AbilityType type : types) {
-            const auto bit = static_cast<uint32_t>(type);
-            if (InRange(type)) mask[bit / 64] |= uint64_t{1} << (bit % 64);
-        }
-        return mask;
-    }
-    // Exact while the list is not changed: a type is held when an ability of it is listed.
-    void Read(Actor& actor) {
-        const Actor::AbilityList* list = actor.GetAllAbilities();
-        if (!list) return;
-        for (const auto& ability : *list) {
-            const auto bit = static_cast<uint32_t>(ability->abilityType);
-            if (InRange(ability->abilityType)) words[bit / 64] |= uint64_t{1} << (bit % 64);
-        }
-    }
-    bool Has(AbilityType type) const {
-        const auto bit = static_cast<uint32_t>(type);
-        return InRange(type) && ((words[bit / 64] >> (bit % 64)) & 1u);
-    }
-    bool HasAnyOf(const Words& mask) const {
-        for (size_t i = 0; i < WORDS; ++i) {
-            if (words[i] & mask[i]) return true;
-        }
-        return false;
-    }
-    Words words{};
-};
 
 UIPageScene::UIPageScene(const UIPageScene& other)
     : UIPage(other),
@@ -372,10 +335,8 @@ void UIPageScene::ShowMap(const MapData& data) {
         allImages.reserve(allImages.size() + records.size());
         isKeepingLayerContainers = true;
         buildNameLooks.clear();
-        for (size_t i = 0; i < records.size(); ++i) {
-            HeldAbilities held;
-            RefuseDuplicate(PlaceRecord(records[i], 0, held), held);
-        }
+        for (size_t i = 0; i < records.size(); ++i)
+            RefuseDuplicate(ShowImageBySpriteData(records[i], 0));
         isKeepingLayerContainers = false;
         layerContainers.clear();
         buildNameLooks.clear();
@@ -428,30 +389,31 @@ void UIPageScene::IndexTakenCells() {
     }
 }
 
-bool UIPageScene::RefuseDuplicate(Actor* actor, const HeldAbilities& held) {
-    static constexpr HeldAbilities::Words UNIQUE_MASK = HeldAbilities::MaskOf(UNIQUE_PER_CELL);
+bool UIPageScene::RefuseDuplicate(Actor* actor) {
+    if (!actor) return false;
+    std::array<bool, UNIQUE_TYPE_COUNT> holds{};
+    bool holdsAny = false;
+    for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
+        holds[t] = actor->IsExistAbility(UNIQUE_PER_CELL[t]);
+        holdsAny = holdsAny || holds[t];
+    }
     // Most objects hold none of the kinds: their cell is not worked out.
-    if (!actor || !held.HasAnyOf(UNIQUE_MASK)) return false;
+    if (!holdsAny) return false;
     const auto key = CellKey(CellOf(actor));
     if (!key) return false;
     for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        if (!held.Has(UNIQUE_PER_CELL[t]) || !takenCells[t].contains(*key)) continue;
+        if (!holds[t] || !takenCells[t].contains(*key)) continue;
         // Once refused, the later types have nothing left to refuse.
         engine::Destroy(actor->GetGameObject());
         return true;
     }
     for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        if (held.Has(UNIQUE_PER_CELL[t])) takenCells[t].insert(*key);
+        if (holds[t]) takenCells[t].insert(*key);
     }
     return false;
 }
 
 Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTest) {
-    HeldAbilities held;
-    return PlaceRecord(spriteData, offsetGirdTest, held);
-}
-
-Actor* UIPageScene::PlaceRecord(SpriteData& spriteData, int offsetGirdTest, HeldAbilities& held) {
     static const std::string NO_NAME;
     // Read before any ability runs: nothing below may rely on the record's name staying put.
     const std::string& name = spriteData.spriteName ? *spriteData.spriteName : NO_NAME;
@@ -506,39 +468,40 @@ Actor* UIPageScene::PlaceRecord(SpriteData& spriteData, int offsetGirdTest, Held
 
     ListNewImage(image);
     ItemsData::AddItemScriptOfIndex(itemIndex, actor, ItemsData::Items());
-    // Nothing below adds or removes an ability.
-    held.Read(*actor);
     if (!GameSetting::IS_OPEN_EDITOR) image->SetRaycastTarget(false);
 
     auto overrideLayer = [&](int32_t layer) {
         spriteData.layer = layer;
         placeOnLayer(layer);
     };
-    if (held.Has(AbilityType::BIRD)) overrideLayer(-16);
-    if (held.Has(AbilityType::PUSHABLE)) overrideLayer(-45);
-    if (held.Has(AbilityType::CUBEINSIDE) || held.Has(AbilityType::GRASS) ||
-        held.Has(AbilityType::TV) || held.Has(AbilityType::SWITCH)) {
+    if (actor->IsExistAbility(AbilityType::BIRD)) overrideLayer(-16);
+    if (actor->IsExistAbility(AbilityType::PUSHABLE)) overrideLayer(-45);
+    if (actor->IsExistAbility(AbilityType::CUBEINSIDE) ||
+        actor->IsExistAbility(AbilityType::GRASS) || actor->IsExistAbility(AbilityType::TV) ||
+        actor->IsExistAbility(AbilityType::SWITCH)) {
         overrideLayer(-50);
     }
 
-    if (!held.Has(AbilityType::WATER) && !held.Has(AbilityType::BIGGROUND) && !isThemeW3OrW4) {
+    if (!actor->IsExistAbility(AbilityType::WATER) &&
+        !actor->IsExistAbility(AbilityType::BIGGROUND) && !isThemeW3OrW4) {
         ActorManager::EnsureMyAttribute(object);
     }
     if (isThemeW3OrW4) image->SetRaycastTarget(false);
 
-    const bool hasSwitchOrTrigger = held.Has(AbilityType::SWITCH) ||
-                                    held.Has(AbilityType::TRIGGER) ||
-                                    held.Has(AbilityType::PRESSSWITCHBASE);
-    if (hasSwitchOrTrigger && !held.Has(AbilityType::PRESSSWITCH)) {
+    const bool hasSwitchOrTrigger = actor->IsExistAbility(AbilityType::SWITCH) ||
+                                    actor->IsExistAbility(AbilityType::TRIGGER) ||
+                                    actor->IsExistAbility(AbilityType::PRESSSWITCHBASE);
+    if (hasSwitchOrTrigger && !actor->IsExistAbility(AbilityType::PRESSSWITCH)) {
         if (UIPageEditorPhone* editor = EditorPhone()) editor->ShowSwitchTriggerID(actor);
     }
 
-    if (GameSetting::IS_OPEN_EDITOR && held.Has(AbilityType::GROUND)) {
+    if (GameSetting::IS_OPEN_EDITOR && actor->IsExistAbility(AbilityType::GROUND)) {
         const engine::Vector3 cell = CellOf(actor);
         groundGrids.emplace_back(actor, engine::Vector2{cell.x, cell.y});
     }
 
-    if (mapData && mapData->mapID == MIRRORED_LASER_MAP && held.Has(AbilityType::LASER) &&
+    if (mapData && mapData->mapID == MIRRORED_LASER_MAP &&
+        actor->IsExistAbility(AbilityType::LASER) &&
         SameCell(CellOf(actor), engine::Vector3{20.0f, 5.0f, 0.0f})) {
         UIUtils::SetMirror(rect, true);
     }

@@ -569,13 +569,9 @@ class UIPageScene : public UIPage {
     void MoveBandsToMovePart();
     void FindCommonParts();
     void WireButtons();
-    // The ability types a new actor holds, read from its list once its item script has run.
-    struct HeldAbilities;
-    // ShowImageBySpriteData, leaving in `held` the abilities the actor was built with.
-    Actor* PlaceRecord(SpriteData& spriteData, int offsetGirdTest, HeldAbilities& held);
     // The duplicate rule of a map build: true when the actor was refused (its object destroyed).
     // Needs the cells indexed by IndexTakenCells for this build.
-    bool RefuseDuplicate(Actor* actor, const HeldAbilities& held);
+    bool RefuseDuplicate(Actor* actor);
     // Indexes the cells that live registered actors of the unique-per-cell types already hold.
     void IndexTakenCells();
     // Brings listedImages in line with allImages after a change made through GetImagesList.
