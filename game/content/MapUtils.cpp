@@ -162,25 +162,26 @@ class PlainLines {
     // final padded quantum are decoded as they are met (a line end is never data, so that run
     // stops within the line), and only what follows is scanned for the line end and decoded on.
     // Writes the decoded bytes at writeAt; false after the last line.
+    // `ENDS` is `ends`; `CR_ENDS`: a carriage return ends a line.
+    template <LineEnds ENDS, bool CR_ENDS>
     [[gnu::always_inline]] bool CutAndDecode(Line& line) {
         char* begin = nullptr;
         // How far this line may reach; its end is looked for when that is not known.
         size_t reach = 0;
-        bool isGiven = false;
-        if (ends == LineEnds::GIVEN) {
+        constexpr bool isGiven = ENDS == LineEnds::GIVEN;
+        if constexpr (isGiven) {
             if (givenAt == given.size()) return false;
             begin = data + given[givenAt].offset;
             reach = given[givenAt].size;
             ++givenAt;
-            isGiven = true;
         } else {
             if (isCut) return false;
-            if (ends == LineEnds::ANY_LINE_END && readAt >= size) return false;
+            if (ENDS == LineEnds::ANY_LINE_END && readAt >= size) return false;
             begin = data + readAt;
             reach = size - readAt;
         }
         uint8_t* const out = reinterpret_cast<uint8_t*>(data) + writeAt;
-        const bool crEnds = hasCarriageReturn;
+        constexpr bool crEnds = CR_ENDS;
         // The usual line: one block, its 24 characters right before the line end.
         constexpr size_t ONE_BLOCK = 24;
         if (reach >= ONE_BLOCK &&
@@ -239,13 +240,25 @@ class PlainLines {
         }
     }
 
+    template <LineEnds ENDS, bool CR_ENDS>
+    void CutBatch() {
+        while (batchSize < BATCH && CutAndDecode<ENDS, CR_ENDS>(batch[batchSize]))
+            ++batchSize;
+    }
+
     [[gnu::noinline]] bool Fill() {
         batchAt = 0;
         batchSize = 0;
         uint8_t* const bytes = reinterpret_cast<uint8_t*>(data);
         const size_t blocksStart = writeAt;
-        while (batchSize < BATCH && CutAndDecode(batch[batchSize]))
-            ++batchSize;
+        if (ends == LineEnds::GIVEN)
+            CutBatch<LineEnds::GIVEN, false>();
+        else if (ends == LineEnds::LINE_FEEDS)
+            CutBatch<LineEnds::LINE_FEEDS, false>();
+        else if (hasCarriageReturn)
+            CutBatch<LineEnds::ANY_LINE_END, true>();
+        else
+            CutBatch<LineEnds::ANY_LINE_END, false>();
         const bool deciphered = writeAt == blocksStart ||
                                 engine::Aes256Ecb::DecryptBlocks(
                                     key, std::span(bytes + blocksStart, writeAt - blocksStart));
