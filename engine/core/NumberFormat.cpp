@@ -30,25 +30,9 @@ bool PrepareDigits(std::string_view& text, NumberFormat::Syntax syntax) {
     return !text.empty();
 }
 
-// The common case without the general parser: an optional '-' and at most 18 digits, which no
-// int64 overflows; the caller checks the range of narrower types. False for any other text.
-bool ParsePlainDigits(std::string_view text, int64_t& value) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.empty() || text.size() > 18) return false;
-    int64_t magnitude = 0;
-    for (const char c : text) {
-        const auto digit = static_cast<unsigned>(c - '0');
-        if (digit > 9) return false;
-        magnitude = magnitude * 10 + static_cast<int64_t>(digit);
-    }
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
 template <typename T>
 bool ParseInteger(std::string_view text, T& out, NumberFormat::Syntax syntax) {
-    if (int64_t plain = 0; ParsePlainDigits(text, plain)) {
+    if (int64_t plain = 0; NumberFormat::ParsePlainDigits(text, plain)) {
         if constexpr (sizeof(T) < sizeof(int64_t)) {
             if (plain < std::numeric_limits<T>::min() || plain > std::numeric_limits<T>::max())
                 return false;

@@ -20,6 +20,22 @@ class NumberFormat {
     static bool ParseInt64(std::string_view text, int64_t& out, Syntax syntax = Syntax::Lenient);
     static bool ParseFloat(std::string_view text, float& out, Syntax syntax = Syntax::Lenient);
     static bool ParseDouble(std::string_view text, double& out, Syntax syntax = Syntax::Lenient);
+    // The usual integer text without the general parser: an optional '-' and 1..18 digits, which
+    // no int64 overflows. False, `out` untouched, for any other text (the parsers above may still
+    // take it); where it gives true, ParseInt64 gives the same value in either syntax.
+    static bool ParsePlainDigits(std::string_view text, int64_t& out) {
+        const bool negative = !text.empty() && text.front() == '-';
+        if (negative) text.remove_prefix(1);
+        if (text.empty() || text.size() > 18) return false;
+        int64_t magnitude = 0;
+        for (const char c : text) {
+            const auto digit = static_cast<unsigned>(c - '0');
+            if (digit > 9) return false;
+            magnitude = magnitude * 10 + static_cast<int64_t>(digit);
+        }
+        out = negative ? -magnitude : magnitude;
+        return true;
+    }
 
     // Shortest text that parses back to the same value ("1", "0.1", "1e+20"); non-finite
     // values give "inf", "-inf" or "nan", which the parsers reject.

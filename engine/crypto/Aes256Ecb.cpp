@@ -40,14 +40,6 @@ const EVP_CIPHER* Cipher() {
 
 thread_local CachedContext cached;
 
-// Sixteen clear bytes, then sixteen set: the sixteen from offset p set exactly the last p.
-constexpr std::array<uint8_t, 2 * Aes256Ecb::BLOCK_SIZE> PAD_MASKS = [] {
-    std::array<uint8_t, 2 * Aes256Ecb::BLOCK_SIZE> masks{};
-    for (std::size_t i = Aes256Ecb::BLOCK_SIZE; i < masks.size(); ++i)
-        masks[i] = 0xFF;
-    return masks;
-}();
-
 EVP_CIPHER_CTX* Prepare(bool encrypt, std::span<const uint8_t> key) {
     const int direction = encrypt ? 1 : 0;
     if (cached.ctx && cached.direction == direction &&
@@ -132,24 +124,11 @@ bool Aes256Ecb::DecryptBlocks(std::span<const uint8_t> key, std::span<uint8_t> b
     return true;
 }
 
-bool Aes256Ecb::UnpaddedSize(std::span<const uint8_t> deciphered, std::size_t& size) {
+bool Aes256Ecb::UnpaddedSizeByteWise(std::span<const uint8_t> deciphered, std::size_t& size) {
     const std::size_t n = deciphered.size();
-    if (n == 0) return false;
     const uint8_t pad = deciphered[n - 1];
-    if (pad == 0 || pad > BLOCK_SIZE || pad > n) return false;
-    if (n >= BLOCK_SIZE) {
-        // The last block as two words against a mask of its last `pad` bytes: no branch on the
-        // padding's length, which varies line by line.
-        std::array<uint64_t, 2> block{};
-        std::array<uint64_t, 2> mask{};
-        std::memcpy(block.data(), deciphered.data() + (n - BLOCK_SIZE), BLOCK_SIZE);
-        std::memcpy(mask.data(), PAD_MASKS.data() + pad, BLOCK_SIZE);
-        const uint64_t fill = uint64_t{0x0101010101010101} * pad;
-        if ((((block[0] ^ fill) & mask[0]) | ((block[1] ^ fill) & mask[1])) != 0) return false;
-    } else {
-        for (std::size_t i = n - pad; i < n; ++i) {
-            if (deciphered[i] != pad) return false;
-        }
+    for (std::size_t i = n - pad; i < n; ++i) {
+        if (deciphered[i] != pad) return false;
     }
     size = n - pad;
     return true;

@@ -104,6 +104,53 @@ __attribute__((target("ssse3"))) std::size_t DecodeBlocksSsse3(const unsigned ch
     }
     return at;
 }
+
+// The four 24-bit quanta of sixteen data characters, one to each 32-bit lane; `high` holds each
+// character's high nibble.
+__attribute__((target("ssse3"))) inline __m128i QuantaSsse3(__m128i text, __m128i high,
+                                                            __m128i shifts) {
+    const __m128i isSlash = _mm_cmpeq_epi8(text, _mm_set1_epi8(0x2F));
+    const __m128i sextets =
+        _mm_add_epi8(text, _mm_shuffle_epi8(shifts, _mm_add_epi8(isSlash, high)));
+    const __m128i pairs = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
+    return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
+}
+
+// DecodeSixteen with SSSE3: chars 0..15 and 8..23 (its "==" read as "AA") as two vectors, every
+// character checked before the one store.
+__attribute__((target("ssse3"))) bool DecodeSixteenSsse3(const unsigned char* in, uint8_t* out) {
+    const __m128i lowClasses = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                             0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i highClasses = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10,
+                                              0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i slash = _mm_set1_epi8(0x2F);
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i rawTail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+    const __m128i pads = _mm_cmpeq_epi8(rawTail, _mm_set1_epi8('='));
+    if (_mm_movemask_epi8(pads) != 0xC000) return false;
+    const __m128i tail = _mm_add_epi8(rawTail, _mm_and_si128(pads, _mm_set1_epi8('A' - '=')));
+    const __m128i headHigh = _mm_and_si128(_mm_srli_epi32(head, 4), slash);
+    const __m128i tailHigh = _mm_and_si128(_mm_srli_epi32(tail, 4), slash);
+    const __m128i headClasses =
+        _mm_and_si128(_mm_shuffle_epi8(lowClasses, _mm_and_si128(head, slash)),
+                      _mm_shuffle_epi8(highClasses, headHigh));
+    const __m128i tailClasses =
+        _mm_and_si128(_mm_shuffle_epi8(lowClasses, _mm_and_si128(tail, slash)),
+                      _mm_shuffle_epi8(highClasses, tailHigh));
+    if (_mm_movemask_epi8(
+            _mm_cmpgt_epi8(_mm_or_si128(headClasses, tailClasses), _mm_setzero_si128())) != 0)
+        return false;
+    // Bytes 0..11 from the head; bytes 12..15 are the tail's 6..9.
+    const __m128i headBytes =
+        _mm_shuffle_epi8(QuantaSsse3(head, headHigh, shifts),
+                         _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+    const __m128i tailBytes = _mm_shuffle_epi8(
+        QuantaSsse3(tail, tailHigh, shifts),
+        _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 9, 8, 14));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(headBytes, tailBytes));
+    return true;
+}
 #endif
 
 // Whole quanta of data characters from the start of `text`, three bytes each to `out`; the
@@ -281,6 +328,26 @@ Base64::Lead Base64::DecodeLeadInPlace(const char* text, std::size_t textSize, u
     lead.taken += 4;
     lead.isPadded = true;
     return lead;
+}
+
+namespace {
+
+// DecodeSixteen without SSSE3, through a buffer: nothing is written on failure.
+[[gnu::noinline]] bool DecodeSixteenScalar(const char* text, uint8_t* out) {
+    std::array<uint8_t, 21> bytes{};  // MaxDecodedSize(24)
+    const Base64::Lead lead = Base64::DecodeLeadInPlace(text, 24, bytes.data());
+    if (lead.taken != 24 || lead.size != 16) return false;
+    std::memcpy(out, bytes.data(), 16);
+    return true;
+}
+
+}  // namespace
+
+bool Base64::DecodeSixteen(const char* text, uint8_t* out) {
+#if TWOFOLD_BASE64_SSSE3
+    if (HAS_SSSE3) return DecodeSixteenSsse3(reinterpret_cast<const unsigned char*>(text), out);
+#endif
+    return DecodeSixteenScalar(text, out);
 }
 
 bool Base64::DecodeInPlace(const char* text, std::size_t textSize, uint8_t* out,

@@ -45,6 +45,10 @@ class Base64 {
     // MaxDecodedSize). Unless padded, the rest decoded on by DecodeInPlace gives what decoding
     // the whole text would.
     static Lead DecodeLeadInPlace(const char* text, std::size_t textSize, uint8_t* out);
+    // The 24 characters at `text` when they are 22 data characters and "==" (16 bytes, as one
+    // cipher block is stored): their bytes into `out`, which may be `text` or lie before it.
+    // False, with nothing written, for any other 24 characters.
+    static bool DecodeSixteen(const char* text, uint8_t* out);
 };
 
 }  // namespace engine

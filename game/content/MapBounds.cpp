@@ -24,18 +24,15 @@ std::string Quote(std::string_view text) {
     return "'" + std::string(text.substr(0, MAX_SHOWN)) + "...'";
 }
 
-Reason Within(std::string_view field, int64_t value, int64_t lo, int64_t hi,
-              std::string_view unit = "") {
-    if (value >= lo && value <= hi) return std::nullopt;
-    std::string reason =
-        std::string(field) + " " + Text(value) + " is outside " + Text(lo) + ".." + Text(hi);
-    if (!unit.empty()) reason += " " + std::string(unit);
-    return reason;
-}
+static_assert(MapUtils::MARKER_SPRITE_NAME.ends_with(':') &&
+              MapUtils::MARKER_MEMORY_COUNT.ends_with(':'));
 
+// Each marker ends in ':', so only the text up to each ':' can end in one.
 Reason NoMarker(std::string_view field, std::string_view text) {
-    for (std::string_view marker : {MapUtils::MARKER_SPRITE_NAME, MapUtils::MARKER_MEMORY_COUNT}) {
-        if (text.find(marker) != std::string_view::npos)
+    for (size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+        const std::string_view upTo = text.substr(0, at + 1);
+        if (upTo.ends_with(MapUtils::MARKER_SPRITE_NAME) ||
+            upTo.ends_with(MapUtils::MARKER_MEMORY_COUNT))
             return std::string(field) + " holds a level-file marker: " + Quote(text);
     }
     return std::nullopt;
@@ -49,6 +46,18 @@ bool IsExit(std::string_view name) {
 
 }  // namespace
 
+std::string MapBounds::Outside(std::string_view field, int64_t value, int64_t lo, int64_t hi,
+                               std::string_view unit) {
+    std::string reason =
+        std::string(field) + " " + Text(value) + " is outside " + Text(lo) + ".." + Text(hi);
+    if (!unit.empty()) reason += " " + std::string(unit);
+    return reason;
+}
+
+std::string MapBounds::TooMany(std::string_view what) {
+    return "more than " + Text(static_cast<int64_t>(MAX_OBJECT_COUNT)) + " " + std::string(what);
+}
+
 Reason MapBounds::CheckMapID(int64_t id) {
     if (id >= INT32_MIN && id <= INT32_MAX && MapDataUtils::IsKnownMapID(static_cast<int>(id)))
         return std::nullopt;
@@ -56,48 +65,32 @@ Reason MapBounds::CheckMapID(int64_t id) {
 }
 
 Reason MapBounds::CheckMemoryCount(int64_t count) {
-    return Within("memory count", count, -1, MAX_MEMORY_COUNT);
+    if (count >= -1 && count <= MAX_MEMORY_COUNT) return std::nullopt;
+    return Outside("memory count", count, -1, MAX_MEMORY_COUNT, "");
 }
 
 Reason MapBounds::CheckTopic(int64_t topic) {
-    return Within("topic", topic, 0, MAX_TOPIC);
-}
-
-Reason MapBounds::CheckObjectCount(size_t count) {
-    if (count <= MAX_OBJECT_COUNT) return std::nullopt;
-    return "more than " + Text(static_cast<int64_t>(MAX_OBJECT_COUNT)) + " objects";
+    if (topic >= 0 && topic <= MAX_TOPIC) return std::nullopt;
+    return Outside("topic", topic, 0, MAX_TOPIC, "");
 }
 
 Reason MapBounds::CheckMemoryCellCount(size_t count) {
     if (count <= MAX_OBJECT_COUNT) return std::nullopt;
-    return "more than " + Text(static_cast<int64_t>(MAX_OBJECT_COUNT)) + " memory cells";
-}
-
-Reason MapBounds::CheckPosition(std::string_view field, int64_t px) {
-    return Within(field, px, -MAX_POSITION, MAX_POSITION, "px");
+    return TooMany("memory cells");
 }
 
 Reason MapBounds::CheckCell(std::string_view field, int64_t cell) {
-    return Within(field, cell, -MAX_CELL, MAX_CELL, "cells");
+    if (cell >= -MAX_CELL && cell <= MAX_CELL) return std::nullopt;
+    return Outside(field, cell, -MAX_CELL, MAX_CELL, "cells");
 }
 
-Reason MapBounds::CheckLayer(int64_t layer) {
-    return Within("layer", layer, MIN_LAYER, MAX_LAYER);
+Reason MapBounds::MarkerIn(std::string_view field, std::string_view text) {
+    return NoMarker(field, text);
 }
 
-Reason MapBounds::ReduceAngle(int64_t& angle) {
-    if (auto reason = Within("angle", angle, -MAX_ANGLE, MAX_ANGLE, "degrees")) return reason;
-    angle %= 360;
-    return std::nullopt;
-}
-
-Reason MapBounds::CheckName(std::string_view name) {
-    return NoMarker("name", name);
-}
-
-Reason MapBounds::CheckConfig(std::string_view name, std::string_view config) {
+Reason MapBounds::CheckGivenConfig(std::string_view name, std::string_view config) {
     if (auto reason = NoMarker("config", config)) return reason;
-    if (config.empty() || !IsExit(name)) return std::nullopt;
+    if (!IsExit(name)) return std::nullopt;
     int32_t next = 0;
     if (engine::NumberFormat::ParseInt(config, next, engine::NumberFormat::Syntax::Strict) &&
         !CheckMapID(next))

@@ -57,8 +57,8 @@ std::string RemoveAll(std::string text, std::string_view marker) {
     return text;
 }
 
-// A decimal number truncated toward zero ("12.9" -> 12, "-12.9" -> -12).
-bool ParseTruncated(std::string_view text, int64_t& out) {
+// ParseTruncated past the usual plain digits.
+bool ParseTruncatedText(std::string_view text, int64_t& out) {
     if (engine::NumberFormat::ParseInt64(text, out)) return true;
     double value = 0.0;
     if (!engine::NumberFormat::ParseDouble(text, value)) return false;
@@ -68,6 +68,21 @@ bool ParseTruncated(std::string_view text, int64_t& out) {
     if (!(value >= -limit && value < limit)) return false;
     out = static_cast<int64_t>(value);
     return true;
+}
+
+// A decimal number truncated toward zero ("12.9" -> 12, "-12.9" -> -12).
+[[gnu::always_inline]] inline bool ParseTruncated(std::string_view text, int64_t& out) {
+    return engine::NumberFormat::ParsePlainDigits(text, out) || ParseTruncatedText(text, out);
+}
+
+// NumberFormat::ParseInt with the usual text parsed inline.
+[[gnu::always_inline]] inline bool ParseInt32(std::string_view text, int32_t& out) {
+    if (int64_t plain = 0; engine::NumberFormat::ParsePlainDigits(text, plain) &&
+                           plain >= INT32_MIN && plain <= INT32_MAX) {
+        out = static_cast<int32_t>(plain);
+        return true;
+    }
+    return engine::NumberFormat::ParseInt(text, out);
 }
 
 // Shown in errors; a damaged line can be long.
@@ -128,6 +143,15 @@ class PlainLines {
         return true;
     }
 
+    // The next `count` lines in place when the batch holds them all, valid until the next call;
+    // null otherwise (Next takes them one by one then).
+    const Line* NextRun(size_t count) {
+        if (batchSize - batchAt < count) return nullptr;
+        const Line* run = &batch[batchAt];
+        batchAt += count;
+        return run;
+    }
+
     // Upper bound of the lines still to come, to reserve for.
     size_t SizeHint() const { return ends == LineEnds::GIVEN ? given.size() : size; }
 
@@ -138,40 +162,47 @@ class PlainLines {
     // final padded quantum are decoded as they are met (a line end is never data, so that run
     // stops within the line), and only what follows is scanned for the line end and decoded on.
     // Writes the decoded bytes at writeAt; false after the last line.
+    // `ENDS` is `ends`; `CR_ENDS`: a carriage return ends a line.
+    template <LineEnds ENDS, bool CR_ENDS>
     [[gnu::always_inline]] bool CutAndDecode(Line& line) {
         char* begin = nullptr;
         // How far this line may reach; its end is looked for when that is not known.
         size_t reach = 0;
-        bool isGiven = false;
-        if (ends == LineEnds::GIVEN) {
+        constexpr bool isGiven = ENDS == LineEnds::GIVEN;
+        if constexpr (isGiven) {
             if (givenAt == given.size()) return false;
             begin = data + given[givenAt].offset;
             reach = given[givenAt].size;
             ++givenAt;
-            isGiven = true;
         } else {
             if (isCut) return false;
-            if (ends == LineEnds::ANY_LINE_END && readAt >= size) return false;
+            if (ENDS == LineEnds::ANY_LINE_END && readAt >= size) return false;
             begin = data + readAt;
             reach = size - readAt;
         }
         uint8_t* const out = reinterpret_cast<uint8_t*>(data) + writeAt;
+        constexpr bool crEnds = CR_ENDS;
+        // The usual line: one block, its 24 characters right before the line end.
+        constexpr size_t ONE_BLOCK = 24;
+        if (reach >= ONE_BLOCK &&
+            (reach == ONE_BLOCK ||
+             (!isGiven && (begin[ONE_BLOCK] == '\n' || (crEnds && begin[ONE_BLOCK] == '\r')))) &&
+            engine::Base64::DecodeSixteen(begin, out)) {
+            if (!isGiven) MoveToNextLine(ONE_BLOCK);
+            line = {nextIndex++, Fault::NONE, false,
+                    std::string_view(reinterpret_cast<const char*>(out),
+                                     engine::Aes256Ecb::BLOCK_SIZE)};
+            writeAt += engine::Aes256Ecb::BLOCK_SIZE;
+            return true;
+        }
         const engine::Base64::Lead lead = engine::Base64::DecodeLeadInPlace(begin, reach, out);
         size_t length = reach;
         if (!isGiven) {
-            const bool crEnds = hasCarriageReturn;
             size_t end = lead.taken;
             while (end < reach && begin[end] != '\n' && !(crEnds && begin[end] == '\r'))
                 ++end;
             length = end;
-            const size_t lineEnd = readAt + end;
-            if (lineEnd == size) {
-                isCut = true;
-            } else {
-                const bool pair =
-                    data[lineEnd] == '\r' && lineEnd + 1 < size && data[lineEnd + 1] == '\n';
-                readAt = lineEnd + (pair ? 2 : 1);
-            }
+            MoveToNextLine(end);
         }
         line = {nextIndex++, Fault::NONE, length == 0, {}};
         if (length == 0) return true;
@@ -197,13 +228,37 @@ class PlainLines {
         return true;
     }
 
+    // Past the line end `length` characters after readAt.
+    [[gnu::always_inline]] void MoveToNextLine(size_t length) {
+        const size_t lineEnd = readAt + length;
+        if (lineEnd == size) {
+            isCut = true;
+        } else {
+            const bool pair =
+                data[lineEnd] == '\r' && lineEnd + 1 < size && data[lineEnd + 1] == '\n';
+            readAt = lineEnd + (pair ? 2 : 1);
+        }
+    }
+
+    template <LineEnds ENDS, bool CR_ENDS>
+    void CutBatch() {
+        while (batchSize < BATCH && CutAndDecode<ENDS, CR_ENDS>(batch[batchSize]))
+            ++batchSize;
+    }
+
     [[gnu::noinline]] bool Fill() {
         batchAt = 0;
         batchSize = 0;
         uint8_t* const bytes = reinterpret_cast<uint8_t*>(data);
         const size_t blocksStart = writeAt;
-        while (batchSize < BATCH && CutAndDecode(batch[batchSize]))
-            ++batchSize;
+        if (ends == LineEnds::GIVEN)
+            CutBatch<LineEnds::GIVEN, false>();
+        else if (ends == LineEnds::LINE_FEEDS)
+            CutBatch<LineEnds::LINE_FEEDS, false>();
+        else if (hasCarriageReturn)
+            CutBatch<LineEnds::ANY_LINE_END, true>();
+        else
+            CutBatch<LineEnds::ANY_LINE_END, false>();
         const bool deciphered = writeAt == blocksStart ||
                                 engine::Aes256Ecb::DecryptBlocks(
                                     key, std::span(bytes + blocksStart, writeAt - blocksStart));
@@ -279,7 +334,8 @@ std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& fil
     const size_t hint = lines.SizeHint();
     sprites.reserve(std::min(hint / MIN_OBJECT_CHARS + 1, MapBounds::MAX_OBJECT_COUNT));
     bool haveMemory = false;
-    std::array<Line, 5> values;
+    constexpr size_t VALUE_LINES = 5;
+    std::array<Line, VALUE_LINES> copies;
     while (lines.Next(line)) {
         if (line.isEmpty) continue;
         if (!isPlain(line)) return std::nullopt;
@@ -288,16 +344,20 @@ std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& fil
         if (text.starts_with(MapUtils::MARKER_SPRITE_NAME)) {
             if (auto reason = MapBounds::CheckObjectCount(sprites.size() + 1))
                 return fail(i, *reason);
-            size_t follow = 0;
-            while (follow < values.size() && lines.Next(values[follow]))
-                ++follow;
-            if (follow < values.size())
-                return fail(i, "object cut short: " + std::to_string(follow) +
-                                   " of its 5 value lines follow");
+            const Line* values = lines.NextRun(VALUE_LINES);
+            if (!values) {
+                size_t follow = 0;
+                while (follow < VALUE_LINES && lines.Next(copies[follow]))
+                    ++follow;
+                if (follow < VALUE_LINES)
+                    return fail(i, "object cut short: " + std::to_string(follow) +
+                                       " of its 5 value lines follow");
+                values = copies.data();
+            }
             const std::string_view name = text.substr(MapUtils::MARKER_SPRITE_NAME.size());
             if (auto reason = MapBounds::CheckName(name)) return fail(i, *reason);
-            for (const Line& value : values) {
-                if (!isPlain(value)) return std::nullopt;
+            for (size_t k = 0; k < VALUE_LINES; ++k) {
+                if (!isPlain(values[k])) return std::nullopt;
             }
             // values[k] is line i + 1 + k: x, y, layer, config, angle.
             const std::string_view x = values[0].text;
@@ -306,7 +366,7 @@ std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& fil
             const std::string_view config = values[3].text;
             const std::string_view angle = values[4].text;
             SpriteData& data = sprites.emplace_back();
-            data.spriteName = std::string(name);
+            data.spriteName.emplace(name);
             if (!ParseTruncated(x, data.spritePosX))
                 return fail(i + 1, "x " + Quote(x) + " is not a number");
             if (auto reason = MapBounds::CheckPosition("x", data.spritePosX))
@@ -315,11 +375,11 @@ std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& fil
                 return fail(i + 2, "y " + Quote(y) + " is not a number");
             if (auto reason = MapBounds::CheckPosition("y", data.spritePosY))
                 return fail(i + 2, *reason);
-            if (!engine::NumberFormat::ParseInt(layer, data.layer))
+            if (!ParseInt32(layer, data.layer))
                 return fail(i + 3, "layer " + Quote(layer) + " is not a 32-bit integer");
             if (auto reason = MapBounds::CheckLayer(data.layer)) return fail(i + 3, *reason);
             if (auto reason = MapBounds::CheckConfig(name, config)) return fail(i + 4, *reason);
-            data.config = std::string(config);
+            data.config.emplace(config);
             if (!ParseTruncated(angle, data.angle))
                 return fail(i + 5, "angle " + Quote(angle) + " is not a number");
             if (auto reason = MapBounds::ReduceAngle(data.angle)) return fail(i + 5, *reason);

@@ -198,4 +198,48 @@ TEST(Base64, DecodeRejectsMalformedInput) {
     }
 }
 
+// The one-block fast path takes exactly 22 alphabet characters and "==", with Decode's bytes, and
+// otherwise writes nothing; every position meets characters just outside each range.
+TEST(Base64, DecodeSixteenTakesOnlyOnePaddedBlock) {
+    constexpr std::string_view ALPHABET =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<std::string> valid;
+    for (int k = 0; k < 8; ++k) {
+        Bytes block(16);
+        for (std::size_t i = 0; i < block.size(); ++i)
+            block[i] = static_cast<uint8_t>(k * 37 + static_cast<int>(i) * (k == 0 ? 0 : 11) +
+                                            (k == 1 ? 0xF0 : 0));
+        valid.push_back(Base64::Encode(block));
+    }
+    valid.push_back(Base64::Encode(Bytes(16, 0xFF)));  // "////...": the slash lane
+    valid.push_back(Base64::Encode(Bytes(16, 0xFB)));  // "+/v7...": the plus lane
+    valid.push_back("AAAAAAAAAAAAAAAAAAAAAB==");       // unused low bits are ignored
+    const std::string probes = std::string("@[`{/+,.:09AZaz= \n\r") + '\0' + "\x80\xFF";
+    std::vector<std::string> texts = valid;
+    for (const char c : probes) {
+        for (std::size_t at = 0; at < 24; ++at) {
+            std::string text = valid[2];
+            text[at] = c;
+            texts.push_back(text);
+        }
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(text.size(), 24u);
+        bool isBlock = text.substr(22) == "==";
+        for (std::size_t at = 0; at < 22; ++at)
+            isBlock = isBlock && ALPHABET.find(text[at]) != std::string_view::npos;
+        Bytes out(16, 0xAA);
+        ASSERT_EQ(Base64::DecodeSixteen(text.data(), out.data()), isBlock) << text;
+        if (isBlock) {
+            EXPECT_EQ(std::optional<Bytes>(out), Base64::Decode(text)) << text;
+            std::string inPlace = text;
+            ASSERT_TRUE(
+                Base64::DecodeSixteen(inPlace.data(), reinterpret_cast<uint8_t*>(inPlace.data())));
+            EXPECT_EQ(BytesOf(inPlace.substr(0, 16)), out) << text;
+        } else {
+            EXPECT_EQ(out, Bytes(16, 0xAA)) << text;
+        }
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,52 @@ TEST_F(MapFileTest, ReadsLinesByTheirMarkers) {
     }
 }
 
+// Plain digits are read inline; every other text reads as the general parsers read it.
+TEST_F(MapFileTest, ValuesReadTheSameWhateverTheirDigits) {
+    const struct {
+        bool isLayer;  // else the angle
+        std::string text;
+        std::optional<int64_t> read;  // nullopt: refused
+    } cases[] = {
+        {false, "7", 7},
+        {false, "-7", -7},
+        {false, "00999999", 279},    // eight digits, reduced modulo 360
+        {false, "-00999999", -279},  // a sign and eight digits
+        {false, "000999999", 279},   // nine digits
+        {false, "+90", 90},          // the general parser's own syntax
+        {false, " 90", 90},
+        {false, "90.7", 90},
+        {false, "1/", std::nullopt},  // the characters on either side of the digits
+        {false, "1:", std::nullopt},
+        {false, "/1", std::nullopt},
+        {false, ":1", std::nullopt},
+        {false, "123456a8", std::nullopt},
+        {false, "-", std::nullopt},
+        {false, "--1", std::nullopt},
+        {false, "1-", std::nullopt},
+        {true, "-00000056", -56},
+        {true, "-0000000056", -56},
+        {true, "4294967240", std::nullopt},  // past 32 bits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Lines object = {"SpriteName:m",          "1", "2", c.isLayer ? c.text : "-56", "",
+                              c.isLayer ? "0" : c.text};
+        MapFileError error;
+        const auto map = MapUtils::ReadMapText(Stored(Join({{"3"}, object})), "3.json", &error);
+        ASSERT_EQ(map.has_value(), c.read.has_value()) << error.Message();
+        if (!map) {
+            EXPECT_EQ(error.line, c.isLayer ? 5 : 7);
+            EXPECT_NE(error.reason.find(c.isLayer ? "not a 32-bit integer" : "not a number"),
+                      std::string::npos)
+                << error.reason;
+            continue;
+        }
+        const SpriteData& read = map->spriteDatas->at(0);
+        EXPECT_EQ(c.isLayer ? int64_t{read.layer} : read.angle, *c.read);
+    }
+}
+
 TEST_F(MapFileTest, BadFilesFailWithTheFileAndLine) {
     const std::string notCipher = "AAAAAAAAAAAAAAAAAAAA";  // 15 bytes: not whole blocks
     const struct {
@@ -181,6 +228,12 @@ TEST_F(MapFileTest, BadFilesFailWithTheFileAndLine) {
         {"bad padding", Stored({"3"}) + "AAAAAAAAAAAAAAAAAAAAAA==\n", 2, "does not decipher"},
         {"data after padding", Stored({"3"}) + MapUtils::Encrypt("4") + "Zg==\n", 2, "not Base64"},
         {"padding after padding", Stored({"3"}) + MapUtils::Encrypt("4") + " =\n", 2, "not Base64"},
+        {"one block's length, a character not Base64", Stored({"3"}) + "AAAAAAAAAAAAAAAAAAAAA@==\n",
+         2, "not Base64"},
+        {"one block's length, padding inside", Stored({"3"}) + "AAAAAAAAAA==AAAAAAAAAAAA\n", 2,
+         "not Base64"},
+        {"one block's length, one padding character (17 bytes)",
+         Stored({"3"}) + "AAAAAAAAAAAAAAAAAAAAAAA=\r\n", 2, "does not decipher"},
         {"the first fault in the file, not the first bad line",
          Stored(Join({{"3"}, Object("m", "1", "abc")})) + "@@@@\n", 4, "y 'abc'"},
         {"map id", Stored({"three", "MemoryCount:1"}), 1, "map id"},
