@@ -6,9 +6,22 @@ namespace twofold {
 
 void HideAtInside::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
+    if (isReverseAdded && IsAsUnreversedCheck()) {
+        // Both unreversed checks would leave the object as it is: only the reversed one acts.
+        isReverse = true;
+        CheckShow();
+        return;
+    }
     CheckShow();
     isReverse = false;
     CheckShow();
+    if (isReverseAdded) SetReverse(true);
+}
+
+bool HideAtInside::IsAsUnreversedCheck() const {
+    // A show with no cached object caches it first, so it is not skipped.
+    if (!selfActor || !selfActor->myGameObject) return false;
+    return selfActor->myGameObject->ActiveSelf() == !IsInside();
 }
 
 void HideAtInside::OnGameStateEnterRestart() {
