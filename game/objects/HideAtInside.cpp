@@ -6,7 +6,9 @@ namespace twofold {
 
 void HideAtInside::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
-    if (isReverseAdded && IsAsUnreversedCheck()) {
+    const bool isMadeReversed = isReverseAdded;
+    isReverseAdded = false;  // only for the first add
+    if (isMadeReversed && IsAsUnreversedCheck()) {
         // Both unreversed checks would leave the object as it is: only the reversed one acts.
         isReverse = true;
         CheckShow();
@@ -15,7 +17,7 @@ void HideAtInside::OnAdd(Actor* actor) {
     CheckShow();
     isReverse = false;
     CheckShow();
-    if (isReverseAdded) SetReverse(true);
+    if (isMadeReversed) SetReverse(true);
 }
 
 bool HideAtInside::IsAsUnreversedCheck() const {
