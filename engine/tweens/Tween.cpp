@@ -31,6 +31,7 @@ void Tween::Reset(uint64_t id, TweenTrack&& track) {
     track_.from = track.from;
     track_.to = track.to;
     track_.duration = track.duration > 0.0f ? track.duration : 0.0f;
+    SetLoops(track.loops, track.loopType);
     dead_ = false;
 }
 

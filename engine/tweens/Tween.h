@@ -32,6 +32,8 @@ struct TweenTrack {
     std::array<float, 4> from{};
     std::array<float, 4> to{};
     float duration = 0.0f;  // seconds; 0 jumps to the end at the first update
+    int loops = 1;          // as Tween::SetLoops
+    LoopType loopType = LoopType::Restart;
 };
 
 // One running tween, owned and stepped by the TweenManager; game code holds a TweenHandle.

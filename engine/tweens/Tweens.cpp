@@ -70,7 +70,8 @@ struct LocalPositionAxis {
 };
 
 template <class P>
-TweenHandle Start(Object* target, std::array<float, 4> to, int channels, float duration) {
+TweenHandle Start(Object* target, std::array<float, 4> to, int channels, float duration,
+                  int loops = 1, LoopType loopType = LoopType::Restart) {
     Engine* engine = Engine::TryCurrent();
     if (!target || !engine) return {};
     TweenTrack track;
@@ -80,6 +81,8 @@ TweenHandle Start(Object* target, std::array<float, 4> to, int channels, float d
     track.write = &P::Write;
     track.to = to;
     track.duration = duration;
+    track.loops = loops;
+    track.loopType = loopType;
     return engine->Tweens().Start(std::move(track));
 }
 
@@ -126,6 +129,11 @@ TweenHandle Tweens::LocalMoveX(Transform* target, float to, float duration) {
 
 TweenHandle Tweens::LocalMoveY(Transform* target, float to, float duration) {
     return Start<LocalPosYAxis>(target, {to}, 1, duration);
+}
+
+TweenHandle Tweens::LocalMoveY(Transform* target, float to, float duration, int loops,
+                               LoopType type) {
+    return Start<LocalPosYAxis>(target, {to}, 1, duration, loops, type);
 }
 
 TweenHandle Tweens::Move(Transform* target, Vector3 worldTo, float duration) {

@@ -26,6 +26,9 @@ class Tweens {
     static TweenHandle LocalMove(Transform* target, Vector3 to, float duration);
     static TweenHandle LocalMoveX(Transform* target, float to, float duration);
     static TweenHandle LocalMoveY(Transform* target, float to, float duration);
+    // LocalMoveY(...).SetLoops(loops, type) without a second look-up of the tween.
+    static TweenHandle LocalMoveY(Transform* target, float to, float duration, int loops,
+                                  LoopType type);
     // World position.
     static TweenHandle Move(Transform* target, Vector3 worldTo, float duration);
 

@@ -42,9 +42,9 @@ bool Contains(const std::vector<engine::Ref<Actor>>& list, const Actor* actor) {
 }
 
 // World positions (UIUtils::GetWorldPosition) for the many actors of one search, which share a few
-// parents: the local matrices of the transforms above each parent are collected once. A chain's
-// translation is the object's local point carried through each of them in turn, the same
-// arithmetic as Transform::GetPosition.
+// parents: the parent's rectangle and the local matrices of the transforms above each parent are
+// collected once. A chain's translation is the object's local point carried through each of them
+// in turn, the same arithmetic as Transform::GetPosition.
 class SearchPositions {
   public:
     engine::Vector2 Of(Actor& actor) {
@@ -53,29 +53,44 @@ class SearchPositions {
         const engine::RectTransform* rect =
             object ? object->GetRectTransform() : actor.GetRectTransform();
         if (!rect) return {};
-        // The own matrix's translation is the local position: no need to build the matrix.
-        const engine::Vector3 own = rect->GetLocalPosition();
+        const Chain& chain = ChainAbove(*rect);
+        // The own matrix's translation is the local position: no need to build the matrix. It is
+        // read against the parent's rectangle, as GetLocalPosition reads it.
+        const engine::Vector3 own =
+            rect->LocalPositionIn(chain.hasParentRect ? &chain.parentRect : nullptr);
         engine::Vector2 p{own.x, own.y};
-        for (const engine::Affine2D& matrix : ChainAbove(*rect))
+        for (const engine::Affine2D& matrix : chain.matrices)
             p = matrix.Apply(p);
         return p;
     }
 
   private:
-    // The local matrices of the transforms above `rect`, nearest first; they depend on its
-    // object's parent alone.
-    const std::vector<engine::Affine2D>& ChainAbove(const engine::RectTransform& rect) {
+    // What lies above an object; it depends on the object's parent alone.
+    struct Chain {
+        const engine::GameObject* parent = nullptr;
+        bool hasParentRect = false;  // the parent's transform is a rectangle
+        engine::Rect parentRect;
+        std::vector<engine::Affine2D> matrices;  // local matrices above, nearest first
+    };
+
+    const Chain& ChainAbove(const engine::RectTransform& rect) {
         const engine::GameObject* object = rect.GetGameObject();
         const engine::GameObject* parent = object ? object->GetParent() : nullptr;
-        for (const auto& [known, chain] : chains) {
-            if (known == parent) return chain;
+        for (const Chain& chain : chains) {
+            if (chain.parent == parent) return chain;
         }
-        std::vector<engine::Affine2D> chain;
-        for (const engine::Transform* t = rect.GetParent(); t; t = t->GetParent())
-            chain.push_back(t->LocalMatrix());
-        return chains.emplace_back(parent, std::move(chain)).second;
+        Chain chain;
+        chain.parent = parent;
+        const engine::Transform* above = rect.GetParent();
+        if (above && above->IsRect()) {
+            chain.hasParentRect = true;
+            chain.parentRect = static_cast<const engine::RectTransform*>(above)->GetRect();
+        }
+        for (const engine::Transform* t = above; t; t = t->GetParent())
+            chain.matrices.push_back(t->LocalMatrix());
+        return chains.emplace_back(std::move(chain));
     }
-    std::vector<std::pair<const engine::GameObject*, std::vector<engine::Affine2D>>> chains;
+    std::vector<Chain> chains;
 };
 
 // An actor whose object is being destroyed stays listed until the end of the frame, but a

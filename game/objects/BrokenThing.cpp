@@ -1,7 +1,6 @@
 #include "game/objects/BrokenThing.h"
 
 #include <memory>
-#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -24,15 +23,12 @@ void BrokenThing::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
     if (!actor) return;
     // Made here rather than through the ability factory: no search for what was just added.
-    HideAtInside* hide = nullptr;
     if (actor->IsExistAbility(AbilityType::HIDEATINSIDE)) {
-        hide = actor->GetAbility<HideAtInside>(AbilityType::HIDEATINSIDE);
+        if (auto* hide = actor->GetAbility<HideAtInside>(AbilityType::HIDEATINSIDE))
+            hide->SetReverse(true);
     } else {
-        auto made = std::make_unique<HideAtInside>();
-        hide = made.get();
-        actor->AddAbility(std::move(made));
+        actor->AddAbility(std::make_unique<HideAtInside>(true));
     }
-    if (hide) hide->SetReverse(true);
     engine::Random& random = engine::Random::Shared();
     const float direction = random.Range(0, 2) == 0 ? 1.0f : -1.0f;
     const float amplitude = static_cast<float>(MathUtil::GIRD_LENGTH) * random.Range(0.0f, 1.0f);
@@ -40,8 +36,7 @@ void BrokenThing::OnAdd(Actor* actor) {
     engine::Transform* transform = actor->GetTransform();
     if (!transform) return;
     engine::Tweens::LocalMoveY(transform, transform->GetLocalPosition().y + direction * amplitude,
-                               duration)
-        .SetLoops(BOB_LOOPS, engine::LoopType::Yoyo);
+                               duration, BOB_LOOPS, engine::LoopType::Yoyo);
 }
 
 }  // namespace twofold

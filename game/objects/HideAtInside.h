@@ -9,6 +9,8 @@ namespace twofold {
 class HideAtInside : public Ability {
   public:
     HideAtInside() { abilityType = AbilityType::HIDEATINSIDE; }
+    // Made to end its OnAdd reversed, as OnAdd then SetReverse(true) would leave it.
+    explicit HideAtInside(bool isReverseOnAdd) : HideAtInside() { isReverseAdded = isReverseOnAdd; }
 
     void OnAdd(Actor* actor) override;
     void OnGameStateEnterRestart() override;
@@ -23,7 +25,11 @@ class HideAtInside : public Ability {
     bool IsCanShow() const { return true; }
 
   private:
+    // The object is already as the unreversed check would leave it: that check changes nothing.
+    bool IsAsUnreversedCheck() const;
+
     bool isReverse = false;
+    bool isReverseAdded = false;
 };
 
 }  // namespace twofold

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
@@ -263,6 +264,47 @@ TEST_F(ActorManagerQueryTest, ExtremeActorsDoNotDependOnTheOrderObjectsAreListed
         for (Actor* actor : placed)
             engine::DestroyImmediate(actor->GetGameObject());
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(ActorManagerQueryTest, TheRightLimitReadsPositionsThroughEachParentAsItIsNow) {
+    // A child anchored at its parent's right edge sits as far right as the parent is wide; a
+    // plain parent has no rectangle to anchor to.
+    GameObject* wide = GameObject::CreateUI("wide");
+    wide->GetRectTransform()->SetSizeDelta({8000.0f, 100.0f});
+    GameObject* plain = GameObject::Create("plain");
+    plain->GetTransform()->SetLocalPosition({3000.0f, 0.0f, 0.0f});
+    const auto placeIn = [this](GameObject* parent, Vector2 anchored) {
+        Actor* actor = Place({}, {AbilityType::COLLISION});
+        engine::RectTransform* rect = actor->GetRectTransform();
+        UIUtils::SetParent(rect, parent->GetTransform());
+        rect->SetAnchorMin({1.0f, 0.5f});
+        rect->SetAnchorMax({1.0f, 0.5f});
+        rect->SetAnchoredPosition(anchored);
+        return actor;
+    };
+    Actor* atWideEdge = placeIn(wide, {0.0f, 0.0f});                   // x 4000
+    Actor* inPlain = placeIn(plain, {100.0f, 0.0f});                   // x 3100
+    Actor* atRoot = Place({3500.0f, 0.0f}, {AbilityType::COLLISION});  // x 3500
+    const std::vector<Actor*> placed = {atWideEdge, inPlain, atRoot};
+    const auto furthest = [&placed] {
+        return *std::max_element(placed.begin(), placed.end(), [](Actor* a, Actor* b) {
+            return UIUtils::GetWorldPosition(a->GetRectTransform()).x <
+                   UIUtils::GetWorldPosition(b->GetRectTransform()).x;
+        });
+    };
+    const auto search = [] {
+        Manager().actorRightest = nullptr;
+        return Manager().GetRightestActor();
+    };
+
+    EXPECT_EQ(search(), atWideEdge);
+    // The wide parent narrows after its child's position was last read.
+    (void)UIUtils::GetWorldPosition(atWideEdge->GetRectTransform());
+    wide->GetRectTransform()->SetSizeDelta({2000.0f, 100.0f});  // edge child at x 1000
+    EXPECT_EQ(search(), atRoot);
+    plain->GetTransform()->SetLocalPosition({3600.0f, 0.0f, 0.0f});  // its child at x 3700
+    EXPECT_EQ(search(), inPlain);
+    EXPECT_EQ(search(), furthest());
 }
 
 TEST_F(ActorManagerQueryTest, TheTopLimitTakesStonesAndLeavesBoxesOut) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerStateHurt.h"
 #include "game/player/PlayerStateIdle.h"
+#include "tests/support/Recorder.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -217,6 +219,52 @@ TEST_F(BuildingBlocksTest, HideAtInsideShowsTheActorInOneWorldOnly) {
     GameDataController::GetInstance()->SetIsInside(false);
     b->OnGameStateEnterRestart();
     EXPECT_TRUE(b->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(BuildingBlocksTest, HideAtInsideMadeReversedActsAsAddingItThenReversingIt) {
+    // Whether the object is already as the unreversed add would leave it or not, the hooks the
+    // object hears and its final state match the two-step form.
+    struct Case {
+        const char* name;
+        bool inside;
+        bool active;
+    };
+    const Case cases[] = {
+        {"outside, shown", false, true},
+        {"outside, hidden", false, false},
+        {"inside, shown", true, true},
+        {"inside, hidden", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDataController::GetInstance()->SetIsInside(c.inside);
+        twofold::test::Journal oneStep, twoSteps;
+        Actor* a = MakeActor();
+        Actor* b = MakeActor();
+        a->GetGameObject()->AddComponent<twofold::test::Recorder>(&oneStep, "piece");
+        b->GetGameObject()->AddComponent<twofold::test::Recorder>(&twoSteps, "piece");
+        a->GetGameObject()->SetActive(c.active);
+        b->GetGameObject()->SetActive(c.active);
+        oneStep.lines.clear();
+        twoSteps.lines.clear();
+
+        a->AddAbility(std::make_unique<twofold::HideAtInside>(true));
+        b->AddAbility(AbilityType::HIDEATINSIDE);
+        b->GetAbility<twofold::HideAtInside>(AbilityType::HIDEATINSIDE)->SetReverse(true);
+
+        EXPECT_EQ(oneStep.lines, twoSteps.lines);
+        EXPECT_EQ(a->GetGameObject()->ActiveSelf(), c.inside) << "reversed: shown inside only";
+        EXPECT_EQ(b->GetGameObject()->ActiveSelf(), c.inside);
+        auto* hide = a->GetAbility<twofold::HideAtInside>(AbilityType::HIDEATINSIDE);
+        ASSERT_NE(hide, nullptr);
+        EXPECT_TRUE(hide->GetIsReverse());
+        SetInside(a, !c.inside);
+        EXPECT_EQ(a->GetGameObject()->ActiveSelf(), !c.inside) << "and follows the world after";
+        // The journals end with this pass.
+        engine::DestroyImmediate(a->GetGameObject());
+        engine::DestroyImmediate(b->GetGameObject());
+    }
+    GameDataController::GetInstance()->SetIsInside(false);
 }
 
 TEST_F(BuildingBlocksTest, GreyInsideGreysInsideAndMatchesTheWorldAtStartAndRestart) {
