@@ -531,9 +531,9 @@ UIPageScene::NameLook UIPageScene::WorkOutNameLook(const std::string& name) {
 
 const UIPageScene::NameLook& UIPageScene::BuildNameLook(const std::string& name) {
     const size_t n = name.size();
+    const auto letter = [&name](size_t i) { return static_cast<unsigned char>(name[i]); };
     const size_t key = n == 0 ? 0
-                              : (n * 7 + static_cast<unsigned char>(name[0]) * 3 +
-                                 static_cast<unsigned char>(name[n - 1])) %
+                              : (n * 7 + letter(0) * 3 + letter(n / 2) * 5 + letter(n - 1)) %
                                     recentNameLooks.size();
     RecentNameLook& recent = recentNameLooks[key];
     if (recent.name && *recent.name == name) return *recent.look;

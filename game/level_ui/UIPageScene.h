@@ -629,7 +629,7 @@ class UIPageScene : public UIPage {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, NameLook, NameLookHash, std::equal_to<>> buildNameLooks;
-    // In front of buildNameLooks: per cheap key of a name (its length and end letters), the
+    // In front of buildNameLooks: per cheap key of a name (its length, end and middle letters), the
     // entry last found for it. Names repeat, so most records find theirs with one compare and
     // no hash; a key's other names go on to the map.
     struct RecentNameLook {
