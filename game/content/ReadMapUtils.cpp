@@ -1,5 +1,7 @@
 #include "game/content/ReadMapUtils.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "game/content/GameSetting.h"
@@ -24,14 +26,14 @@ std::optional<MapData> ReadMapUtils::GetMapData(int mapID, MapFileError& error) 
 }
 
 bool ReadMapUtils::ReadMap(int mapID) {
-    const auto mapData = GetMapData(mapID);
+    auto mapData = GetMapData(mapID);
     if (!mapData) return false;
     UIRoot* root = UIRoot::GetInstance();
     if (!root || !root->GetUIPageScene()) return false;
     if (GameSetting::IS_OPEN_EDITOR) {
         if (UIPageEditorPhone* editor = root->GetUiPageEditorPhone()) editor->OnRead();
     }
-    root->ShowUIPageScene(*mapData);
+    root->ShowUIPageScene(std::move(*mapData));
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
+#include "engine/core/Component.h"
 #include "game/core/Ability.h"
 #include "game/core/AbilityType.h"
 
@@ -13,6 +15,17 @@ class AbilityFactory {
     // A new ability whose abilityType is `type`; null for types outside 0..CHECKPOINT and for the
     // types that have no class.
     static std::unique_ptr<Ability> Create(AbilityType type);
+    // A new T, told which hooks its class hears: what Create makes for T's type.
+    template <class T>
+    static std::unique_ptr<Ability> Make() {
+        auto ability = std::make_unique<T>();
+        ability->hearsContactStay = engine::DeclaresContactStay<T, Ability>();
+        ability->hearsOverlapStay = engine::DeclaresOverlapStay<T, Ability>();
+        ability->hearsTick = !std::is_same_v<decltype(&T::Tick), decltype(&Ability::Tick)>;
+        ability->hearsFixedTick =
+            !std::is_same_v<decltype(&T::FixedTick), decltype(&Ability::FixedTick)>;
+        return ability;
+    }
 };
 
 }  // namespace twofold

@@ -249,6 +249,8 @@ void Actor::HearAddedAbilityHooks(const Ability& added) {
         abilitiesHearOverlapStay = overlapStay;
         MarkStayHearingChanged();
     }
+    // The engine already dispatches the hooks last told; most companions add none.
+    if (heard == abilitiesHearHooks) return;
     abilitiesHearHooks = heard;
     HearForwardedHooks(heard);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Cast.h"
 #include "game/core/Ability.h"
+#include "game/core/AbilityFactory.h"
 #include "game/core/AbilityType.h"
 #include "game/core/AtlasTpye.h"
 #include "game/core/BaseBehaviour.h"
@@ -77,6 +79,15 @@ class Actor : public BaseBehaviour {
     // The mask is exact for the types it covers: neither a hit nor a miss walks the list.
     bool IsExistAbility(AbilityType type) const {
         return InMask(type) ? MaskBit(type) : FindAbility(type) != nullptr;
+    }
+    // AddAbility(type) for a companion whose class T is known where it is added: made
+    // straight, without the factory's table. T must be the class the factory makes for `type`.
+    template <class T>
+    void AddAbilityOf(AbilityType type) {
+        if (IsExistAbility(type)) return;
+        std::unique_ptr<Ability> ability = AbilityFactory::Make<T>();
+        assert(ability->abilityType == type && "AddAbilityOf: T is not the class of type");
+        AddAbility(std::move(ability));
     }
     // Adds the type when missing, then GetAbility; null when the type has no class.
     template <class T>

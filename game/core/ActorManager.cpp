@@ -110,8 +110,11 @@ void ActorManager::AddActor(Actor* actor) {
 }
 
 void ActorManager::AddAbilityActor(Actor* actor, AbilityType abilityType) {
-    if (!actor || SlotOf(abilityType) < 0) return;
-    GetAbilityActors(abilityType).emplace_back(actor);
+    const int slot = SlotOf(abilityType);
+    if (!actor || slot < 0) return;
+    Listed& listed = abilityActors[static_cast<size_t>(slot)];
+    if (!listed.list) listed.list = NewList(64);
+    listed.Settled()->emplace_back(actor);
 }
 
 void ActorManager::RemoveAbilityActor(Actor* actor, AbilityType abilityType) {

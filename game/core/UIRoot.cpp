@@ -1,5 +1,7 @@
 #include "game/core/UIRoot.h"
 
+#include <utility>
+
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
@@ -173,9 +175,19 @@ UIPageShare* UIRoot::GetUiPageShare() const {
 }
 
 void UIRoot::ShowUIPageScene(const MapData& mapData) {
+    // Copied only when a page takes it.
+    if (uiPageScene.Get()) {
+        ShowUIPageScene(MapData(mapData));
+        return;
+    }
+    Show(uiPageMovePart);
+    if (uiPageEditor) uiPageEditor->CloseUIPageItem();
+}
+
+void UIRoot::ShowUIPageScene(MapData&& mapData) {
     if (UIPageScene* page = uiPageScene.Get()) {
         page->Show();
-        page->ShowMap(mapData);
+        page->ShowMap(std::move(mapData));
     }
     Show(uiPageMovePart);
     if (uiPageEditor) uiPageEditor->CloseUIPageItem();

@@ -74,6 +74,8 @@ class UIRoot : public BaseBehaviour {
     // Shows the level page, builds the map on it, shows the move part, then closes the editor's
     // item picker.
     void ShowUIPageScene(const MapData& mapData);
+    // The same, handing the record to the page instead of a copy of it.
+    void ShowUIPageScene(MapData&& mapData);
     // The phone editor page (IS_USE_FOR_PHONE_EDITOR) or the placement page shows and the other
     // closes; then the level page, the move part, the fade page and the home interior close.
     void ShowUIPageEditor();

@@ -147,6 +147,19 @@ void UIUtils::SetAngle(engine::Transform* element, float angle) {
     if (element) SetWorldRotation(element, false, -angle);
 }
 
+bool UIUtils::IsUnturnedUp(const engine::Transform* t) {
+    if (!t) return false;
+    for (; t; t = t->GetParent()) {
+        if (!Unturned(t)) return false;
+    }
+    return true;
+}
+
+void UIUtils::SetAngleUnturnedAbove(engine::Transform* element, float angle) {
+    // SetWorldRotation with nothing turned above: the local turn is the world one.
+    if (element) element->SetLocalEulerAngles({0.0f, 0.0f, -angle});
+}
+
 float UIUtils::GetAngle(const engine::Transform* element) {
     if (!element) return 0.0f;
     const float z = Normalise(WorldRotationOf(element).z);

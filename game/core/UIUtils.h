@@ -139,6 +139,11 @@ class UIUtils {
     static std::string SpriteToBase64(const engine::Sprite* sprite);
     static std::shared_ptr<engine::Texture> SpriteToTexture2D(const engine::Sprite* sprite);
 
+    // `t` and every transform above it have no rotation; false for null.
+    static bool IsUnturnedUp(const engine::Transform* t);
+    // SetAngle for an element whose parent and everything above it are unturned: no walk up.
+    static void SetAngleUnturnedAbove(engine::Transform* element, float angle);
+
   private:
     // Local rotation that gives `element` the world rotation (0, mirrored ? 180 : 0, z).
     static void SetWorldRotation(engine::Transform* element, bool mirrored, float z);

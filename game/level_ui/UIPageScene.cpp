@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -305,7 +306,11 @@ void UIPageScene::ResetOverlays() {
 
 void UIPageScene::ShowMap(const MapData& data) {
     // The argument may be our own record; take it before the old build goes.
-    MapData incoming = data;
+    ShowMap(MapData(data));
+}
+
+void UIPageScene::ShowMap(MapData&& data) {
+    MapData incoming = std::move(data);
     // ShowMap can run before the page's first frame (a level read straight after the scene
     // opened), so the bands are looked up here too.
     if (!canvasLayerBackGround || !canvasLayerEntity || !canvasPlayer) FindParts();
@@ -334,12 +339,12 @@ void UIPageScene::ShowMap(const MapData& data) {
         // One growth up front instead of a rehash and a move every few hundred objects.
         allImages.reserve(allImages.size() + records.size());
         isKeepingLayerContainers = true;
-        buildNameLooks.clear();
+        ClearNameLooks();
         for (size_t i = 0; i < records.size(); ++i)
             RefuseDuplicate(ShowImageBySpriteData(records[i], 0));
         isKeepingLayerContainers = false;
         layerContainers.clear();
-        buildNameLooks.clear();
+        ClearNameLooks();
         for (auto& cells : takenCells)
             cells = {};
     }
@@ -434,19 +439,23 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
 
     Actor* actor = object->AddComponent<Actor>();
     engine::RectTransform* rect = object->GetRectTransform();
+    // The listed container the object went into; null when it was placed by looking up.
+    const LayerContainer* placedIn = nullptr;
     auto placeOnLayer = [&](int32_t layer) {
         actor->SetLayer(layer);
         engine::Transform* transform = object->GetTransform();
-        for (const auto& [known, container] : layerContainers) {
-            if (known != layer || !container) continue;
-            transform->SetParent(container.Get(), false);
+        placedIn = nullptr;
+        for (const LayerContainer& listed : layerContainers) {
+            if (listed.layer != layer || !listed.container) continue;
+            transform->SetParent(listed.container.Get(), false);
+            placedIn = &listed;
             return;
         }
         engine::Transform* band = GetParentTransform(layer);
         MathUtil::SetInParent(band, transform, layer, false);
-        if (isKeepingLayerContainers && band && transform->GetParent() &&
-            transform->GetParent()->GetParent() == band)
-            layerContainers.emplace_back(layer, transform->GetParent());
+        engine::Transform* container = transform->GetParent();
+        if (isKeepingLayerContainers && band && container && container->GetParent() == band)
+            layerContainers.push_back({layer, container, UIUtils::IsUnturnedUp(container)});
     };
     placeOnLayer(spriteData.layer);
 
@@ -462,7 +471,10 @@ Actor* UIPageScene::ShowImageBySpriteData(SpriteData& spriteData, int offsetGird
     const int64_t a = spriteData.angle;
     if (a == 18 || a == -18 || a == 19 || a == -19) spriteData.angle = 0;
     const float angle = static_cast<float>(spriteData.angle);
-    UIUtils::SetAngle(object->GetTransform(), angle);
+    if (placedIn && placedIn->isUnturned)
+        UIUtils::SetAngleUnturnedAbove(object->GetTransform(), angle);
+    else
+        UIUtils::SetAngle(object->GetTransform(), angle);
     actor->SetAngle(angle);
     actor->SetConfig(spriteData.config.value_or(std::string()));
 
@@ -518,9 +530,23 @@ UIPageScene::NameLook UIPageScene::WorkOutNameLook(const std::string& name) {
 }
 
 const UIPageScene::NameLook& UIPageScene::BuildNameLook(const std::string& name) {
+    const size_t n = name.size();
+    const auto letter = [&name](size_t i) { return static_cast<unsigned char>(name[i]); };
+    const size_t key = n == 0 ? 0
+                              : (n * 7 + letter(0) * 3 + letter(n / 2) * 5 + letter(n - 1)) %
+                                    recentNameLooks.size();
+    RecentNameLook& recent = recentNameLooks[key];
+    if (recent.name && *recent.name == name) return *recent.look;
     auto it = buildNameLooks.find(std::string_view(name));
     if (it == buildNameLooks.end()) it = buildNameLooks.emplace(name, WorkOutNameLook(name)).first;
+    // Map nodes stay where they are while the map grows.
+    recent = {&it->first, &it->second};
     return it->second;
+}
+
+void UIPageScene::ClearNameLooks() {
+    recentNameLooks.fill({});
+    buildNameLooks.clear();
 }
 
 std::vector<engine::GameObject*> UIPageScene::ObjectsOf(

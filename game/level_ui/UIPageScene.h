@@ -78,6 +78,8 @@ class UIPageScene : public UIPage {
     // page without band children (no "LayerBackGround" / "LayerEntity" / "LayerPlayer") still
     // builds every object, but leaves it a root of the scene at its anchored position.
     void ShowMap(const MapData& mapData);
+    // The same, keeping the given record instead of a copy of it.
+    void ShowMap(MapData&& mapData);
     // Builds one placed object; offsetGirdTest shifts it by whole cells. May change the record
     // (angle, layer overrides), as stored maps expect. Never null.
     Actor* ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTest);
@@ -605,7 +607,14 @@ class UIPageScene : public UIPage {
     std::vector<std::pair<engine::Ref<Actor>, engine::Vector2>> groundGrids;
     // During ShowMap's record pass: the container each layer's objects went into, so that the
     // next object of that layer is put there without looking it up by name.
-    std::vector<std::pair<int32_t, engine::Ref<engine::Transform>>> layerContainers;
+    struct LayerContainer {
+        int32_t layer = 0;
+        engine::Ref<engine::Transform> container;
+        // Neither it nor anything above it was turned when it was listed; nothing turns a
+        // band or a container during a build.
+        bool isUnturned = false;
+    };
+    std::vector<LayerContainer> layerContainers;
     bool isKeepingLayerContainers = false;
     // What a record's name decides, worked out once per distinct name during ShowMap's record
     // pass: the catalogue row, the scene sprite and the name's theme tests.
@@ -620,9 +629,19 @@ class UIPageScene : public UIPage {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, NameLook, NameLookHash, std::equal_to<>> buildNameLooks;
+    // In front of buildNameLooks: per cheap key of a name (its length, end and middle letters), the
+    // entry last found for it. Names repeat, so most records find theirs with one compare and
+    // no hash; a key's other names go on to the map.
+    struct RecentNameLook {
+        const std::string* name = nullptr;
+        const NameLook* look = nullptr;
+    };
+    std::array<RecentNameLook, 64> recentNameLooks{};
     static NameLook WorkOutNameLook(const std::string& name);
     // The look for `name` from buildNameLooks, worked out on the name's first record.
     const NameLook& BuildNameLook(const std::string& name);
+    // Forgets every look of the build.
+    void ClearNameLooks();
 
     // Emote bubble, dialog, tip, arrows, locks, letterbox, story text and mask hidden.
     void ResetOverlays();

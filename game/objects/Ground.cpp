@@ -1,13 +1,15 @@
 #include "game/objects/Ground.h"
 
 #include "game/core/Actor.h"
+#include "game/objects/Collision.h"
+#include "game/objects/GreyInside.h"
 
 namespace twofold {
 
 void Ground::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
-    actor->AddAbility(AbilityType::COLLISION);
-    actor->AddAbility(AbilityType::GREYINSIDE);
+    actor->AddAbilityOf<Collision>(AbilityType::COLLISION);
+    actor->AddAbilityOf<GreyInside>(AbilityType::GREYINSIDE);
 }
 
 }  // namespace twofold

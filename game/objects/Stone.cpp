@@ -1,15 +1,19 @@
 #include "game/objects/Stone.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/core/Actor.h"
 #include "game/core/StringHelper.h"
+#include "game/objects/Collision.h"
+#include "game/objects/GreyInside.h"
 
 namespace twofold {
 
 void Stone::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
-    actor->AddAbility(AbilityType::COLLISION);
-    actor->AddAbility(AbilityType::GREYINSIDE);
+    actor->AddAbilityOf<Collision>(AbilityType::COLLISION);
+    actor->AddAbilityOf<GreyInside>(AbilityType::GREYINSIDE);
     SetRandomSprite();
 }
 
@@ -23,6 +27,7 @@ void Stone::SetRandomSprite() {
 
     const char letter = StringHelper::GetRandomBehind('a', stoneSpriteCount[s]);
     std::string variant;
+    variant.reserve(name.size());
     for (size_t i = 0; i < name.size();) {
         if (name.compare(i, 2, "_a") == 0) {
             variant += '_';
@@ -32,8 +37,8 @@ void Stone::SetRandomSprite() {
             variant += name[i++];
         }
     }
-    finalName = variant;
-    SetSprite(variant);
+    finalName = std::move(variant);
+    SetSprite(*finalName);
 }
 
 }  // namespace twofold

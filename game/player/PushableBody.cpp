@@ -33,8 +33,8 @@ using Constraints = engine::RigidbodyConstraints2D;
 void Pushable::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
     if (!actor) return;
-    actor->EnsureAbility<Collision>(AbilityType::COLLISION);
-    actor->EnsureAbility<Gravity>(AbilityType::GRAVITY);
+    actor->AddAbilityOf<Collision>(AbilityType::COLLISION);
+    actor->AddAbilityOf<Gravity>(AbilityType::GRAVITY);
     SetFreezeX(true);
     GameController* controller = GameController::GetInstance();
     if (controller && controller->IsPlaying()) UseGravity(true);

@@ -204,6 +204,46 @@ TEST_F(UIPageSceneTest, AnglesOf18And19AreDroppedFromTheRecord) {
     }
 }
 
+// A record's world angle is the record's whatever the band above it is turned by, and on the
+// next build of an unturned band too.
+TEST_F(UIPageSceneTest, RecordAnglesHoldUnderATurnedBand) {
+    engine::Transform* band = page->GetParentTransform(-57);
+    ASSERT_NE(band, nullptr);
+    const int64_t angles[] = {0, -90, 45};
+    std::vector<SpriteData> records;
+    for (const int64_t a : angles)
+        records.push_back(Placed("laser_01", 0, 0, -57, a));
+    for (const float turn : {90.0f, 0.0f}) {
+        SCOPED_TRACE(turn);
+        band->SetLocalEulerAngles({0.0f, 0.0f, turn});
+        page->ShowMap(Map(5, records));
+        for (size_t i = 0; i < std::size(angles); ++i) {
+            SCOPED_TRACE(angles[i]);
+            Actor* actor = ActorOf(page->GetImagesList()[i]);
+            ASSERT_NE(actor, nullptr);
+            const float expected = -std::fmod(360.0f - static_cast<float>(angles[i]), 360.0f);
+            EXPECT_NEAR(UIUtils::GetAngle(actor->GetTransform()), expected, 1e-3f);
+        }
+    }
+}
+
+// Names of one length and the same end letters are told apart on every record.
+TEST_F(UIPageSceneTest, AlikeNamesAlternatingInABuildKeepTheirOwnKinds) {
+    std::vector<SpriteData> records;
+    for (int i = 0; i < 6; ++i)
+        records.push_back(Placed(i % 2 ? "cube_b_1" : "cube_a_1", 108 * i, 0, -58));
+    page->ShowMap(Map(5, records));
+    ASSERT_EQ(page->GetImagesList().size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        Actor* actor = ActorOf(page->GetImagesList()[i]);
+        ASSERT_NE(actor, nullptr);
+        EXPECT_EQ(actor->GetGameObject()->GetName(), *records[i].spriteName);
+        EXPECT_EQ(actor->IsExistAbility(AbilityType::STONE), i % 2 == 1);
+        EXPECT_EQ(actor->IsExistAbility(AbilityType::GROUND), i % 2 == 0);
+    }
+}
+
 // A record no reader bounded (an editor's, a test's): cells and containers saturate.
 TEST_F(UIPageSceneTest, ARecordFarOffTheCanvasIsPlacedWithoutOverflow) {
     page->ShowMap(Map(5, {Placed("m", 300000000000, -300000000000, INT32_MAX, INT64_MIN),
