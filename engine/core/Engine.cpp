@@ -111,18 +111,17 @@ void Engine::RegisterComponent(Component* c) {
     if (c->isTransform_ || c->tickSlot_ >= 0) return;
     c->tickSlot_ = static_cast<int>(ticking_.size());
     ticking_.push_back(c);
-    std::array<int, FRAME_HOOKS>& slots = hookSlots_.emplace_back();
-    slots.fill(-1);
-    auto list = [&](size_t h) {
-        slots[h] = static_cast<int>(frameHooks_[h].size());
+    auto list = [this, c](size_t h) {
         frameHooks_[h].push_back(c);
+        return static_cast<int>(frameHooks_[h].size() - 1);
     };
-    // Spelled out: most components hear none of the three hooks, and every one waits to begin.
+    // Each slot written once: most components hear none of the three hooks, and every one
+    // waits to begin. (A braced list is evaluated in order.)
     const uint8_t hooks = c->frameHooks_;
-    if (hooks & HOOK_BITS[TICK_LIST]) list(TICK_LIST);
-    if (hooks & HOOK_BITS[FIXED_TICK_LIST]) list(FIXED_TICK_LIST);
-    if (hooks & HOOK_BITS[LATE_TICK_LIST]) list(LATE_TICK_LIST);
-    list(BEGIN_LIST);
+    hookSlots_.push_back({(hooks & HOOK_BITS[TICK_LIST]) ? list(TICK_LIST) : -1,
+                          (hooks & HOOK_BITS[FIXED_TICK_LIST]) ? list(FIXED_TICK_LIST) : -1,
+                          (hooks & HOOK_BITS[LATE_TICK_LIST]) ? list(LATE_TICK_LIST) : -1,
+                          list(BEGIN_LIST)});
     ++liveComponents_;
 }
 

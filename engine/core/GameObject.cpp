@@ -15,11 +15,6 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<Transform> MakeTransform(bool rect) {
-    if (rect) return std::make_unique<RectTransform>();
-    return std::make_unique<Transform>();
-}
-
 void CollectSubtree(GameObject* o, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(o);
     for (int i = 0; i < o->ChildCount(); ++i)
@@ -29,18 +24,30 @@ void CollectSubtree(GameObject* o, std::vector<Ref<GameObject>>& out) {
 }  // namespace
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
-    : name_(std::move(name)) {
+    : GameObject(std::move(name), transform.release(), false) {}
+
+GameObject::GameObject(std::string&& name, Transform* transform, bool placed)
+    : name_(std::move(name)), transformPlaced_(placed) {
     if (transform) {
         transform->gameObject_ = this;
         transform->created_ = true;
-        // Only MakeTransform's classes come here, and they keep the no-op stay hooks.
+        // Only Made's classes come here, and they keep the no-op stay hooks.
         static_assert(!DeclaresContactStay<RectTransform, Component>() &&
                       !DeclaresOverlapStay<RectTransform, Component>());
         transform->hearsContactStay_ = transform->hearsOverlapStay_ = false;
-        transform_ = transform.get();
+        transform_ = transform;
         rect_ = transform_->IsRect() ? static_cast<RectTransform*>(transform_) : nullptr;
-        components_.push_back(std::move(transform));
+        components_.push_back(std::unique_ptr<Component>(transform));
     }
+}
+
+template <class T>
+std::unique_ptr<GameObject> GameObject::Made(std::string&& name) {
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    constexpr size_t at = (sizeof(GameObject) + alignof(T) - 1) / alignof(T) * alignof(T);
+    void* memory = operator new(at + sizeof(T));
+    Transform* transform = new (static_cast<char*>(memory) + at) T();
+    return std::unique_ptr<GameObject>(::new (memory) GameObject(std::move(name), transform, true));
 }
 
 GameObject::~GameObject() {
@@ -49,6 +56,8 @@ GameObject::~GameObject() {
     for (auto& c : components_) {
         if (engine && c->tickSlot_ >= 0) engine->UnregisterComponent(c.get());
     }
+    // First to last, the transform first; one sharing this allocation is ended in place.
+    if (transformPlaced_) components_[0].release()->~Component();
     components_.clear();
 }
 
@@ -60,12 +69,14 @@ GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
     return CreateIn(std::move(name), parent, true);
 }
 
-GameObject* GameObject::CreateIn(std::string name, GameObject* parent, bool rect) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), MakeTransform(rect)));
+GameObject* GameObject::CreateIn(std::string&& name, GameObject* parent, bool rect) {
+    std::unique_ptr<GameObject> owned =
+        rect ? Made<RectTransform>(std::move(name)) : Made<Transform>(std::move(name));
     GameObject* raw = owned.get();
     Scene* scene = parent ? nullptr : &Engine::Current().Scenes().CreationScene();
     raw->AttachTo(parent, scene, std::move(owned), -1);
-    raw->RefreshActive();
+    // Nothing but a transform and no children yet: no hook can run, the state is all there is.
+    raw->activeInHierarchy_ = raw->ParentActive();
     return raw;
 }
 
@@ -107,19 +118,20 @@ void GameObject::UpdateActiveRecursive(bool parentActive) {
     const bool now = activeSelf_ && parentActive && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    Ref<GameObject> self(this);
+    // The liveness cells themselves: what a hook may destroy is read there.
+    const HandlePtr self = Handle();
     Engine& engine = Engine::Current();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->isTransform_ || c->destroyed_) continue;
-        Ref<Component> rc(c);
+        const HandlePtr rc = c->Handle();
         if (now) {
             if (!c->begun_) engine.ListForBegin(c);
             if (!c->created_) {
                 c->created_ = true;
                 c->OnCreate();
-                if (!self) return;
-                if (!rc) continue;
+                if (!self->ptr) return;
+                if (!rc->ptr) continue;
             }
             // A hook may have switched the object off again; the rest wait for the next show.
             if (!activeInHierarchy_) return;
@@ -130,7 +142,7 @@ void GameObject::UpdateActiveRecursive(bool parentActive) {
             c->OnHidden();
             if (activeInHierarchy_) return;
         }
-        if (!self) return;
+        if (!self->ptr) return;
     }
     if (children_.empty()) return;
     // Children may be moved away or destroyed by the hooks above: walk a copy.
@@ -140,7 +152,7 @@ void GameObject::UpdateActiveRecursive(bool parentActive) {
         children.emplace_back(c.get());
     for (auto& c : children) {
         if (c && c->parent_ == this) c->UpdateActiveRecursive(activeInHierarchy_);
-        if (!self) return;
+        if (!self->ptr) return;
     }
 }
 
@@ -150,11 +162,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Engine::Current().RegisterComponent(c);
     if (!activeInHierarchy_) return;
-    Ref<GameObject> self(this);
-    Ref<Component> rc(c);
+    // The liveness cells themselves: what the hook may destroy is read there.
+    const HandlePtr self = Handle();
+    const HandlePtr rc = c->Handle();
     c->created_ = true;
     c->OnCreate();
-    if (self && rc && activeInHierarchy_ && !c->destroyed_) c->OnShown();
+    if (self->ptr && rc->ptr && activeInHierarchy_ && !c->destroyed_) c->OnShown();
 }
 
 void GameObject::DestroyComponentNow(Component* c) {
@@ -251,27 +264,35 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Scene* scene = RootScene();
     if (!scene && !parent) scene = &Engine::Current().Scenes().CreationScene();
     // The world pose walks every ancestor; only a move that keeps it needs it.
-    const Vector3 worldPos = worldPositionStays ? transform_->GetPosition() : Vector3{};
-    const float worldRot = worldPositionStays ? transform_->GetWorldRotationZ() : 0.0f;
-    const Vector3 lossy = worldPositionStays ? transform_->GetLossyScale() : Vector3{};
+    const Transform::WorldPose pose =
+        worldPositionStays ? transform_->GetWorldPose() : Transform::WorldPose{};
     std::unique_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
     AttachTo(parent, scene, std::move(self), -1);
     transform_->MarkParentChanged();
     if (worldPositionStays) {
+        const Vector3 worldPos{pose.matrix.tx, pose.matrix.ty, pose.z};
         Transform* pt = parent ? parent->transform_ : nullptr;
-        const float parentRot = pt ? pt->GetWorldRotationZ() : 0.0f;
-        const Vector3 parentScale = pt ? pt->GetLossyScale() : Vector3::One();
+        const Transform::WorldPose parentPose = pt ? pt->GetWorldPose() : Transform::WorldPose{};
+        const float parentRot = pt ? parentPose.rotationZ : 0.0f;
+        const Vector3 parentScale = parentPose.lossyScale;
         auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
         Vector3 e = transform_->GetLocalEulerAngles();
-        e.z = worldRot - parentRot;
+        e.z = pose.rotationZ - parentRot;
         transform_->SetLocalEulerAngles(e);
-        transform_->SetLocalScale({safeDiv(lossy.x, std::fabs(parentScale.x)),
-                                   safeDiv(lossy.y, std::fabs(parentScale.y)),
-                                   safeDiv(lossy.z, std::fabs(parentScale.z))});
-        transform_->SetPosition(worldPos);
+        transform_->SetLocalScale({safeDiv(pose.lossyScale.x, std::fabs(parentScale.x)),
+                                   safeDiv(pose.lossyScale.y, std::fabs(parentScale.y)),
+                                   safeDiv(pose.lossyScale.z, std::fabs(parentScale.z))});
+        // SetPosition's own walk of the parent, done once above.
+        if (pt) {
+            const Vector2 local = parentPose.matrix.Inverse().Apply(worldPos.XY());
+            transform_->SetLocalPosition({local.x, local.y, worldPos.z - parentPose.z});
+        } else {
+            transform_->SetLocalPosition(worldPos);
+        }
     }
-    RefreshActive();
+    // Shown or hidden only when the new parent changes what the object is in the hierarchy.
+    if ((activeSelf_ && !destroyed_ && ParentActive()) != activeInHierarchy_) RefreshActive();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

@@ -31,6 +31,9 @@ class GameObject final : public Object {
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject() override;
+    // Freed without a size: an object made by Create shares its allocation with its transform.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* memory) { ::operator delete(memory); }
 
     const std::string& GetName() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -175,7 +178,12 @@ class GameObject final : public Object {
     friend void DestroyImmediate(Component*);
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
-    static GameObject* CreateIn(std::string name, GameObject* parent, bool rect);
+    // Adopts `transform`; `placed`: it sits right behind this object in one allocation (Made).
+    GameObject(std::string&& name, Transform* transform, bool placed);
+    static GameObject* CreateIn(std::string&& name, GameObject* parent, bool rect);
+    // A new object with a fresh T as its transform, both in one allocation.
+    template <class T>
+    static std::unique_ptr<GameObject> Made(std::string&& name);
     bool ParentActive() const;
     void MarkDestroyed();
 
@@ -205,6 +213,7 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
+    bool transformPlaced_ = false;  // the transform shares this object's allocation
     Transform* transform_ = nullptr;
     RectTransform* rect_ = nullptr;
     GameObject* parent_ = nullptr;

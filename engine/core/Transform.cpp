@@ -83,14 +83,36 @@ Vector3 Transform::GetPosition() const {
     return {m.tx, m.ty, z};
 }
 
+Transform::WorldPose Transform::GetWorldPose() const {
+    // The getters' sums and products in their order, so every value lands on the same float.
+    WorldPose pose;
+    pose.matrix = LocalMatrix();
+    pose.z = GetLocalPositionAxis(2);
+    pose.rotationZ = 0.0f + localEuler_.z;  // a -0 turn reads as 0, as the getter's sum does
+    float sign = pose.matrix.Determinant() < 0.0f ? -1.0f : 1.0f;
+    pose.lossyScale = localScale_;
+    for (Transform* p = GetParent(); p; p = p->GetParent()) {
+        const Affine2D local = p->LocalMatrix();
+        pose.matrix = local * pose.matrix;
+        pose.z += p->GetLocalPositionAxis(2);
+        pose.rotationZ += sign * p->localEuler_.z;
+        if (local.Determinant() < 0.0f) sign = -sign;
+        const Vector3 ps = p->localScale_;
+        pose.lossyScale = {pose.lossyScale.x * ps.x, pose.lossyScale.y * ps.y,
+                           pose.lossyScale.z * ps.z};
+    }
+    return pose;
+}
+
 void Transform::SetPosition(Vector3 world) {
     Transform* parent = GetParent();
     if (!parent) {
         SetLocalPosition(world);
         return;
     }
-    const Vector2 local = parent->WorldMatrix().Inverse().Apply(world.XY());
-    SetLocalPosition({local.x, local.y, world.z - parent->GetPosition().z});
+    const WorldPose pose = parent->GetWorldPose();
+    const Vector2 local = pose.matrix.Inverse().Apply(world.XY());
+    SetLocalPosition({local.x, local.y, world.z - pose.z});
 }
 
 float Transform::GetWorldRotationZ() const {

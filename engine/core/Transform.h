@@ -88,6 +88,16 @@ class Transform : public Component {
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { SetLocalPosition(GetLocalPosition() + delta); }
 
+    // Everything of the world placement above, read in one walk up the chain: each value is the
+    // one its own getter gives (GetPosition() is {matrix.tx, matrix.ty, z}).
+    struct WorldPose {
+        Affine2D matrix;
+        float z = 0.0f;
+        float rotationZ = 0.0f;
+        Vector3 lossyScale = Vector3::One();
+    };
+    WorldPose GetWorldPose() const;
+
     Affine2D LocalMatrix() const;
     // The local matrix with `localPosition` in place of GetLocalPosition() (one already known).
     Affine2D LocalMatrixAt(Vector3 localPosition) const;

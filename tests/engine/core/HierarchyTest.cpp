@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/RectTransform.h"
@@ -81,6 +82,45 @@ TEST(Hierarchy, TransformsKeepWorldOrLocalAndMirror) {
     const float r = -20.0f * engine::Mathf::DEG2RAD;
     EXPECT_NEAR(m.a, -2 * std::cos(r), 1e-5);  // mirror x R(r), parent scale 2
     EXPECT_NEAR(m.b, 2 * std::sin(r), 1e-5);
+}
+
+// The one-walk pose (which SetParent keeps) gives bit for bit what each getter gives, through
+// turns, mirrors, scales, rectangles anchored off-centre and a -0 turn.
+TEST(Hierarchy, WorldPoseMatchesEachGetterExactly) {
+    TestEngine t;
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->GetRectTransform()->SetSizeDelta({640, 360});
+    canvas->GetTransform()->SetLocalEulerAngles({0, 180, 17.3f});
+    canvas->GetTransform()->SetLocalScale({1.7f, 0.6f, 3});
+    GameObject* mid = GameObject::CreateUI("Mid", canvas);
+    mid->GetRectTransform()->SetAnchorMin({0.1f, 0.8f});
+    mid->GetRectTransform()->SetAnchorMax({0.3f, 0.9f});
+    mid->GetRectTransform()->SetAnchoredPosition3D({13.7f, -4.1f, 2.5f});
+    mid->GetTransform()->SetLocalEulerAngles({180, 0, -0.0f});
+    GameObject* leaf = GameObject::Create("Leaf", mid);
+    leaf->GetTransform()->SetLocalPosition({3.3f, 7.1f, -1.25f});
+    leaf->GetTransform()->SetLocalEulerAngles({0, 0, 41.9f});
+    leaf->GetTransform()->SetLocalScale({-0.7f, 1.3f, 1});
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (GameObject* o : {canvas, mid, leaf}) {
+        const engine::Transform* tr = o->GetTransform();
+        const engine::Transform::WorldPose pose = tr->GetWorldPose();
+        const Vector3 position = tr->GetPosition();
+        const Vector3 lossy = tr->GetLossyScale();
+        const engine::Affine2D m = tr->WorldMatrix();
+        SCOPED_TRACE(o->GetName());
+        EXPECT_TRUE(same(pose.matrix.tx, position.x) && same(pose.matrix.ty, position.y));
+        EXPECT_TRUE(same(pose.z, position.z));
+        EXPECT_TRUE(same(pose.rotationZ, tr->GetWorldRotationZ()));
+        EXPECT_TRUE(same(pose.lossyScale.x, lossy.x) && same(pose.lossyScale.y, lossy.y) &&
+                    same(pose.lossyScale.z, lossy.z));
+        EXPECT_TRUE(same(pose.matrix.a, m.a) && same(pose.matrix.b, m.b) &&
+                    same(pose.matrix.c, m.c) && same(pose.matrix.d, m.d));
+    }
+    // Moved with its world pose kept, the leaf lands where the getters' sums put it.
+    const Vector3 before = leaf->GetTransform()->GetPosition();
+    leaf->SetParent(canvas, true);
+    EXPECT_TRUE(Vector3::Approximately(leaf->GetTransform()->GetPosition(), before));
 }
 
 TEST(Hierarchy, RectTransformAnchors) {

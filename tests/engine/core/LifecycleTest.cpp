@@ -201,6 +201,35 @@ TEST(Lifecycle, HandlesStayDistinctAcrossCellReuse) {
     EXPECT_EQ(cells.size(), static_cast<size_t>(COUNT / 4 + COUNT)) << "one cell per live object";
 }
 
+// Cells are handed out from a run claimed ahead of need: every cell not in use, claimed or not,
+// stays poisoned, so a read through a dead object's handle cell still trips AddressSanitizer.
+TEST(Lifecycle, FreeHandleCellsStayPoisoned) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "needs AddressSanitizer";
+#else
+    TestEngine t;
+    std::vector<GameObject*> made;
+    std::vector<const engine::ObjectHandle*> cells;
+    for (int i = 0; i < 10; ++i) {
+        made.push_back(GameObject::Create("o"));
+        cells.push_back(made.back()->Handle().get());
+        cells.push_back(made.back()->GetTransform()->Handle().get());
+    }
+    for (GameObject* o : made)
+        engine::DestroyImmediate(o);
+    GameObject* again = GameObject::Create("again");
+    const std::set<const engine::ObjectHandle*> used{again->Handle().get(),
+                                                     again->GetTransform()->Handle().get()};
+    for (const engine::ObjectHandle* cell : cells) {
+        if (used.count(cell) == 0) {
+            EXPECT_TRUE(__asan_address_is_poisoned(cell)) << cell;
+        }
+    }
+    for (const engine::ObjectHandle* cell : used)
+        EXPECT_FALSE(__asan_address_is_poisoned(cell));
+#endif
+}
+
 TEST(Lifecycle, FixedStepsFollowScaledTime) {
     Journal j;
     TestEngine t(0.05);
