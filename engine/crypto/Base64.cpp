@@ -67,36 +67,58 @@ const bool HAS_SSSE3 = [] {
     return __builtin_cpu_supports("ssse3") != 0;
 }();
 
+// Masks the look-up indices below: a byte shuffle reads bits 0-3 and 7 only, so '/' (0x2F) keeps
+// the nibble, and it is a constant the decoders hold anyway.
+__attribute__((target("ssse3"))) inline __m128i NibbleMask() {
+    return _mm_set1_epi8(0x2F);
+}
+
+// Each character's high nibble: what the class and sextet look-ups below are indexed by.
+__attribute__((target("ssse3"))) inline __m128i HighNibbles(__m128i text) {
+    return _mm_and_si128(_mm_srli_epi32(text, 4), NibbleMask());
+}
+
+// Nonzero lanes where a character is not data. Classes of the low and high nibble of each
+// character: a character is data exactly when its two classes share no bit.
+__attribute__((target("ssse3"))) inline __m128i NotDataSsse3(__m128i text, __m128i high) {
+    const __m128i lowClasses = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                             0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i highClasses = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10,
+                                              0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m128i low = _mm_and_si128(text, NibbleMask());
+    return _mm_and_si128(_mm_shuffle_epi8(lowClasses, low), _mm_shuffle_epi8(highClasses, high));
+}
+
+// Whether any lane of `classes` (from NotDataSsse3) marks a character that is not data.
+__attribute__((target("ssse3"))) inline bool AnyNotData(__m128i classes) {
+    return _mm_movemask_epi8(_mm_cmpgt_epi8(classes, _mm_setzero_si128())) != 0;
+}
+
+// The four 24-bit quanta of sixteen data characters, one to each 32-bit lane.
+__attribute__((target("ssse3"))) inline __m128i QuantaSsse3(__m128i text, __m128i high) {
+    // What to add to a data character for its sextet, by high nibble ('/' apart).
+    const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i isSlash = _mm_cmpeq_epi8(text, _mm_set1_epi8('/'));
+    const __m128i sextets =
+        _mm_add_epi8(text, _mm_shuffle_epi8(shifts, _mm_add_epi8(isSlash, high)));
+    // Pairs of sextets to 12 bits, pairs of those to 24.
+    const __m128i pairs = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
+    return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
+}
+
 // Blocks of sixteen data characters from the start of `in`, twelve bytes each to `out` (which
 // may be `in` or lie before it: a block is written after it is read, nothing past its bytes);
 // the characters taken. A block holding anything but data is left to the scalar walk.
 __attribute__((target("ssse3"))) std::size_t DecodeBlocksSsse3(const unsigned char* in,
                                                                std::size_t size, uint8_t* out) {
-    // Classes of the low and high nibble of each character: a character is data exactly when
-    // its two classes share no bit.
-    const __m128i lowClasses = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
-                                             0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
-    const __m128i highClasses = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10,
-                                              0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
-    // What to add to a data character for its sextet, by high nibble ('/' apart).
-    const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
-    const __m128i slash = _mm_set1_epi8(0x2F);
     const __m128i packed = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
     std::size_t at = 0;
     for (; at + 16 <= size; at += 16) {
         const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
-        const __m128i high = _mm_and_si128(_mm_srli_epi32(text, 4), slash);
-        const __m128i low = _mm_and_si128(text, slash);
-        const __m128i classes =
-            _mm_and_si128(_mm_shuffle_epi8(lowClasses, low), _mm_shuffle_epi8(highClasses, high));
-        if (_mm_movemask_epi8(_mm_cmpgt_epi8(classes, _mm_setzero_si128())) != 0) break;
-        const __m128i isSlash = _mm_cmpeq_epi8(text, slash);
-        const __m128i sextets =
-            _mm_add_epi8(text, _mm_shuffle_epi8(shifts, _mm_add_epi8(isSlash, high)));
-        // Pairs of sextets to 12 bits, pairs of those to 24, then the three bytes of each.
-        const __m128i pairs = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
-        const __m128i quanta = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
-        const __m128i bytes = _mm_shuffle_epi8(quanta, packed);
+        const __m128i high = HighNibbles(text);
+        if (AnyNotData(NotDataSsse3(text, high))) break;
+        // The three bytes of each quantum.
+        const __m128i bytes = _mm_shuffle_epi8(QuantaSsse3(text, high), packed);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
         const uint32_t last = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 8)));
         std::memcpy(out + 8, &last, sizeof last);
@@ -105,48 +127,24 @@ __attribute__((target("ssse3"))) std::size_t DecodeBlocksSsse3(const unsigned ch
     return at;
 }
 
-// The four 24-bit quanta of sixteen data characters, one to each 32-bit lane; `high` holds each
-// character's high nibble.
-__attribute__((target("ssse3"))) inline __m128i QuantaSsse3(__m128i text, __m128i high,
-                                                            __m128i shifts) {
-    const __m128i isSlash = _mm_cmpeq_epi8(text, _mm_set1_epi8(0x2F));
-    const __m128i sextets =
-        _mm_add_epi8(text, _mm_shuffle_epi8(shifts, _mm_add_epi8(isSlash, high)));
-    const __m128i pairs = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
-    return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
-}
-
 // DecodeSixteen with SSSE3: chars 0..15 and 8..23 (its "==" read as "AA") as two vectors, every
 // character checked before the one store.
 __attribute__((target("ssse3"))) bool DecodeSixteenSsse3(const unsigned char* in, uint8_t* out) {
-    const __m128i lowClasses = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
-                                             0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
-    const __m128i highClasses = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10,
-                                              0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
-    const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
-    const __m128i slash = _mm_set1_epi8(0x2F);
     const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     const __m128i rawTail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
     const __m128i pads = _mm_cmpeq_epi8(rawTail, _mm_set1_epi8('='));
     if (_mm_movemask_epi8(pads) != 0xC000) return false;
     const __m128i tail = _mm_add_epi8(rawTail, _mm_and_si128(pads, _mm_set1_epi8('A' - '=')));
-    const __m128i headHigh = _mm_and_si128(_mm_srli_epi32(head, 4), slash);
-    const __m128i tailHigh = _mm_and_si128(_mm_srli_epi32(tail, 4), slash);
-    const __m128i headClasses =
-        _mm_and_si128(_mm_shuffle_epi8(lowClasses, _mm_and_si128(head, slash)),
-                      _mm_shuffle_epi8(highClasses, headHigh));
-    const __m128i tailClasses =
-        _mm_and_si128(_mm_shuffle_epi8(lowClasses, _mm_and_si128(tail, slash)),
-                      _mm_shuffle_epi8(highClasses, tailHigh));
-    if (_mm_movemask_epi8(
-            _mm_cmpgt_epi8(_mm_or_si128(headClasses, tailClasses), _mm_setzero_si128())) != 0)
+    const __m128i headHigh = HighNibbles(head);
+    const __m128i tailHigh = HighNibbles(tail);
+    if (AnyNotData(_mm_or_si128(NotDataSsse3(head, headHigh), NotDataSsse3(tail, tailHigh))))
         return false;
     // Bytes 0..11 from the head; bytes 12..15 are the tail's 6..9.
     const __m128i headBytes =
-        _mm_shuffle_epi8(QuantaSsse3(head, headHigh, shifts),
+        _mm_shuffle_epi8(QuantaSsse3(head, headHigh),
                          _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
     const __m128i tailBytes = _mm_shuffle_epi8(
-        QuantaSsse3(tail, tailHigh, shifts),
+        QuantaSsse3(tail, tailHigh),
         _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 9, 8, 14));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(headBytes, tailBytes));
     return true;
