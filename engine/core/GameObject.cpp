@@ -273,23 +273,21 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         const Vector3 worldPos{pose.matrix.tx, pose.matrix.ty, pose.z};
         Transform* pt = parent ? parent->transform_ : nullptr;
+        // A root's parent pose is the identity: no turn, unit scale.
         const Transform::WorldPose parentPose = pt ? pt->GetWorldPose() : Transform::WorldPose{};
-        const float parentRot = pt ? parentPose.rotationZ : 0.0f;
         const Vector3 parentScale = parentPose.lossyScale;
         auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
         Vector3 e = transform_->GetLocalEulerAngles();
-        e.z = pose.rotationZ - parentRot;
+        e.z = pose.rotationZ - parentPose.rotationZ;
         transform_->SetLocalEulerAngles(e);
         transform_->SetLocalScale({safeDiv(pose.lossyScale.x, std::fabs(parentScale.x)),
                                    safeDiv(pose.lossyScale.y, std::fabs(parentScale.y)),
                                    safeDiv(pose.lossyScale.z, std::fabs(parentScale.z))});
-        // SetPosition's own walk of the parent, done once above.
-        if (pt) {
-            const Vector2 local = parentPose.matrix.Inverse().Apply(worldPos.XY());
-            transform_->SetLocalPosition({local.x, local.y, worldPos.z - parentPose.z});
-        } else {
+        // SetPosition with the parent's pose read once above.
+        if (pt)
+            transform_->SetPositionUnder(parentPose, worldPos);
+        else
             transform_->SetLocalPosition(worldPos);
-        }
     }
     // Shown or hidden only when the new parent changes what the object is in the hierarchy.
     if ((activeSelf_ && !destroyed_ && ParentActive()) != activeInHierarchy_) RefreshActive();

@@ -7,15 +7,6 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define TWOFOLD_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define TWOFOLD_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define TWOFOLD_POISON(p, n) ((void)(p), (void)(n))
-#define TWOFOLD_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace engine {
 
 // Cells carved from aligned blocks that are never returned (a handle may outlive every object:

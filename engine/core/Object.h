@@ -8,11 +8,14 @@
 #include <type_traits>
 #include <utility>
 
+// The handle pool poisons its free cells under AddressSanitizer.
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-#define TWOFOLD_UNPOISON_CELL(p) ASAN_UNPOISON_MEMORY_REGION(p, sizeof(*(p)))
+#define TWOFOLD_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define TWOFOLD_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
-#define TWOFOLD_UNPOISON_CELL(p) ((void)(p))
+#define TWOFOLD_POISON(p, n) ((void)(p), (void)(n))
+#define TWOFOLD_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
 namespace engine {
@@ -32,7 +35,7 @@ struct ObjectHandle {
         if (size != sizeof(ObjectHandle) || run_.free == 0) return TakeOutsideRun(size);
         ObjectHandle* cell = run_.base + std::countr_zero(run_.free);
         run_.free &= run_.free - 1;
-        TWOFOLD_UNPOISON_CELL(cell);
+        TWOFOLD_UNPOISON(cell, sizeof(ObjectHandle));
         return cell;
     }
     static void operator delete(void* cell, std::size_t size) noexcept;

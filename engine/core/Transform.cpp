@@ -110,9 +110,12 @@ void Transform::SetPosition(Vector3 world) {
         SetLocalPosition(world);
         return;
     }
-    const WorldPose pose = parent->GetWorldPose();
-    const Vector2 local = pose.matrix.Inverse().Apply(world.XY());
-    SetLocalPosition({local.x, local.y, world.z - pose.z});
+    SetPositionUnder(parent->GetWorldPose(), world);
+}
+
+void Transform::SetPositionUnder(const WorldPose& parentPose, Vector3 world) {
+    const Vector2 local = parentPose.matrix.Inverse().Apply(world.XY());
+    SetLocalPosition({local.x, local.y, world.z - parentPose.z});
 }
 
 float Transform::GetWorldRotationZ() const {

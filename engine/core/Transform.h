@@ -97,6 +97,8 @@ class Transform : public Component {
         Vector3 lossyScale = Vector3::One();
     };
     WorldPose GetWorldPose() const;
+    // SetPosition under a parent whose pose is `parentPose` (GetWorldPose of the parent).
+    void SetPositionUnder(const WorldPose& parentPose, Vector3 world);
 
     Affine2D LocalMatrix() const;
     // The local matrix with `localPosition` in place of GetLocalPosition() (one already known).

@@ -112,9 +112,7 @@ void ActorManager::AddActor(Actor* actor) {
 void ActorManager::AddAbilityActor(Actor* actor, AbilityType abilityType) {
     const int slot = SlotOf(abilityType);
     if (!actor || slot < 0) return;
-    Listed& listed = abilityActors[static_cast<size_t>(slot)];
-    if (!listed.list) listed.list = NewList(64);
-    listed.Settled()->emplace_back(actor);
+    SlotList(static_cast<size_t>(slot)).emplace_back(actor);
 }
 
 void ActorManager::RemoveAbilityActor(Actor* actor, AbilityType abilityType) {
@@ -132,7 +130,11 @@ ActorManager::ActorList& ActorManager::GetAbilityActors(AbilityType abilityType)
         invalidSlot.clear();
         return invalidSlot;
     }
-    Listed& listed = abilityActors[static_cast<size_t>(slot)];
+    return SlotList(static_cast<size_t>(slot));
+}
+
+ActorManager::ActorList& ActorManager::SlotList(size_t slot) {
+    Listed& listed = abilityActors[slot];
     if (!listed.list) listed.list = NewList(64);
     return *listed.Settled();
 }

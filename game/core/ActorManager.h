@@ -168,6 +168,8 @@ class ActorManager : public LazySingleton<ActorManager> {
     ActorManager() = default;
     // The type's list when it exists, else null (never creates one).
     ActorList* FindAbilityActors(AbilityType abilityType) const;
+    // The list of a valid slot, made on first use.
+    ActorList& SlotList(size_t slot);
     template <class Fn>
     void Broadcast(Fn&& fn);
     void DisableLive(const ActorList* list, int onlyWithAbilityCount);

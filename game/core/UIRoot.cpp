@@ -175,13 +175,7 @@ UIPageShare* UIRoot::GetUiPageShare() const {
 }
 
 void UIRoot::ShowUIPageScene(const MapData& mapData) {
-    // Copied only when a page takes it.
-    if (uiPageScene.Get()) {
-        ShowUIPageScene(MapData(mapData));
-        return;
-    }
-    Show(uiPageMovePart);
-    if (uiPageEditor) uiPageEditor->CloseUIPageItem();
+    ShowUIPageScene(MapData(mapData));
 }
 
 void UIRoot::ShowUIPageScene(MapData&& mapData) {
