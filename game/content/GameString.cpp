@@ -35,6 +35,11 @@ void GameString::ResetToDefaults() {
     isLoaded = false;
 }
 
+bool GameString::IsTranslating(int language) {
+    return language >= static_cast<int>(Language::French) &&
+           language <= static_cast<int>(Language::Spanish);
+}
+
 std::optional<std::vector<std::string>>* GameString::Table(int language) {
     switch (static_cast<Language>(language)) {
         case Language::English:
@@ -99,8 +104,9 @@ void GameString::LoadLanguage() {
         if (table->has_value()) continue;
         const std::optional<std::string> text = resources.LoadText(LANGUAGE_RESOURCES[language]);
         if (!text) {
-            engine::Log::Error(std::string("language file '") + LANGUAGE_RESOURCES[language] +
-                               "' is missing; its texts are empty");
+            engine::Log::Error(
+                std::string("language file '") + LANGUAGE_RESOURCES[language] + "' is missing; " +
+                (IsTranslating(language) ? "its texts show in English" : "its texts are empty"));
         }
         std::vector<std::string> lines = SplitLines(text.value_or(std::string()));
         ApplyLineRules(lines, language == static_cast<int>(Language::Chinese));
@@ -116,19 +122,29 @@ std::string GameString::GetString(int index) {
 std::string GameString::GetString(int index, int language) {
     assert(index >= 0 && "text line numbers are never negative");
     LoadLanguage();
+    return ShownLine(index, language);
+}
+
+const std::string& GameString::ShownLine(int index, int language) {
+    static const std::string empty;
     const auto* table = Table(language);
-    if (!table || !table->has_value() || index < 0) return std::string();
+    if (!table || !table->has_value() || index < 0) return empty;
     const std::vector<std::string>& lines = **table;
     const auto last = lines.size() - 1;  // never empty: a split gives at least one line
-    return lines[std::min(static_cast<std::vector<std::string>::size_type>(index), last)];
+    const std::string& line =
+        lines[std::min(static_cast<std::vector<std::string>::size_type>(index), last)];
+    if (line.empty() && IsTranslating(language))
+        return ShownLine(index, static_cast<int>(Language::English));
+    return line;
 }
 
 int GameString::GetIndex(const std::string& text) {
-    const auto* table = Table(GameData::languageIndex);
+    const int language = GameData::languageIndex;
+    const auto* table = Table(language);
     if (!table || !table->has_value()) return -1;
-    const std::vector<std::string>& lines = **table;
-    for (std::vector<std::string>::size_type i = 0; i < lines.size(); ++i) {
-        if (lines[i] == text) return static_cast<int>(i);
+    const auto count = static_cast<int>((*table)->size());
+    for (int i = 0; i < count; ++i) {
+        if (ShownLine(i, language) == text) return i;
     }
     return -1;
 }

@@ -50,14 +50,16 @@ class GameString {
 
     // Loads GameData (for the current language) and then every language file not loaded yet;
     // does nothing after the first call. A missing file is logged once and reads as one empty
-    // line.
+    // line (so a language being translated shows English throughout).
     static void LoadLanguage();
     // Line `index` (>= 0) in the current language.
     static std::string GetString(int index);
     // Line `index` (>= 0) in `language`, loading the files first; an index past the end gives
-    // the last line, a language outside 0..7 the empty text.
+    // the last line, a language outside 0..7 the empty text. An empty line (untranslated, or
+    // "nil") of French, German, Japanese, Portuguese, Russian or Spanish shows the English line.
     static std::string GetString(int index, int language);
-    // The first line of the current language equal to `text`, or -1. Does not load the files.
+    // The first line of the current language whose shown text (as GetString gives it) equals
+    // `text`, or -1. Does not load the files.
     static int GetIndex(const std::string& text);
     // First line of the per-level loading tips.
     static int GetLoadingTipStartIndex() { return LOADING_TIP_START_INDEX; }
@@ -67,6 +69,10 @@ class GameString {
 
     // Null for a language outside 0..7.
     static std::optional<std::vector<std::string>>* Table(int language);
+    // French to Spanish: languages still being translated, whose unwritten lines show English.
+    static bool IsTranslating(int language);
+    // What line `index` of `language` shows, from the tables as loaded so far.
+    static const std::string& ShownLine(int index, int language);
     // Splits at every line feed only; a carriage return stays part of its line.
     static std::vector<std::string> SplitLines(const std::string& text);
     static void ApplyLineRules(std::vector<std::string>& lines, bool isChinese);

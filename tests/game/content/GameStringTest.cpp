@@ -79,6 +79,36 @@ TEST_F(GameStringTest, LinesFollowTheSplitSpaceAndNilRules) {
     EXPECT_EQ(GameString::GameStrings_English->size(), 9u);
 }
 
+TEST_F(GameStringTest, UntranslatedLinesShowTheEnglishText) {
+    WriteLanguage(0, "one\ntwo\nthree\nnil\nfive\nsix\n");
+    WriteLanguage(1, "yi\nnil\n\nsi\n");
+    for (int language = 2; language < GameString::LANGUAGE_COUNT; ++language)
+        WriteLanguage(language, "un\nnil\n\nquatre\nvanilla\n");
+    const struct {
+        Language language;
+        int index;
+        std::string text;
+    } cases[] = {
+        {Language::French, 0, "un"},                                     // translated
+        {Language::French, 1, "two"},                                    // nil
+        {Language::French, 2, "three"},                                  // blank
+        {Language::French, 3, "quatre"}, {Language::French, 4, "five"},  // the marker inside a word
+        {Language::French, 5, "six"},  // the file's last, empty line
+        {Language::French, 50, ""},    // past the end: the last line, empty in both
+        {Language::Spanish, 1, "two"},   {Language::Japanese, 2, "three"},
+        {Language::Chinese, 1, ""},  // Chinese and English have no fallback
+        {Language::Chinese, 2, ""},      {Language::English, 3, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameString::GetString(c.index, static_cast<int>(c.language)), c.text)
+            << "language " << static_cast<int>(c.language) << " line " << c.index;
+    }
+    GameData::languageIndex = static_cast<int>(Language::German);
+    EXPECT_EQ(GameString::GetString(1), "two");
+    EXPECT_EQ(GameString::GetIndex("two"), 1);  // the line as shown
+    EXPECT_EQ(GameString::GetIndex("quatre"), 3);
+}
+
 TEST_F(GameStringTest, CurrentLanguageAndOutOfRangeLanguages) {
     WriteLanguage(6, "odin\ndva\n");
     GameData::languageIndex = static_cast<int>(Language::Russian);
@@ -118,16 +148,19 @@ TEST_F(GameStringTest, LoadingReadsTheSavedLanguageFirst) {
     EXPECT_EQ(GameData::languageIndex, static_cast<int>(Language::Japanese));
 }
 
-TEST_F(GameStringTest, MissingFileIsReportedAndReadsEmpty) {
+TEST_F(GameStringTest, MissingFileIsReportedAndShowsEmptyOrEnglish) {
+    fs::remove(t_.AssetsFolder() / "Language" / FILE_NAMES[1]);
     fs::remove(t_.AssetsFolder() / "Language" / FILE_NAMES[7]);
     std::vector<std::string> errors;
     engine::Log::Subscribe([&errors](engine::LogKind kind, const std::string& text) {
         if (kind == engine::LogKind::Error) errors.push_back(text);
     });
-    EXPECT_EQ(GameString::GetString(0, 7), "");
+    EXPECT_EQ(GameString::GetString(0, 1), "");
+    EXPECT_EQ(GameString::GetString(0, 7), "first");  // a language being translated
     EXPECT_EQ(GameString::GetString(0, 0), "first");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Text_Spanish"), std::string::npos);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Text_ChineseUGC"), std::string::npos);
+    EXPECT_NE(errors[1].find("Text_Spanish"), std::string::npos);
 }
 
 // The shipped files: the same numbering in every language, and the lines the game shows so far

@@ -567,7 +567,7 @@ class TextLineScan {
     std::set<size_t> usedIndirect_;
 };
 
-TEST(TextLinesInUseTest, EveryLineTheCodeAsksForIsWrittenInEnglishAndChinese) {
+TEST(TextLinesInUseTest, EveryLineTheCodeAsksForIsWrittenAndShownInEveryLanguage) {
     const fs::path root = TWOFOLD_SOURCE_DIR;
     TextLineScan scan(root);
     ASSERT_GT(scan.SourceCount(), 100u);
@@ -598,6 +598,11 @@ TEST(TextLinesInUseTest, EveryLineTheCodeAsksForIsWrittenInEnglishAndChinese) {
                 << "English line " << line << " (asked for at " << where << ") is empty or nil";
             EXPECT_FALSE(GameString::GetString(line, 1).empty())
                 << "Chinese line " << line << " (asked for at " << where << ") is empty or nil";
+            // The other languages show their own line or the English one.
+            for (int language = 2; language < GameString::LANGUAGE_COUNT; ++language) {
+                EXPECT_FALSE(GameString::GetString(line, language).empty())
+                    << "line " << line << " shows nothing in language " << language;
+            }
         }
     }
     fs::remove_all(data);
