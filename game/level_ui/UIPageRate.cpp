@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
+#include "game/core/TextHelper.h"
 #include "game/core/UIUtils.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/online/AndroidHelper.h"
@@ -28,6 +29,7 @@ constexpr engine::Vector2 PANEL_SIZE{1100.0f, 620.0f};  // px
 constexpr engine::Vector2 STAR_SIZE{140.0f, 140.0f};    // px
 constexpr engine::Vector2 BUTTON_SIZE{320.0f, 110.0f};  // px
 constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
+constexpr int CAPTION_SIZE = 48;  // px
 
 // The last character of a button's name as a digit, or -1.
 int LastDigit(std::string_view name) {
@@ -53,7 +55,15 @@ UIPageRate* UIPageRate::CreatPage(engine::GameObject* parent) {
                                                           {(n - 3) * 170.0f, 30.0f}, "rate_star");
         page->imageStars.emplace_back(star->GetGameObject()->GetComponent<engine::Image>());
     }
-    UIUtils::CreatePhoneButton("ButtonRate", panel, BUTTON_SIZE, {0.0f, -190.0f}, "buy_btn");
+    // A plain button face: the caption is a language line.
+    engine::Button* rate =
+        UIUtils::CreatePhoneButton("ButtonRate", panel, BUTTON_SIZE, {0.0f, -190.0f}, "btn_green");
+    auto* caption =
+        UIUtils::CreateStretched("Text", rate->GetGameObject())->AddComponent<engine::Text>();
+    caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+    caption->SetFontSize(CAPTION_SIZE);
+    caption->SetRaycastTarget(false);
+    page->textRateButton = caption;
     UIUtils::CreatePhoneButton("ButtonCloseRate", panel, {100.0f, 100.0f}, {500.0f, 260.0f},
                                "btn_back");
     return page;
@@ -72,6 +82,7 @@ void UIPageRate::Show() {
     if (textTitleSize)
         textTitleSize->SetFontSize(GameData::languageIndex == LANGUAGE_CHINESE ? TITLE_SIZE_CHINESE
                                                                                : TITLE_SIZE_OTHER);
+    TextHelper::SetText(textRateButton.Get(), TEXT_RATE_BUTTON);
 }
 
 void UIPageRate::OnClick(engine::Button* button) {

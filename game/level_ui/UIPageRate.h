@@ -24,6 +24,8 @@ class UIPageRate : public UIPage {
 
     static constexpr int TITLE_SIZE_CHINESE = 65;
     static constexpr int TITLE_SIZE_OTHER = 54;
+    // Language line of the rate button's caption.
+    static constexpr int TEXT_RATE_BUTTON = 68;
     static constexpr int STAR_COUNT = 5;
     // Settings key of the store's review page, opened by the store build.
     static constexpr const char* STORE_REVIEW_URL_KEY = "storeReviewUrl";
@@ -34,17 +36,18 @@ class UIPageRate : public UIPage {
 
     // Five stars lit, closed.
     void InitPage() override;
-    // Shows the page with the title at 65 in Chinese (GameData::languageIndex 1), else 54; the
-    // stars keep the last choice.
+    // Shows the page with the title at 65 in Chinese (GameData::languageIndex 1), else 54, and
+    // the rate button's caption in the current language; the stars keep the last choice.
     void Show() override;
     void OnClick(engine::Button* button) override;
     void OnClose() { Close(); }
 
     int GetCurStarCount() const { return curStarCount; }
 
-    // Scene wiring: the stars left to right, and the title.
+    // Scene wiring: the stars left to right, the title and the rate button's caption.
     std::vector<engine::Ref<engine::Image>> imageStars;
     engine::Ref<engine::Text> textTitleSize;
+    engine::Ref<engine::Text> textRateButton;
 
   private:
     void ChooseStars(int count);

@@ -403,6 +403,11 @@ TEST(UIPageRateTest, StarsAreKeptAndOnlyAGoodRatingAsksTheStore) {
 
     level.root->ShowUIRate();
     EXPECT_EQ(page->textTitleSize->GetFontSize(), twofold::UIPageRate::TITLE_SIZE_OTHER);
+    // The rate button is a plain face captioned with its language line, not a labelled picture.
+    EXPECT_EQ(page->textRateButton->GetText(), "line 68");
+    engine::Button* rate = page->GetButton("ButtonRate");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->GetGameObject()->GetComponent<engine::Image>()->GetSprite()->name, "btn_green");
     Level::Click(page, "ButtonStar2");
     Level::Click(page, "ButtonCloseRate");
     level.root->ShowUIRate();
