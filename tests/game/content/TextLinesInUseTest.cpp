@@ -1,4 +1,5 @@
-// Every language line the game's code asks for is written, in English and in Chinese.
+// Every language line the game's code asks for is written in English and in Chinese, and shows
+// in every other language (its own line, or the English one while it is being translated).
 //
 // The lines are found by reading the game's sources: every GameString::GetString call, every
 // function that hands one of its int parameters on to such a call (and the calls of that
@@ -63,28 +64,40 @@ struct Indirect {
 };
 
 const Indirect INDIRECT[] = {
+    // the achievement toast: one name per achievement
     {"UIPageAchievement.cpp", "NAME_TEXT_FIRST+index", Kind::Range, "NAME_TEXT_FIRST", 0, "",
      GameData::ACHIEVEMENT_COUNT},
+    // the run page: one loading tip per story level the progress can stand at
     {"UIPageRun.cpp", "GameString::GetLoadingTipStartIndex()+UIPageWorld::GetWorldCurLevel()",
      Kind::Range, "", GameString::GetLoadingTipStartIndex(), "", GameData::MAX_CUR_LEVEL + 1},
+    // the story caption: indices 0..2
     {"UIPageSceneBoards.cpp", "LINE_CAPTION_FIRST+index", Kind::Range, "LINE_CAPTION_FIRST", 0,
      "3"},
+    // the mask-text runs: the lines the runs are started with
     {"UIPageSceneBoards.cpp", "indexOfMaskText+n-1", Kind::CallsOf, "ShowMaskText", 0, "", -1, 0,
      1},
+    // the lines that stay on screen
     {"UIPageSceneBoards.cpp", "line", Kind::Array, "HELD_LINES"},
+    // the text tip over the player: positions 1..TEXT_TIP_LAST_INDEX
     {"UIPageSceneTip.cpp", "TEXT_TIP_LINE_BASE+index", Kind::Range, "TEXT_TIP_LINE_BASE", 1,
      "TEXT_TIP_LAST_INDEX"},
+    // a tip's reveal looks its own text up again
     {"UIPageSceneTip.cpp", "indexOfMaskText", Kind::ShownText},
     {"UIPageSceneTip.cpp", "row->textIndex[entry]", Kind::HelpPads},
+    // the pause page's labels, refreshed by line number
     {"UIPagePauseGame.cpp", "lineText.line", Kind::CallsOf, "SetLineText", 0, "", -1, 1},
+    // the control-mode buttons: arrows, joystick, hidden
     {"UIPagePauseGameLayout.cpp", "TEXT_CONTROL_MODE_FIRST+mode", Kind::Range,
      "TEXT_CONTROL_MODE_FIRST", 0, "3"},
+    // the mechanic pages, one per DetailType, and their typewriters
     {"UIPagePauseGameLayout.cpp", "TEXT_DETAIL_FIRST+i", Kind::Range, "TEXT_DETAIL_FIRST", 0, "",
      twofold::UIPagePauseGame::DETAIL_PAGE_COUNT},
     {"TextPrinter.cpp", "index", Kind::Range, "TEXT_DETAIL_FIRST", 0, "",
      twofold::UIPagePauseGame::DETAIL_PAGE_COUNT},
+    // skin names 1..SKIN_COUNT
     {"UIPageSendGiftAndShop.cpp", "TEXT_SKIN_1+skinId-1", Kind::Range, "TEXT_SKIN_1", 0,
      "SKIN_COUNT"},
+    // the lines after each chapter video
     {"VideoController.cpp", "lines.start", Kind::Pairs, "LINES_AFTER"},
 };
 
@@ -102,43 +115,43 @@ struct Source {
 // Blanks comments and the contents of string and character literals, keeping line breaks.
 std::string Blank(const std::string& text) {
     std::string out = text;
-    enum { Code, Line, Block, Str, Chr } state = Code;
-    for (size_t i = 0; i < out.size(); ++i) {
+    enum { Code, LineComment, BlockComment, String, Character } state = Code;
+    const auto blank = [&out](size_t i) {
+        if (i < out.size() && out[i] != '\n') out[i] = ' ';
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        switch (state) {
-            case Code:
-                if (c == '/' && next == '/')
-                    state = Line, out[i] = ' ';
-                else if (c == '/' && next == '*')
-                    state = Block, out[i] = ' ';
-                else if (c == '"')
-                    state = Str;
-                else if (c == '\'' &&
-                         !(i > 0 && std::isxdigit(static_cast<unsigned char>(text[i - 1]))))
-                    state = Chr;
-                break;
-            case Line:
-                if (c == '\n')
-                    state = Code;
-                else
-                    out[i] = ' ';
-                break;
-            case Block:
-                if (c == '*' && next == '/')
-                    out[i] = out[i + 1] = ' ', ++i, state = Code;
-                else if (c != '\n')
-                    out[i] = ' ';
-                break;
-            case Str:
-            case Chr:
-                if (c == '\\')
-                    out[i] = ' ', out[i + 1] = ' ', ++i;
-                else if (c == (state == Str ? '"' : '\''))
-                    state = Code;
-                else if (c != '\n')
-                    out[i] = ' ';
-                break;
+        if (state == Code) {
+            const bool isDigitSeparator =
+                i > 0 && std::isxdigit(static_cast<unsigned char>(text[i - 1]));
+            if (c == '/' && next == '/') {
+                state = LineComment;
+                blank(i);
+            } else if (c == '/' && next == '*') {
+                state = BlockComment;
+                blank(i);
+            } else if (c == '"') {
+                state = String;
+            } else if (c == '\'' && !isDigitSeparator) {
+                state = Character;
+            }
+        } else if (state == LineComment) {
+            if (c == '\n') state = Code;
+            blank(i);
+        } else if (state == BlockComment) {
+            blank(i);
+            if (c == '*' && next == '/') {
+                blank(++i);
+                state = Code;
+            }
+        } else if (c == '\\') {
+            blank(i);
+            blank(++i);
+        } else if (c == (state == String ? '"' : '\'')) {
+            state = Code;
+        } else {
+            blank(i);
         }
     }
     return out;

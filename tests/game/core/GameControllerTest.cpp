@@ -644,6 +644,7 @@ TEST_F(GameControllerStartPagesTest, ACommunityLevelAsksForItsCoverAndItsAuthors
 }
 
 TEST_F(GameControllerStartPagesTest, MapsSevenAndTwentyShowTheRatePromptTheFirstTimeOnly) {
+    GameData::isLoaded = true;  // as after start-up: the page's caption does not reload progress
     GameData::isFinishAllTutorial = true;
     const struct {
         int mapID;
