@@ -464,16 +464,26 @@ void Draw(Texture& sheet, const Entry& e) {
             break;
         }
         case Style::digit: {
-            // The last character of the name, as large as the sprite allows.
-            const auto glyph = Font().find(e.name.empty() ? ' ' : e.name.back());
-            if (glyph == Font().end()) break;
-            const int scale = std::max(1, std::min(w / 3, h / 5));
-            const int left = (w - 3 * scale) / 2, top = (h - 5 * scale) / 2;
-            for (int row = 0; row < 5; ++row)
-                for (int bit = 0; bit < 3; ++bit)
-                    if (glyph->second[row] & (4 >> bit))
-                        c.Rect(left + bit * scale, top + row * scale, scale, scale,
-                               Rgba(255, 244, 210));
+            // The number the name ends in (else its last character), as large as the sprite
+            // allows.
+            size_t start = e.name.size();
+            while (start > 0 && std::isdigit(static_cast<unsigned char>(e.name[start - 1])))
+                --start;
+            if (start == e.name.size() && start > 0) --start;
+            const std::string text = e.name.substr(start);
+            const int span = std::max(1, static_cast<int>(text.size()) * 4 - 1);
+            const int scale = std::max(1, std::min(w / span, h / 5));
+            const int left = (w - span * scale) / 2, top = (h - 5 * scale) / 2;
+            for (size_t i = 0; i < text.size(); ++i) {
+                const auto glyph = Font().find(text[i]);
+                if (glyph == Font().end()) continue;
+                const int x0 = left + static_cast<int>(i) * 4 * scale;
+                for (int row = 0; row < 5; ++row)
+                    for (int bit = 0; bit < 3; ++bit)
+                        if (glyph->second[row] & (4 >> bit))
+                            c.Rect(x0 + bit * scale, top + row * scale, scale, scale,
+                                   Rgba(255, 244, 210));
+            }
             break;
         }
         case Style::picture: {
