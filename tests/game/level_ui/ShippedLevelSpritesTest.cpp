@@ -9,13 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "game/content/LevelSource.h"
 #include "game/content/MapUtils.h"
 #include "game/core/Actor.h"
+#include "game/core/GameController.h"
+#include "game/core/GameControllerStatePause.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -78,8 +79,13 @@ TEST(ShippedLevelSprites, EveryShippedLevelDrawsOnlyAtlasPictures) {
         const auto level = twofold::LevelSource::Parse(*text, file.string(), &error);
         ASSERT_TRUE(level) << error.Message();
         twofold::test::OpenGameScene(t, *level, 30);
-        t.TapKey(engine::KeyCode::Escape);  // the pause page over the level
-        t.RunFrames(5);
+        // The pause page over the level (a story level's tutorials may hold the key back), its
+        // panels slid in.
+        twofold::GameController* controller = twofold::GameController::GetInstance();
+        ASSERT_NE(controller, nullptr);
+        controller->TryGamePause();
+        t.RunSeconds(0.5);
+        ASSERT_TRUE(controller->IsInState(twofold::GameControllerStatePause::GetInstance()));
 
         EXPECT_EQ(Joined(engine::SpriteAtlas::MissingSprites()), "")
             << "drawn as placeholders (list them in assets/sprites)";
