@@ -16,7 +16,8 @@
 //   end
 //
 // A picture is drawn stretched (nearest pixel) over each sprite that names it; several sprites
-// may name one picture.
+// may name one picture, defined anywhere in the list (a copy's original comes above the copy).
+// `colour`, `picture`, `end` and `put` start no sprite line.
 
 #include <cstdint>
 #include <istream>

@@ -18,6 +18,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameControllerStatePause.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,7 @@ TEST(ShippedLevelSprites, EveryShippedLevelDrawsOnlyAtlasPictures) {
     ASSERT_FALSE(levels.empty());
     for (const fs::path& file : levels) {
         SCOPED_TRACE(file.filename().string());
+        twofold::test::ResetGameProcessState();  // each level as a fresh start of the game
         twofold::test::TestEngine t;
         UseBuiltAtlases(t);
         const auto text = engine::Files::ReadText(file);
