@@ -25,6 +25,32 @@ class AtlasCache : public EngineSystem {
     std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> atlases;
 };
 
+// The sprite names reported missing in one engine, first reported first.
+class MissingSpriteLog : public EngineSystem {
+  public:
+    explicit MissingSpriteLog(Engine&) {}
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> known;
+};
+
+std::shared_ptr<const Sprite> PlaceholderTile(std::string_view name);
+
+}  // namespace
+
+void SpriteAtlas::ReportMissing(std::string_view name, std::string_view atlas) {
+    Engine* engine = Engine::TryCurrent();
+    if (engine) {
+        MissingSpriteLog& log = engine->System<MissingSpriteLog>();
+        if (!log.known.emplace(name).second) return;
+        log.names.emplace_back(name);
+    }
+    Log::Warning(
+        "sprite '" + std::string(name) + "' is missing from " +
+        (atlas.empty() ? std::string("the atlases") : "atlas '" + std::string(atlas) + "'"));
+}
+
+namespace {
+
 bool ReadFloats(const Json& node, float* out, size_t count) {
     if (!node.is_array() || node.size() != count) return false;
     for (size_t i = 0; i < count; ++i) {
@@ -192,14 +218,26 @@ std::shared_ptr<const Sprite> SpriteAtlas::FindSprite(std::string_view name) con
 std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     if (auto sprite = FindSprite(name)) return sprite;
     if (auto it = placeholders_.find(name); it != placeholders_.end()) return it->second;
-    Log::Warning("sprite '" + std::string(name) + "' is missing from atlas '" + path_ +
-                 "'; drawing a placeholder");
-    auto placeholder = MakePlaceholder(name);
+    ReportMissing(name, path_);
+    auto placeholder = PlaceholderTile(name);
     placeholders_.emplace(std::string(name), placeholder);
     return placeholder;
 }
 
 std::shared_ptr<const Sprite> SpriteAtlas::MakePlaceholder(std::string_view name) {
+    ReportMissing(name, "");
+    return PlaceholderTile(name);
+}
+
+std::vector<std::string> SpriteAtlas::MissingSprites() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->System<MissingSpriteLog>().names : std::vector<std::string>{};
+}
+
+namespace {
+
+std::shared_ptr<const Sprite> PlaceholderTile(std::string_view name) {
+    constexpr int PLACEHOLDER_SIZE = SpriteAtlas::PLACEHOLDER_SIZE;
     // FNV-1a, so a name keeps its colour from run to run.
     uint32_t hash = 2166136261u;
     for (const char ch : name) {
@@ -227,5 +265,7 @@ std::shared_ptr<const Sprite> SpriteAtlas::MakePlaceholder(std::string_view name
     sprite->texture = std::move(texture);
     return sprite;
 }
+
+}  // namespace
 
 }  // namespace engine

@@ -50,11 +50,18 @@ class SpriteAtlas {
     // Null when the atlas has no sprite of that name.
     std::shared_ptr<const Sprite> FindSprite(std::string_view name) const;
     bool HasSprite(std::string_view name) const { return FindSprite(name) != nullptr; }
-    // FindSprite, or the name's placeholder (logged once per name): always drawable.
+    // FindSprite, or the name's placeholder (reported once per name): always drawable.
     std::shared_ptr<const Sprite> GetSprite(std::string_view name) const;
 
-    // A PLACEHOLDER_SIZE square tile coloured from a hash of the name, with a darker rim.
+    // A PLACEHOLDER_SIZE square tile coloured from a hash of the name, with a darker rim: what
+    // is drawn for a sprite no atlas has, so the name is reported (see MissingSprites).
     static std::shared_ptr<const Sprite> MakePlaceholder(std::string_view name);
+    // Reports a sprite asked for to be drawn that `atlas` (a resource path, or empty) lacks:
+    // logged as a warning and remembered, once per name for the current engine.
+    static void ReportMissing(std::string_view name, std::string_view atlas);
+    // The names reported missing (placeholders drawn included), in the order first reported;
+    // empty without an engine.
+    static std::vector<std::string> MissingSprites();
 
     void Add(std::shared_ptr<const Sprite> sprite);
 

@@ -78,17 +78,24 @@ bool AtlasHelper::IsUIPhoneAtlas(const AtlasPtr& atlas) const {
 }
 
 AtlasHelper::SpritePtr AtlasHelper::GetSprite(AtlasTpye atlas, std::string_view name) {
+    AtlasPtr from;
     switch (atlas) {
         case AtlasTpye::UIPHONE:
-            return GetSprite(GetUIPhoneAtlas(), name);
+            from = GetUIPhoneAtlas();
+            break;
         case AtlasTpye::PLAYER:
         case AtlasTpye::SCENE:
         case AtlasTpye::EFFECT:
         case AtlasTpye::UICommon:
-            return GetSprite(GetSceneAtlas(), name);
+            from = GetSceneAtlas();
+            break;
         default:
             return nullptr;
     }
+    SpritePtr sprite = GetSprite(from, name);
+    // Asked for by name to be drawn: a miss leaves the image bare, so it is reported.
+    if (!sprite && from) engine::SpriteAtlas::ReportMissing(name, from->Path());
+    return sprite;
 }
 
 AtlasHelper::SpritePtr AtlasHelper::GetSprite(const AtlasPtr& atlas, std::string_view name) {

@@ -5,8 +5,9 @@
 // Reads "<lists folder>/<name>.txt" for each name and writes "<atlas folder>/<name>.png" (every
 // sprite drawn in its style, packed in rows) and "<atlas folder>/<name>.json" (the sheet index
 // the engine's sprite atlas reads). A list line is `name width height style` in sprite pixels
-// (drawn at the game's image scale); '#' starts a comment. Files whose bytes would not change
-// are left untouched. Exits 1 with "file:line: reason" on a bad list.
+// (drawn at the game's image scale), the style a drawing style or a picture written in the list
+// (see SpriteList.h); '#' starts a comment. Files whose bytes would not change are left
+// untouched. Exits 1 with "file:line: reason" on a bad list.
 
 #include <algorithm>
 #include <array>
@@ -18,17 +19,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/render/Texture.h"
+#include "tools/atlasgen/SpriteList.h"
 
 namespace fs = std::filesystem;
+using atlasgen::Entry;
+using atlasgen::Style;
 using engine::Color32;
 using engine::Texture;
 
@@ -36,104 +37,7 @@ namespace {
 
 constexpr int SHEET_WIDTH = 1024;  // px; the widest sprite (a 945 px slab) fits one row
 constexpr int PADDING = 1;         // px between sprites, so no sampling reaches a neighbour
-constexpr int MAX_SIDE = SHEET_WIDTH - 2 * PADDING;
-
-enum class Style {
-    ground,
-    stone,
-    wall,
-    box,
-    ledge,
-    player,
-    portal,
-    pickup,
-    success,
-    door,
-    effect,
-    hazard,
-    switch_,
-    mech,
-    water,
-    zone,
-    plant,
-    deco,
-    creature,
-    button,
-    panel,
-    sky,
-    cloud,
-    building,
-    star,
-    debris,
-    spinner,
-    digit,
-    blank,
-};
-
-const std::map<std::string, Style, std::less<>>& StyleNames() {
-    static const std::map<std::string, Style, std::less<>> names = {
-        {"ground", Style::ground},     {"stone", Style::stone},       {"wall", Style::wall},
-        {"box", Style::box},           {"ledge", Style::ledge},       {"player", Style::player},
-        {"portal", Style::portal},     {"pickup", Style::pickup},     {"success", Style::success},
-        {"door", Style::door},         {"effect", Style::effect},     {"hazard", Style::hazard},
-        {"switch", Style::switch_},    {"mech", Style::mech},         {"water", Style::water},
-        {"zone", Style::zone},         {"plant", Style::plant},       {"deco", Style::deco},
-        {"creature", Style::creature}, {"button", Style::button},     {"sky", Style::sky},
-        {"cloud", Style::cloud},       {"building", Style::building}, {"star", Style::star},
-        {"debris", Style::debris},     {"spinner", Style::spinner},   {"blank", Style::blank},
-        {"panel", Style::panel},       {"digit", Style::digit},
-    };
-    return names;
-}
-
-struct Entry {
-    std::string name;
-    int width = 0;
-    int height = 0;
-    Style style = Style::blank;
-    int x = 0;  // sheet position, top-left
-    int y = 0;
-};
-
-bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// The sprites of one list, or nothing after printing the first problem.
-std::optional<std::vector<Entry>> ReadList(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read\n", file.string().c_str());
-        return std::nullopt;
-    }
-    std::vector<Entry> entries;
-    std::set<std::string, std::less<>> seen;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream words(line);
-        std::string name, styleName, extra;
-        if (!(words >> name)) continue;
-        Entry e;
-        auto fail = [&](const std::string& why) {
-            std::fprintf(stderr, "%s:%d: %s\n", file.string().c_str(), number, why.c_str());
-            return std::nullopt;
-        };
-        if (!(words >> e.width >> e.height >> styleName) || (words >> extra))
-            return fail("expected `name width height style`");
-        if (!std::all_of(name.begin(), name.end(), IsNameChar))
-            return fail("name \"" + name + "\" may hold only letters, digits and '_'");
-        if (e.width < 1 || e.height < 1 || e.width > MAX_SIDE || e.height > MAX_SIDE)
-            return fail("size of \"" + name + "\" must be 1.." + std::to_string(MAX_SIDE) + " px");
-        const auto style = StyleNames().find(styleName);
-        if (style == StyleNames().end()) return fail("unknown style \"" + styleName + "\"");
-        if (!seen.insert(name).second) return fail("\"" + name + "\" is listed twice");
-        e.name = std::move(name);
-        e.style = style->second;
-        entries.push_back(std::move(e));
-    }
-    return entries;
-}
+static_assert(atlasgen::MAX_SIDE == SHEET_WIDTH - 2 * PADDING);
 
 // The sheet width: SHEET_WIDTH, or less when every sprite fits one row.
 int SheetWidth(const std::vector<Entry>& entries) {
@@ -560,16 +464,36 @@ void Draw(Texture& sheet, const Entry& e) {
             break;
         }
         case Style::digit: {
-            // The last character of the name, as large as the sprite allows.
-            const auto glyph = Font().find(e.name.empty() ? ' ' : e.name.back());
-            if (glyph == Font().end()) break;
-            const int scale = std::max(1, std::min(w / 3, h / 5));
-            const int left = (w - 3 * scale) / 2, top = (h - 5 * scale) / 2;
-            for (int row = 0; row < 5; ++row)
-                for (int bit = 0; bit < 3; ++bit)
-                    if (glyph->second[row] & (4 >> bit))
-                        c.Rect(left + bit * scale, top + row * scale, scale, scale,
-                               Rgba(255, 244, 210));
+            // The number the name ends in (else its last character), as large as the sprite
+            // allows.
+            size_t start = e.name.size();
+            while (start > 0 && std::isdigit(static_cast<unsigned char>(e.name[start - 1])))
+                --start;
+            if (start == e.name.size() && start > 0) --start;
+            const std::string text = e.name.substr(start);
+            const int span = std::max(1, static_cast<int>(text.size()) * 4 - 1);
+            const int scale = std::max(1, std::min(w / span, h / 5));
+            const int left = (w - span * scale) / 2, top = (h - 5 * scale) / 2;
+            for (size_t i = 0; i < text.size(); ++i) {
+                const auto glyph = Font().find(text[i]);
+                if (glyph == Font().end()) continue;
+                const int x0 = left + static_cast<int>(i) * 4 * scale;
+                for (int row = 0; row < 5; ++row)
+                    for (int bit = 0; bit < 3; ++bit)
+                        if (glyph->second[row] & (4 >> bit))
+                            c.Rect(x0 + bit * scale, top + row * scale, scale, scale,
+                                   Rgba(255, 244, 210));
+            }
+            break;
+        }
+        case Style::picture: {
+            // Stretched over the sprite, nearest pixel; clear pixels leave the sheet clear.
+            const atlasgen::Picture& p = *e.picture;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const Color32 colour = p.At(x * p.width / w, y * p.height / h);
+                    if (colour.a > 0) c.Set(x, y, colour);
+                }
             break;
         }
         case Style::blank:
@@ -599,11 +523,21 @@ bool WriteIfChanged(const fs::path& file, std::string_view bytes) {
 }
 
 bool BuildAtlas(const fs::path& lists, const fs::path& outFolder, const std::string& atlas) {
-    auto entries = ReadList(lists / (atlas + ".txt"));
-    if (!entries) return false;
+    const fs::path file = lists / (atlas + ".txt");
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read\n", file.string().c_str());
+        return false;
+    }
+    std::string error;
+    auto list = atlasgen::ReadSpriteList(in, file.string(), error);
+    if (!list) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    std::vector<Entry>* entries = &list->entries;
     if (entries->empty()) {
-        std::fprintf(stderr, "%s: no sprites listed\n",
-                     (lists / (atlas + ".txt")).string().c_str());
+        std::fprintf(stderr, "%s: no sprites listed\n", file.string().c_str());
         return false;
     }
     const int width = SheetWidth(*entries);

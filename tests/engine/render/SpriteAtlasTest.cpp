@@ -99,3 +99,25 @@ TEST_F(SpriteAtlasTest, MissingOrBrokenAtlasIsEmptyAndReportedOnce) {
         EXPECT_NE(atlas->GetSprite("Anything"), nullptr);  // still drawable
     }
 }
+
+// A sprite no atlas has is drawn as a placeholder: each such name is logged once and can be
+// asked for afterwards, whether an atlas made the placeholder or the caller did.
+TEST_F(SpriteAtlasTest, PlaceholdersAreReportedOncePerNameAndListed) {
+    Write("SpriteAtlas/One.json",
+          R"({"texture": "One.png", "sprites": [{"name": "here", "rect": [0, 0, 2, 2]}]})");
+    Write("SpriteAtlas/One.png", SolidPng(2, 2, RED));
+    const auto atlas = SpriteAtlas::Load("SpriteAtlas\\One");
+    f.warnings.clear();
+    EXPECT_NE(atlas->GetSprite("here"), nullptr);
+    EXPECT_TRUE(SpriteAtlas::MissingSprites().empty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(atlas->GetSprite("gone")->Size(), Vector2(16.0f, 16.0f));
+        SpriteAtlas::MakePlaceholder("lost");
+        SpriteAtlas::MakePlaceholder("gone");
+    }
+    EXPECT_EQ(SpriteAtlas::MissingSprites(), (std::vector<std::string>{"gone", "lost"}));
+    ASSERT_EQ(f.warnings.size(), 2u);
+    EXPECT_NE(f.warnings[0].find("'gone' is missing from atlas 'SpriteAtlas\\One'"),
+              std::string::npos)
+        << f.warnings[0];
+}
