@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/core/AbilityType.h"
 #include "game/core/LazySingleton.h"
+#include "game/core/MathUtil.h"
 
 namespace engine {
 class GameObject;
@@ -152,7 +153,7 @@ class ActorManager : public LazySingleton<ActorManager> {
 
     // ---- the fall limit ----
     // How far below the lowest solid actor a falling player counts as lost: three screens.
-    static constexpr float FALL_LIMIT_DEPTH = 3.0f * 1080.0f;  // px
+    static constexpr float FALL_LIMIT_DEPTH = 3.0f * MathUtil::SCENE_HEIGHT;  // px
     // Finds the lowest live, shown actor with a solid collider (not the player, not a memory
     // point) and keeps the canvas y FALL_LIMIT_DEPTH px below it, so that the fall test of
     // every frame reads one number. The level start and restart call it. Without any solid
