@@ -68,6 +68,20 @@ engine::OrderedJson CameraJson() {
     return out;
 }
 
+// The level was completed through an exit: a story level's completion handled, or a pack or
+// community level's finish begun (its result page or upload), which leaves isSuccessed clear.
+bool IsCompleted() {
+    if (SuccessPoint::isSuccessed) return true;
+    if (ActorManager::IsInstanceNull()) return false;
+    for (const engine::Ref<Actor>& ref :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::SUCCESSPOINT)) {
+        if (!ActorManager::IsLive(ref)) continue;
+        const auto* exit = ref->GetAbility<SuccessPoint>(AbilityType::SUCCESSPOINT);
+        if (exit && exit->IsFinishing()) return true;
+    }
+    return false;
+}
+
 engine::OrderedJson ActorCounts() {
     engine::OrderedJson out = engine::OrderedJson::object();
     // Asking an absent registry would make one.
@@ -152,7 +166,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["player"] = PlayerJson(controller);
     dump["camera"] = CameraJson();
     dump["actors"] = ActorCounts();
-    dump["completed"] = SuccessPoint::isSuccessed;
+    dump["completed"] = IsCompleted();
     dump["skin"] = GameData::indexOfPlayer;
     dump["objects"] = Objects();
     return dump;

@@ -219,10 +219,12 @@ void ActorManager::OnGameStateEnterIdle() {
 void ActorManager::OnGameStateEnterStart() {
     Broadcast([](Actor& a) { a.OnGameStateEnterStart(); });
     RemoveInvalidActor();
+    NoteFallLimit();
 }
 
 void ActorManager::OnGameStateEnterRestart() {
     Broadcast([](Actor& a) { a.OnGameStateEnterRestart(); });
+    NoteFallLimit();
 }
 
 void ActorManager::OnGameStateEnterPlaying() {

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/AbilityType.h"
 #include "game/core/LazySingleton.h"
+#include "game/core/MathUtil.h"
 
 namespace engine {
 class GameObject;
@@ -149,6 +151,17 @@ class ActorManager : public LazySingleton<ActorManager> {
     // Every ground and stone tile gets its box collider back (polygon off). On leaving them.
     void ResumeCollison();
 
+    // ---- the fall limit ----
+    // How far below the lowest solid actor a falling player counts as lost: three screens.
+    static constexpr float FALL_LIMIT_DEPTH = 3.0f * MathUtil::SCENE_HEIGHT;  // px
+    // Finds the lowest live, shown actor with a solid collider (not the player, not a memory
+    // point) and keeps the canvas y FALL_LIMIT_DEPTH px below it, so that the fall test of
+    // every frame reads one number. The level start and restart call it. Without any solid
+    // actor the limit hangs that far below the player; without a player either, there is none.
+    void NoteFallLimit();
+    // The canvas y below which a falling player is lost; none before NoteFallLimit finds one.
+    std::optional<float> GetFallLimitY() const { return fallLimitY; }
+
     // Cached extremes of the level queries; none at first, not reset by ClearActors.
     engine::Ref<Actor> actorRightest;
     engine::Ref<Actor> actorLeftest;
@@ -179,6 +192,7 @@ class ActorManager : public LazySingleton<ActorManager> {
     void CheckHiddenBoxesOffLifts();
     // Some body may still be marked riding: set by every ride, cleared by each full pass.
     bool isAnyRiding = true;
+    std::optional<float> fallLimitY;
 
     // A list and one run of its entries that are already removed: entries of dying actors, next
     // to each other, dropped in one erase when the list is next read.

@@ -275,6 +275,22 @@ Actor* ActorManager::GetRightestActor() {
         [](engine::Vector2 pos, engine::Vector2 best) { return pos.x > best.x; });
 }
 
+void ActorManager::NoteFallLimit() {
+    engine::Ref<Actor> lowest;
+    Actor* found = FindExtremeActor(
+        lowest, false, [](const Actor& a) { return a.IsExistAbility(AbilityType::COLLISION); },
+        [](const Actor&) { return true; },
+        [](Actor& a) {
+            if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
+            return IsSolidCollider(a.GetAbility<Collision>(AbilityType::COLLISION));
+        },
+        [](engine::Vector2 pos, engine::Vector2 best) { return pos.y < best.y; });
+    if (!found) found = GameController::GetCurPlayer();
+    fallLimitY.reset();
+    if (found && found->GetRectTransform())
+        fallLimitY = UIUtils::GetPosition(found->GetRectTransform()).y - FALL_LIMIT_DEPTH;
+}
+
 bool ActorManager::IsRightestIgnoreBigGround() {
     if (RunMode::isPlayingFromEditor) return true;
     const int mapID = GameDataController::GetInstance()->GetCurMapID();

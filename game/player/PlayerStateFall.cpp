@@ -1,12 +1,15 @@
 #include "game/player/PlayerStateFall.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "game/core/ActorManager.h"
+#include "game/core/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/core/UIUtils.h"
+#include "game/objects/Health.h"
 #include "game/player/NoGravity.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
@@ -71,6 +74,17 @@ void SetZoneTriggers(Player* player, int targetRow) {
     }
 }
 
+// A player fallen past the level's fall limit (off a level open at its end) loses its life as a
+// hazard takes it, and the level restarts at the birth place.
+void LoseWhenBelowFallLimit(Player* player) {
+    const std::optional<float> limitY = ActorManager::GetInstance()->GetFallLimitY();
+    if (!limitY || UIUtils::GetPosition(player->GetRectTransform()).y >= *limitY) return;
+    GameController* controller = GameController::GetInstance();
+    if (!controller || !controller->IsPlaying()) return;
+    Health* health = player->GetAbility<Health>(AbilityType::HEALTH);
+    if (health && health->GetHealth() > 0) health->DoDelta(-1);
+}
+
 }  // namespace
 
 void PlayerStateFall::OnEnter(Player* selfActor) {
@@ -81,6 +95,7 @@ void PlayerStateFall::OnEnter(Player* selfActor) {
 }
 
 void PlayerStateFall::Tick(Player* selfActor) {
+    LoseWhenBelowFallLimit(selfActor);
     if (!PlayerHelper::IsInNoGravity(selfActor)) return;
     const float targetY = selfActor->GetNogravityTargetY();
     const engine::Vector2 pos = UIUtils::GetPosition(selfActor->GetRectTransform());
