@@ -17,6 +17,7 @@
 #include "game/core/GameController.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/frontend/UIPageDLCSuccess.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/HideAtInside.h"
@@ -152,7 +153,8 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["player"] = PlayerJson(controller);
     dump["camera"] = CameraJson();
     dump["actors"] = ActorCounts();
-    dump["completed"] = SuccessPoint::isSuccessed;
+    // A pack level's exit asks for the pack's result page instead.
+    dump["completed"] = SuccessPoint::isSuccessed || UIPageDLCSuccess::GetShowResultCount() > 0;
     dump["skin"] = GameData::indexOfPlayer;
     dump["objects"] = Objects();
     return dump;

@@ -20,7 +20,8 @@ namespace twofold {
 //   "camera"  {"x", "y"}: the level camera's position (the anchored position of the level's
 //             move container, canvas px), or null outside a level
 //   "actors"  AbilityType name -> live registered actors holding it; types with none are left out
-//   "completed" the current level was completed through its exit (until the next level starts)
+//   "completed" the current level was completed through its exit (until the next level starts;
+//             a pack level, whose exit asks for the pack's result page, once asked)
 //   "skin"    the skin the player wears (GameData::indexOfPlayer)
 //   "objects" every live registered actor in registry order (the player included):
 //             {"name" (object name), "abilities" (AbilityType names in the actor's order),
