@@ -169,19 +169,19 @@ void GameController::TryStartNextGame() {
         return;
     }
     if (!GetUIPageScene()) return;
-    // The level page still shows the level just finished: the player is reborn in it.
     OnMapRefused(nextMapID, error);
-    TryRestartGame();
+    // After a success the level page still shows the level just finished: the player is reborn
+    // in it rather than left in the success state, which would ask again every frame.
+    if (IsInState(GameControllerStateSuccess::GetInstance())) TryRestartGame();
 }
 
 void GameController::OnMapRefused(int mapID, const MapFileError& error) {
-    engine::Log::Error("level " + std::to_string(mapID) + " cannot be opened: " +
-                       error.Message());
+    engine::Log::Error("level " + std::to_string(mapID) + " cannot be opened: " + error.Message());
     UIPageScene* page = GetUIPageScene();
     if (WaitTips* tips = page ? page->waitTips.Get() : nullptr) {
-        tips->ShowWaitTip(GameString::GetString(error.isMissing ? TEXT_MAP_NOT_IN_BUILD
-                                                                : TEXT_MAP_UNREADABLE),
-                          true);
+        tips->ShowWaitTip(
+            GameString::GetString(error.isMissing ? TEXT_MAP_NOT_IN_BUILD : TEXT_MAP_UNREADABLE),
+            true);
     }
     if (IsInState(GameControllerStatePause::GetInstance())) TryPlaying();
 }

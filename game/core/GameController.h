@@ -57,8 +57,8 @@ class GameController : public BaseBehaviour {
     void TryCG();
     void TryRestartGame();
     // Builds the run state's next map on the level page, then starts it. A map that cannot be
-    // read is refused (OnMapRefused) and the level shown restarts; without a level page the
-    // flow stays where it is.
+    // read is refused (OnMapRefused): the level shown plays on, after a success restarted;
+    // without a level page the flow stays where it is.
     void TryStartNextGame();
     // Map `mapID` cannot be opened for `error`: the log gets the map, file and reason, the
     // player the reason on the level page's one-button wait tip, and a paused level plays on.
