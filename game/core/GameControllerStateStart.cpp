@@ -64,7 +64,8 @@ bool ShowFileMap(std::optional<std::pair<int, MapFileError>>& refusal) {
     refusal.emplace(mapID, error);
     const int preMapID = SceneHelper::GetPreMapID();
     if (preMapID == mapID || !MapDataUtils::IsShippedMapID(preMapID)) return false;
-    // The eagle birth asked with the home map is not that level's.
+    if (!ReadMapUtils::GetMapData(preMapID)) return false;
+    // The eagle birth asked with the map refused is not that level's.
     UIPageScene::IsBornEaglePos = false;
     if (!ReadMapUtils::ReadMap(preMapID)) return false;
     SceneHelper::SetNextMapID(preMapID);
