@@ -414,7 +414,7 @@ std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, Map
     if (!PlatformHelper::IsAndroid()) {
         auto text = engine::Files::ReadTextBuffer(path);
         if (!text) {
-            if (error) *error = {path, 0, "missing or unreadable"};
+            if (error) *error = {path, 0, "missing or unreadable", true};
             return std::nullopt;
         }
         return ReadStoredText({text->Data(), text->Size()}, LineEnds::ANY_LINE_END, path, mapID,
@@ -423,7 +423,7 @@ std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, Map
     const std::string resource = "Map\\" + engine::NumberFormat::FormatInt(mapID);
     auto text = ResourcesHelper::Load<std::string>(resource);
     if (!text) {
-        if (error) *error = {resource, 0, "no such level resource"};
+        if (error) *error = {resource, 0, "no such level resource", true};
         return std::nullopt;
     }
     return ReadStoredText(*text, LineEnds::LINE_FEEDS, resource, mapID, error);
@@ -432,7 +432,7 @@ std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, Map
 std::optional<MapData> MapUtils::ReadMapFile(const std::string& path, MapFileError* error) {
     auto text = engine::Files::ReadTextBuffer(path);
     if (!text) {
-        if (error) *error = {path, 0, "missing or unreadable"};
+        if (error) *error = {path, 0, "missing or unreadable", true};
         return std::nullopt;
     }
     return ReadStoredText({text->Data(), text->Size()}, LineEnds::ANY_LINE_END, path, std::nullopt,

@@ -21,6 +21,9 @@ struct MapFileError {
     std::string file;
     int line = 0;
     std::string reason;
+    // The file (or resource) is not there or cannot be opened at all, as opposed to a file that
+    // opens and is refused line by line.
+    bool isMissing = false;
 
     // "file:line: reason", or "file: reason" for line 0.
     std::string Message() const;

@@ -26,7 +26,15 @@ std::optional<MapData> ReadMapUtils::GetMapData(int mapID, MapFileError& error) 
 }
 
 bool ReadMapUtils::ReadMap(int mapID) {
-    auto mapData = GetMapData(mapID);
+    MapFileError error;
+    if (ReadMap(mapID, error)) return true;
+    if (!error.file.empty())
+        engine::Log::Error("level " + std::to_string(mapID) + ": " + error.Message());
+    return false;
+}
+
+bool ReadMapUtils::ReadMap(int mapID, MapFileError& error) {
+    auto mapData = GetMapData(mapID, error);
     if (!mapData) return false;
     UIRoot* root = UIRoot::GetInstance();
     if (!root || !root->GetUIPageScene()) return false;

@@ -1,11 +1,16 @@
 #include "game/core/GameController.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
@@ -26,6 +31,7 @@
 #include "game/core/UIPage.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
+#include "game/core/WaitTips.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/EffectController.h"
 #include "game/player/CameraConreoller.h"
@@ -156,9 +162,28 @@ void GameController::TryRestartGame() {
 }
 
 void GameController::TryStartNextGame() {
-    // An unreadable next map is logged by ReadMap; the flow stays where it is.
-    if (!ReadMapUtils::ReadMap(GameDataController::GetInstance()->GetNextMapID())) return;
-    TryGameStart();
+    const int nextMapID = GameDataController::GetInstance()->GetNextMapID();
+    MapFileError error;
+    if (ReadMapUtils::ReadMap(nextMapID, error)) {
+        TryGameStart();
+        return;
+    }
+    if (!GetUIPageScene()) return;
+    OnMapRefused(nextMapID, error);
+    // After a success the level page still shows the level just finished: the player is reborn
+    // in it rather than left in the success state, which would ask again every frame.
+    if (IsInState(GameControllerStateSuccess::GetInstance())) TryRestartGame();
+}
+
+void GameController::OnMapRefused(int mapID, const MapFileError& error) {
+    engine::Log::Error("level " + std::to_string(mapID) + " cannot be opened: " + error.Message());
+    UIPageScene* page = GetUIPageScene();
+    if (WaitTips* tips = page ? page->waitTips.Get() : nullptr) {
+        tips->ShowWaitTip(
+            GameString::GetString(error.isMissing ? TEXT_MAP_NOT_IN_BUILD : TEXT_MAP_UNREADABLE),
+            true);
+    }
+    if (IsInState(GameControllerStatePause::GetInstance())) TryPlaying();
 }
 
 void GameController::TryChangeToInsideWorld() {

@@ -11,12 +11,18 @@ namespace twofold {
 
 class Player;
 class UIPageScene;
+struct MapFileError;
 
 // The game scene's level-flow controller: owns the level-flow state machine, the player and the
 // switch between the outside and the inside world. Every Try... that changes state makes the
 // machine first; changing to the current state does nothing. Main thread only.
 class GameController : public BaseBehaviour {
   public:
+    // Language lines of the message a refused map shows: its file is not there, or it is
+    // there and cannot be read.
+    static constexpr int TEXT_MAP_NOT_IN_BUILD = 912;
+    static constexpr int TEXT_MAP_UNREADABLE = 913;
+
     GameController() = default;
     // A copy has no machine and no player of its own.
     GameController(const GameController& other) : BaseBehaviour(other) {}
@@ -50,9 +56,13 @@ class GameController : public BaseBehaviour {
     void TryStory(int stroyIndex);
     void TryCG();
     void TryRestartGame();
-    // Builds the run state's next map on the level page, then starts it; a map that cannot be
-    // read (or no level page) leaves the flow where it is.
+    // Builds the run state's next map on the level page, then starts it. A map that cannot be
+    // read is refused (OnMapRefused): the level shown plays on, after a success restarted;
+    // without a level page the flow stays where it is.
     void TryStartNextGame();
+    // Map `mapID` cannot be opened for `error`: the log gets the map, file and reason, the
+    // player the reason on the level page's one-button wait tip, and a paused level plays on.
+    void OnMapRefused(int mapID, const MapFileError& error);
     // Run-state flag first, then the actors, the camera, the music and the put-memory button.
     void TryChangeToInsideWorld();
     void TryChangeToOutsideWorld();

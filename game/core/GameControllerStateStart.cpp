@@ -1,6 +1,8 @@
 #include "game/core/GameControllerStateStart.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
@@ -47,14 +50,32 @@ int CurMapID() {
     return GameDataController::GetInstance()->GetCurMapID();
 }
 
-// The community level comes from the server's record, every other level from its file. False
-// when that file cannot be read (ReadMap logs the map and the reason).
-bool ShowMap() {
-    if (!RunMode::isPlayNetworkMap) {
-        if (ReadMapUtils::ReadMap(SceneHelper::GetNextMapID())) return true;
-        // ReadMap fails without a level page too; then nothing is shown either way.
-        return !GameController::GetUIPageScene();
+// The next map from its file. When it cannot be read `refusal` says why and the map the last
+// switch left opens in its place; false when that cannot be read either (logged).
+bool ShowFileMap(std::optional<std::pair<int, MapFileError>>& refusal) {
+    const int mapID = SceneHelper::GetNextMapID();
+    // ReadMap fails without a level page too; then nothing is shown either way.
+    if (!GameController::GetUIPageScene()) {
+        ReadMapUtils::ReadMap(mapID);
+        return true;
     }
+    MapFileError error;
+    if (ReadMapUtils::ReadMap(mapID, error)) return true;
+    refusal.emplace(mapID, error);
+    const int preMapID = SceneHelper::GetPreMapID();
+    if (preMapID == mapID || !MapDataUtils::IsShippedMapID(preMapID)) return false;
+    if (!ReadMapUtils::GetMapData(preMapID)) return false;
+    // The eagle birth asked with the map refused is not that level's.
+    UIPageScene::IsBornEaglePos = false;
+    if (!ReadMapUtils::ReadMap(preMapID)) return false;
+    SceneHelper::SetNextMapID(preMapID);
+    return true;
+}
+
+// The community level comes from the server's record, every other level from its file. False
+// when no level can be shown.
+bool ShowMap(std::optional<std::pair<int, MapFileError>>& refusal) {
+    if (!RunMode::isPlayNetworkMap) return ShowFileMap(refusal);
     NetworkController* network = NetworkController::GetInstance();
     const MapInfo& info = network->GetCurMapInfo();
     UIRoot* root = UIRoot::GetInstance();
@@ -134,7 +155,12 @@ void CheckRate(UIRoot* root, int mapID) {
 void GameControllerStateStart::OnEnter(GameController* owner) {
     SuccessPoint::isSuccessed = false;
     // A level that cannot be read is not started: no player, no run, and no Playing after it.
-    if (!GameSetting::IS_OPEN_EDITOR && !ShowMap()) return;
+    std::optional<std::pair<int, MapFileError>> refusal;
+    if (!GameSetting::IS_OPEN_EDITOR && !ShowMap(refusal)) {
+        // Still the reason on the empty level page, rather than a silent black scene.
+        if (refusal) owner->OnMapRefused(refusal->first, refusal->second);
+        return;
+    }
     const int mapID = CurMapID();
     UIPageScene* page = GameController::GetUIPageScene();
 
@@ -169,6 +195,8 @@ void GameControllerStateStart::OnEnter(GameController* owner) {
     const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
     AudioController::GetInstance()->Play(isNewYear ? MusicType::newyearTopic
                                                    : MusicType::outside_scene3);
+    // The map asked for could not be read and the one the player came from opened again.
+    if (refusal) owner->OnMapRefused(refusal->first, refusal->second);
 }
 
 void GameControllerStateStart::Tick(GameController*) {}

@@ -73,10 +73,10 @@ void UIPageGameOver::FadeInBackground() {
     if (FadeToward(1.0f) <= BLACK_ALPHA) return;
     isFadeIn = false;
     const int mapID = GameDataController::GetInstance()->GetCurMapID();
-    if (MapDataUtils::IsToDLCMap(mapID)) {
+    // The veil stays black for the load; a pack level the switch refuses fades it out again.
+    if (MapDataUtils::IsToDLCMap(mapID) &&
+        SceneHelper::LoadScene(SceneHelper::SCENE_GAME, DLCMapID))
         isStopFake = true;
-        SceneHelper::LoadScene(SceneHelper::SCENE_GAME, DLCMapID);
-    }
 }
 
 void UIPageGameOver::FadeOutBackground() {

@@ -531,9 +531,10 @@ void UIPagePauseGame::OnClickHome() {
             break;
         }
     } else {
-        SceneHelper::LoadScene(SceneHelper::SCENE_GAME, MapDataUtils::GetHomeMapID());
-        // After the load call, which clears it for every game scene.
-        UIPageScene::IsBornEaglePos = true;
+        // After the load call, which clears it for every game scene; a refused load keeps
+        // this level, whose rebirth must stay at its own birth place.
+        if (SceneHelper::LoadScene(SceneHelper::SCENE_GAME, MapDataUtils::GetHomeMapID()))
+            UIPageScene::IsBornEaglePos = true;
     }
     PlayButtonSound();
 }

@@ -180,6 +180,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
             used.push_back(line);  // one loading tip per story level
         for (int line = 409; line <= 446; ++line)
             used.push_back(line);  // help pads
+        used.push_back(912);       // a level the build lacks
+        used.push_back(913);       // a level file that cannot be read
         for (int language : {0, 1}) {
             for (int line : used) {
                 EXPECT_FALSE(GameString::GetString(line, language).empty())
@@ -192,8 +194,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
               &GameString::GameStrings_Japanese, &GameString::GameStrings_Portuguese,
               &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish}) {
             ASSERT_TRUE(table->has_value());
-            // Lines 0..911, each ended by a line feed, without carriage returns.
-            EXPECT_EQ((*table)->size(), 913u);
+            // Lines 0..913, each ended by a line feed, without carriage returns.
+            EXPECT_EQ((*table)->size(), 915u);
             for (const std::string& line : **table)
                 EXPECT_EQ(line.find('\r'), std::string::npos);
         }

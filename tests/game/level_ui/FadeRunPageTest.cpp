@@ -85,6 +85,7 @@ TEST_F(FadeRunFadeTest, OnAHubMapTheVeilStaysBlackAndLoadsThePackLevel) {
     twofold::test::OpenLevel(t, 401);
     ASSERT_EQ(twofold::GameController::GetUIPageScene()->GetCurMapID(), 401);
     SceneHelper::SetNextSceneID(-1);
+    twofold::test::WriteLevel(t, 212);
 
     fade->Show(212);
     EXPECT_EQ(FramesUntilClosed(100), -1);
