@@ -17,7 +17,6 @@
 #include "game/core/GameController.h"
 #include "game/core/UIRoot.h"
 #include "game/core/UIUtils.h"
-#include "game/frontend/UIPageDLCSuccess.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/HideAtInside.h"

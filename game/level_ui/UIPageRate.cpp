@@ -83,7 +83,7 @@ void UIPageRate::Show() {
         textTitleSize->SetFontSize(GameData::languageIndex == LANGUAGE_CHINESE ? TITLE_SIZE_CHINESE
                                                                                : TITLE_SIZE_OTHER);
     TextHelper::SetText(textRateButton.Get(), TEXT_RATE_BUTTON);
-    // TODO(wire): the title's own language line, once the language files carry one.
+    TextHelper::SetText(textTitleSize.Get(), TEXT_RATE_TITLE);
 }
 
 void UIPageRate::OnClick(engine::Button* button) {

@@ -26,6 +26,8 @@ class UIPageRate : public UIPage {
     static constexpr int TITLE_SIZE_OTHER = 54;
     // Language line of the rate button's caption.
     static constexpr int TEXT_RATE_BUTTON = 68;
+    // The question over the stars.
+    static constexpr int TEXT_RATE_TITLE = 914;
     static constexpr int STAR_COUNT = 5;
     // Settings key of the store's review page, opened by the store build.
     static constexpr const char* STORE_REVIEW_URL_KEY = "storeReviewUrl";

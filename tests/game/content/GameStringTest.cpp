@@ -182,6 +182,7 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
             used.push_back(line);  // help pads
         used.push_back(912);       // a level the build lacks
         used.push_back(913);       // a level file that cannot be read
+        used.push_back(914);       // the rating page's question
         for (int language : {0, 1}) {
             for (int line : used) {
                 EXPECT_FALSE(GameString::GetString(line, language).empty())
@@ -194,8 +195,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
               &GameString::GameStrings_Japanese, &GameString::GameStrings_Portuguese,
               &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish}) {
             ASSERT_TRUE(table->has_value());
-            // Lines 0..913, each ended by a line feed, without carriage returns.
-            EXPECT_EQ((*table)->size(), 915u);
+            // Lines 0..914, each ended by a line feed, without carriage returns.
+            EXPECT_EQ((*table)->size(), 916u);
             for (const std::string& line : **table)
                 EXPECT_EQ(line.find('\r'), std::string::npos);
         }

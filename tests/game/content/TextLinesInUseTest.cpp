@@ -38,8 +38,6 @@ namespace fs = std::filesystem;
 using twofold::GameData;
 using twofold::GameString;
 
-constexpr int LINE_COUNT = 912;  // lines 0..911 of every language file
-
 // How the lines of a call that names no constant are known.
 enum class Kind {
     Range,      // `count` lines from constant `name` + `offset`
@@ -602,8 +600,11 @@ TEST(TextLinesInUseTest, EveryLineTheCodeAsksForIsWrittenAndShownInEveryLanguage
     {
         engine::Engine device(std::move(config));
         GameData::isLoaded = true;
+        GameString::LoadLanguage();
+        // The English file ends with a line feed, so its last element is the empty rest.
+        const int lineCount = static_cast<int>(GameString::GameStrings_English->size()) - 1;
         for (const auto& [line, where] : lines) {
-            if (line >= LINE_COUNT) {
+            if (line >= lineCount) {
                 ADD_FAILURE() << where << " asks for line " << line << ", past the last line";
                 continue;
             }

@@ -405,6 +405,7 @@ TEST(UIPageRateTest, StarsAreKeptAndOnlyAGoodRatingAsksTheStore) {
     EXPECT_EQ(page->textTitleSize->GetFontSize(), twofold::UIPageRate::TITLE_SIZE_OTHER);
     // The rate button is a plain face captioned with its language line, not a labelled picture.
     EXPECT_EQ(page->textRateButton->GetText(), "line 68");
+    EXPECT_EQ(page->textTitleSize->GetText(), "line 914") << "the question over the stars";
     engine::Button* rate = page->GetButton("ButtonRate");
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(rate->GetGameObject()->GetComponent<engine::Image>()->GetSprite()->name, "btn_green");
