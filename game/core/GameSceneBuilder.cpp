@@ -411,8 +411,6 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     engine::GameObject* common = UIUtils::CreateStretched("UICommonPart", page);
     scene->uICommonPart = common->GetTransform();
     Part("ImageEventBG", common);
-    BuildDialog(common);
-    BuildTipPanel(common);
     engine::GameObject* dataPanel = BuildDataPanel(common);
     BuildCommunityPanel(common, scene);
     BuildTimerPanel(common, scene);
@@ -421,6 +419,9 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
         Part(("ImageTutorialLock" + std::to_string(i)).c_str(), common);
     }
     BuildBoards(common);
+    // Over the boards: the chapter board's prompt is a dialog, and tips come over a story's mask.
+    BuildDialog(common);
+    BuildTipPanel(common);
     for (const char* name : {"ImageBlack1", "ImageBlack2", "ImageBlack3"}) {
         engine::GameObject* cover = UIUtils::CreateStretched(name, common);
         cover->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
