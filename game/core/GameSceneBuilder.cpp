@@ -108,7 +108,7 @@ engine::Image* CreateHudButton(const char* name, engine::GameObject* page, engin
 // The touch controls: the direction pad bottom left; Action and Jump along the bottom of the
 // right corner with Memory over Jump, clear of the middle columns where the levels put their
 // exits and portals; the right-corner group (Pause, AD, ReadScene, Dead) top right, Back top left.
-// All 20 px from the screen's edges.
+// The bottom controls stand 20 px above the screen's bottom edge.
 void BuildPhonePart(engine::GameObject* phonePart, UIPageScene* scene) {
     constexpr engine::Vector2 BOTTOM_LEFT{0.0f, 0.0f};
     constexpr engine::Vector2 BOTTOM_RIGHT{1.0f, 0.0f};
