@@ -57,10 +57,12 @@ class ScriptReader {
             why = Key(frame, kind == "down", words.Rest(), rec);
         } else if (kind == "touch") {
             why = Touch(frame, words, rec);
+        } else if (kind == "mouse") {
+            why = Mouse(frame, words, rec);
         } else if (kind.empty()) {
-            why = "the frame number is not followed by down, up or touch";
+            why = "the frame number is not followed by down, up, touch or mouse";
         } else {
-            why = "unknown event '" + std::string(kind) + "' (down, up or touch)";
+            why = "unknown event '" + std::string(kind) + "' (down, up, touch or mouse)";
         }
         if (why.empty()) lastFrame_ = frame;
         return why;
@@ -121,11 +123,38 @@ class ScriptReader {
         return {};
     }
 
+    // The left button, as the window reports it: a press, a drag and a release are touch 0.
+    std::string Mouse(int64_t frame, engine::WordReader& words, engine::InputRecording& rec) {
+        const std::string_view action = words.NextWord();
+        if (action != "down" && action != "move" && action != "up")
+            return "mouse is followed by down, move or up";
+        engine::Vector2 canvas;
+        if (!engine::NumberFormat::ParseFloat(words.NextWord(), canvas.x, STRICT) ||
+            !engine::NumberFormat::ParseFloat(words.NextWord(), canvas.y, STRICT)) {
+            return "mouse needs its canvas position X Y (numbers, px)";
+        }
+        if (!words.NextWord().empty()) return "unexpected text after the mouse position";
+        if (action == "down" && isMouseDown_) return "the mouse goes down while down";
+        if (action == "up" && !isMouseDown_) return "the mouse goes up while not down";
+        const engine::Vector2 window =
+            InputScript::CanvasToWindow(canvas, screenWidth_, screenHeight_);
+        if (action == "move") {
+            rec.Add(frame, engine::InputEvent::MouseMove(window));
+        } else {
+            isMouseDown_ = action == "down";
+            rec.Add(frame, engine::InputEvent::MouseButton(LEFT_BUTTON, isMouseDown_, window));
+        }
+        return {};
+    }
+
+    static constexpr int LEFT_BUTTON = 0;
+
     int screenWidth_;
     int screenHeight_;
     int64_t lastFrame_ = 0;
     std::set<int> heldKeys_;
     std::set<int> activeTouches_;
+    bool isMouseDown_ = false;
 };
 
 }  // namespace

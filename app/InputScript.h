@@ -16,8 +16,11 @@ namespace twofold {
 //   FRAME down KEY | FRAME up KEY       KEY: a lower-case SDL key name, the rest of the line
 //   FRAME touch ID down|move|up X Y     X, Y: canvas px, (0, 0) at the centre of the 1920 x 1080
 //                                       reference canvas, y up (as anchored positions)
+//   FRAME mouse down|move|up X Y        the left mouse button pressed, the pointer moved (held
+//                                       or not), the button released, at canvas px X, Y
 // Blank lines and lines starting with '#' are skipped. A key goes down only while up and up only
-// while down; a touch likewise begins, then moves or ends.
+// while down; a touch likewise begins, then moves or ends; the mouse goes down only while up and
+// up only while down.
 class InputScript {
   public:
     // Hours of play with every frame holding events stay below it.

@@ -105,8 +105,10 @@ engine::Image* CreateHudButton(const char* name, engine::GameObject* page, engin
     return image;
 }
 
-// The touch controls: the direction pad bottom left, Action / Jump / Memory bottom right, the
-// right-corner group (Pause, AD, ReadScene, Dead) top right, Back top left.
+// The touch controls: the direction pad bottom left; Action and Jump along the bottom of the
+// right corner with Memory over Jump, clear of the middle columns where the levels put their
+// exits and portals; the right-corner group (Pause, AD, ReadScene, Dead) top right, Back top left.
+// The bottom controls stand 20 px above the screen's bottom edge.
 void BuildPhonePart(engine::GameObject* phonePart, UIPageScene* scene) {
     constexpr engine::Vector2 BOTTOM_LEFT{0.0f, 0.0f};
     constexpr engine::Vector2 BOTTOM_RIGHT{1.0f, 0.0f};
@@ -118,7 +120,7 @@ void BuildPhonePart(engine::GameObject* phonePart, UIPageScene* scene) {
 
     auto* phone = phonePart->AddComponent<UIPagePhonePart>();
 
-    engine::Image* pad = CreateImage("DirButtonBG", phonePart, BOTTOM_LEFT, {260.0f, 160.0f},
+    engine::Image* pad = CreateImage("DirButtonBG", phonePart, BOTTOM_LEFT, {260.0f, 120.0f},
                                      PAD_SIZE, nullptr, false);
     pad->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     engine::GameObject* padObject = pad->GetGameObject();
@@ -151,13 +153,13 @@ void BuildPhonePart(engine::GameObject* phonePart, UIPageScene* scene) {
 
     // In ButtonType order.
     phone->imageButtonMemory =
-        CreateHudButton("ButtonMemory", phonePart, BOTTOM_RIGHT, {-560.0f, 120.0f}, "btn_soul");
+        CreateHudButton("ButtonMemory", phonePart, BOTTOM_RIGHT, {-100.0f, 280.0f}, "btn_soul");
     CreateHudButton("ButtonPause", phonePart, TOP_RIGHT, {-100.0f, -100.0f}, "btn_pause");
     CreateHudButton("ButtonDead", phonePart, TOP_RIGHT, {-640.0f, -100.0f}, "btn_dead");
     phone->imageButtonAction =
-        CreateHudButton("ButtonAction", phonePart, BOTTOM_RIGHT, {-380.0f, 120.0f}, "btn_action");
+        CreateHudButton("ButtonAction", phonePart, BOTTOM_RIGHT, {-280.0f, 100.0f}, "btn_action");
     phone->imageButtonJump =
-        CreateHudButton("ButtonJump", phonePart, BOTTOM_RIGHT, {-140.0f, 200.0f}, "btn_jump_up");
+        CreateHudButton("ButtonJump", phonePart, BOTTOM_RIGHT, {-100.0f, 100.0f}, "btn_jump_up");
     engine::Image* readScene = CreateHudButton("ButtonReadScene", phonePart, TOP_RIGHT,
                                                {-460.0f, -100.0f}, "btn_read_scene");
     // The rewind's cooldown over the button, a sweep that empties as the cooldown ends.
@@ -411,8 +413,6 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     engine::GameObject* common = UIUtils::CreateStretched("UICommonPart", page);
     scene->uICommonPart = common->GetTransform();
     Part("ImageEventBG", common);
-    BuildDialog(common);
-    BuildTipPanel(common);
     engine::GameObject* dataPanel = BuildDataPanel(common);
     BuildCommunityPanel(common, scene);
     BuildTimerPanel(common, scene);
@@ -421,6 +421,9 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
         Part(("ImageTutorialLock" + std::to_string(i)).c_str(), common);
     }
     BuildBoards(common);
+    // Over the boards: the chapter board's prompt is a dialog, and tips come over a story's mask.
+    BuildDialog(common);
+    BuildTipPanel(common);
     for (const char* name : {"ImageBlack1", "ImageBlack2", "ImageBlack3"}) {
         engine::GameObject* cover = UIUtils::CreateStretched(name, common);
         cover->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 1.0f});

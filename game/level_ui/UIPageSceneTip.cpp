@@ -25,6 +25,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/FontHelper.h"
 #include "game/core/GameController.h"
+#include "game/core/GameControllerStateCG.h"
 #include "game/core/MathUtil.h"
 #include "game/core/SceneHelper.h"
 #include "game/core/StringHelper.h"
@@ -111,6 +112,13 @@ InputController* Input() {
 bool IsIgnoringAllInput() {
     const InputController* input = Input();
     return input && input->GetIsIngoreAllInput();
+}
+
+// The level flow shows the chapter board: input stays locked there, and the board's "touch to
+// continue" prompt is a dialog that must come up all the same.
+bool IsLevelFlowInCG() {
+    GameController* controller = GameController::GetInstance();
+    return controller && controller->IsInState(GameControllerStateCG::GetInstance());
 }
 
 void PlayTipSound() {
@@ -514,7 +522,7 @@ void UIPageScene::MoveDialog() {
     const engine::RectTransform* tipRect = ParentRectOf(imageTip);
     const bool isTipLow = tipRect && imageTip->GetGameObject()->ActiveInHierarchy() &&
                           UIUtils::GetPosition(tipRect).y < TIP_LOW_Y;
-    if (isTipLow || IsIgnoringAllInput()) {
+    if (isTipLow || (IsIgnoringAllInput() && !IsLevelFlowInCG())) {
         UIUtils::SetPosition(rect, 0.0f, DIALOG_PARK_Y);
         return;
     }

@@ -79,14 +79,15 @@ bool InputController::IsTouchChangeWorld() const {
     return PlatformHelper::IsPC() && engine::Input::GetKeyDown(engine::KeyCode::RightAlt);
 }
 
+// On desktop the on-screen pad, pressed with the mouse, holds a direction as the keys do.
 bool InputController::IsTouchLeft() const {
-    if (!PlatformHelper::IsPC()) return isTouchLeft;
+    if (isTouchLeft || !PlatformHelper::IsPC()) return isTouchLeft;
     return engine::Input::GetKeyDown(GameData::KeyCode_Left) ||
            engine::Input::GetKey(GameData::KeyCode_Left);
 }
 
 bool InputController::IsTouchRight() const {
-    if (!PlatformHelper::IsPC()) return isTouchRight;
+    if (isTouchRight || !PlatformHelper::IsPC()) return isTouchRight;
     return engine::Input::GetKeyDown(GameData::KeyCode_Right) ||
            engine::Input::GetKey(GameData::KeyCode_Right);
 }

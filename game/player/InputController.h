@@ -31,7 +31,8 @@ class InputController : public BaseBehaviour {
     // Desktop keys; on phones only the direction flags answer, the rest are false.
     bool IsTouchPause() const;
     bool IsTouchChangeWorld() const;
-    // Pressed this frame or held.
+    // The direction key pressed this frame or held, or the on-screen pad holding the direction
+    // (on phones only the pad).
     bool IsTouchLeft() const;
     bool IsTouchRight() const;
     // Neither direction is active.

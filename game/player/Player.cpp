@@ -253,10 +253,13 @@ void Player::TryReborn() {
 }
 
 bool Player::IsCanJump() {
-    // TODO(wire): TutorialController::IsForbidJump() and ActorManager::IsBePress() refuse too.
+    // TODO(wire): TutorialController::IsForbidJump() refuses too.
     if (GetHealth() <= 0) return false;
     if (IsPushingSomeThing()) return false;
-    return !ActorManager::GetInstance()->IsPlayerInNoGravity();
+    // Something resting on the head holds the player down.
+    ActorManager* manager = ActorManager::GetInstance();
+    if (manager->IsBePress()) return false;
+    return !manager->IsPlayerInNoGravity();
 }
 
 bool Player::IsCanRun() {

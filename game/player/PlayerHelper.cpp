@@ -17,6 +17,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
+#include "game/player/Gravity.h"
 #include "game/player/Player.h"
 #include "game/player/Portal.h"
 
@@ -161,6 +162,13 @@ bool PlayerHelper::StopInNoGravity(Player* player) {
     player->SetVelocityY(0.0f);
     player->TryIdle();
     return true;
+}
+
+void PlayerHelper::SnapLoadOnHead() {
+    ActorManager* manager = ActorManager::GetInstance();
+    Actor* load = manager->IsBePress();
+    if (!load || manager->IsActorInNoGravity(load)) return;
+    if (Gravity* gravity = load->GetAbility<Gravity>(AbilityType::GRAVITY)) gravity->FixedPosY();
 }
 
 void PlayerHelper::RestartIdleCountdown() {

@@ -65,6 +65,9 @@ class PlayerHelper {
     // In a zone a rising player stops: row snap (unless a jet cube holds it), vertical speed 0
     // and Idle. False, doing nothing, outside zones.
     static bool StopInNoGravity(Player* player);
+    // A gravity body resting on the player's head, outside no-gravity zones, is put on the
+    // middle of its row, so that it sits on the head instead of sinking into it.
+    static void SnapLoadOnHead();
     // The level page's idle countdown back to its full 90 s, unless it has run out (-1).
     static void RestartIdleCountdown();
 

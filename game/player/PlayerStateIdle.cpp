@@ -36,7 +36,7 @@ void PlayerStateIdle::Tick(Player* selfActor) {
         if (tutorial && tutorial->IsInTutorialType(TutorialType::PutMemory))
             selfActor->SetSprite(AtlasTpye::PLAYER, PUT_MEMORY_PICTURE);
     }
-    // TODO(wire): a body on the head (ActorManager::IsBePress()) snaps to its row.
+    PlayerHelper::SnapLoadOnHead();
     PlayerHelper::CheckFall(selfActor);
 }
 

@@ -45,7 +45,7 @@ void PlayerStateRun::Tick(Player* selfActor) {
     SetZoneTriggers(selfActor);
     if (isInZone && !PlayerHelper::IsHeldByBoom())
         PlayerHelper::SnapToRow(selfActor, ROW_TOLERANCE);
-    // TODO(wire): a body on the head snaps to its row (ActorManager::IsBePress()).
+    PlayerHelper::SnapLoadOnHead();
     PlayerHelper::CheckFall(selfActor);
 }
 

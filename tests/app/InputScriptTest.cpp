@@ -57,6 +57,25 @@ TEST(InputScript, ReadsKeyAndTouchLinesSkippingBlanksAndComments) {
     EXPECT_TRUE(Events("# nothing\n\n").empty());
 }
 
+TEST(InputScript, MouseLinesAreTheLeftButtonAndThePointerAtCanvasPositions) {
+    const std::string script =
+        "0 mouse move -960 -540\n"
+        "2 mouse down 0 0\n"
+        "3 mouse move 100 -50.5\n"
+        "4 mouse up 100 -50.5\n"
+        "4 mouse down 480 270\n"
+        "6 mouse up 480 270\n";
+    const std::vector<TimedInputEvent> expected = {
+        {0, InputEvent::MouseMove({0.0f, 0.0f})},
+        {2, InputEvent::MouseButton(0, true, {960.0f, 540.0f})},
+        {3, InputEvent::MouseMove({1060.0f, 489.5f})},
+        {4, InputEvent::MouseButton(0, false, {1060.0f, 489.5f})},
+        {4, InputEvent::MouseButton(0, true, {1440.0f, 810.0f})},
+        {6, InputEvent::MouseButton(0, false, {1440.0f, 810.0f})},
+    };
+    EXPECT_EQ(Events(script), expected);
+}
+
 TEST(InputScript, KeyNamesAreSdlNamesInLowerCase) {
     struct Case {
         const char* name;
@@ -147,6 +166,13 @@ TEST(InputScript, ABadLineIsAnErrorNamingItsLine) {
              Case{"0 touch 1 down 0", 1, "position"},
              Case{"0 touch 1 down 0 nan", 1, "position"},
              Case{"0 touch 1 down 0 0 9", 1, "after the touch position"},
+             Case{"0 mouse up 0 0", 1, "not down"},
+             Case{"0 mouse down 0 0\n1 mouse down 5 5", 2, "while down"},
+             Case{"0 mouse click 0 0", 1, "down, move or up"},
+             Case{"0 mouse", 1, "down, move or up"},
+             Case{"0 mouse move 0", 1, "position"},
+             Case{"0 mouse down inf 0", 1, "position"},
+             Case{"0 mouse down 0 0 left", 1, "after the mouse position"},
              // Numbers stand alone, without a '+'.
              Case{"+1 down d", 1, "frame number"},
              Case{"0 touch +1 down 0 0", 1, "id"},

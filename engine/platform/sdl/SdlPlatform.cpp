@@ -102,8 +102,10 @@ constexpr int FIRST_FINGER_ID = 1;  // touch 0 is the mouse
 // libraries, which strands what they allocated, and a second window would start it again.
 bool StartVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    // Fingers arrive as touches of their own; SDL must not also turn them into mouse presses.
+    // Fingers arrive as touches of their own and the left button is touch 0: SDL must not also
+    // turn fingers into mouse presses, nor the mouse into fingers.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -330,6 +332,7 @@ void SdlPlatform::PumpEvents(Engine& engine) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, seen above
                 const int slot = s.FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
                 if (slot < 0) break;
                 const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
@@ -427,10 +430,11 @@ void SdlPlatform::PushKey(const std::string& sdlKeyName, bool down) {
     SDL_PushEvent(&e);
 }
 
-void SdlPlatform::PushMouseButton(int button, bool down, Vector2 point) {
+void SdlPlatform::PushMouseButton(int button, bool down, Vector2 point, bool isEcho) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = impl_->WindowId();
+    e.button.which = isEcho ? SDL_TOUCH_MOUSEID : 0;
     e.button.button = SdlButton(button);
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
@@ -439,10 +443,12 @@ void SdlPlatform::PushMouseButton(int button, bool down, Vector2 point) {
     SDL_PushEvent(&e);
 }
 
-void SdlPlatform::PushMouseMotion(Vector2 point) {
+void SdlPlatform::PushMouseMotion(Vector2 point, bool isEcho) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = impl_->WindowId();
+    e.motion.which = isEcho ? SDL_TOUCH_MOUSEID : 0;
+    e.motion.state = isEcho ? SDL_BUTTON_LMASK : 0;
     e.motion.x = static_cast<Sint32>(point.x);
     e.motion.y = static_cast<Sint32>(point.y);
     SDL_PushEvent(&e);
@@ -457,12 +463,13 @@ void SdlPlatform::PushText(const std::string& utf8) {
     SDL_PushEvent(&e);
 }
 
-void SdlPlatform::PushFinger(int64_t fingerId, TouchPhase phase, Vector2 normalized) {
+void SdlPlatform::PushFinger(int64_t fingerId, TouchPhase phase, Vector2 normalized, bool isEcho) {
     SDL_Event e{};
     e.type = phase == TouchPhase::Began                                    ? SDL_FINGERDOWN
              : phase == TouchPhase::Ended || phase == TouchPhase::Canceled ? SDL_FINGERUP
                                                                            : SDL_FINGERMOTION;
     e.tfinger.windowID = impl_->WindowId();
+    e.tfinger.touchId = isEcho ? SDL_MOUSE_TOUCHID : 0;
     e.tfinger.fingerId = fingerId;
     e.tfinger.x = normalized.x;
     e.tfinger.y = normalized.y;

@@ -57,13 +57,14 @@ class SdlPlatform final : public Platform {
 
     // Synthetic device events, queued in SDL and read by the next PumpEvents exactly as real
     // ones (tests, tools). Points are window points with SDL's top-left origin; finger points
-    // are 0..1 across the window, also from the top-left.
+    // are 0..1 across the window, also from the top-left. `isEcho` marks the copies SDL makes
+    // of one device's events for the other (mouse events of a finger, fingers of the mouse).
     enum class WindowEvent { FocusGained, FocusLost, Minimized, Restored, Close };
     void PushKey(const std::string& sdlKeyName, bool down);
-    void PushMouseButton(int button, bool down, Vector2 point);
-    void PushMouseMotion(Vector2 point);
+    void PushMouseButton(int button, bool down, Vector2 point, bool isEcho = false);
+    void PushMouseMotion(Vector2 point, bool isEcho = false);
     void PushText(const std::string& utf8);
-    void PushFinger(int64_t fingerId, TouchPhase phase, Vector2 normalized);
+    void PushFinger(int64_t fingerId, TouchPhase phase, Vector2 normalized, bool isEcho = false);
     void PushWindowEvent(WindowEvent event);
     void PushQuit();
 

@@ -131,6 +131,45 @@ TEST_F(SdlWindow, PresentsTheDrawnFrameAndReadsItBackAsPng) {
     EXPECT_TRUE(t_.Get().QuitRequested());
 }
 
+TEST_F(SdlWindow, AFingerAndTheMouseEachMakeOneTouchWhateverSdlEchoes) {
+    // A finger, with the mouse press and drag SDL may make of it: only the finger's touch.
+    platform_->PushFinger(42, TouchPhase::Began, {0.5f, 0.5f});
+    platform_->PushMouseButton(0, true, {640, 360}, true);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    platform_->PushFinger(42, TouchPhase::Moved, {0.6f, 0.5f});
+    platform_->PushMouseMotion({768, 360}, true);
+    platform_->PushFinger(42, TouchPhase::Ended, {0.6f, 0.5f});
+    platform_->PushMouseButton(0, false, {768, 360}, true);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+
+    // The left button, with the finger SDL may make of it: touch 0 alone, dragged and let go.
+    platform_->PushMouseButton(0, true, {100, 200});
+    platform_->PushFinger(7, TouchPhase::Began, {100 / 1280.0f, 200 / 720.0f}, true);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, Screen(100, 200));
+    platform_->PushMouseMotion({300, 200});
+    platform_->PushFinger(7, TouchPhase::Moved, {300 / 1280.0f, 200 / 720.0f}, true);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, Screen(300, 200));
+    platform_->PushMouseButton(0, false, {300, 200});
+    platform_->PushFinger(7, TouchPhase::Ended, {300 / 1280.0f, 200 / 720.0f}, true);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
 TEST_F(SdlWindow, DeviceEventsReachInputAndTheLifecycle) {
     platform_->PushKey("J", true);
     platform_->PushKey("Right Alt", true);
