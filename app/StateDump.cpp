@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
@@ -173,21 +172,12 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
 }
 
 bool StateDump::CheckFolder(const std::filesystem::path& file, std::string* error) {
-    const std::filesystem::path folder = file.parent_path();
-    std::error_code ec;
-    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
-    if (error)
-        *error =
-            "cannot write " + file.string() + ": the folder " + folder.string() + " does not exist";
-    return false;
+    return engine::Files::CheckOutputFolder(file, error);
 }
 
 bool StateDump::Write(const std::filesystem::path& file, const engine::OrderedJson& dump,
                       std::string* error) {
-    if (!CheckFolder(file, error)) return false;
-    if (engine::Files::WriteAtomic(file, engine::DumpOrderedJson(dump, 2) + "\n")) return true;
-    if (error) *error = "cannot write " + file.string();
-    return false;
+    return engine::Files::WriteOutput(file, engine::DumpOrderedJson(dump, 2) + "\n", error);
 }
 
 }  // namespace twofold

@@ -34,8 +34,8 @@ class StateDump {
     StateDump() = delete;
 
     static engine::OrderedJson Make(int64_t frames);
-    // Pretty-printed, written atomically into a folder that exists (none is made); false with
-    // the reason in `error`.
+    // Pretty-printed, into a folder that exists (none is made): atomically, or straight into an
+    // existing FIFO or device (/dev/stdout), which stays as it is. False with the reason.
     static bool Write(const std::filesystem::path& file, const engine::OrderedJson& dump,
                       std::string* error);
     // Whether Write can put a file there: its folder exists. False with the reason in `error`.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/AppOptions.h"
@@ -72,12 +73,20 @@ std::filesystem::path FindAssets(const twofold::AppOptions& options, const char*
     return "assets";
 }
 
-// Writes the renderer's last frame as PNG; false (and a message) when that fails.
+// Writes the renderer's last frame as PNG, straight into an existing FIFO or device; false (and
+// a message) when that fails.
 bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) {
     engine::Renderer& renderer = engine.System<engine::Renderer>();
     renderer.Render();
-    if (renderer.WriteFramePng(file)) return true;
-    std::fprintf(stderr, "twofold: cannot write the last frame to %s\n", file.string().c_str());
+    const auto png = renderer.Frame().EncodePng();
+    std::string error = "the frame cannot be encoded";
+    if (png && engine::Files::WriteOutput(
+                   file, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()),
+                   &error)) {
+        return true;
+    }
+    std::fprintf(stderr, "twofold: cannot write the last frame to %s: %s\n", file.string().c_str(),
+                 error.c_str());
     return false;
 }
 
@@ -131,6 +140,11 @@ int main(int argc, char** argv) {
     // A missing folder is a mistake in the command line, found before the run, not after it.
     if (!options->dumpFile.empty() && !twofold::StateDump::CheckFolder(options->dumpFile, &error)) {
         std::fprintf(stderr, "twofold: --dump: %s\n", error.c_str());
+        return 2;
+    }
+    if (!options->screenshot.empty() &&
+        !engine::Files::CheckOutputFolder(options->screenshot, &error)) {
+        std::fprintf(stderr, "twofold: --screenshot: %s\n", error.c_str());
         return 2;
     }
 

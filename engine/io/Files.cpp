@@ -212,11 +212,51 @@ fs::path Files::DamagedCopyPath(const fs::path& file) {
     return copy;
 }
 
+namespace {
+
+std::string CannotWrite(const fs::path& file) {
+    const int code = errno;
+    return "cannot write " + Quoted(file) + ": " + std::generic_category().message(code);
+}
+
+// A file too big to read is kept as a second link to it, made beside the copy and renamed over
+// it; where links are refused the file itself is moved to the copy's place.
+bool LinkAside(const fs::path& file, const fs::path& copy, FileAccess access, std::string* error) {
+    const fs::path temp = Files::AtomicTempPath(copy);
+    ::unlink(temp.c_str());
+    bool ok = ::link(file.c_str(), temp.c_str()) == 0;
+    if (ok) {
+        if (access == FileAccess::OwnerOnly) {
+            const FileDescriptor fd(
+                ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            ok = fd.Get() >= 0 && ::fchmod(fd.Get(), 0600) == 0;
+        }
+        ok = ok && ::rename(temp.c_str(), copy.c_str()) == 0;
+        if (!ok) {
+            if (error != nullptr) *error = CannotWrite(copy);
+            ::unlink(temp.c_str());
+            return false;
+        }
+    } else if (::rename(file.c_str(), copy.c_str()) != 0) {
+        if (error != nullptr) *error = CannotWrite(copy);
+        return false;
+    }
+    SyncFolder(copy.parent_path());
+    return true;
+}
+
+}  // namespace
+
 bool Files::KeepDamagedCopy(const fs::path& file, std::size_t maxBytes, FileAccess access,
                             std::string* error) {
+    const fs::path copy = DamagedCopyPath(file);
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        return LinkAside(file, copy, access, error);
+    }
     const std::optional<std::string> bytes = ReadAll<std::string>(file, maxBytes, error);
     if (!bytes) return false;
-    const fs::path copy = DamagedCopyPath(file);
     if (WriteAtomic(copy, *bytes, access)) return true;
     if (error != nullptr) *error = "cannot write " + Quoted(copy);
     return false;
@@ -249,6 +289,42 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view data, FileAccess 
     }
     SyncFolder(file.parent_path());
     return true;
+}
+
+bool Files::CheckOutputFolder(const fs::path& file, std::string* error) {
+    const fs::path folder = file.parent_path();
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec)) return true;
+    if (error != nullptr) {
+        *error =
+            "cannot write " + file.string() + ": the folder " + folder.string() + " does not exist";
+    }
+    return false;
+}
+
+bool Files::WriteOutput(const fs::path& file, std::string_view data, std::string* error) {
+    if (!CheckOutputFolder(file, error)) return false;
+    auto fail = [error](std::string why) {
+        if (error != nullptr) *error = std::move(why);
+        return false;
+    };
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return fail("cannot write " + Quoted(file) + ": it is a folder");
+    }
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        // No O_CREAT: should the node go meanwhile, nothing is made in its place. O_NOCTTY: a
+        // terminal named here never becomes the process's own.
+        const FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        if (fd.Get() < 0) return fail(CannotWrite(file));
+        // A regular file put in the node's place is replaced whole below, never written into.
+        if (::fstat(fd.Get(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            if (!WriteFully(fd.Get(), data)) return fail(CannotWrite(file));
+            return true;
+        }
+    }
+    if (WriteAtomic(file, data)) return true;
+    return fail("cannot write " + Quoted(file));
 }
 
 bool Files::AppendLine(const fs::path& file, std::string_view line) {

@@ -68,14 +68,26 @@ class Files {
     static std::filesystem::path AtomicTempPath(const std::filesystem::path& file);
     // "<file>.damaged": where a store keeps a file it could not use before writing over it.
     static std::filesystem::path DamagedCopyPath(const std::filesystem::path& file);
-    // Copies the file's bytes (at most maxBytes) to DamagedCopyPath(file) in one atomic write,
-    // replacing an older copy. False with the reason in `error` when nothing was copied.
+    // Copies the file's bytes to DamagedCopyPath(file) in one atomic write, replacing an older
+    // copy. A regular file over maxBytes is not read: the copy is a second link to it (or, where
+    // the file system has no links, the file itself moves there), so its bytes stay whatever
+    // its size. With OwnerOnly the copy is 0600. False with the reason in `error` when nothing
+    // was kept.
     static bool KeepDamagedCopy(const std::filesystem::path& file, std::size_t maxBytes,
                                 FileAccess access = FileAccess::Default,
                                 std::string* error = nullptr);
     // WriteAtomic unless the file already holds exactly these bytes (its time stamp then stays,
     // so build steps that depend on it do not rerun). True when the bytes are there afterwards.
     static bool WriteAtomicIfChanged(const std::filesystem::path& file, std::string_view data);
+
+    // Writes a file the user named for output (a dump, a screenshot). An existing target that
+    // is neither a regular file nor a folder (a FIFO, a terminal, /dev/stdout, /dev/null) is
+    // opened and written as it is, never replaced; anything else is written as WriteAtomic does.
+    // The folder must exist (CheckOutputFolder): none is made. False with the reason in `error`.
+    static bool WriteOutput(const std::filesystem::path& file, std::string_view data,
+                            std::string* error = nullptr);
+    // Whether WriteOutput can put a file there: its folder exists. False with the reason.
+    static bool CheckOutputFolder(const std::filesystem::path& file, std::string* error = nullptr);
 
     // Appends text plus '\n', creating the file and parent folders when missing.
     static bool AppendLine(const std::filesystem::path& file, std::string_view line);

@@ -19,7 +19,9 @@ class CredentialStore {
 
     // Backed by a JSON file readable only by its owner (0600). Read once here, after removing a
     // temp file a killed write left; a damaged file gives an empty store and one warning naming
-    // the file, and stays on disk until the next change is written.
+    // the file, and stays on disk until the next change is written, which first keeps it as
+    // Files::DamagedCopyPath (0600, replacing an older copy). A symbolic link in the file's place
+    // is never followed: one warning, and the store lives in memory, leaving the link as it is.
     static std::unique_ptr<CredentialStore> OpenFile(std::filesystem::path file);
     // Lives only as long as the object.
     static std::unique_ptr<CredentialStore> InMemory();
@@ -38,8 +40,14 @@ class CredentialStore {
     void Load();
     bool Persist();
 
+    // True when the file is a symbolic link, refused (and the warning given).
+    bool RefuseLink();
+
     std::optional<std::filesystem::path> file_;
     std::map<std::string, std::string> values_;
+    // The file on disk is damaged and its copy still to be made.
+    bool keepDamaged_ = false;
+    bool linkWarned_ = false;
 };
 
 }  // namespace engine

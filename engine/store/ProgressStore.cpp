@@ -143,6 +143,26 @@ bool ProgressStore::List<T>::Erase(const std::string& key) {
 }
 
 template <typename T>
+template <typename Dropped>
+void ProgressStore::List<T>::EraseAll(const std::unordered_set<std::string>& doomed,
+                                      Dropped dropped) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (doomed.contains(entries_[i].first)) {
+            index_.erase(entries_[i].first);
+            dropped(entries_[i].first);
+            continue;
+        }
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+            index_[entries_[kept].first] = kept;
+        }
+        ++kept;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+}
+
+template <typename T>
 void ProgressStore::List<T>::Clear() {
     entries_.clear();
     index_.clear();
@@ -241,13 +261,9 @@ void ProgressStore::DropUnusedEntries() {
         std::unordered_set<std::string>& unused = unused_[static_cast<std::size_t>(kind)];
         if (unused.empty()) return;
         // In file order, so the warnings read the same on every run.
-        std::vector<std::string> doomed;
-        for (const auto& entry : list.Entries())
-            if (unused.contains(entry.first)) doomed.push_back(entry.first);
-        for (const std::string& key : doomed) {
-            list.Erase(key);
+        list.EraseAll(unused, [this, member](const std::string& key) {
             ReportDropped(std::string(member) + " entry '" + key + "' is not a key kept here");
-        }
+        });
         unused.clear();
     };
     drop(content_.strings, Kind::String, STRING_DATA);
@@ -269,8 +285,9 @@ void ProgressStore::ReportDropped(const std::string& what) {
 }
 
 void ProgressStore::ReportDamage(const std::string& what) {
-    // Only a regular file within the cap has bytes worth keeping; anything else is replaced.
-    const bool keepable = Files::IsRegularFile(file_, MAX_FILE_BYTES);
+    // Only a regular file has bytes worth keeping (one over the cap is kept without being
+    // read); anything else is replaced.
+    const bool keepable = Files::IsRegularFile(file_, std::numeric_limits<std::size_t>::max());
     keepDamaged_ = keepDamaged_ || keepable;
     if (damageReported_) return;
     damageReported_ = true;

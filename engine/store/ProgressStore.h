@@ -20,8 +20,8 @@ namespace engine {
 // A file that cannot be used gives empty content and one warning; one that loses entries at load
 // (malformed, out of range, repeated, or unused by the program: see DropUnusedEntries) is damaged
 // too, with one warning per entry. Either way the file stays on disk, and the first Flush keeps
-// its bytes as Files::DamagedCopyPath (replacing an older copy) before writing over it; the log
-// says so once, at load.
+// its bytes as Files::DamagedCopyPath (replacing an older copy) before writing over it, however
+// big it is; the log says so once, at load.
 class ProgressStore {
   public:
     // Far above what the game's own progress takes (some tens of KiB).
@@ -76,6 +76,10 @@ class ProgressStore {
         // True when the stored content changed.
         bool Set(const std::string& key, T value);
         bool Erase(const std::string& key);
+        // Removes every entry whose key `doomed` holds, in one pass; the rest keep their order.
+        // `dropped` is called with each removed key, in list order.
+        template <typename Dropped>
+        void EraseAll(const std::unordered_set<std::string>& doomed, Dropped dropped);
         void Clear();
         bool Empty() const { return entries_.empty(); }
         const std::vector<std::pair<std::string, T>>& Entries() const { return entries_; }

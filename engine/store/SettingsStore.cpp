@@ -1,7 +1,9 @@
 #include "engine/store/SettingsStore.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -22,7 +24,7 @@ std::string KeptNote(const std::filesystem::path& file) {
            " when the next save replaces it";
 }
 
-bool FitsInt(const Json& value) {
+bool FitsInt(const OrderedJson& value) {
     if (value.is_number_unsigned()) {
         return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
     }
@@ -43,13 +45,14 @@ void SettingsStore::EnsureLoaded() {
     std::string error;
     const std::optional<std::string> text = Files::ReadText(file_, MAX_FILE_BYTES, &error);
     if (!text) {
-        // A regular file within the cap may hold what another reader could still use.
-        keepDamaged_ = Files::IsRegularFile(file_, MAX_FILE_BYTES);
+        // A regular file over the cap is kept aside too, without being read.
+        keepDamaged_ = Files::IsRegularFile(file_, std::numeric_limits<std::size_t>::max());
         Log::Warning("Settings file cannot be read (" + error + "); using defaults" +
                      (keepDamaged_ ? KeptNote(file_) : std::string()));
         return;
     }
-    const std::optional<Json> root = ParseJson(*text, &error);
+    // Ordered, so the members of an object kept below are written back in their own order.
+    const std::optional<OrderedJson> root = ParseOrderedJson(*text, &error);
     if (!root || !root->is_object()) {
         keepDamaged_ = true;
         Log::Warning("Settings file " + Quoted(file_) + " is damaged (" +
@@ -57,14 +60,16 @@ void SettingsStore::EnsureLoaded() {
                      KeptNote(file_));
         return;
     }
-    // Entries of kinds this store does not write are skipped, not fatal.
+    // Entries of kinds this store does not read are kept for the next save, not fatal.
     for (const auto& [key, value] : root->items()) {
-        if (value.is_number_float()) {
+        if (value.is_number_float() && std::isfinite(static_cast<float>(value.get<double>()))) {
             values_[key] = static_cast<float>(value.get<double>());
         } else if (value.is_number_integer() && FitsInt(value)) {
             values_[key] = static_cast<int>(value.get<int64_t>());
         } else if (value.is_string()) {
             values_[key] = value.get<std::string>();
+        } else {
+            kept_[key] = DumpOrderedJson(value);
         }
     }
 }
@@ -79,6 +84,7 @@ const T* SettingsStore::Find(const std::string& key) {
 
 void SettingsStore::Put(const std::string& key, Value value) {
     EnsureLoaded();
+    if (kept_.erase(key) > 0) dirty_ = true;
     auto [it, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
         if (it->second == value) return;
@@ -119,13 +125,14 @@ bool SettingsStore::HasKey(const std::string& key) {
 
 void SettingsStore::DeleteKey(const std::string& key) {
     EnsureLoaded();
-    if (values_.erase(key) > 0) dirty_ = true;
+    if (values_.erase(key) + kept_.erase(key) > 0) dirty_ = true;
 }
 
 void SettingsStore::DeleteAll() {
     EnsureLoaded();
-    if (!values_.empty()) dirty_ = true;
+    if (!values_.empty() || !kept_.empty()) dirty_ = true;
     values_.clear();
+    kept_.clear();
 }
 
 bool SettingsStore::Save() {
@@ -140,18 +147,26 @@ bool SettingsStore::Save() {
         }
     }
     keepDamaged_ = false;
-    Json root = Json::object();
+    // Members sorted by key, whatever their kind.
+    std::map<std::string, OrderedJson> sorted;
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {
-            root[key] = *i;
+            sorted[key] = *i;
         } else if (const float* f = std::get_if<float>(&value)) {
             // A double-typed JSON number keeps the float kind even when whole ("1.0").
-            root[key] = NumberFormat::WidenForText(*f);
+            sorted[key] = NumberFormat::WidenForText(*f);
         } else {
-            root[key] = std::get<std::string>(value);
+            sorted[key] = std::get<std::string>(value);
         }
     }
-    if (!Files::WriteAtomic(file_, DumpJson(root, 2) + "\n")) {
+    for (const auto& [key, text] : kept_) {
+        // Text this store dumped itself, so it always parses.
+        sorted[key] = ParseOrderedJson(text).value_or(OrderedJson());
+    }
+    OrderedJson root = OrderedJson::object();
+    for (auto& [key, value] : sorted)
+        root[key] = std::move(value);
+    if (!Files::WriteAtomic(file_, DumpOrderedJson(root, 2) + "\n")) {
         Log::Warning("Settings could not be saved to " + Quoted(file_));
         return false;
     }

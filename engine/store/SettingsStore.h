@@ -11,8 +11,11 @@ namespace engine {
 // Small preferences kept in memory and saved as one JSON object. The file is read on first
 // access; reading never writes, so a damaged file (one warning, empty content) stays on disk
 // until the next Save that has something to write, which first keeps its bytes as
-// Files::DamagedCopyPath (replacing an older copy). Each key holds one kind; a Get of another
-// kind returns def.
+// Files::DamagedCopyPath (replacing an older copy); so does one over the size cap. Each key
+// holds one kind; a Get of another kind returns def. Entries of kinds this store does not read
+// (true/false, null, lists, objects, whole numbers outside int range, numbers outside float
+// range) are kept as they are and written back unchanged; no Get or HasKey sees them, and a Set,
+// DeleteKey or DeleteAll of their key replaces or removes them.
 class SettingsStore {
   public:
     // Room for a pending user level and its cover picture, which the game keeps here.
@@ -51,6 +54,8 @@ class SettingsStore {
 
     std::filesystem::path file_;
     std::unordered_map<std::string, Value> values_;
+    // Entries of other kinds, as compact JSON text, by key.
+    std::unordered_map<std::string, std::string> kept_;
     // The file on disk is damaged and its copy still to be made.
     bool keepDamaged_ = false;
     bool loaded_ = false;

@@ -135,6 +135,12 @@ TEST_F(StateDumpTest, WritesReadableJsonAndReportsAFileItCannotWrite) {
     const auto text = engine::Files::ReadText(file);
     ASSERT_TRUE(text);
     EXPECT_EQ(engine::ParseOrderedJson(*text), dump);
+    // A device is written into, not replaced (--dump /dev/stdout); reached through a link so
+    // that a regression replaces the link, not the device.
+    const std::filesystem::path null = file.parent_path() / "null";
+    std::filesystem::create_symlink("/dev/null", null);
+    EXPECT_TRUE(StateDump::Write(null, dump, &error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(null));
     // A folder where the file should be.
     EXPECT_FALSE(StateDump::Write(t.DataFolder() / "out", dump, &error));
     EXPECT_NE(error.find("out"), std::string::npos);

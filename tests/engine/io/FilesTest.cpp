@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -7,10 +8,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -165,6 +168,88 @@ TEST_F(FilesTest, WriteAtomicOwnerOnlyTightensAnExistingFile) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(FilesTest, WriteOutputWritesIntoAFifoAndLeavesItOne) {
+    const fs::path fifo = folder_ / "dump.json";
+    if (::mkfifo(fifo.c_str(), 0600) != 0) GTEST_SKIP() << "no FIFO can be made here";
+    // More than a pipe holds, so the write only ends if the reader keeps up.
+    const std::string data(300 * 1024, 'd');
+    // Held open until the write is over, so the reader ends even if the FIFO were replaced.
+    const int holder = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    std::string received;
+    std::thread reader([&] {
+        std::FILE* in = std::fopen(fifo.c_str(), "rb");
+        if (in == nullptr) return;
+        char chunk[4096];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+            received.append(chunk, n);
+        std::fclose(in);
+    });
+    std::string error;
+    const bool written = Files::WriteOutput(fifo, data, &error);
+    ::close(holder);
+    reader.join();
+    EXPECT_TRUE(written) << error;
+    EXPECT_EQ(received.size(), data.size());
+    EXPECT_TRUE(received == data);
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"dump.json"});
+}
+
+TEST_F(FilesTest, WriteOutputTargets) {
+    ASSERT_TRUE(Files::WriteText(folder_ / "old.json", "old content"));
+    fs::create_directories(folder_ / "folder");
+    // Through a link, so that a regression replaces the link and not the device itself.
+    fs::create_symlink("/dev/null", folder_ / "null");
+    struct Case {
+        fs::path target;
+        bool written;
+        const char* reason;  // part of the error when refused
+    };
+    const std::vector<Case> cases = {
+        {folder_ / "null", true, ""},
+        {folder_ / "new.json", true, ""},
+        {folder_ / "old.json", true, ""},
+        {folder_ / "missing" / "dump.json", false, "does not exist"},
+        {folder_ / "folder", false, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(Files::WriteOutput(c.target, "data", &error), c.written) << c.target;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.target << ": " << error;
+    }
+    EXPECT_EQ(Files::ReadText(folder_ / "new.json"), "data");
+    EXPECT_EQ(Files::ReadText(folder_ / "old.json"), "data");
+    EXPECT_TRUE(fs::is_symlink(folder_ / "null"));
+    // No folder is made and no temp file is left.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "new.json", "null", "old.json"}));
+}
+
+TEST_F(FilesTest, KeepDamagedCopyKeepsAFileOverTheCapWhole) {
+    const fs::path file = folder_ / "credentials.json";
+    const std::string bytes(100, 'x');
+    for (const FileAccess access : {FileAccess::Default, FileAccess::OwnerOnly}) {
+        ASSERT_TRUE(Files::WriteText(file, bytes));
+        std::string error;
+        ASSERT_TRUE(Files::KeepDamagedCopy(file, 10, access, &error)) << error;
+        // The file itself is then replaced; the copy keeps what it held.
+        ASSERT_TRUE(Files::WriteAtomic(file, "{}"));
+        EXPECT_EQ(Files::ReadText(Files::DamagedCopyPath(file)), bytes);
+        EXPECT_FALSE(Files::Exists(Files::AtomicTempPath(Files::DamagedCopyPath(file))));
+        if (access == FileAccess::OwnerOnly) {
+            struct stat info {};
+            ASSERT_EQ(::stat(Files::DamagedCopyPath(file).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u);
+        }
+    }
 }
 
 TEST_F(FilesTest, AppendLineExistsAndDelete) {

@@ -119,9 +119,49 @@ TEST_F(CredentialStoreTest, DamagedFileGivesEmptyStoreAndOneWarningWithoutConten
     EXPECT_EQ(messages_[0].find("hunter22"), std::string::npos) << messages_[0];
     EXPECT_EQ(Files::ReadText(file_), damaged);
 
-    ASSERT_TRUE(store->Set("password", "new"));
+    const mode_t oldMask = ::umask(0);  // the copy's mode must not depend on the umask
+    const bool set = store->Set("password", "new");
+    ::umask(oldMask);
+    ASSERT_TRUE(set);
     EXPECT_EQ(CredentialStore::OpenFile(file_)->Get("password"), "new");
     EXPECT_EQ(warnings_, 1);
+    // The damaged file was kept aside, as private as the file itself.
+    const fs::path copy = Files::DamagedCopyPath(file_);
+    EXPECT_EQ(Files::ReadText(copy), damaged);
+    EXPECT_EQ(Mode(copy), 0600u);
+    EXPECT_EQ(copy.parent_path(), file_.parent_path());
+}
+
+TEST_F(CredentialStoreTest, ALinkInTheFilesPlaceIsNeitherFollowedNorWrittenThrough) {
+    const fs::path target = folder_ / "elsewhere.json";
+    const std::string content = R"({"password": "theirs"})";
+    for (const bool dangling : {false, true}) {
+        fs::remove(target);
+        fs::remove(file_);
+        if (!dangling) {
+            ASSERT_TRUE(Files::WriteText(target, content));
+            ::chmod(target.c_str(), 0644);
+        }
+        fs::create_directories(file_.parent_path());
+        fs::create_symlink(target, file_);
+        warnings_ = 0;
+        messages_.clear();
+
+        auto store = CredentialStore::OpenFile(file_);
+        EXPECT_EQ(store->Get("password"), std::nullopt) << dangling;
+        EXPECT_FALSE(store->Set("password", PASSWORD));
+        EXPECT_EQ(store->Get("password"), PASSWORD);  // the session plays on with it
+        EXPECT_TRUE(store->Clear());
+        ASSERT_EQ(warnings_, 1) << dangling;
+        EXPECT_NE(messages_[0].find("symbolic link"), std::string::npos) << messages_[0];
+
+        EXPECT_TRUE(fs::is_symlink(file_));
+        EXPECT_EQ(Files::Exists(target), !dangling);
+        if (!dangling) {
+            EXPECT_EQ(Files::ReadText(target), content);
+            EXPECT_EQ(Mode(target), 0644u);
+        }
+    }
 }
 
 TEST_F(CredentialStoreTest, FailedWriteReportsFalseButKeepsTheValueForTheSession) {

@@ -330,3 +330,71 @@ TEST_F(ProgressStoreTest, SetsStayInMemoryUntilFlush) {
 }
 
 }  // namespace
+
+TEST_F(ProgressStoreTest, DroppingUnusedEntriesKeepsTheRestInFileOrderAndFindable) {
+    struct Case {
+        const char* ints;   // IntData entries in the file, by key (value = position)
+        const char* asked;  // keys the program reads
+        const char* kept;   // what the export lists afterwards
+    };
+    const std::vector<Case> cases = {
+        {"a b c d e", "b d", "b d"},   {"a b c d e", "a e", "a e"},
+        {"a b c d e", "", ""},         {"a b c d e", "a b c d e", "a b c d e"},
+        {"x a y z b w", "a b", "a b"}, {"a b c", "c a", "a c"},
+    };
+    auto split = [](const std::string& text) {
+        std::vector<std::string> words;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            words.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return words;
+    };
+    for (const Case& c : cases) {
+        std::string entries, expected;
+        const std::vector<std::string> keys = split(c.ints);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            entries += std::string(i > 0 ? "," : "") + R"({"Key":")" + keys[i] + R"(","Value":)" +
+                       std::to_string(i) + "}";
+        // A string entry of a used name is dropped too: kinds are separate lists.
+        ASSERT_TRUE(
+            Files::WriteText(file_, R"({"StringData":[{"Key":"a","Value":"s"}],"IntData":[)" +
+                                        entries + R"(],"FloatData":[],"BoolData":[]})"));
+        ProgressStore store(file_, "");
+        for (const std::string& key : split(c.asked))
+            store.GetInt(key);
+        store.DropUnusedEntries();
+        const std::vector<std::string> kept = split(c.kept);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const auto position = std::find(keys.begin(), keys.end(), kept[i]) - keys.begin();
+            expected += std::string(i > 0 ? "," : "") + R"({"Key":")" + kept[i] + R"(","Value":)" +
+                        std::to_string(position) + "}";
+            EXPECT_EQ(store.GetInt(kept[i], -1), position) << c.ints << " / " << kept[i];
+        }
+        EXPECT_EQ(store.ExportJson(), R"({"StringData":[],"IntData":[)" + expected +
+                                          R"(],"FloatData":[],"BoolData":[]})")
+            << c.ints << " asked " << c.asked;
+        // The kept entries are still found in their new places: a rewrite keeps its place and
+        // a deletion leaves the others.
+        if (kept.size() >= 2) {
+            store.SetInt(kept.back(), 99);
+            store.DeleteKey(kept.front());
+            EXPECT_EQ(store.GetInt(kept.back()), 99) << c.ints;
+            EXPECT_FALSE(store.HasKey(kept.front())) << c.ints;
+        }
+    }
+}
+
+TEST_F(ProgressStoreTest, AFileOverTheCapIsKeptAsideByTheNextFlush) {
+    const std::string huge(ProgressStore::MAX_FILE_BYTES + 1, 'A');
+    ASSERT_TRUE(Files::WriteText(file_, huge));
+    ProgressStore store(file_, CODEWORD);
+    EXPECT_FALSE(store.HasKey("level"));
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(WarningsWith("kept as '" + Files::DamagedCopyPath(file_).string() + "'"), 1);
+    store.SetInt("level", 2);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(Files::ReadText(Files::DamagedCopyPath(file_), huge.size()), huge);
+    EXPECT_EQ(ProgressStore(file_, CODEWORD).GetInt("level"), 2);
+}

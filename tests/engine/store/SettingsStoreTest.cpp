@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -131,6 +132,66 @@ TEST_F(SettingsStoreTest, UnknownEntryKindsAreSkipped) {
     EXPECT_EQ(store.GetFloat("f"), 0.5f);
     EXPECT_EQ(store.GetString("g"), "s");
     EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsStoreTest, UnknownEntryKindsAreWrittenBackUnchanged) {
+    // Each value as this store writes it back (pretty-printed, two spaces per level).
+    const std::vector<std::pair<std::string, std::string>> unknown = {
+        {"bool", "true"},
+        {"null", "null"},
+        {"int64", "-9223372036854775808"},
+        {"uint64", "18446744073709551615"},
+        {"big", "99999999999"},
+        {"double", "1e+300"},
+        {"list", "[\n    1,\n    \"two\",\n    [],\n    {}\n  ]"},
+        {"object", "{\n    \"z\": false,\n    \"a\": {\n      \"n\": 0.1\n    }\n  }"},
+    };
+    std::string file = "{\n";
+    for (const auto& [key, value] : unknown)
+        file += "  \"" + key + "\": " + value + ",\n";
+    file += "  \"volume\": 3\n}\n";
+    ASSERT_TRUE(Files::WriteText(file_, file));
+    {
+        SettingsStore store(file_);
+        store.SetInt("volume", 4);
+        store.SetString("name", "Ada");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string saved = Files::ReadText(file_).value_or("");
+    for (const auto& [key, value] : unknown)
+        EXPECT_NE(saved.find("\"" + key + "\": " + value + ",\n"), std::string::npos)
+            << key << " in\n"
+            << saved;
+    SettingsStore reopened(file_);
+    EXPECT_EQ(reopened.GetInt("volume"), 4);
+    EXPECT_EQ(reopened.GetString("name"), "Ada");
+
+    // A Set of another kind, a deletion and DeleteAll do reach them.
+    reopened.SetInt("bool", 1);
+    reopened.DeleteKey("list");
+    ASSERT_TRUE(reopened.Save());
+    const std::string changed = Files::ReadText(file_).value_or("");
+    EXPECT_NE(changed.find("\"bool\": 1,"), std::string::npos) << changed;
+    EXPECT_EQ(changed.find("\"list\""), std::string::npos) << changed;
+    EXPECT_NE(changed.find("\"object\""), std::string::npos) << changed;
+    reopened.DeleteAll();
+    ASSERT_TRUE(reopened.Save());
+    EXPECT_EQ(Files::ReadText(file_), "{}\n");
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsStoreTest, AFileOverTheCapIsKeptAsideByTheNextSave) {
+    const std::string huge(SettingsStore::MAX_FILE_BYTES + 1, ' ');
+    ASSERT_TRUE(Files::WriteText(file_, huge));
+    SettingsStore store(file_);
+    EXPECT_FALSE(store.HasKey("volume"));
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(Files::DamagedCopyPath(file_).string()), std::string::npos)
+        << warnings_[0];
+    store.SetInt("volume", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Files::ReadText(Files::DamagedCopyPath(file_), huge.size()), huge);
+    EXPECT_EQ(SettingsStore(file_).GetInt("volume"), 2);
 }
 
 TEST_F(SettingsStoreTest, InterruptedWriteKeepsLastGoodContent) {
