@@ -309,10 +309,11 @@ bool Files::WriteOutput(const fs::path& file, std::string_view data, std::string
         return false;
     };
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool exists = ::stat(file.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) {
         return fail("cannot write " + Quoted(file) + ": it is a folder");
     }
-    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (exists && !S_ISREG(info.st_mode)) {
         // No O_CREAT: should the node go meanwhile, nothing is made in its place. O_NOCTTY: a
         // terminal named here never becomes the process's own.
         const FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
