@@ -281,7 +281,7 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
                                         : !payload    ? "reply is not JSON"
                                         : !isObject   ? "reply payload is not an object"
                                                       : "HTTP status " + std::to_string(status);
-                engine::Log::Warning(reqType + ": reply " + why + ", taken as a failure");
+                engine::Log::Warning(reqType + ": " + why + ", taken as a failure");
                 OnResponseFail(reqType, reply, other);
             }
             UnloadUnusedAssets();
