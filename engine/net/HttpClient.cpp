@@ -64,13 +64,14 @@ struct HttpTransfer {
     Ref<GameObject> owner;
     bool hasOwner = false;
     bool tooLarge = false;
+    size_t maxBytes = HttpClient::MAX_REPLY_BYTES;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     static size_t Write(char* data, size_t size, size_t count, void* self) {
         auto* t = static_cast<HttpTransfer*>(self);
         const size_t n = size * count;
         std::vector<uint8_t>& bytes = t->request->bytes_;
-        if (n > HttpClient::MAX_REPLY_BYTES - bytes.size()) {
+        if (n > t->maxBytes - bytes.size()) {
             t->tooLarge = true;
             return 0;  // curl ends the transfer with a write error
         }
@@ -110,7 +111,7 @@ struct HttpClient::Impl {
             return;
         }
         std::string reason = t.errorBuffer[0] != '\0' ? t.errorBuffer : curl_easy_strerror(code);
-        if (t.tooLarge) reason = "reply larger than " + std::to_string(MAX_REPLY_BYTES) + " bytes";
+        if (t.tooLarge) reason = "reply larger than " + std::to_string(t.maxBytes) + " bytes";
         r.bytes_.clear();
         if (code == CURLE_OPERATION_TIMEDOUT) {
             r.Complete(r.connected_ ? HttpState::TimedOut : HttpState::ConnectionTimedOut,
@@ -192,6 +193,8 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const std
     t->request = request;
     t->hasOwner = options.owner != nullptr;
     t->owner = Ref<GameObject>(options.owner);
+    if (options.maxReplyBytes > 0 && options.maxReplyBytes < MAX_REPLY_BYTES)
+        t->maxBytes = options.maxReplyBytes;
 
     const long timeoutMs = TimeoutMs(options.timeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());

@@ -63,6 +63,9 @@ struct HttpOptions {
     // A request whose owner object is destroyed is aborted; null: no owner. A persistent owner
     // (kept across scene loads) keeps its requests across scene loads.
     GameObject* owner = nullptr;
+    // A reply body above this many bytes ends the request as Error; 0 (or more than
+    // HttpClient::MAX_REPLY_BYTES): MAX_REPLY_BYTES.
+    size_t maxReplyBytes = 0;
 };
 
 // libcurl's multi interface, pumped once per frame on the main thread (an EngineSystem: reached

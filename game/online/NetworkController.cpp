@@ -23,12 +23,12 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/ReplyEnvelope.h"
 #include "game/online/ReplyError.h"
+#include "game/online/ReplyLimits.h"
 #include "game/online/RequestEnvelope.h"
 #include "game/online/Request_Common.h"
 #include "game/online/Request_CommonShop.h"
 #include "game/online/Request_MyStage.h"
 #include "game/online/Request_Stage.h"
-#include "game/online/ServerLogMask.h"
 #include "game/online/ServerTransport.h"
 
 #ifndef TWOFOLD_VERSION
@@ -231,7 +231,7 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
                                         std::string strJsonRequest, std::string other,
                                         std::function<void()> callBack, bool isSingleSend,
                                         int repeatCount) {
-    engine::Log::Info("Post: " + reqType + "kdjk" + ServerLogMask::Mask(strJsonRequest, reqType));
+    engine::Log::Info("Post: " + reqType + "kdjk" + MaskForLog(strJsonRequest, reqType));
     const std::string noNetworkText =
         GameUtils::IsForeignVersion() ? "Network unavailable" : "网络断开,请求无效";
     const std::string url = NetAvailable() ? AddressOf(moduleType, reqType) : std::string();
@@ -249,6 +249,7 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
     post.other = other;
     post.timeoutSeconds = requestTimeoutSeconds;
     post.owner = GetGameObject();
+    post.maxReplyBytes = ReplyLimits::ForReqType(reqType).bytes;
     const std::shared_ptr<ServerExchange> exchange = Road().Post(post);
     // A named awaiter: this compiler destroys a suspended temporary twice when the routine is
     // destroyed while waiting on it.
@@ -261,9 +262,15 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
         case engine::HttpState::Finished: {
             const std::string reply = exchange->Text();
             const long status = exchange->Status();
-            engine::Log::Info("请求成功:类型:" + reqType + " 返回内容:" +
-                              ServerLogMask::Mask(reply, reqType) + " 其他:" + other);
-            const std::optional<engine::Json> payload = ReplyEnvelope::ReadPayload(reply);
+            const ReplyCap cap = ReplyLimits::ForReqType(reqType);
+            if (std::string why; !ReplyLimits::Fits(reply, cap, &why)) {
+                engine::Log::Warning(reqType + ": reply " + why + ", taken as a failure");
+                OnResponseFail(reqType, "", other);
+                co_return;
+            }
+            engine::Log::Info("请求成功:类型:" + reqType +
+                              " 返回内容:" + MaskForLog(reply, reqType) + " 其他:" + other);
+            const std::optional<engine::Json> payload = ReplyEnvelope::ReadPayload(reply, cap);
             const bool isOk = status >= 200 && status < 300;
             const bool isObject = payload && payload->is_object();
             if (isObject && (isOk || ReplyError::IsFailure(*payload))) {

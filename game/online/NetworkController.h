@@ -104,8 +104,9 @@ class NetworkController : public BaseBehaviour {
     // handler gets ""; a single-send request is sent again only when no connection was made.
     // A reply reaches the success dispatch when it is a 2xx JSON object or an error object of
     // any status; anything else (empty, not JSON, no object, another status) goes to the
-    // failure dispatch. The callback runs after the success dispatch of a payload without an
-    // error key, never for a failure, a time-out, an aborted request or offline.
+    // failure dispatch; a reply beyond its reqType's ReplyLimits goes there with "" (given up on),
+    // before it is read or logged. The callback runs after the success dispatch of a payload
+    // without an error key, never for a failure, a time-out, an aborted request or offline.
     engine::Routine Post(std::string moduleType, std::string reqType, std::string strJsonRequest,
                          std::string other, std::function<void()> callBack, bool isSingleSend,
                          int repeatCount);
@@ -113,7 +114,8 @@ class NetworkController : public BaseBehaviour {
     // ---- reply dispatch ----
     // A reply text of reqType: a payload with "errCode" or "errorType" goes to OnResponseFail
     // with the whole text, any other object to the operation's success handler. An empty text,
-    // one that is not JSON or a payload that is no object is only logged.
+    // one that is not JSON or a payload that is no object is only logged; a text nested deeper
+    // or holding more elements than ReplyLimits allows its reqType is a failure, given "".
     void OnResponseSuccess(const std::string& reqType, const std::string& responseString,
                            const std::string& other);
     // A failure of reqType: the failure handler gets the reply's error object, or the text value
@@ -399,6 +401,8 @@ class NetworkController : public BaseBehaviour {
                            const engine::Json* payload);
     // The payload as text for logs, masked.
     static std::string PayloadText(const engine::Json& payload, std::string_view reqType);
+    // A request or reply text for logs, masked, the login token included wherever it stands.
+    static std::string MaskForLog(std::string_view text, std::string_view reqType);
     // After a completed download: assets nothing references any more are released.
     static void UnloadUnusedAssets();
     // The transport of posts and picture fetches.

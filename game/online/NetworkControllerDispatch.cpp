@@ -1,10 +1,12 @@
 #include "game/online/NetworkController.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/online/ReplyEnvelope.h"
 #include "game/online/ReplyError.h"
+#include "game/online/ReplyLimits.h"
 #include "game/online/ServerLogMask.h"
 
 namespace twofold {
@@ -424,11 +426,17 @@ const NetworkController::Route* NetworkController::FindRoute(std::string_view re
     return it == byReqType.end() ? nullptr : it->second;
 }
 
+std::string NetworkController::MaskForLog(std::string_view text, std::string_view reqType) {
+    std::vector<std::string> held;
+    if (instance && !instance->token.empty()) held.push_back(instance->token);
+    return ServerLogMask::Mask(text, reqType, held);
+}
+
 std::string NetworkController::PayloadText(const engine::Json& payload, std::string_view reqType) {
-    if (!payload.is_string()) return ServerLogMask::Mask(engine::DumpJson(payload), reqType);
+    if (!payload.is_string()) return MaskForLog(engine::DumpJson(payload), reqType);
     // A text payload is the give-up text or an upload's raw reply, which may be anything.
     const std::string& text = payload.get_ref<const std::string&>();
-    return text == GIVE_UP_PAYLOAD ? text : ServerLogMask::Mask(text, reqType);
+    return text == GIVE_UP_PAYLOAD ? text : MaskForLog(text, reqType);
 }
 
 void NetworkController::OnResponseSuccess(const std::string& reqType,
@@ -438,23 +446,32 @@ void NetworkController::OnResponseSuccess(const std::string& reqType,
         engine::Log::Info("empty response string");
         return;
     }
-    const std::optional<engine::Json> payload = ReplyEnvelope::ReadPayload(responseString);
+    const ReplyCap cap = ReplyLimits::ForReqType(reqType);
+    if (std::string why; !ReplyLimits::Fits(responseString, cap, &why)) {
+        engine::Log::Warning(reqType + ": reply " + why + ", taken as a failure");
+        OnResponseFail(reqType, "", other);
+        return;
+    }
+    const std::optional<engine::Json> payload = ReplyEnvelope::ReadPayload(responseString, cap);
     if (!payload || !payload->is_object()) {
         engine::Log::Info(reqType + ": reply payload is not a JSON object, dropped: " +
-                          ServerLogMask::Mask(responseString, reqType));
+                          MaskForLog(responseString, reqType));
         return;
     }
     if (ReplyError::HasErrCode(*payload)) {
-        const std::string message = ServerLogMask::IsMaskedKey("error_msg", reqType)
-                                        ? std::string(ServerLogMask::MASK)
-                                        : ReplyError::ErrorMsgText(*payload);
+        std::vector<std::string> held;
+        if (!token.empty()) held.push_back(token);
+        const std::string message =
+            ServerLogMask::IsMaskedKey("error_msg", reqType)
+                ? std::string(ServerLogMask::MASK)
+                : ServerLogMask::Hide(ReplyError::ErrorMsgText(*payload), held);
         engine::Log::Info("errCode : " + ReplyError::ErrCodeText(*payload) +
                           ";error_msg: " + message);
         OnResponseFail(reqType, responseString, other);
         return;
     }
     if (ReplyError::HasErrorType(*payload)) {
-        engine::Log::Info("errorType : " + ServerLogMask::Mask(responseString, reqType));
+        engine::Log::Info("errorType : " + MaskForLog(responseString, reqType));
         OnResponseFail(reqType, responseString, other);
         return;
     }
@@ -469,13 +486,16 @@ void NetworkController::OnResponseSuccess(const std::string& reqType,
 void NetworkController::OnResponseFail(const std::string& reqType, const std::string& errorJsonBody,
                                        const std::string& other) {
     engine::Json payload = GIVE_UP_PAYLOAD;
+    const ReplyCap cap = ReplyLimits::ForReqType(reqType);
+    // A text beyond its cap is never read nor handed on: it fails as one given up on.
+    const bool isReadable = ReplyLimits::Fits(errorJsonBody, cap);
     if (errorJsonBody.empty()) {
         engine::Log::Info(GIVE_UP_PAYLOAD);
-    } else if (std::optional<engine::Json> read = ReplyEnvelope::ReadPayload(errorJsonBody);
+    } else if (std::optional<engine::Json> read = ReplyEnvelope::ReadPayload(errorJsonBody, cap);
                read && ReplyError::IsFailure(*read)) {
         payload = std::move(*read);
     }
-    const std::string body = ServerLogMask::Mask(errorJsonBody, reqType);
+    const std::string body = MaskForLog(errorJsonBody, reqType);
     engine::Log::Info("Fail : reqType : " + reqType + " errBody : " + body + " errStr: " + body);
     if (reqType.empty()) return;
     const Route* route = FindRoute(reqType);
@@ -484,7 +504,8 @@ void NetworkController::OnResponseFail(const std::string& reqType, const std::st
         return;
     }
     // The uploads' handlers show the reply text itself in their retry prompts.
-    route->onFail(*this, payload, IsUpload(reqType) ? errorJsonBody : std::string(), other);
+    route->onFail(*this, payload, IsUpload(reqType) && isReadable ? errorJsonBody : std::string(),
+                  other);
 }
 
 void NetworkController::LogUnwired(std::string_view handler, std::string_view reqType,

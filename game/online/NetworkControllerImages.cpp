@@ -76,9 +76,13 @@ void NetworkController::HideImageSpinner(engine::Image* image) {
 
 bool NetworkController::ShowImage(engine::Image* image, const std::string& bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    std::string why;
     std::shared_ptr<engine::Texture> texture =
-        RemotePicture::Decode(std::span<const uint8_t>(data, bytes.size()));
-    if (!texture) return false;
+        RemotePicture::Decode(std::span<const uint8_t>(data, bytes.size()), &why);
+    if (!texture) {
+        engine::Log::Info("Setimage: " + NameOf(image) + ": picture refused: " + why);
+        return false;
+    }
     image->SetSprite(UIUtils::TextureToSprite(std::move(texture)));
     UIUtils::SetAlpha(image, 1.0f);
     return true;
@@ -116,6 +120,7 @@ std::shared_ptr<ServerExchange> NetworkController::FetchPicture(const std::strin
     ServerGet get;
     get.url = url;
     get.timeoutSeconds = timeoutSeconds;
+    get.maxReplyBytes = RemotePicture::MAX_BYTES;
     // A closed page's downloads stop with it.
     get.owner = image ? image->GetGameObject() : nullptr;
     return Road().Get(get);

@@ -18,6 +18,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
+#include "game/online/ReplyLimits.h"
 #include "game/online/Request_Common.h"
 #include "game/online/Request_Stage.h"
 #include "game/online/ServerTransport.h"
@@ -220,6 +221,7 @@ engine::Routine NetworkController::DownloadMapData(MapInfo mapInfo, std::functio
     get.url = mapInfo.dataUrl;
     get.timeoutSeconds = MAP_DATA_TIMEOUT_SECONDS;
     get.owner = GetGameObject();
+    get.maxReplyBytes = ReplyLimits::ForLevelData().bytes;
     const std::shared_ptr<ServerExchange> exchange = Road().Get(get);
     // A named awaiter: a suspended temporary is destroyed twice when the routine is.
     engine::detail::WaitAwaiter done =
@@ -229,12 +231,21 @@ engine::Routine NetworkController::DownloadMapData(MapInfo mapInfo, std::functio
     std::string giveUpText;
     switch (exchange->State()) {
         case engine::HttpState::Finished: {
+            const std::string levelOf = "the level data of level " + std::to_string(mapInfo.sid);
+            // An error page or error object is no level, whatever its body holds; the server
+            // answers so on purpose, and asking again would only get the same.
+            if (const long status = exchange->Status(); status < 200 || status >= 300) {
+                FailMapLoad(levelOf + " cannot be had: HTTP status " + std::to_string(status));
+                co_return;
+            }
+            const std::string text = exchange->Text();
             std::string error;
-            std::optional<MapData> read = CommunityMapJson::ReadDownload(exchange->Text(), &error);
+            std::optional<MapData> read;
+            if (ReplyLimits::Fits(text, ReplyLimits::ForLevelData(), &error))
+                read = CommunityMapJson::ReadDownload(text, &error);
             if (!read) {
                 // Outside data: the level is not started, and the panel says why.
-                FailMapLoad("the level data of level " + std::to_string(mapInfo.sid) +
-                            " cannot be read: " + error);
+                FailMapLoad(levelOf + " cannot be read: " + error);
                 co_return;
             }
             auto mapData = std::make_shared<MapData>(std::move(*read));

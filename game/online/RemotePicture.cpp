@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
 
 namespace twofold {
@@ -111,9 +112,24 @@ std::optional<std::vector<uint8_t>> RemotePicture::ReadFileUrl(std::string_view 
     return engine::Files::ReadBytes(path, engine::HttpClient::MAX_REPLY_BYTES, error);
 }
 
-std::shared_ptr<engine::Texture> RemotePicture::Decode(std::span<const uint8_t> bytes) {
+std::shared_ptr<engine::Texture> RemotePicture::Decode(std::span<const uint8_t> bytes,
+                                                       std::string* why) {
+    const std::optional<engine::PictureHeader::Size> size = engine::PictureHeader::ReadSize(bytes);
+    if (!size) {
+        if (why) *why = "no PNG or JPEG picture";
+        return nullptr;
+    }
+    if (size->width > MAX_SIDE || size->height > MAX_SIDE) {
+        if (why)
+            *why = std::to_string(size->width) + " x " + std::to_string(size->height) +
+                   " px, more than " + std::to_string(MAX_SIDE) + " either way";
+        return nullptr;
+    }
     std::shared_ptr<engine::Texture> texture = engine::Texture::Decode(bytes);
-    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) {
+        if (why) *why = "the picture does not decode";
+        return nullptr;
+    }
     const bool isPixelArt = IsPixelArtSize(texture->Width(), texture->Height());
     if (isPixelArt && IsIPhone()) {
         auto rgba = engine::Texture::Create(texture->Width() == 30 ? 30 : 103,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,12 @@ namespace twofold {
 class RemotePicture {
   public:
     RemotePicture() = delete;
+
+    // The largest cover or head the pages draw, either way; a larger picture is refused before
+    // it is decoded.
+    static constexpr int MAX_SIDE = 1024;
+    // The largest download of a picture: a MAX_SIDE x MAX_SIDE PNG of few repeats.
+    static constexpr size_t MAX_BYTES = size_t{4} << 20;
 
     // Exactly 30 x 30 or 103 x 79 px: pixel art, shown with point filtering.
     static bool IsPixelArtSize(int width, int height);
@@ -41,10 +48,12 @@ class RemotePicture {
     static std::optional<std::vector<uint8_t>> ReadFileUrl(std::string_view url,
                                                            std::string* error);
 
-    // A picture (PNG or JPEG) as shown in a remote image: null when the bytes are no picture
-    // or it has no pixels. Pixel-art sizes sample with point filtering, every other size
+    // A picture (PNG or JPEG) as shown in a remote image: null, with the reason in `why`, when
+    // the bytes are no picture, it has no pixels or its header gives a side above MAX_SIDE
+    // (then nothing is decoded). Pixel-art sizes sample with point filtering, every other size
     // bilinear; on iPhone a pixel-art picture is copied into a fresh RGBA texture of its size.
-    static std::shared_ptr<engine::Texture> Decode(std::span<const uint8_t> bytes);
+    static std::shared_ptr<engine::Texture> Decode(std::span<const uint8_t> bytes,
+                                                   std::string* why = nullptr);
 };
 
 }  // namespace twofold

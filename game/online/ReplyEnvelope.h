@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/io/Json.h"
+#include "game/online/ReplyLimits.h"
 
 namespace twofold {
 
@@ -13,9 +14,11 @@ class ReplyEnvelope {
   public:
     ReplyEnvelope() = delete;
 
-    // The payload of `replyText`, of whatever JSON kind it is; nothing for an empty text or a
-    // text that is not JSON. Never throws.
-    static std::optional<engine::Json> ReadPayload(std::string_view replyText);
+    // The payload of `replyText`, of whatever JSON kind it is; nothing for an empty text, a
+    // text that is not JSON, or one that nests deeper than ReplyLimits::MAX_DEPTH or holds more
+    // elements than `cap` allows (refused before it is built). Never throws.
+    static std::optional<engine::Json> ReadPayload(
+        std::string_view replyText, const ReplyCap& cap = ReplyLimits::ForReqType(""));
 };
 
 }  // namespace twofold

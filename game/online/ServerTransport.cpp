@@ -29,6 +29,7 @@ class HttpsTransport : public ServerTransport {
         engine::HttpOptions options;
         options.timeoutSeconds = post.timeoutSeconds;
         options.owner = post.owner;
+        options.maxReplyBytes = post.maxReplyBytes;
         auto& client = engine::Engine::Current().System<engine::HttpClient>();
         return std::make_shared<HttpsExchange>(client.Post(post.url, post.body, options));
     }
@@ -36,6 +37,7 @@ class HttpsTransport : public ServerTransport {
         engine::HttpOptions options;
         options.timeoutSeconds = get.timeoutSeconds;
         options.owner = get.owner;
+        options.maxReplyBytes = get.maxReplyBytes;
         auto& client = engine::Engine::Current().System<engine::HttpClient>();
         return std::make_shared<HttpsExchange>(client.Get(get.url, options));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ struct ServerPost {
     std::string reqType;
     std::string other;
     double timeoutSeconds = 15.0;
+    // A longer reply ends the exchange as Error; 0: the engine's own cap.
+    size_t maxReplyBytes = 0;
     // Aborted when this object goes; a persistent owner keeps it across scene loads.
     engine::GameObject* owner = nullptr;
 };
@@ -28,6 +31,8 @@ struct ServerPost {
 struct ServerGet {
     std::string url;
     double timeoutSeconds = 15.0;
+    // A longer reply ends the exchange as Error; 0: the engine's own cap.
+    size_t maxReplyBytes = 0;
     // Aborted when this object goes.
     engine::GameObject* owner = nullptr;
 };

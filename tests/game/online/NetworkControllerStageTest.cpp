@@ -19,6 +19,7 @@
 #include "game/core/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
+#include "game/online/ReplyLimits.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
@@ -221,6 +222,15 @@ TEST_F(NetworkControllerStageTest, TransportFailuresAreTriedFiveTimesAndBadDataS
         {"five time-outs", std::vector<ServerDouble::Outcome>(5, timeout), 5, false},
         {"aborted", {ServerDouble::Failure(HttpState::Aborted, true)}, 1, false},
         {"no level data", {ServerDouble::Reply("<html>not found</html>", 404)}, 1, false},
+        {"an error object with 404",
+         {ServerDouble::Reply(R"({"errCode":404,"error_msg":"no such level"})", 404)},
+         1,
+         false},
+        {"the level with 500", {ServerDouble::Reply(LevelText(), 500)}, 1, false},
+        {"nested 60,000 deep",
+         {ServerDouble::Reply(std::string(60'000, '[') + std::string(60'000, ']'))},
+         1,
+         false},
         // Last: it leaves for the game scene.
         {"four time-outs, then the level",
          {timeout, timeout, timeout, timeout, ServerDouble::Reply(LevelText())},
@@ -234,12 +244,18 @@ TEST_F(NetworkControllerStageTest, TransportFailuresAreTriedFiveTimesAndBadDataS
         twofold::RunMode::isPlayNetworkMap = false;
         warnings.clear();
         const size_t before = server.Fetched().size();
+        const int starts = server.SendsOf("stage_start");
         server.ScriptGet(DATA_URL, c.outcomes);
         network->GetMapData(Detailed(7), nullptr, 0);
         t.RunFrames(12);
         EXPECT_EQ(server.Fetched().size() - before, c.fetches);
+        EXPECT_EQ(server.Fetched().back().maxReplyBytes,
+                  twofold::ReplyLimits::ForLevelData().bytes);
         EXPECT_EQ(NetworkController::IsPlayingNetworkMap(), c.isStarted);
         EXPECT_EQ(Warned("GetMapData: "), c.isStarted ? 0 : 1) << "one line says why";
+        if (!c.isStarted) {
+            EXPECT_EQ(server.SendsOf("stage_start"), starts) << "nothing played";
+        }
     }
 }
 

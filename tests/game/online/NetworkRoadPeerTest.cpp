@@ -112,6 +112,14 @@ TEST_F(NetworkRoadPeerTest, PeerBehaviourDecidesJournalHandlerAndCallback) {
     const auto reply = [](const char* body, int status = 200) {
         return MakeFault(Fault::Kind::Reply, status, body);
     };
+    const std::string deep =
+        R"({"body":)" + std::string(60'000, '[') + std::string(60'000, ']') + "}";
+    std::string crowded = R"({"body":{"list":[0)";
+    for (int i = 1; i < 60'000; ++i)
+        crowded += ",0";
+    crowded += "]}}";
+    const std::string oversized =
+        R"({"body":{"note":")" + std::string(size_t{3} << 19, 'x') + "\"}}";
     const struct {
         const char* what;
         std::vector<Fault> faults;  // by attempt, from the first
@@ -149,6 +157,21 @@ TEST_F(NetworkRoadPeerTest, PeerBehaviourDecidesJournalHandlerAndCallback) {
          ", payload errempty response string",
          0},
         {"HTTP 500", {reply(R"({"errCode":7})", 500)}, 1, nullptr, R"(, payload {"errCode":7})", 0},
+        {"nested 60,000 deep",
+         {reply(deep.c_str())},
+         1,
+         nullptr,
+         ", payload errempty response string",
+         0},
+        {"60,000 elements: more than a page holds",
+         {reply(crowded.c_str())},
+         1,
+         nullptr,
+         ", payload errempty response string",
+         0},
+        // The transport ends each as Error: a failed send, sent again.
+        {"1.5 MiB: longer than a page", std::vector<Fault>(7, reply(oversized.c_str())), 7, nullptr,
+         ", payload errempty response string", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -104,6 +104,15 @@ class RemotePicturePeerTest : public RemotePictureFixture {
         peer.PutFile("p103", Png(103, 79));
         peer.PutFile("p31", Png(31, 30));
         peer.PutFile("text", "<html>not a picture</html>");
+        peer.PutFile("p1024", Png(1024, 2));
+        peer.PutFile("p1025", Png(2, 1025));
+        // A PNG's header claiming 16,000 x 16,000 pixels, then a megabyte of data.
+        std::string bomb = Png(1, 1);
+        for (const size_t at : {16u, 20u}) {
+            bomb[at] = 0, bomb[at + 1] = 0, bomb[at + 2] = 0x3e,
+            bomb[at + 3] = static_cast<char>(0x80);
+        }
+        peer.PutFile("bomb", bomb + std::string(size_t{1} << 20, '\0'));
     }
 
     Peer peer;
@@ -143,6 +152,12 @@ TEST_F(RemotePicturePeerTest, ShowsWhatTheAddressGivesAndFetchesOnlyFromTheGameS
          FilterMode::Bilinear, ""},
         {"a body that is no picture keeps the placeholder", peer.FileUrl("text"), true, PLACEHOLDER,
          true, false, FilterMode::Point, "holds no picture"},
+        {"1024 px wide is drawn", peer.FileUrl("p1024"), true, "1024x2", true, false,
+         FilterMode::Bilinear, ""},
+        {"1025 px high is refused", peer.FileUrl("p1025"), true, PLACEHOLDER, true, false,
+         FilterMode::Point, "picture refused: 2 x 1025 px"},
+        {"a header of 16,000 x 16,000 px is refused before decoding", peer.FileUrl("bomb"), true,
+         PLACEHOLDER, true, false, FilterMode::Point, "picture refused: 16000 x 16000 px"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,6 +290,7 @@ TEST_F(RemotePictureDoubleTest, AbortsEndAtOnceOtherFailuresRetryThenFallBackOnA
                              isPlain ? NetworkController::IMAGE_FALLBACK_TIMEOUT_SECONDS
                                      : NetworkController::IMAGE_TIMEOUT_SECONDS);
             EXPECT_EQ(server.Fetched()[i].owner, image->GetGameObject());
+            EXPECT_EQ(server.Fetched()[i].maxReplyBytes, twofold::RemotePicture::MAX_BYTES);
         }
         EXPECT_EQ(Shown(image), c.shown);
         EXPECT_FALSE(SpinnerShows(image));

@@ -320,4 +320,108 @@ TEST_F(ReplyDispatchTest, NoSecretReachesTheLog) {
         << "any depth; error_msg only of login and account replies";
 }
 
+// A JSON text of `depth` arrays nested, wrapped as a reply.
+std::string Nested(int depth) {
+    return R"({"body":{"list":)" + std::string(static_cast<size_t>(depth), '[') +
+           std::string(static_cast<size_t>(depth), ']') + "}}";
+}
+
+// A reply whose payload holds a list of `count` numbers.
+std::string Crowded(int count) {
+    std::string text = R"({"body":{"list":[0)";
+    for (int i = 1; i < count; ++i)
+        text += ",0";
+    return text + "]}}";
+}
+
+TEST_F(ReplyDispatchTest, RepliesTooDeepOrTooCrowdedForTheirKindFailBeforeTheyAreRead) {
+    const struct {
+        const char* what;
+        const char* reqType;
+        std::string reply;
+        const char* handler;
+        const char* payload;  // what the handler logged after "payload "
+    } cases[] = {
+        {"62 arrays in the payload: 64 deep", "stage_actionSupport", Nested(62),
+         "Stage_Support_Success", nullptr},
+        {"63 arrays: 65 deep", "stage_actionSupport", Nested(63), "Stage_Support_Fail",
+         "errempty response string"},
+        {"60,000 deep", "stage_actionSupport", Nested(60'000), "Stage_Support_Fail",
+         "errempty response string"},
+        {"20,000 numbers are a list page", "stage_listAll", Crowded(20'000), "Stage_List_Success",
+         nullptr},
+        {"but too many for one record", "stage_actionSupport", Crowded(20'000),
+         "Stage_Support_Fail", "errempty response string"},
+        {"60,000 numbers are too many for a page", "stage_listAll", Crowded(60'000),
+         "Stage_List_Fail", "errempty response string"},
+    };
+    NetworkController* network = NetworkController::GetInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines.clear();
+        int callbacks = 0;
+        server.Script(c.reqType, {ServerDouble::Reply(c.reply)});
+        network->StartRoutine(network->Post(
+            "stage", c.reqType, "{}", "", [&] { ++callbacks; }, true, 0));
+        t.RunFrames(2);
+        EXPECT_EQ(Handlers(), std::vector<std::string>{c.handler});
+        EXPECT_EQ(callbacks, c.payload ? 0 : 1);
+        if (c.payload) {
+            const std::string logged =
+                std::string(c.handler) + ": not wired yet, payload " + c.payload;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), logged), lines.end());
+        }
+        // Handed to the dispatch directly, the reply goes the same way.
+        lines.clear();
+        network->OnResponseSuccess(c.reqType, c.reply, "");
+        EXPECT_EQ(Handlers(), std::vector<std::string>{c.handler});
+    }
+    EXPECT_EQ(twofold::ServerLogMask::Mask(Nested(60'000), "stage_listAll"),
+              "(nested deeper than 64, 120018 bytes)");
+}
+
+TEST_F(ReplyDispatchTest, SecretsTheGameHoldsAreMaskedWhereverTheyStand) {
+    const std::vector<std::string> held = {"tok-5521-held"};
+    const struct {
+        const char* what;
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {"the held token under other keys and inside a text",
+         R"({"Token":"tok-5521-held","guestToken":"tok-5521-held","note":"was tok-5521-held!"})",
+         R"({"Token":"***","guestToken":"***","note":"was ***!"})"},
+        {"a password of the text itself, wherever else it stands",
+         R"({"password":"pw-77%\"q","nickname":"pw-77%\"q"})",
+         R"({"password":"***","nickname":"***"})"},
+        {"a one-character secret is masked where it is and nowhere else",
+         R"({"password":"a","nickname":"banana","account":"b"})",
+         R"({"password":"***","nickname":"banana","account":"***"})"},
+        {"a short value under a secret key spreads no mask", R"({"token":"1234567","sid":1234567})",
+         R"({"token":"***","sid":1234567})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(twofold::ServerLogMask::Mask(c.text, "stage_start", held), c.logged) << c.what;
+    }
+
+    // On the road: the token the client holds is masked in replies that name it otherwise.
+    NetworkController* network = NetworkController::GetInstance();
+    network->token = "tok-5521-held";
+    server.Script("login_guest",
+                  {ServerDouble::Reply(R"({"body":{"guestToken":"tok-5521-held","uid":5}})")});
+    server.Script("stage_actionSupport",
+                  {ServerDouble::Reply(R"({"errCode":5,"error_msg":"bad token tok-5521-held"})")});
+    network->StartRoutine(network->Post("login", "login_guest", R"({"reqType":"login_guest"})", "",
+                                        nullptr, true, 0));
+    network->StartRoutine(
+        network->Post("stage", "stage_actionSupport", "{}", "", nullptr, true, 0));
+    t.RunFrames(3);
+    ASSERT_FALSE(lines.empty());
+    bool isUidShown = false;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("tok-5521-held"), std::string::npos) << line;
+        isUidShown = isUidShown || line.find(R"("guestToken":"***","uid":5)") != std::string::npos;
+    }
+    EXPECT_TRUE(isUidShown);
+}
+
 }  // namespace
