@@ -13,6 +13,7 @@ namespace twofold {
 // every list and shares `mapData` with the original.
 struct MapInfo {
     int32_t sid = 0;
+    // At most MapBounds::MAX_LEVEL_NAME_LENGTH characters (MapBounds::CheckLevelName).
     std::string name;
     // Address of the cover picture.
     std::string cover;
