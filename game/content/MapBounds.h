@@ -28,9 +28,9 @@ class MapBounds {
     static constexpr size_t MAX_OBJECT_COUNT = 10000;
     // Objects of one drawing band (MathUtil::GetLayerType) whose positions lie in one grid cell
     // (MathUtil::GetGirdByUIPos: the cell truncated toward zero). The shipped levels hold at
-    // most two (a key on a portal's corner) and the editor refuses an occupied cell; 4 leaves room
-    // for a box on a switch; a pile of bodies in one cell makes the physics broad phase's work grow
-    // with the square of the pile.
+    // most two (a key on a portal's corner) and the editor refuses an occupied cell; 4 leaves
+    // room for a box on a switch. A pile of bodies in one cell makes the physics broad phase's
+    // work grow with the square of the pile.
     static constexpr int32_t MAX_OBJECTS_PER_CELL = 4;
     // |x| and |y| of an anchored position, px: over 900 cells each way, several times the widest
     // level, and whole px stay exact as floats.
