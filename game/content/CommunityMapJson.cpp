@@ -109,6 +109,7 @@ class Reader {
             return Refuse("spriteDatas", reason);
         std::vector<SpriteData> list;
         list.reserve(it->size());
+        MapBounds::CellCount cells;
         for (size_t i = 0; i < it->size() && Ok(); ++i) {
             const Json& item = (*it)[i];
             const std::string path = "spriteDatas[" + std::to_string(i) + "]";
@@ -129,6 +130,7 @@ class Reader {
             Refuse(prefix + "layer", MapBounds::CheckLayer(data.layer));
             Refuse(prefix + "config", MapBounds::CheckConfig(name, data.config.value_or("")));
             Refuse(prefix + "angle", MapBounds::ReduceAngle(data.angle));
+            if (Ok()) Refuse(path, cells.Add(data.spritePosX, data.spritePosY, data.layer));
         }
         out = std::move(list);
     }
@@ -155,7 +157,11 @@ OrderedJson OrNull(const std::optional<T>& value) {
 
 }  // namespace
 
-std::string CommunityMapJson::Write(const MapData& mapData) {
+std::optional<std::string> CommunityMapJson::Write(const MapData& mapData, std::string* error) {
+    if (auto reason = MapBounds::Check(mapData)) {
+        if (error) *error = std::move(*reason);
+        return std::nullopt;
+    }
     OrderedJson json = OrderedJson::object();
     json["mapID"] = mapData.mapID;
     json["memoryCount"] = mapData.memoryCount;
@@ -183,7 +189,23 @@ std::string CommunityMapJson::Write(const MapData& mapData) {
 
 namespace {
 
-// `isDownload`: any map id of the right type is replaced by 0.
+constexpr const char* LEVEL_KEYS[] = {
+    "mapID", "memoryCount", "topic", "spriteDatas", "memoryGridPositionsX", "memoryGridPositionsY"};
+
+// Why a downloaded level cannot be played, if it cannot.
+std::optional<std::string> Unplayable(const Json& json, const MapData& mapData) {
+    bool hasLevelKey = false;
+    for (const char* key : LEVEL_KEYS)
+        hasLevelKey = hasLevelKey || json.contains(key);
+    // Most likely an error reply in place of the level.
+    if (!hasLevelKey) return "level: holds none of the level's keys";
+    if (!mapData.spriteDatas || mapData.spriteDatas->empty())
+        return "spriteDatas: the level holds no objects";
+    return std::nullopt;
+}
+
+// `isDownload`: any map id of the right type is replaced by 0, and a level that cannot be played
+// is refused.
 std::optional<MapData> ReadLevel(std::string_view text, bool isDownload, std::string* error) {
     std::string parseError;
     const auto json = engine::ParseJson(text, &parseError);
@@ -207,6 +229,12 @@ std::optional<MapData> ReadLevel(std::string_view text, bool isDownload, std::st
     if (!reader.Ok()) {
         if (error) *error = reader.Error();
         return std::nullopt;
+    }
+    if (isDownload) {
+        if (auto reason = Unplayable(*json, mapData)) {
+            if (error) *error = std::move(*reason);
+            return std::nullopt;
+        }
     }
     PairMemoryCells(mapData);
     return mapData;

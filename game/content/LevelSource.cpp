@@ -69,6 +69,7 @@ std::optional<MapData> LevelSource::Parse(std::string_view text, const std::stri
                                           MapFileError* error) {
     MapData mapData;
     auto& sprites = mapData.spriteDatas.emplace();
+    MapBounds::CellCount cells;
     bool haveMap = false;
     bool haveMemory = false;
     int lineNumber = 0;
@@ -133,6 +134,8 @@ std::optional<MapData> LevelSource::Parse(std::string_view text, const std::stri
                 return fail("ANGLE must be a whole number of degrees");
             if (auto reason = MapBounds::ReduceAngle(data.angle)) return fail(*reason);
             if (auto reason = MapBounds::CheckConfig(t[0], config)) return fail(*reason);
+            if (auto reason = cells.Add(data.spritePosX, data.spritePosY, data.layer))
+                return fail(*reason);
             data.config = std::string(config);
             sprites.push_back(std::move(data));
         } else {

@@ -1,5 +1,6 @@
 #include "game/content/MapBounds.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/NumberFormat.h"
@@ -36,6 +37,18 @@ Reason NoMarker(std::string_view field, std::string_view text) {
             return std::string(field) + " holds a level-file marker: " + Quote(text);
     }
     return std::nullopt;
+}
+
+std::string_view BandName(LayerType band) {
+    switch (band) {
+        case LayerType::BACKGROUND:
+            return "background";
+        case LayerType::ENTITY:
+            return "entity";
+        case LayerType::PLAYER:
+            break;
+    }
+    return "player";
 }
 
 bool IsExit(std::string_view name) {
@@ -84,6 +97,17 @@ Reason MapBounds::CheckCell(std::string_view field, int64_t cell) {
     return Outside(field, cell, -MAX_CELL, MAX_CELL, "cells");
 }
 
+Reason MapBounds::CheckLevelName(std::string_view name) {
+    size_t characters = 0;
+    for (const char c : name) {
+        // Every byte but a UTF-8 continuation byte starts a character.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > MAX_LEVEL_NAME_LENGTH)
+            return "name is longer than " + Text(static_cast<int64_t>(MAX_LEVEL_NAME_LENGTH)) +
+                   " characters";
+    }
+    return std::nullopt;
+}
+
 Reason MapBounds::MarkerIn(std::string_view field, std::string_view text) {
     return NoMarker(field, text);
 }
@@ -98,6 +122,26 @@ Reason MapBounds::CheckGivenConfig(std::string_view name, std::string_view confi
     return "config " + Quote(config) + " of the exit is neither empty nor a map id to lead to";
 }
 
+Reason MapBounds::CellCount::Add(int64_t x, int64_t y, int32_t layer) {
+    // Whole px within MAX_POSITION give the float cell of MathUtil::GetGirdByUIPos exactly;
+    // integer division truncates toward zero as it does.
+    constexpr int64_t G = MathUtil::GIRD_LENGTH;
+    constexpr int64_t HALF_WIDTH = static_cast<int64_t>(MathUtil::SCENE_WIDTH) / 2;
+    constexpr int64_t HALF_HEIGHT = static_cast<int64_t>(MathUtil::SCENE_HEIGHT) / 2;
+    constexpr int64_t SPAN = 4 * (MAX_POSITION / G + 1);  // more than the cells of one axis
+    const int64_t col = (std::clamp(x, -MAX_POSITION, MAX_POSITION) + HALF_WIDTH) / G;
+    const int64_t row = (std::clamp(y, -MAX_POSITION, MAX_POSITION) + HALF_HEIGHT) / G;
+    const LayerType band = MathUtil::GetLayerType(layer);
+    const int64_t key = ((col + SPAN / 2) * SPAN + (row + SPAN / 2)) * 3 + static_cast<int>(band);
+    int32_t& count = counts[key];
+    if (count < MAX_OBJECTS_PER_CELL) {
+        ++count;
+        return std::nullopt;
+    }
+    return "cell (" + Text(col) + ", " + Text(row) + ") holds more than " +
+           Text(MAX_OBJECTS_PER_CELL) + " objects of the " + std::string(BandName(band)) + " band";
+}
+
 Reason MapBounds::Check(const MapData& mapData) {
     if (auto reason = CheckMapID(mapData.mapID)) return reason;
     if (auto reason = CheckMemoryCount(mapData.memoryCount)) return reason;
@@ -105,6 +149,7 @@ Reason MapBounds::Check(const MapData& mapData) {
     if (mapData.spriteDatas) {
         const std::vector<SpriteData>& sprites = *mapData.spriteDatas;
         if (auto reason = CheckObjectCount(sprites.size())) return reason;
+        CellCount cells;
         for (size_t i = 0; i < sprites.size(); ++i) {
             const SpriteData& data = sprites[i];
             const std::string name = data.spriteName.value_or("");
@@ -115,6 +160,7 @@ Reason MapBounds::Check(const MapData& mapData) {
             if (!reason) reason = CheckLayer(data.layer);
             if (!reason) reason = CheckConfig(name, data.config.value_or(""));
             if (!reason) reason = ReduceAngle(angle);
+            if (!reason) reason = cells.Add(data.spritePosX, data.spritePosY, data.layer);
             if (reason) return "object " + Text(static_cast<int64_t>(i)) + ": " + *reason;
         }
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "game/content/MapData.h"
 #include "game/core/MathUtil.h"
@@ -14,13 +15,23 @@ namespace twofold {
 // What a level may hold. Every level reader (level file, level source, community level) refuses
 // what lies outside, and every level writer keeps to it, so a level read back after a write is
 // the level written. Each check gives nullopt for an accepted value, else the reason, which
-// starts with the field ("layer 2147483647 is outside -100..19"). Static only.
+// starts with the field ("layer 2147483647 is outside -100..19"). Static only, but for the
+// counter of objects per cell that a reader keeps while it reads one level.
 class MapBounds {
   public:
     MapBounds() = delete;
 
-    // Far above what the editor can place; keeps a level build and its physics step bounded.
+    // About 70 times the largest shipped level (137 objects) and far above what the editor can
+    // place. It is the size the level benchmarks load, step and draw at a cost per object
+    // within 1.5x of that at 1,000 objects, for objects spread over cells as a level spreads
+    // them: the total bounds a level's build time and memory, MAX_OBJECTS_PER_CELL its density.
     static constexpr size_t MAX_OBJECT_COUNT = 10000;
+    // Objects of one drawing band (MathUtil::GetLayerType) whose positions lie in one grid cell
+    // (MathUtil::GetGirdByUIPos: the cell truncated toward zero). The shipped levels hold at
+    // most two (a key on a portal's corner) and the editor refuses an occupied cell; 4 leaves
+    // room for a box on a switch. A pile of bodies in one cell makes the physics broad phase's
+    // work grow with the square of the pile.
+    static constexpr int32_t MAX_OBJECTS_PER_CELL = 4;
     // |x| and |y| of an anchored position, px: over 900 cells each way, several times the widest
     // level, and whole px stay exact as floats.
     static constexpr int64_t MAX_POSITION = 100000;
@@ -34,6 +45,11 @@ class MapBounds {
     // Memory points; -1 is "not given".
     static constexpr int32_t MAX_MEMORY_COUNT = 100;
     static constexpr int32_t MAX_TOPIC = 9;
+
+    // Characters (UTF-8 code points) of a community level's name (MapInfo::name). The narrowest
+    // place it is shown is the share card's one-line name field, 380 px wide at 34 px type,
+    // which holds about 22 half-width characters (11 full-width ones).
+    static constexpr size_t MAX_LEVEL_NAME_LENGTH = 22;
 
     static std::optional<std::string> CheckMapID(int64_t id);
     static std::optional<std::string> CheckMemoryCount(int64_t count);
@@ -68,11 +84,25 @@ class MapBounds {
         if (name.find(':') == std::string_view::npos) return std::nullopt;  // markers end in ':'
         return MarkerIn("name", name);
     }
+    // A community level's name, as the server lists it.
+    static std::optional<std::string> CheckLevelName(std::string_view name);
     // It may hold no marker; an exit's config is empty or the map id it leads to.
     static std::optional<std::string> CheckConfig(std::string_view name, std::string_view config) {
         if (config.empty()) return std::nullopt;
         return CheckGivenConfig(name, config);
     }
+
+    // Counts one level's objects by cell and band as a reader meets them.
+    class CellCount {
+      public:
+        // The object at (x, y) on `layer`, each within bounds: nullopt, or the reason when its
+        // cell already holds MAX_OBJECTS_PER_CELL objects of the band ("cell (8, 5) holds
+        // more than 4 objects of the entity band").
+        std::optional<std::string> Add(int64_t x, int64_t y, int32_t layer);
+
+      private:
+        std::unordered_map<int64_t, int32_t> counts;
+    };
 
     // The first fault of a whole level, its object named by index ("object 3: layer ..."); a
     // writer refuses such a level. An angle within bounds passes unreduced.

@@ -333,6 +333,7 @@ std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& fil
     constexpr size_t MIN_OBJECT_CHARS = 6 * 25;
     const size_t hint = lines.SizeHint();
     sprites.reserve(std::min(hint / MIN_OBJECT_CHARS + 1, MapBounds::MAX_OBJECT_COUNT));
+    MapBounds::CellCount cells;
     bool haveMemory = false;
     constexpr size_t VALUE_LINES = 5;
     std::array<Line, VALUE_LINES> copies;
@@ -383,6 +384,9 @@ std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& fil
             if (!ParseTruncated(angle, data.angle))
                 return fail(i + 5, "angle " + Quote(angle) + " is not a number");
             if (auto reason = MapBounds::ReduceAngle(data.angle)) return fail(i + 5, *reason);
+            // The object as a whole crowds its cell: named by its name line.
+            if (auto reason = cells.Add(data.spritePosX, data.spritePosY, data.layer))
+                return fail(i, *reason);
         } else if (text.starts_with(MapUtils::MARKER_MEMORY_COUNT)) {
             if (haveMemory) return fail(i, "memory count given twice");
             haveMemory = true;

@@ -25,11 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const auto fault = MapBounds::Check(*map);
     Check(!fault, "a level read passes the writer's checks", fault.value_or(""));
-    const auto back = CommunityMapJson::Read(CommunityMapJson::Write(*map), &error);
+    const auto text = CommunityMapJson::Write(*map, &error);
+    Check(text.has_value(), "a level read can be written", error);
+    const auto back = CommunityMapJson::Read(*text, &error);
     Check(back && *back == *map, "a level written reads back the same", error);
     auto expected = *map;
     expected.mapID = 0;
-    Check(download && *download == expected, "a download is the same level as map 0",
-          downloadError);
+    const bool hasObjects = map->spriteDatas && !map->spriteDatas->empty();
+    Check(hasObjects ? download && *download == expected : !download,
+          "a download is the same level as map 0, refused without objects", downloadError);
     return 0;
 }

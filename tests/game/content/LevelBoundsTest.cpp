@@ -216,8 +216,11 @@ TEST(LevelBounds, TheLevelFileIsReadByItsStructure) {
     Lines cut = plus(good, Object("entrance_r", "108", "0"));
     cut.resize(good.size() + 1);  // the next object's name line, none of its values
     Lines overCap = {"1", "MemoryCount:1"};
-    for (int i = 0; i <= static_cast<int>(twofold::MapBounds::MAX_OBJECT_COUNT); ++i)
-        overCap = plus(std::move(overCap), Object("m", std::to_string(i % 900 * 108 - 906)));
+    for (int i = 0; i <= static_cast<int>(twofold::MapBounds::MAX_OBJECT_COUNT); ++i) {
+        // One object a cell, so only the total is over its bound.
+        overCap = plus(std::move(overCap), Object("m", std::to_string(i % 900 * 108 - 906),
+                                                  std::to_string(i / 900 * 108)));
+    }
     const struct {
         const char* what;
         int loadedAs;
@@ -254,7 +257,141 @@ TEST(LevelBounds, TheLevelFileIsReadByItsStructure) {
     }
 }
 
-// The reproducer that crashed Box2D's broad phase: refused by the reader, so no actor is made.
+// Objects placed at (x, y) on a layer, in the three forms the game reads.
+struct Placed {
+    int64_t x;
+    int64_t y;
+    int32_t layer;
+};
+
+Lines PlacedFile(const std::vector<Placed>& objects) {
+    Lines lines = {"1", "MemoryCount:1"};
+    for (const Placed& o : objects) {
+        const Lines one = Object("lifts_platform", std::to_string(o.x), std::to_string(o.y),
+                                 std::to_string(o.layer));
+        lines.insert(lines.end(), one.begin(), one.end());
+    }
+    return lines;
+}
+
+std::string PlacedSource(const std::vector<Placed>& objects) {
+    std::string text = "map 1\nmemory 1\n";
+    for (const Placed& o : objects) {
+        text += "obj lifts_platform " + std::to_string(o.x) + " " + std::to_string(o.y) + " " +
+                std::to_string(o.layer) + " 0\n";
+    }
+    return text;
+}
+
+std::string PlacedJson(const std::vector<Placed>& objects) {
+    std::string list;
+    for (const Placed& o : objects) {
+        if (!list.empty()) list += ",";
+        list += R"({"spriteName":"lifts_platform","spritePosX":)" + std::to_string(o.x) +
+                R"(,"spritePosY":)" + std::to_string(o.y) + R"(,"layer":)" +
+                std::to_string(o.layer) + R"(,"config":""})";
+    }
+    return R"({"mapID":1,"memoryCount":1,"spriteDatas":[)" + list + "]}";
+}
+
+// A cell is the grid cell of the object's position, truncated toward zero as the game's grid
+// does: cell (8, 5) holds x -96..11 and y 0..107, cell (0, 5) x -1067..-853.
+TEST(LevelBounds, EveryReaderRefusesACrowdedCellAtTheObjectThatCrowdsIt) {
+    const std::vector<Placed> fourEach = {
+        {0, 0, -100}, {0, 0, -100}, {0, 0, -61}, {0, 0, -61}, {0, 0, -60}, {0, 0, -60},
+        {0, 0, -21},  {0, 0, -21},  {0, 0, -20}, {0, 0, -20}, {0, 0, 19},  {0, 0, 19},
+    };
+    const struct {
+        const char* what;
+        std::vector<Placed> objects;
+        int refused;  // index of the refused object, -1 when the level is taken
+        const char* reason;
+    } cases[] = {
+        {"five on one cell centre",
+         {{-42, 54, -57}, {-42, 54, -57}, {-42, 54, -57}, {-42, 54, -57}, {-42, 54, -57}},
+         4,
+         "cell (8, 5) holds more than 4 objects of the entity band"},
+        {"five over one cell, off its centre",
+         {{-96, 0, -56}, {11, 107, -57}, {0, 50, -58}, {-50, 100, -59}, {5, 5, -60}},
+         4,
+         "cell (8, 5) holds more than 4 objects of the entity band"},
+        {"left of the canvas, cells meet at zero",
+         {{-1067, 0, -56}, {-1000, 0, -56}, {-900, 0, -56}, {-853, 0, -56}, {-860, 0, -56}},
+         4,
+         "cell (0, 5) holds more than 4"},
+        {"background band",
+         {{0, 0, -100}, {0, 0, -99}, {0, 0, -80}, {0, 0, -61}, {0, 0, -70}},
+         4,
+         "of the background band"},
+        {"player band",
+         {{0, 0, -20}, {0, 0, 19}, {0, 0, 0}, {0, 0, -10}, {0, 0, 5}},
+         4,
+         "of the player band"},
+        {"four of each band in one cell", fourEach, -1, ""},
+        {"one px over the cell's edge",
+         {{11, 0, -57}, {11, 0, -57}, {11, 0, -57}, {11, 0, -57}, {12, 0, -57}},
+         -1,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapFileError error;
+        const auto file =
+            MapUtils::ReadMapLines(StoredLines(PlacedFile(c.objects)), "1.json", &error);
+        const auto source = LevelSource::Parse(PlacedSource(c.objects), "1.lvl", &error);
+        std::string why;
+        const auto json = CommunityMapJson::Read(PlacedJson(c.objects), &why);
+        if (c.refused < 0) {
+            ASSERT_TRUE(file) << error.Message();
+            EXPECT_EQ(file->spriteDatas->size(), c.objects.size());
+            EXPECT_EQ(source, file);
+            ASSERT_TRUE(json) << why;
+            EXPECT_EQ(json->spriteDatas, file->spriteDatas);
+            continue;
+        }
+        EXPECT_FALSE(file);
+        EXPECT_FALSE(source);
+        EXPECT_FALSE(json);
+        error = {};
+        MapUtils::ReadMapLines(StoredLines(PlacedFile(c.objects)), "1.json", &error);
+        EXPECT_EQ(error.line, 3 + 6 * c.refused) << error.Message();  // its name line
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+        error = {};
+        LevelSource::Parse(PlacedSource(c.objects), "1.lvl", &error);
+        EXPECT_EQ(error.line, 3 + c.refused) << error.Message();
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+        EXPECT_EQ(why.find("spriteDatas[" + std::to_string(c.refused) + "]: "), 0u) << why;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
+}
+
+TEST(LevelBounds, ALevelNameLongerThanTheGameShowsIsRefused) {
+    const std::string cjk = "\xE5\x85\xB3";  // one full-width character, three bytes
+    std::string cjk22;
+    for (int i = 0; i < 22; ++i)
+        cjk22 += cjk;
+    const struct {
+        const char* what;
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {"empty", "", true},
+        {"22 letters", std::string(22, 'a'), true},
+        {"23 letters", std::string(23, 'a'), false},
+        {"22 full-width characters", cjk22, true},
+        {"23 full-width characters", cjk22 + cjk, false},
+        {"20 MB", std::string(20u << 20, 'n'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reason = twofold::MapBounds::CheckLevelName(c.name);
+        EXPECT_EQ(!reason, c.taken);
+        EXPECT_EQ(reason.value_or(""), c.taken ? "" : "name is longer than 22 characters");
+    }
+}
+
+// The reproducer that crashed Box2D's broad phase: refused by the reader at the first object
+// over the cell's bound, so no actor is made.
 TEST(LevelBounds, AFloodOfObjectsInOneCellNeverReachesThePage) {
     TestEngine t;
     engine::GameObject* rootObject = engine::GameObject::CreateUI("UIRoot");
@@ -275,22 +412,30 @@ TEST(LevelBounds, AFloodOfObjectsInOneCellNeverReachesThePage) {
     EXPECT_TRUE(page->GetImagesList().empty());
     EXPECT_FALSE(page->GetMapData());
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("1.json:60003: more than 10000 objects"), std::string::npos)
+    EXPECT_NE(logged[0].find("1.json:27: cell (8, 5) holds more than 4 objects of the entity band"),
+              std::string::npos)
         << logged[0];
     engine::DestroyImmediate(rootObject);
 }
 
 TEST(LevelBounds, WritersRefuseWhatNoReaderTakesBack) {
     TestEngine t;
+    const SpriteData lift = {"lifts_platform", 0, 0, -57, "", 0};
     const struct {
         const char* what;
-        SpriteData sprite;
+        std::vector<SpriteData> sprites;
         const char* reason;
     } cases[] = {
-        {"marker in a name", {"aSpriteName:b", 0, 0, -56, "", 0}, "name holds a level-file marker"},
-        {"marker in a config", {"m", 0, 0, -56, "MemoryCount:9", 0}, "config holds"},
-        {"x out of bounds", {"m", 100001, 0, -56, "", 0}, "object 0: x 100001"},
-        {"exit to nowhere", {"entrance_r", 0, 0, -58, "99999", 0}, "of the exit"},
+        {"marker in a name",
+         {{"aSpriteName:b", 0, 0, -56, "", 0}},
+         "name holds a level-file marker"},
+        {"marker in a config", {{"m", 0, 0, -56, "MemoryCount:9", 0}}, "config holds"},
+        {"x out of bounds", {{"m", 100001, 0, -56, "", 0}}, "object 0: x 100001"},
+        {"x near INT64_MAX", {{"m", INT64_MAX, 0, -56, "", 0}}, "object 0: x 9223372036854775807"},
+        {"exit to nowhere", {{"entrance_r", 0, 0, -58, "99999", 0}}, "of the exit"},
+        {"five lifts in one cell",
+         {lift, lift, lift, lift, lift},
+         "object 4: cell (8, 5) holds more than 4 objects of the entity band"},
     };
     const std::string path = (t.AssetsFolder() / "Map/1.json").string();
     t.WriteAsset("Map/1.json", "the old file");
@@ -298,11 +443,13 @@ TEST(LevelBounds, WritersRefuseWhatNoReaderTakesBack) {
         SCOPED_TRACE(c.what);
         MapData map;
         map.mapID = 1;
-        map.spriteDatas = std::vector<SpriteData>{c.sprite};
+        map.spriteDatas = c.sprites;
         std::string error;
         EXPECT_FALSE(MapUtils::SaveMap(map, path, &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_FALSE(LevelSource::Write(map, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_FALSE(CommunityMapJson::Write(map, &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     EXPECT_EQ(engine::Files::ReadText(path), "the old file");

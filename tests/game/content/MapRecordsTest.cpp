@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,6 @@ using twofold::SpriteData;
 
 namespace {
 
-constexpr int64_t BIG = std::numeric_limits<int64_t>::max();
-
 MapData EditorLevel() {
     MapData map;
     map.memoryCount = 2;
@@ -42,22 +39,22 @@ MapData EditorLevel() {
 }
 
 TEST(CommunityMapJson, WritesKeysInOrderWithNullsAndWholeNumbers) {
-    EXPECT_EQ(CommunityMapJson::Write(MapData{}),
+    EXPECT_EQ(CommunityMapJson::Write(MapData{}).value_or(""),
               R"({"mapID":0,"memoryCount":-1,"topic":0,"spriteDatas":null,)"
               R"("memoryGridPositionsX":null,"memoryGridPositionsY":null})");
 
     MapData map;
-    map.spriteDatas = std::vector<SpriteData>{{std::nullopt, BIG, -12, -56, "", -90}};
+    map.spriteDatas = std::vector<SpriteData>{{std::nullopt, -100000, -12, -56, "", -90}};
     map.memoryGridPositionsX = std::vector<int32_t>{};
-    EXPECT_EQ(CommunityMapJson::Write(map),
+    EXPECT_EQ(CommunityMapJson::Write(map).value_or(""),
               R"({"mapID":0,"memoryCount":-1,"topic":0,"spriteDatas":[{"spriteName":null,)"
-              R"("spritePosX":9223372036854775807,"spritePosY":-12,"layer":-56,"config":"",)"
+              R"("spritePosX":-100000,"spritePosY":-12,"layer":-56,"config":"",)"
               R"("angle":-90}],"memoryGridPositionsX":[],"memoryGridPositionsY":null})");
 }
 
 TEST(CommunityMapJson, RoundTripKeepsEveryField) {
     const MapData map = EditorLevel();
-    const auto back = CommunityMapJson::Read(CommunityMapJson::Write(map));
+    const auto back = CommunityMapJson::Read(CommunityMapJson::Write(map).value());
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, map);
     EXPECT_EQ((*back->spriteDatas)[0].config, std::optional<std::string>(""));
@@ -108,11 +105,34 @@ TEST(CommunityMapJson, BadTextsNameTheKey) {
 TEST(CommunityMapJson, DownloadedLevelIsAlwaysACommunityLevel) {
     MapData map = EditorLevel();
     map.mapID = 5;
-    const auto downloaded = CommunityMapJson::ReadDownload(CommunityMapJson::Write(map));
+    const auto downloaded = CommunityMapJson::ReadDownload(CommunityMapJson::Write(map).value());
     ASSERT_TRUE(downloaded);
     EXPECT_EQ(downloaded->mapID, 0);
     EXPECT_EQ(downloaded->spriteDatas, map.spriteDatas);
-    EXPECT_EQ(CommunityMapJson::Read(CommunityMapJson::Write(map))->mapID, 5);  // a cache keeps it
+    EXPECT_EQ(CommunityMapJson::Read(CommunityMapJson::Write(map).value())->mapID,
+              5);  // a cache keeps it
+}
+
+// What the server sends in place of a level, or a level with nothing in it, is not played.
+TEST(CommunityMapJson, ADownloadThatCannotBePlayedIsRefused) {
+    const struct {
+        const char* text;
+        const char* reason;  // null: the download is taken
+    } cases[] = {
+        {"{}", "level: holds none of the level's keys"},
+        {R"({"code":500,"msg":"busy"})", "level: holds none of the level's keys"},
+        {R"({"mapID":3,"memoryCount":2})", "spriteDatas: the level holds no objects"},
+        {R"({"spriteDatas":null})", "spriteDatas: the level holds no objects"},
+        {R"({"spriteDatas":[],"memoryGridPositionsX":[1]})",
+         "spriteDatas: the level holds no objects"},
+        {R"({"spriteDatas":[{"spriteName":"m"}]})", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto map = CommunityMapJson::ReadDownload(c.text, &error);
+        EXPECT_EQ(!map, c.reason != nullptr) << c.text;
+        EXPECT_EQ(error, c.reason ? c.reason : "") << c.text;
+    }
 }
 
 TEST(CommunityMapJson, MemoryCellsArePairedToTheShorterArray) {
@@ -127,7 +147,8 @@ TEST(CommunityMapJson, MemoryCellsArePairedToTheShorterArray) {
         {R"("memoryGridPositionsY":[4])", {}, {}},
     };
     for (const auto& c : cases) {
-        const auto map = CommunityMapJson::ReadDownload(std::string("{") + c.cells + "}");
+        const auto map =
+            CommunityMapJson::ReadDownload(std::string(R"({"spriteDatas":[{}],)") + c.cells + "}");
         ASSERT_TRUE(map) << c.cells;
         ASSERT_TRUE(map->memoryGridPositionsX && map->memoryGridPositionsY) << c.cells;
         EXPECT_EQ(*map->memoryGridPositionsX, c.xs) << c.cells;

@@ -71,7 +71,7 @@ std::string LevelText() {
     twofold::MapData map = twofold::test::FloorLevel(0, 2);
     map.memoryGridPositionsX = std::vector<int32_t>{4, 12};
     map.memoryGridPositionsY = std::vector<int32_t>{1, 1};
-    return twofold::CommunityMapJson::Write(map);
+    return twofold::CommunityMapJson::Write(map).value();
 }
 
 class NetworkControllerStageTest : public ::testing::Test {
