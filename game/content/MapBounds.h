@@ -46,10 +46,11 @@ class MapBounds {
     static constexpr int32_t MAX_MEMORY_COUNT = 100;
     static constexpr int32_t MAX_TOPIC = 9;
 
-    // Characters (UTF-8 code points) of a community level's name (MapInfo::name). The narrowest
-    // place it is shown is the share card's one-line name field, 380 px wide at 34 px type,
-    // which holds about 22 half-width characters (11 full-width ones).
-    static constexpr size_t MAX_LEVEL_NAME_LENGTH = 22;
+    // Characters (UTF-8 code points) of a community level's name (MapInfo::name). The widest
+    // place it is shown, a level's detail title, holds about 40 half-width characters on one
+    // line; the share card's field holds about 22 and cuts the rest. 64 leaves room for any
+    // name a player types while refusing one no page could show.
+    static constexpr size_t MAX_LEVEL_NAME_LENGTH = 64;
 
     static std::optional<std::string> CheckMapID(int64_t id);
     static std::optional<std::string> CheckMemoryCount(int64_t count);

@@ -13,8 +13,8 @@ namespace twofold {
 // every list and shares `mapData` with the original.
 struct MapInfo {
     int32_t sid = 0;
-    // MapBounds::CheckLevelName refuses a name the game cannot show. TODO(wire): the stage
-    // detail reader refuses a level whose name it refuses.
+    // MapBounds::CheckLevelName refuses a name the game cannot show; the stage detail reader
+    // drops a reply that holds one.
     std::string name;
     // Address of the cover picture.
     std::string cover;

@@ -8,6 +8,7 @@
 #include "game/community/MapCover.h"
 #include "game/community/UserInfo.h"
 #include "game/content/CommunityMapJson.h"
+#include "game/content/MapBounds.h"
 #include "game/core/CommonLoading.h"
 #include "game/core/GameUtils.h"
 #include "game/core/SceneHelper.h"
@@ -184,6 +185,10 @@ void NetworkController::Stage_Detail_Success(const engine::Json& payload) {
     if (!ReadDetail(payload, cover != nullptr, info, error)) {
         engine::Log::Warning("stage_detail: reply dropped: " + error +
                              " missing or of another kind");
+        return;
+    }
+    if (const std::optional<std::string> reason = MapBounds::CheckLevelName(info.name)) {
+        engine::Log::Warning("stage_detail: reply dropped: " + *reason);
         return;
     }
     // The cover in its list shows the new counts too.

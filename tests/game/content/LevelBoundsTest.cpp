@@ -367,26 +367,26 @@ TEST(LevelBounds, EveryReaderRefusesACrowdedCellAtTheObjectThatCrowdsIt) {
 
 TEST(LevelBounds, ALevelNameLongerThanTheGameShowsIsRefused) {
     const std::string cjk = "\xE5\x85\xB3";  // one full-width character, three bytes
-    std::string cjk22;
-    for (int i = 0; i < 22; ++i)
-        cjk22 += cjk;
+    std::string cjk64;
+    for (int i = 0; i < 64; ++i)
+        cjk64 += cjk;
     const struct {
         const char* what;
         std::string name;
         bool taken;
     } cases[] = {
         {"empty", "", true},
-        {"22 letters", std::string(22, 'a'), true},
-        {"23 letters", std::string(23, 'a'), false},
-        {"22 full-width characters", cjk22, true},
-        {"23 full-width characters", cjk22 + cjk, false},
+        {"64 letters", std::string(64, 'a'), true},
+        {"65 letters", std::string(65, 'a'), false},
+        {"64 full-width characters", cjk64, true},
+        {"65 full-width characters", cjk64 + cjk, false},
         {"20 MB", std::string(20u << 20, 'n'), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto reason = twofold::MapBounds::CheckLevelName(c.name);
         EXPECT_EQ(!reason, c.taken);
-        EXPECT_EQ(reason.value_or(""), c.taken ? "" : "name is longer than 22 characters");
+        EXPECT_EQ(reason.value_or(""), c.taken ? "" : "name is longer than 64 characters");
     }
 }
 

@@ -122,6 +122,8 @@ TEST_F(NetworkControllerStageTest, TheDetailFillsTheCoverItWasAskedForOrIsDroppe
         {"a count as text", Detail({{"played", "9"}}), false, "played"},
         {"a giver without uid", Detail({{"reward_list", {{{"head", "1"}}}}}), false, "reward_list"},
         {"a flag as a number", Detail({{"is_collect", 1}}), false, "is_collect"},
+        {"a name no page can show", Detail({{"name", std::string(65, 'n')}}), false,
+         "name is longer than 64 characters"},
     };
     NetworkController* network = NetworkController::GetInstance();
     for (const auto& c : cases) {
