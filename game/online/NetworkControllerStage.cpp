@@ -203,6 +203,7 @@ void NetworkController::GetMapData(const MapInfo& mapInfo, std::function<void()>
 
 engine::Routine NetworkController::DownloadMapData(MapInfo mapInfo, std::function<void()> callBack,
                                                    int repeatCount) {
+    const Underway underway;
     if (!NetAvailable()) {
         engine::Log::Info("No Network");
         const std::string text = Localised("Network disconnected", "网络已断开");
