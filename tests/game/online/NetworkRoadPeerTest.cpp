@@ -279,6 +279,20 @@ TEST_F(NetworkRoadPeerTest, ARefusedCertificateIsToldOnceAndNotSentAgain) {
             warnings[0].starts_with("stage_listAll: the server's certificate was refused: "))
             << warnings[0];
         EXPECT_TRUE(warnings[0].ends_with("; not sent again")) << warnings[0];
+
+        // A level download from there is given up at its first refusal.
+        warnings.clear();
+        twofold::MapInfo level;
+        level.sid = 7;
+        level.dataUrl = refused.FileUrl("level-7");
+        NetworkController::GetInstance()->GetMapData(level, nullptr, 0);
+        ASSERT_TRUE(RunUntil([&] { return WarningsWith("GetMapData: ") > 0; },
+                             std::chrono::milliseconds(5000)));
+        t.RunFrames(10);
+        EXPECT_EQ(warnings.size(), 2u);
+        EXPECT_EQ(WarningsWith("GetMapData Request Finished with Error! the server's certificate "
+                               "was refused: "),
+                  1);
         EXPECT_TRUE(refused.Journal().empty());
         EXPECT_EQ(callbacks, 0);
     }
