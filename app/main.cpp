@@ -49,10 +49,6 @@ constexpr const char* DEFAULT_PROGRESS_CODEWORD = "twofold-progress-store-codewo
 // The shared random generator's seed in runs on the fixed clock.
 constexpr uint64_t HEADLESS_RANDOM_SEED = 20261229;
 
-// Real seconds a --community-map run waits for its level before it gives up: the server's
-// answers and every try of the download fit in it.
-constexpr double COMMUNITY_MAP_WAIT_SECONDS = 90.0;
-
 // Frames per second the loop is paced at unless the game asks for another rate; the headless
 // clock steps by one frame of the current rate.
 constexpr int FIXED_FRAME_RATE = 60;
@@ -217,8 +213,9 @@ int main(int argc, char** argv) {
                      options->communityMap);
         return 2;
     }
+    std::optional<twofold::CommunityMapStart> communityStart;
     if (isCommunityMap) {
-        twofold::CommunityMapStart::Start(options->communityMap);
+        communityStart.emplace(options->communityMap);
     } else if (options->mapID >= 0) {
         twofold::OpenMapDirectly(engine, options->mapID);
     } else {
@@ -241,6 +238,7 @@ int main(int argc, char** argv) {
 
     long long frames = 0;
     bool isLevelMissing = false;
+    bool isWaitCut = false;
     const auto waitStart = std::chrono::steady_clock::now();
     auto next = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && !g_stop &&
@@ -249,9 +247,16 @@ int main(int argc, char** argv) {
             isWaitingForLevel = false;
             startReplay();
         }
-        if (isWaitingForLevel && std::chrono::steady_clock::now() - waitStart >
-                                     std::chrono::duration<double>(COMMUNITY_MAP_WAIT_SECONDS)) {
+        // The wait ends with the server's last answer, or at a bound well past its time-outs.
+        if (isWaitingForLevel && communityStart->HasFailed()) {
             isLevelMissing = true;
+            break;
+        }
+        if (isWaitingForLevel &&
+            std::chrono::steady_clock::now() - waitStart >
+                std::chrono::duration<double>(twofold::CommunityMapStart::MaxWaitSeconds())) {
+            isLevelMissing = true;
+            isWaitCut = true;
             break;
         }
         platform.PumpEvents(engine);
@@ -275,10 +280,11 @@ int main(int argc, char** argv) {
         }
     }
     if (isCommunityMap && (isLevelMissing || isWaitingForLevel)) {
-        std::fprintf(stderr,
-                     "twofold: --community-map %d: the level did not open; the log above holds "
-                     "the server's answers\n",
-                     options->communityMap);
+        const std::string why = isWaitCut        ? "no answer in time"
+                                : isLevelMissing ? communityStart->FailureText()
+                                                 : "the run ended before it";
+        std::fprintf(stderr, "twofold: --community-map %d: the level did not open: %s\n",
+                     options->communityMap, why.c_str());
     }
     const bool shotWritten =
         options->screenshot.empty() || WriteScreenshot(engine, options->screenshot);

@@ -49,6 +49,32 @@ std::string UrlForLog(const std::string& url) {
     return url.substr(0, schemeEnd + 3) + rest;
 }
 
+// An address from the server (a redirect's target) as a log line may hold it: what UrlForLog
+// keeps, without control characters, and not too long.
+std::string ServerUrlForLog(const std::string& url) {
+    constexpr size_t MAX_CHARACTERS = 200;
+    std::string text = UrlForLog(url);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    if (text.size() > MAX_CHARACTERS) text = text.substr(0, MAX_CHARACTERS) + "...";
+    return text;
+}
+
+// The server's certificate was refused: no second try can pass the same check.
+bool IsCertificateRefusal(CURLcode code) {
+    switch (code) {
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return true;
+        default:
+            return false;
+    }
+}
+
 long TimeoutMs(double seconds) {
     if (!(seconds > 0.0) || !std::isfinite(seconds)) seconds = DEFAULT_TIMEOUT_SECONDS;
     return std::max(1L, std::lround(std::min(seconds, 86'400.0) * 1000.0));
@@ -65,6 +91,8 @@ struct HttpTransfer {
     bool hasOwner = false;
     bool tooLarge = false;
     size_t maxBytes = HttpClient::MAX_REPLY_BYTES;
+    int maxSends = 0;
+    bool sendRefused = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     static size_t Write(char* data, size_t size, size_t count, void* self) {
@@ -80,9 +108,17 @@ struct HttpTransfer {
         return n;
     }
 
-    // Called once the connection (TLS included) is made or reused, before the request is sent.
+    // Called once the connection (TLS included) is made or reused, before each time the request
+    // is sent: again when libcurl sends it anew after a reused connection died.
     static int Prereq(void* self, char*, char*, int, int) {
-        static_cast<HttpTransfer*>(self)->request->connected_ = true;
+        auto* t = static_cast<HttpTransfer*>(self);
+        HttpRequest& r = *t->request;
+        r.connected_ = true;
+        if (t->maxSends > 0 && r.sends_ >= t->maxSends) {
+            t->sendRefused = true;
+            return CURL_PREREQFUNC_ABORT;
+        }
+        ++r.sends_;
         return CURL_PREREQFUNC_OK;
     }
 };
@@ -107,11 +143,24 @@ struct HttpClient::Impl {
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
             r.status_ = status;
             r.connected_ = true;
+            char* location = nullptr;
+            if (status >= 300 && status < 400 &&
+                curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+                location != nullptr) {
+                r.refusal_ = "the server redirects to " + ServerUrlForLog(location) +
+                             ", and redirects are not followed";
+            }
             r.Complete(HttpState::Finished, "");
             return;
         }
         std::string reason = t.errorBuffer[0] != '\0' ? t.errorBuffer : curl_easy_strerror(code);
         if (t.tooLarge) reason = "reply larger than " + std::to_string(t.maxBytes) + " bytes";
+        if (t.sendRefused) {
+            reason = "the connection closed without an answer after " + std::to_string(r.sends_) +
+                     (r.sends_ == 1 ? " send" : " sends") + "; not sent again";
+        }
+        if (IsCertificateRefusal(code))
+            r.refusal_ = "the server's certificate was refused: " + reason;
         r.bytes_.clear();
         if (code == CURLE_OPERATION_TIMEDOUT) {
             r.Complete(r.connected_ ? HttpState::TimedOut : HttpState::ConnectionTimedOut,
@@ -195,6 +244,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const std
     t->owner = Ref<GameObject>(options.owner);
     if (options.maxReplyBytes > 0 && options.maxReplyBytes < MAX_REPLY_BYTES)
         t->maxBytes = options.maxReplyBytes;
+    t->maxSends = std::max(0, options.maxSends);
 
     const long timeoutMs = TimeoutMs(options.timeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -213,6 +263,10 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const std
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &HttpTransfer::Prereq);
     curl_easy_setopt(easy, CURLOPT_PREREQDATA, t.get());
+    if (options.freshConnection) {
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
     if (body != nullptr) {
         // Besides what HTTP itself needs (host, length) only the content type is sent: no
         // "Accept", and no "Expect: 100-continue", so the body goes at once, whatever its size.

@@ -31,6 +31,13 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
     // connect or an unknown name). Made means the TLS handshake completed, so before it no byte
     // of the request can have reached the server.
     bool WasConnected() const { return connected_; }
+    // How many times the request went out: 0 without a connection, more than 1 when libcurl
+    // sent it again on its own after a reused connection turned out dead.
+    int Sends() const { return sends_; }
+    // Why sending this request again cannot succeed, for logs; empty otherwise. Set when the
+    // server's certificate was refused (Error), and for a redirect, which is never followed
+    // (Finished, with its 3xx status).
+    const std::string& Refusal() const { return refusal_; }
     // HTTP status of a Finished reply; 0 otherwise.
     long Status() const { return status_; }
     // The reply body as bytes, and as text (the same bytes).
@@ -51,9 +58,11 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 
     HttpState state_ = HttpState::Pending;
     bool connected_ = false;
+    int sends_ = 0;
     long status_ = 0;
     std::vector<uint8_t> bytes_;
     std::string errorText_;
+    std::string refusal_;
 };
 
 struct HttpOptions {
@@ -66,11 +75,18 @@ struct HttpOptions {
     // A reply body above this many bytes ends the request as Error; 0 (or more than
     // HttpClient::MAX_REPLY_BYTES): MAX_REPLY_BYTES.
     size_t maxReplyBytes = 0;
+    // A new connection for this request alone, closed after it. libcurl sends a request again on
+    // its own when a reused connection turns out dead; on a new one it never does.
+    bool freshConnection = false;
+    // The most times the request may go out, libcurl's own re-sends included: the send past it
+    // is not made and the request ends as Error. 0: no bound.
+    int maxSends = 0;
 };
 
 // libcurl's multi interface, pumped once per frame on the main thread (an EngineSystem: reached
 // through Engine::System<HttpClient>()). TLS is always verified; only https: and, for tests of
-// refusal, nothing else is sent (an http: URL is refused at once as Error). Main thread only.
+// refusal, nothing else is sent (an http: URL is refused at once as Error). Redirects are not
+// followed. Main thread only.
 class HttpClient : public EngineSystem {
   public:
     // A reply body above this size ends its request as Error instead of filling the memory.

@@ -122,6 +122,11 @@ void NetworkController::ResetToDefaults() {
     requestTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
     quitApplication = nullptr;
     isShowedNoNetworkTip = false;
+    requestsUnderway = 0;
+}
+
+int NetworkController::RequestsUnderway() {
+    return requestsUnderway;
 }
 
 void NetworkController::SetTransport(ServerTransport* newTransport) {
@@ -231,6 +236,7 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
                                         std::string strJsonRequest, std::string other,
                                         std::function<void()> callBack, bool isSingleSend,
                                         int repeatCount) {
+    const Underway underway;
     engine::Log::Info("Post: " + reqType + "kdjk" + MaskForLog(strJsonRequest, reqType));
     const std::string noNetworkText =
         GameUtils::IsForeignVersion() ? "Network unavailable" : "网络断开,请求无效";
@@ -250,6 +256,9 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
     post.timeoutSeconds = requestTimeoutSeconds;
     post.owner = GetGameObject();
     post.maxReplyBytes = ReplyLimits::ForReqType(reqType).bytes;
+    post.isSingleSend = isSingleSend;
+    // What is left of the road's sends bounds the transport's own re-sends too.
+    post.maxSends = MAX_REPEAT_COUNT + 1 - repeatCount;
     const std::shared_ptr<ServerExchange> exchange = Road().Post(post);
     // A named awaiter: this compiler destroys a suspended temporary twice when the routine is
     // destroyed while waiting on it.
@@ -277,10 +286,12 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
                 OnResponseSuccess(reqType, reply, other);
                 if (isOk && callBack && !ReplyError::IsFailure(*payload)) callBack();
             } else {
-                const std::string why = reply.empty() ? "empty reply"
-                                        : !payload    ? "reply is not JSON"
-                                        : !isObject   ? "reply payload is not an object"
-                                                      : "HTTP status " + std::to_string(status);
+                const std::string refusal = exchange->Refusal();
+                const std::string why = !refusal.empty() ? refusal
+                                        : reply.empty()  ? "empty reply"
+                                        : !payload       ? "reply is not JSON"
+                                        : !isObject      ? "reply payload is not an object"
+                                                         : "HTTP status " + std::to_string(status);
                 engine::Log::Warning(reqType + ": " + why + ", taken as a failure");
                 OnResponseFail(reqType, reply, other);
             }
@@ -291,6 +302,12 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
             engine::Log::Warning(reqType + "Request Aborted!");
             co_return;
         case engine::HttpState::Error: {
+            if (const std::string refusal = exchange->Refusal(); !refusal.empty()) {
+                // The same request would meet the same refusal.
+                engine::Log::Warning(reqType + ": " + refusal + "; not sent again");
+                OnResponseFail(reqType, "", other);
+                co_return;
+            }
             const std::string reason = exchange->ErrorText();
             engine::Log::Info("Request Finished with Error! " +
                               (reason.empty() ? std::string("No Exception") : reason));
@@ -314,12 +331,15 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
         OnResponseFail(reqType, "", other);
         co_return;
     }
-    if (repeatCount < MAX_REPEAT_COUNT) {
+    // Each time the transport sent it counts as one of the road's sends, its own re-sends on a
+    // dead connection included; a try that never connected counts as one.
+    const int sendsSoFar = repeatCount + std::max(1, exchange->Sends());
+    if (sendsSoFar <= MAX_REPEAT_COUNT) {
         StartRoutine(Post(std::move(moduleType), std::move(reqType), std::move(strJsonRequest),
-                          std::move(other), std::move(callBack), isSingleSend, repeatCount + 1));
+                          std::move(other), std::move(callBack), isSingleSend, sendsSoFar));
         co_return;
     }
-    engine::Log::Warning(reqType + ": no answer after " + std::to_string(repeatCount + 1) +
+    engine::Log::Warning(reqType + ": no answer after " + std::to_string(sendsSoFar) +
                          " sends, given up");
     OnResponseFail(reqType, "", other);
 }

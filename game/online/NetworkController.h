@@ -101,7 +101,10 @@ class NetworkController : public BaseBehaviour {
     // first step runs inside the call that starts it: the log line, then, offline, the
     // no-network tip (once per run) and the failure handler, nothing sent. Transport failures
     // send the same text again (counts 0..MAX_REPEAT_COUNT) as a new routine, then the failure
-    // handler gets ""; a single-send request is sent again only when no connection was made.
+    // handler gets ""; the server sees it MAX_REPEAT_COUNT + 1 times at most, as each time the
+    // transport sent it counts. A single-send request goes out once on a new connection and is
+    // sent again only when no connection was made. A refused certificate or a redirect is
+    // logged once as a warning and goes to the failure handler, never sent again.
     // A reply reaches the success dispatch when it is a 2xx JSON object or an error object of
     // any status; anything else (empty, not JSON, no object, another status) goes to the
     // failure dispatch; a reply beyond its reqType's ReplyLimits goes there with "" (given up on),
@@ -110,6 +113,10 @@ class NetworkController : public BaseBehaviour {
     engine::Routine Post(std::string moduleType, std::string reqType, std::string strJsonRequest,
                          std::string other, std::function<void()> callBack, bool isSingleSend,
                          int repeatCount);
+    // Posts of the road and level downloads not yet ended: a request counts until its last send
+    // has ended and its handlers have run (a re-send, or a download its callback starts, counts
+    // before the one it follows ends).
+    static int RequestsUnderway();
 
     // ---- reply dispatch ----
     // A reply text of reqType: a payload with "errCode" or "errorType" goes to OnResponseFail
@@ -308,7 +315,7 @@ class NetworkController : public BaseBehaviour {
         quitApplication = std::move(quit);
     }
     // Every static above back to its start-up value: no override, no CA, the HTTPS transport,
-    // the full time-out, the engine's quit, no tip shown yet.
+    // the full time-out, the engine's quit, no tip shown yet, nothing underway.
     static void ResetToDefaults();
 
     // ---- remote pictures ----
@@ -416,6 +423,13 @@ class NetworkController : public BaseBehaviour {
                                                         double timeoutSeconds);
     // Shows a downloaded picture in `image`; false when the bytes hold none.
     static bool ShowImage(engine::Image* image, const std::string& bytes);
+    // Counts a post or download in RequestsUnderway while it lives (a local of its routine).
+    struct Underway {
+        Underway() { ++requestsUnderway; }
+        ~Underway() { --requestsUnderway; }
+        Underway(const Underway&) = delete;
+        Underway& operator=(const Underway&) = delete;
+    };
 
     static engine::Ref<NetworkController> instance;
     static inline std::string serverUrlOverride;
@@ -423,6 +437,7 @@ class NetworkController : public BaseBehaviour {
     static inline double requestTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
     static inline std::function<void()> quitApplication;
     static inline bool isShowedNoNetworkTip = false;
+    static inline int requestsUnderway = 0;
 
     MapInfo curMapInfo;
 };

@@ -209,6 +209,7 @@ void NetworkController::GetMapData(const MapInfo& mapInfo, std::function<void()>
 
 engine::Routine NetworkController::DownloadMapData(MapInfo mapInfo, std::function<void()> callBack,
                                                    int repeatCount) {
+    const Underway underway;
     if (!NetAvailable()) {
         engine::Log::Info("No Network");
         const std::string text = Localised("Network disconnected", "网络已断开");
@@ -286,11 +287,14 @@ engine::Routine NetworkController::DownloadMapData(MapInfo mapInfo, std::functio
             break;
         case engine::HttpState::Error:
         case engine::HttpState::Pending: {
-            const std::string reason = exchange->ErrorText();
+            const std::string refusal = exchange->Refusal();
+            const std::string reason = refusal.empty() ? exchange->ErrorText() : refusal;
             engine::Log::Warning("GetMapData Request Finished with Error! " +
                                  (reason.empty() ? std::string("No Exception") : reason));
             giveUpText = Localised("Unable to connect to the server, please check the network",
                                    "加载地图失败,无法连接服务器,请检查网络");
+            // A refused certificate would be refused again.
+            if (!refusal.empty()) repeatCount = MAX_MAP_DATA_REPEAT_COUNT;
             break;
         }
     }

@@ -18,6 +18,8 @@ class HttpsExchange : public ServerExchange {
     long Status() const override { return request_->Status(); }
     std::string Text() const override { return request_->Text(); }
     std::string ErrorText() const override { return request_->ErrorText(); }
+    int Sends() const override { return request_->Sends(); }
+    std::string Refusal() const override { return request_->Refusal(); }
 
   private:
     std::shared_ptr<engine::HttpRequest> request_;
@@ -30,6 +32,8 @@ class HttpsTransport : public ServerTransport {
         options.timeoutSeconds = post.timeoutSeconds;
         options.owner = post.owner;
         options.maxReplyBytes = post.maxReplyBytes;
+        options.freshConnection = post.isSingleSend;
+        options.maxSends = post.isSingleSend ? 1 : post.maxSends;
         auto& client = engine::Engine::Current().System<engine::HttpClient>();
         return std::make_shared<HttpsExchange>(client.Post(post.url, post.body, options));
     }

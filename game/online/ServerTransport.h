@@ -25,6 +25,12 @@ struct ServerPost {
     size_t maxReplyBytes = 0;
     // Aborted when this object goes; a persistent owner keeps it across scene loads.
     engine::GameObject* owner = nullptr;
+    // The server may act on it: it goes on a new connection and out once at most, never again
+    // by the transport itself.
+    bool isSingleSend = false;
+    // The most times the transport may send it, its own re-sends on a dead connection included;
+    // 0: no bound.
+    int maxSends = 0;
 };
 
 // One GET of a remote picture.
@@ -49,6 +55,12 @@ class ServerExchange {
     virtual std::string Text() const = 0;
     // A short reason for the failed states; never holds the request body.
     virtual std::string ErrorText() const = 0;
+    // How many times the request went out (0 without a connection); above 1 when the transport
+    // sent it again on its own.
+    virtual int Sends() const { return WasConnected() ? 1 : 0; }
+    // Why sending it again cannot succeed (a refused certificate, a redirect), for logs; empty
+    // otherwise.
+    virtual std::string Refusal() const { return {}; }
 };
 
 // What the request road posts and the remote pictures are fetched through. The game's transport is

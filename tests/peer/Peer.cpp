@@ -56,6 +56,8 @@ void AnswerError(httplib::Response& res, int status, const std::string& type,
 }  // namespace
 
 struct Peer::Impl {
+    explicit Impl(Options::Certificate certificate) : certificates(certificate) {}
+
     PeerCertificates certificates;
     std::unique_ptr<httplib::SSLServer> server;
     int port = 0;
@@ -124,6 +126,10 @@ void Peer::Impl::Handle(const httplib::Request& req, httplib::Response& res) {
         switch (fault->kind) {
             case Fault::Kind::Reply:
                 Answer(res, fault->status, fault->body);
+                return;
+            case Fault::Kind::Redirect:
+                res.status = fault->status;
+                res.set_header("Location", fault->body);
                 return;
             case Fault::Kind::Delay:
                 Hold(fd, Clock::now() + hold, false);
@@ -195,7 +201,9 @@ void Peer::Impl::Hold(int fd, Clock::time_point until, bool watchClient) {
     }
 }
 
-Peer::Peer() : impl_(std::make_unique<Impl>()) {
+Peer::Peer() : Peer(Options{}) {}
+
+Peer::Peer(Options options) : impl_(std::make_unique<Impl>(options.certificate)) {
     // Replies written to a connection the client has closed must not end the test process.
     std::signal(SIGPIPE, SIG_IGN);
     Impl& impl = *impl_;
@@ -213,8 +221,13 @@ Peer::Peer() : impl_(std::make_unique<Impl>()) {
     impl.server = std::make_unique<httplib::SSLServer>(impl.certificates.ServerCertificate(),
                                                        impl.certificates.ServerKey());
     if (!impl.server->is_valid()) throw std::runtime_error("peer: the TLS server is not valid");
-    // One request per connection, so no idle connection holds a thread when the peer stops.
-    impl.server->set_keep_alive_max_count(1);
+    // One request per connection unless asked, so no idle connection holds a thread when the
+    // peer stops.
+    if (options.keepConnections) {
+        impl.server->set_keep_alive_timeout(1);
+    } else {
+        impl.server->set_keep_alive_max_count(1);
+    }
     impl.server->set_payload_max_length(MAX_BODY_BYTES);
     impl.server->set_read_timeout(2, 0);
     impl.server->set_write_timeout(2, 0);

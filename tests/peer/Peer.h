@@ -25,7 +25,22 @@ namespace twofold::test {
 // JSON content type 415, both as {"errorType": ..., "error_msg": ...}; an unknown route 404.
 class Peer {
   public:
-    Peer();   // starts serving; throws std::runtime_error when it cannot
+    // How the peer serves, for tests of the connection itself.
+    struct Options {
+        // The certificate it shows: one of its CA for 127.0.0.1, or one the client must refuse.
+        enum class Certificate {
+            Trusted,
+            OtherName,   // from its CA, but for another host name
+            SelfSigned,  // for 127.0.0.1, signed by its own key
+            Expired,     // from its CA for 127.0.0.1, expired yesterday
+        } certificate = Certificate::Trusted;
+        // Connections stay open for further requests (up to a second idle) instead of closing
+        // after one; an idle one holds the peer's stop up to that second.
+        bool keepConnections = false;
+    };
+
+    Peer();  // starts serving; throws std::runtime_error when it cannot
+    explicit Peer(Options options);
     ~Peer();  // stops and joins
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
@@ -58,10 +73,11 @@ class Peer {
     // that is no exact envelope is refused before any script.
     struct Fault {
         enum class Kind {
-            Reply,  // answer with `status` and `body` as given (wrapped or not, any shape)
-            Delay,  // wait `delay`, then run the operation
-            Drop,   // close the connection without answering
-            Stall,  // accept and never answer (until the client gives up or `delay` passes)
+            Reply,     // answer with `status` and `body` as given (wrapped or not, any shape)
+            Delay,     // wait `delay`, then run the operation
+            Drop,      // close the connection without answering
+            Stall,     // accept and never answer (until the client gives up or `delay` passes)
+            Redirect,  // answer `status` (a 3xx) with `body` as the Location header
         } kind = Kind::Reply;
         int status = 200;
         std::string body;

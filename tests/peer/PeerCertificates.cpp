@@ -18,6 +18,7 @@ namespace {
 
 constexpr long VALID_BEFORE_NOW_SECONDS = 3600;
 constexpr long VALID_AFTER_NOW_SECONDS = 86400;
+constexpr long DAY_SECONDS = 86400;
 
 void Check(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(std::string("peer certificates: ") + what + " failed");
@@ -38,9 +39,11 @@ void AddExtension(X509* cert, X509V3_CTX& ctx, int nid, const char* value) {
 }
 
 // A certificate for `key` named `commonName`, signed by `issuerKey` (self-signed when the
-// issuer certificate is null).
+// issuer certificate is null), valid from `notBefore` to `notAfter` seconds from now.
 X509* NewCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey,
-                     const std::vector<std::pair<int, const char*>>& extensions) {
+                     const std::vector<std::pair<int, const char*>>& extensions,
+                     long notBefore = -VALID_BEFORE_NOW_SECONDS,
+                     long notAfter = VALID_AFTER_NOW_SECONDS) {
     X509* cert = X509_new();
     Check(cert != nullptr, "X509_new");
     uint64_t serial = 0;
@@ -48,8 +51,8 @@ X509* NewCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PK
     serial &= 0x7fffffffffffffffULL;  // a positive serial
     Check(X509_set_version(cert, 2) == 1 &&
               ASN1_INTEGER_set_uint64(X509_get_serialNumber(cert), serial | 1) == 1 &&
-              X509_gmtime_adj(X509_getm_notBefore(cert), -VALID_BEFORE_NOW_SECONDS) != nullptr &&
-              X509_gmtime_adj(X509_getm_notAfter(cert), VALID_AFTER_NOW_SECONDS) != nullptr &&
+              X509_gmtime_adj(X509_getm_notBefore(cert), notBefore) != nullptr &&
+              X509_gmtime_adj(X509_getm_notAfter(cert), notAfter) != nullptr &&
               X509_set_pubkey(cert, key) == 1,
           "certificate fields");
     X509_NAME* name = X509_get_subject_name(cert);
@@ -69,7 +72,8 @@ X509* NewCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PK
 
 }  // namespace
 
-PeerCertificates::PeerCertificates() {
+PeerCertificates::PeerCertificates(Peer::Options::Certificate kind) {
+    using Certificate = Peer::Options::Certificate;
     try {
         caKey_ = NewKey();
         caCert_ = NewCertificate(caKey_, "Twofold test peer CA", nullptr, caKey_,
@@ -77,13 +81,22 @@ PeerCertificates::PeerCertificates() {
                                   {NID_key_usage, "critical,keyCertSign,cRLSign"},
                                   {NID_subject_key_identifier, "hash"}});
         serverKey_ = NewKey();
-        serverCert_ = NewCertificate(serverKey_, "127.0.0.1", caCert_, caKey_,
-                                     {{NID_basic_constraints, "critical,CA:FALSE"},
-                                      {NID_key_usage, "critical,digitalSignature"},
-                                      {NID_ext_key_usage, "serverAuth"},
-                                      {NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
-                                      {NID_subject_key_identifier, "hash"},
-                                      {NID_authority_key_identifier, "keyid:always"}});
+        const bool isOtherName = kind == Certificate::OtherName;
+        const bool isSelfSigned = kind == Certificate::SelfSigned;
+        const bool isExpired = kind == Certificate::Expired;
+        std::vector<std::pair<int, const char*>> extensions = {
+            {NID_basic_constraints, "critical,CA:FALSE"},
+            {NID_key_usage, "critical,digitalSignature"},
+            {NID_ext_key_usage, "serverAuth"},
+            {NID_subject_alt_name,
+             isOtherName ? "DNS:other.invalid" : "IP:127.0.0.1,DNS:localhost"},
+            {NID_subject_key_identifier, "hash"}};
+        if (!isSelfSigned) extensions.emplace_back(NID_authority_key_identifier, "keyid:always");
+        serverCert_ =
+            NewCertificate(serverKey_, isOtherName ? "other.invalid" : "127.0.0.1",
+                           isSelfSigned ? nullptr : caCert_, isSelfSigned ? serverKey_ : caKey_,
+                           extensions, isExpired ? -2 * DAY_SECONDS : -VALID_BEFORE_NOW_SECONDS,
+                           isExpired ? -DAY_SECONDS : VALID_AFTER_NOW_SECONDS);
     } catch (...) {
         Free();
         throw;

@@ -4,14 +4,18 @@
 
 #include <string>
 
+#include "tests/peer/Peer.h"
+
 namespace twofold::test {
 
 // A CA and a server certificate for 127.0.0.1 (and localhost) signed by it, made in memory
-// with libcrypto on P-256 keys, valid from an hour ago for a day. Throws std::runtime_error
-// when libcrypto fails. Owns its keys and certificates.
+// with libcrypto on P-256 keys, valid from an hour ago for a day; or, as asked, a server
+// certificate a client must refuse (see Peer::Options). Throws std::runtime_error when libcrypto
+// fails. Owns its keys and certificates.
 class PeerCertificates {
   public:
-    PeerCertificates();
+    explicit PeerCertificates(
+        Peer::Options::Certificate kind = Peer::Options::Certificate::Trusted);
     ~PeerCertificates();
     PeerCertificates(const PeerCertificates&) = delete;
     PeerCertificates& operator=(const PeerCertificates&) = delete;

@@ -1,11 +1,14 @@
 // Runs a program against a loopback game-server peer that serves one community level:
-//   twofold_peer_run --level FILE --sid N [--checkpoints N] [--timeout S] -- PROGRAM ARGS...
+//   twofold_peer_run --level FILE --sid N [--checkpoints N] [--timeout S] [--detail HOW]
+//                    -- PROGRAM ARGS...
 // The peer answers the player's profile (N checkpoint props, default 1), the level's detail
 // (its data at the peer's file address), its start and every prop use; everything else goes to
-// the peer's operations. PROGRAM gets "--server URL --server-ca FILE" after its own arguments
-// and is killed when it outlives the time-out (default 120 s). The peer stops before this
-// program ends, however PROGRAM ended. Exit status: PROGRAM's, 128 + signal when it was killed,
-// 2 for a bad command line or a peer that cannot start.
+// the peer's operations. --detail refused answers the detail with error 604 (no such level),
+// --detail dropped closes every connection that asks for it without an answer. PROGRAM gets
+// "--server URL --server-ca FILE" after its own arguments and is killed when it outlives the
+// time-out (default 120 s). The peer stops before this program ends, however PROGRAM ended. Exit
+// status: PROGRAM's, 128 + signal when it was killed, 2 for a bad command line or a peer that
+// cannot start.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -40,6 +43,7 @@ struct Options {
     int sid = 0;
     int checkpoints = 1;
     int timeoutSeconds = 120;
+    enum class Detail { Given, Refused, Dropped } detail = Detail::Given;
     std::vector<std::string> program;
 };
 
@@ -69,6 +73,8 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
             o.checkpoints = *number;
         } else if (name == "--timeout" && number && *number > 0) {
             o.timeoutSeconds = *number;
+        } else if (name == "--detail" && (value == "refused" || value == "dropped")) {
+            o.detail = value == "refused" ? Options::Detail::Refused : Options::Detail::Dropped;
         } else {
             error = "bad argument: " + name + " " + value;
             return std::nullopt;
@@ -124,7 +130,21 @@ void Serve(Peer& peer, const Options& o, std::string level) {
     for (int attempt = 1; attempt <= SCRIPTED_ATTEMPTS; ++attempt) {
         peer.Script("common_getMyInfo", attempt,
                     Reply(Json{{"assets", {{"checkpoint", o.checkpoints}, {"tip", 0}}}}));
-        peer.Script("stage_detail", attempt, Reply(detail));
+        switch (o.detail) {
+            case Options::Detail::Given:
+                peer.Script("stage_detail", attempt, Reply(detail));
+                break;
+            case Options::Detail::Refused:
+                peer.Script("stage_detail", attempt,
+                            Reply(Json{{"errCode", 604}, {"error_msg", "no such level"}}));
+                break;
+            case Options::Detail::Dropped: {
+                Peer::Fault drop;
+                drop.kind = Peer::Fault::Kind::Drop;
+                peer.Script("stage_detail", attempt, drop);
+                break;
+            }
+        }
         peer.Script("stage_start", attempt, Reply(Json::object()));
         // Each use leaves one prop fewer, never below none.
         const int left = o.checkpoints - attempt > 0 ? o.checkpoints - attempt : 0;

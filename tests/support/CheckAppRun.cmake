@@ -2,7 +2,8 @@
 # status, its messages and the state it writes at exit.
 #   cmake -DAPP=... -DMAP=ID -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
 # A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
-# RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run.
+# RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run; -DPEER_ARGS=
+# "A;B" passes it more arguments.
 # Checks, each only when given:
 #   -DEXIT=CODE           the exit status (default 0); the dump is read only after a 0
 #   -DMESSAGE=REGEX       the game's output matches
@@ -33,7 +34,7 @@ endif()
 # What runs: the game, or the peer's runner that starts the game against it.
 set(run "${APP}")
 if(DEFINED PEER)
-    set(run "${PEER}" --level "${LEVEL}" --sid "${COMMUNITY_MAP}" -- "${APP}")
+    set(run "${PEER}" --level "${LEVEL}" --sid "${COMMUNITY_MAP}" ${PEER_ARGS} -- "${APP}")
 endif()
 if(NOT DEFINED EXIT)
     set(EXIT 0)

@@ -325,4 +325,120 @@ TEST_F(HttpClientTest, TlsFailsWithoutTheServersCa) {
     EXPECT_EQ(trusted->State(), HttpState::Finished);
 }
 
+// A peer that keeps its connections, with a live one in the client's pool: the next request to
+// it goes out on that connection.
+class HttpClientKeptConnectionTest : public ::testing::Test {
+  protected:
+    static Peer::Options Keeping() {
+        Peer::Options options;
+        options.keepConnections = true;
+        return options;
+    }
+    void SetUp() override {
+        client.SetExtraCaFile(peer.CaFile());
+        auto warmUp = client.Post(peer.BaseUrl() + "login", SKIP_QUESTION, Options());
+        ASSERT_TRUE(t.RunFramesUntil([&] { return warmUp->IsDone(); }));
+        ASSERT_EQ(warmUp->Status(), 200);
+        ASSERT_EQ(warmUp->Sends(), 1);
+    }
+    static HttpOptions Options() {
+        HttpOptions options;
+        options.timeoutSeconds = SURE_TIMEOUT;
+        return options;
+    }
+
+    // Declared first, so that the client (and its idle connection) goes before the peer stops.
+    Peer peer{Keeping()};
+    TestEngine t;
+    HttpClient& client = t.Get().System<HttpClient>();
+};
+
+TEST_F(HttpClientKeptConnectionTest, SendsAreCountedAndBoundedWhenAKeptConnectionDies) {
+    // The server reads the request and closes the kept connection without a word: libcurl, on
+    // its own, sends it again on a new connection unless told otherwise.
+    const struct {
+        const char* what;
+        bool fresh;
+        int maxSends;
+        int sends;  // as the request counts them, and as the peer received them
+    } cases[] = {
+        {"reused, unbounded", false, 0, 2},
+        {"reused, one send at most", false, 1, 1},
+        {"on a new connection", true, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = peer.SendsOf("login_canSkipAntiAddiction");
+        // Sends past those expected would be answered, and the request would not fail.
+        for (int attempt = 1; attempt <= c.sends; ++attempt)
+            peer.Script("login_canSkipAntiAddiction", before + attempt,
+                        {Fault::Kind::Drop, 200, "", {}});
+        HttpOptions options = Options();
+        options.freshConnection = c.fresh;
+        options.maxSends = c.maxSends;
+        auto request = client.Post(peer.BaseUrl() + "login", SKIP_QUESTION, options);
+        ASSERT_TRUE(t.RunFramesUntil([&] { return request->IsDone(); }));
+        EXPECT_EQ(request->State(), HttpState::Error);
+        EXPECT_TRUE(request->WasConnected());
+        EXPECT_EQ(request->Sends(), c.sends);
+        EXPECT_EQ(peer.SendsOf("login_canSkipAntiAddiction") - before, c.sends);
+        EXPECT_TRUE(request->Refusal().empty()) << "a dead connection may live again";
+        // The next case starts again from a kept connection.
+        auto answered = client.Post(peer.BaseUrl() + "login", SKIP_QUESTION, Options());
+        ASSERT_TRUE(t.RunFramesUntil([&] { return answered->IsDone(); }));
+        ASSERT_EQ(answered->Status(), 200);
+    }
+}
+
+TEST(HttpClientCertificateTest, ARefusedCertificateIsARefusalAndNothingIsSent) {
+    using Certificate = Peer::Options::Certificate;
+    const struct {
+        const char* what;
+        Certificate certificate;
+        bool caGiven;
+    } cases[] = {
+        {"for another name", Certificate::OtherName, true},
+        {"self-signed", Certificate::SelfSigned, true},
+        {"expired", Certificate::Expired, true},
+        {"from a CA not given", Certificate::Trusted, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Peer::Options options;
+        options.certificate = c.certificate;
+        Peer peer(options);
+        TestEngine t;
+        HttpClient& client = t.Get().System<HttpClient>();
+        if (c.caGiven) client.SetExtraCaFile(peer.CaFile());
+        auto request = client.Post(peer.BaseUrl() + "login", SKIP_QUESTION);
+        ASSERT_TRUE(t.RunFramesUntil([&] { return request->IsDone(); }));
+        EXPECT_EQ(request->State(), HttpState::Error);
+        EXPECT_FALSE(request->WasConnected());
+        EXPECT_EQ(request->Sends(), 0);
+        EXPECT_NE(request->Refusal().find("the server's certificate was refused: "),
+                  std::string::npos)
+            << request->Refusal();
+        EXPECT_TRUE(peer.Journal().empty());
+    }
+}
+
+TEST_F(HttpClientTest, ARedirectIsNotFollowedAndNamesItsTargetWithoutSecrets) {
+    peer.Script("login_canSkipAntiAddiction", 1,
+                {Fault::Kind::Redirect, 302, "http://user:pw@127.0.0.1:1/elsewhere?token=abc", {}});
+    auto redirected = client.Post(peer.BaseUrl() + "login", SKIP_QUESTION, Sure());
+    auto answered = client.Post(peer.BaseUrl() + "login", SKIP_QUESTION, Sure());
+    ASSERT_TRUE(RunUntilDone(redirected) && RunUntilDone(answered));
+    // Either may have reached the peer first.
+    auto& moved = redirected->Status() == 302 ? redirected : answered;
+    auto& kept = redirected->Status() == 302 ? answered : redirected;
+    EXPECT_EQ(moved->State(), HttpState::Finished);
+    EXPECT_EQ(moved->Status(), 302);
+    EXPECT_EQ(moved->Refusal(),
+              "the server redirects to http://127.0.0.1:1/elsewhere, and redirects are not "
+              "followed");
+    EXPECT_EQ(kept->Status(), 200);
+    EXPECT_TRUE(kept->Refusal().empty());
+    EXPECT_EQ(peer.Journal().size(), 2u);
+}
+
 }  // namespace

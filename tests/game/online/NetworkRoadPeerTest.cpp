@@ -2,6 +2,7 @@
 // trusting only the peer's CA, short time-outs where a send is to time out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/net/HttpClient.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSceneBuilder.h"
@@ -55,22 +57,36 @@ std::string PathOf(const std::string& url) {
 
 class NetworkRoadPeerTest : public ::testing::Test {
   protected:
-    NetworkRoadPeerTest() {
+    explicit NetworkRoadPeerTest(Peer::Options options = {}) : peer(options) {
+        PointAt(peer, true);
+        NetworkController::SetRequestTimeout(TIMEOUT_SECONDS);
+        t.Get().GetDevice().SetReachabilityOverride(engine::Reachability::LAN);
+        engine::Log::Subscribe([this](engine::LogKind kind, const std::string& line) {
+            lines.push_back(line);
+            if (kind == engine::LogKind::Warning) warnings.push_back(line);
+        });
+    }
+
+    // The game's server addresses at `server`, trusting its CA or, without `withCa`, none.
+    void PointAt(const Peer& server, bool withCa) {
         engine::SettingsStore& settings = t.Get().Settings();
         for (const char* key :
              {NetworkController::SERVER_URL_KEY, NetworkController::SERVER_URL_FOREIGN_KEY})
-            settings.SetString(key, peer.BaseUrl());
+            settings.SetString(key, server.BaseUrl());
         for (const char* key :
              {NetworkController::ACCOUNT_URL_KEY, NetworkController::ACCOUNT_URL_FOREIGN_KEY})
-            settings.SetString(key, peer.AccountUrl());
+            settings.SetString(key, server.AccountUrl());
         for (const char* key :
              {NetworkController::NOTICE_URL_KEY, NetworkController::NOTICE_URL_FOREIGN_KEY})
-            settings.SetString(key, peer.NoticeUrl());
-        NetworkController::ConfigureServer("", peer.CaFile());
-        NetworkController::SetRequestTimeout(TIMEOUT_SECONDS);
-        t.Get().GetDevice().SetReachabilityOverride(engine::Reachability::LAN);
-        engine::Log::Subscribe(
-            [this](engine::LogKind, const std::string& line) { lines.push_back(line); });
+            settings.SetString(key, server.NoticeUrl());
+        NetworkController::ConfigureServer("", withCa ? server.CaFile() : "");
+        if (!withCa) t.Get().System<engine::HttpClient>().SetExtraCaFile({});
+    }
+    // Warnings holding `text`.
+    int WarningsWith(const std::string& text) const {
+        return static_cast<int>(std::count_if(warnings.begin(), warnings.end(), [&](const auto& w) {
+            return w.find(text) != std::string::npos;
+        }));
     }
 
     void Start(const std::string& module, const std::string& reqType, const std::string& json,
@@ -100,9 +116,11 @@ class NetworkRoadPeerTest : public ::testing::Test {
         return !Handled(success).empty() || !Handled(failure).empty();
     }
 
-    TestEngine t;
+    // Declared first, so that the client (and any connection it keeps) goes before the peer.
     Peer peer;
+    TestEngine t;
     std::vector<std::string> lines;
+    std::vector<std::string> warnings;
     int callbacks = 0;
 };
 
@@ -253,6 +271,118 @@ TEST_F(NetworkRoadPeerTest, OfflineFailsAtOnceSendsNothingAndTellsOnce) {
     EXPECT_TRUE(peer.Journal().empty());
     EXPECT_EQ(callbacks, 0);
     engine::DestroyImmediate(root);
+}
+
+TEST_F(NetworkRoadPeerTest, ARefusedCertificateIsToldOnceAndNotSentAgain) {
+    using Certificate = Peer::Options::Certificate;
+    const struct {
+        const char* what;
+        Certificate certificate;
+        bool caGiven;
+    } cases[] = {
+        {"a certificate for another name", Certificate::OtherName, true},
+        {"a CA not given", Certificate::Trusted, false},
+    };
+    NetworkController::SetRequestTimeout(ANSWERED_TIMEOUT_SECONDS);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Peer::Options options;
+        options.certificate = c.certificate;
+        Peer refused(options);
+        PointAt(refused, c.caGiven);
+        warnings.clear();
+        lines.clear();
+        Start("stage", "stage_listAll", LIST_REQUEST);
+        ASSERT_TRUE(RunUntil([&] { return !Handled("Stage_List_Fail").empty(); },
+                             std::chrono::milliseconds(5000)));
+        t.RunFrames(10);
+        EXPECT_EQ(Handled("Stage_List_Fail").size(), 1u);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(
+            warnings[0].starts_with("stage_listAll: the server's certificate was refused: "))
+            << warnings[0];
+        EXPECT_TRUE(warnings[0].ends_with("; not sent again")) << warnings[0];
+
+        // A level download from there is given up at its first refusal.
+        warnings.clear();
+        twofold::MapInfo level;
+        level.sid = 7;
+        level.dataUrl = refused.FileUrl("level-7");
+        NetworkController::GetInstance()->GetMapData(level, nullptr, 0);
+        ASSERT_TRUE(RunUntil([&] { return WarningsWith("GetMapData: ") > 0; },
+                             std::chrono::milliseconds(5000)));
+        t.RunFrames(10);
+        EXPECT_EQ(warnings.size(), 2u);
+        EXPECT_EQ(WarningsWith("GetMapData Request Finished with Error! the server's certificate "
+                               "was refused: "),
+                  1);
+        EXPECT_TRUE(refused.Journal().empty());
+        EXPECT_EQ(callbacks, 0);
+    }
+}
+
+TEST_F(NetworkRoadPeerTest, ARedirectIsToldOnceAndNotSentAgain) {
+    peer.Script("stage_listAll", 1,
+                MakeFault(Fault::Kind::Redirect, 302, "http://127.0.0.1/prod/stage?token=abc"));
+    NetworkController::SetRequestTimeout(ANSWERED_TIMEOUT_SECONDS);
+    Start("stage", "stage_listAll", LIST_REQUEST);
+    ASSERT_TRUE(RunUntil([&] { return !Handled("Stage_List_Fail").empty(); },
+                         std::chrono::milliseconds(5000)));
+    t.RunFrames(10);
+    EXPECT_EQ(peer.SendsOf("stage_listAll"), 1);
+    EXPECT_EQ(Handled("Stage_List_Fail").size(), 1u);
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "stage_listAll: the server redirects to http://127.0.0.1/prod/stage, "
+                            "and redirects are not followed, taken as a failure"});
+    EXPECT_EQ(callbacks, 0);
+}
+
+// The peer keeps its connections, and one answered request leaves a live one in the client's
+// pool, which the next request takes.
+class NetworkRoadKeptConnectionTest : public NetworkRoadPeerTest {
+  protected:
+    static Peer::Options Keeping() {
+        Peer::Options options;
+        options.keepConnections = true;
+        return options;
+    }
+    NetworkRoadKeptConnectionTest() : NetworkRoadPeerTest(Keeping()) {}
+};
+
+TEST_F(NetworkRoadKeptConnectionTest, TheServerSeesNoMoreSendsThanTheRoadAllows) {
+    NetworkController::SetRequestTimeout(ANSWERED_TIMEOUT_SECONDS);
+    // Whatever arrives is read, and the connection closed without an answer.
+    for (const char* reqType : {"common_useItem", "stage_listAll"}) {
+        for (int attempt = 1; attempt <= 20; ++attempt)
+            peer.Script(reqType, attempt, MakeFault(Fault::Kind::Drop));
+    }
+    const auto warmUp = [&] {
+        const int before = callbacks;
+        NetworkController::GetInstance()->Common_GetMyInfo([this] { ++callbacks; });
+        return RunUntil([&] { return callbacks > before; }, std::chrono::milliseconds(5000));
+    };
+    peer.Script("common_getMyInfo", 1, MakeFault(Fault::Kind::Reply, 200, R"({"body":{}})"));
+    peer.Script("common_getMyInfo", 2, MakeFault(Fault::Kind::Reply, 200, R"({"body":{}})"));
+
+    // A prop use the server may have spent: once, and taken back.
+    ASSERT_TRUE(warmUp());
+    int refused = 0;
+    NetworkController::GetInstance()->Common_UseItem(
+        "checkpoint", 1, [this] { ++callbacks; }, [&] { ++refused; });
+    ASSERT_TRUE(RunUntil([&] { return refused > 0; }, std::chrono::milliseconds(5000)));
+    t.RunFrames(20);
+    EXPECT_EQ(peer.SendsOf("common_useItem"), 1);
+    EXPECT_EQ(refused, 1);
+
+    // Any other request: each time it went out counts, libcurl's own re-sends included.
+    ASSERT_TRUE(warmUp());
+    Start("stage", "stage_listAll", LIST_REQUEST);
+    ASSERT_TRUE(RunUntil([&] { return !Handled("Stage_List_Fail").empty(); },
+                         std::chrono::milliseconds(5000)));
+    t.RunFrames(20);
+    EXPECT_LE(peer.SendsOf("stage_listAll"), NetworkController::MAX_REPEAT_COUNT + 1);
+    EXPECT_EQ(WarningsWith("stage_listAll: no answer after 7 sends, given up"), 1);
+    EXPECT_EQ(callbacks, 2) << "only the two answered profiles called back";
 }
 
 }  // namespace
