@@ -234,29 +234,47 @@ std::vector<OverlapCounter*> BuildPlatePile(int count) {
 
 // The first step of a pile of N plates, where all N (N - 1) / 2 pairs begin at once. The cost per
 // pair (counter per_pair) stays flat from 100 to 500 plates when finding a new contact's pair
-// costs the same however many began before it.
+// costs the same however many began before it; own_per_pair_ns is the engine's part per pair, its
+// step less Box2D's bare first step of a copy of the same pile (Box2D's own cost per new pair grows
+// with the contacts each body already has). Counter destroy_ms: the pile taken down at once
+// (the level left), every pair exiting.
 void BM_PlatePileFirstStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const int64_t pairs = static_cast<int64_t>(count) * (count - 1) / 2;
+    double destroySeconds = 0.0, bareSeconds = 0.0, engineSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto t = std::make_unique<twofold::test::TestEngine>();
         std::vector<OverlapCounter*> counters = BuildPlatePile(count);
         engine::Physics2D& world = engine::Physics2D::Get();
         world.SyncTransforms();
+        std::unique_ptr<b2World> bare = CopyWorld(world.RawWorld());
+        bareSeconds += SecondsPerStep(1, [&bare] { bare->Step(STEP, 8, 3); });
+        bare.reset();
+        const auto stepStart = std::chrono::steady_clock::now();
         state.ResumeTiming();
         world.Step(STEP);
         state.PauseTiming();
+        engineSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
         for (const OverlapCounter* c : counters) {
             if (c->enters != count - 1) {
                 state.SkipWithError("a plate did not meet every other plate in the first step");
                 return;
             }
         }
+        const auto start = std::chrono::steady_clock::now();
+        engine::DestroyImmediate(counters.front()->GetGameObject()->GetParent());
+        destroySeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         t.reset();
         state.ResumeTiming();
     }
+    state.counters["destroy_ms"] =
+        1000.0 * destroySeconds / static_cast<double>(state.iterations());
     state.counters["pairs"] = static_cast<double>(pairs);
+    state.counters["own_per_pair_ns"] =
+        1e9 * (engineSeconds - bareSeconds) / static_cast<double>(pairs * state.iterations());
     state.counters["per_pair"] = benchmark::Counter(
         static_cast<double>(pairs),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
