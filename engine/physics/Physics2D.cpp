@@ -23,6 +23,8 @@ constexpr int POSITION_ITERATIONS = 3;
 constexpr float MIN_FIXTURE_AREA = 1e-6f;  // units^2; Box2D cannot hull less
 constexpr float SHAPE_EPSILON = 1e-6f;
 constexpr float WELD_DISTANCE = 0.5f * b2_linearSlop;
+// px; well within Box2D's margin around a fixture's box, so such a move finds no new contact.
+constexpr float MAX_RESTING_NUDGE = 0.5f * b2_aabbExtension * 100.0f;
 
 // Nulls the one entry of `item` (a registered item is listed once), looking from `from` on and
 // then before it; `from` moves past the entry.
@@ -297,9 +299,15 @@ void Physics2D::ReleaseFixtures(Collider2D& c) {
     }
 }
 
-void Physics2D::WakeTouching(b2Body* body) {
+void Physics2D::WakeTouching(b2Body* body, bool keepResting) {
     for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
-        if (edge->contact->IsTouching()) edge->other->SetAwake(true);
+        if (!edge->contact->IsTouching()) continue;
+        b2Body* other = edge->other;
+        if (keepResting && !other->IsAwake()) {
+            const auto* rb = reinterpret_cast<const Rigidbody2D*>(other->GetUserData().pointer);
+            if (rb && IsRestingWhereMoved(*rb)) continue;
+        }
+        other->SetAwake(true);
     }
 }
 
@@ -329,8 +337,13 @@ void Physics2D::SyncBody(Rigidbody2D& rb, const SpaceFrame& f) {
     }
     rb.syncedAt_ = Transform::ChangeCount();
     if (px != rb.lastPosition_ || angle != rb.lastAngle_) {
-        // Moved by code: a teleport that keeps the velocity (and the rest Sleep asked for).
-        WakeTouching(rb.body_);
+        // Moved by code: a teleport that keeps the velocity (and the rest Sleep asked for). A
+        // resting body nudged into place (a box snapped onto its row) leaves the bodies that
+        // rest where they were moved asleep: neighbours snapped in the same frame would
+        // otherwise wake each other at every step and never rest.
+        const bool isNudged = IsRestingWhereMoved(rb) && angle == rb.lastAngle_ &&
+                              (px - rb.lastPosition_).Magnitude() <= MAX_RESTING_NUDGE;
+        WakeTouching(rb.body_, isNudged);
         NoteChanged(rb.body_);
         rb.body_->SetTransform(ToB2(PixelsToUnits(px)), angle * Mathf::DEG2RAD);
         NoteChanged(rb.body_);

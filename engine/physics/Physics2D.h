@@ -190,7 +190,9 @@ class Physics2D : public EngineSystem {
     bool IsInsideRoot(const Transform& t, const SpaceFrame& f);
     // Wakes the bodies in contact with `body`, which is about to move or lose fixtures: a body
     // resting on it must not stay asleep in the air.
-    static void WakeTouching(b2Body* body);
+    // With `keepResting`, bodies asleep that rest where code moved them (Sleep after the move)
+    // stay asleep.
+    static void WakeTouching(b2Body* body, bool keepResting = false);
     // Wakes the bodies with a fixture in `box` (new fixtures there would not touch them).
     void WakeOverlapping(const b2AABB& box);
     // Sleep was asked after every move of its chain since the last step.
