@@ -293,7 +293,8 @@ void BM_RunLevelBeltsAndLifts(benchmark::State& state) {
 }
 BENCHMARK(BM_RunLevelBeltsAndLifts)->Unit(benchmark::kMillisecond);
 
-// A solid side x side block of boxes (one per cell) on a floor, left to settle for two seconds
+// A solid side x side block of boxes (one per cell) on a floor, out of the player's reach (a box
+// within a cell of the player never rests, and Box2D wakes what touches it), left to settle
 // and then run (counter step_time; counter asleep: the share of boxes at rest, which Box2D's
 // step skips). Fails unless every box stays in its column and above the floor.
 twofold::MapData BoxBlockLevel(int side) {
@@ -301,10 +302,10 @@ twofold::MapData BoxBlockLevel(int side) {
     map.mapID = BENCH_MAP;
     map.memoryCount = 1;
     std::vector<twofold::SpriteData> records;
-    for (int col = 0; col < side + 4; ++col)
+    for (int col = 0; col < side + 10; ++col)
         records.push_back(twofold::test::Cell("m", col, 0, -56));
     for (int row = 1; row <= side; ++row) {
-        for (int col = 2; col < side + 2; ++col)
+        for (int col = 8; col < side + 8; ++col)
             records.push_back(twofold::test::Cell("box_a", col, row, -57));
     }
     map.spriteDatas = std::move(records);
