@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/core/AbilityType.h"
 #include "game/core/Actor.h"
@@ -19,6 +20,7 @@
 #include "game/core/UIUtils.h"
 #include "game/objects/Laser.h"
 #include "game/player/CameraConreoller.h"
+#include "game/player/Gravity.h"
 
 namespace {
 
@@ -290,6 +292,63 @@ void BM_RunLevelBeltsAndLifts(benchmark::State& state) {
     state.counters["step_time"] = twofold::bench::PerStep(state, FRAMES_PER_RUN);
 }
 BENCHMARK(BM_RunLevelBeltsAndLifts)->Unit(benchmark::kMillisecond);
+
+// A solid side x side block of boxes (one per cell) on a floor, out of the player's reach (a box
+// within a cell of the player never rests, and Box2D wakes what touches it), left to settle
+// and then run (counter step_time; counter asleep: the share of boxes at rest, which Box2D's
+// step skips). Fails unless every box stays in its column and above the floor.
+twofold::MapData BoxBlockLevel(int side) {
+    twofold::MapData map;
+    map.mapID = BENCH_MAP;
+    map.memoryCount = 1;
+    std::vector<twofold::SpriteData> records;
+    for (int col = 0; col < side + 10; ++col)
+        records.push_back(twofold::test::Cell("m", col, 0, -56));
+    for (int row = 1; row <= side; ++row) {
+        for (int col = 8; col < side + 8; ++col)
+            records.push_back(twofold::test::Cell("box_a", col, row, -57));
+    }
+    map.spriteDatas = std::move(records);
+    return map;
+}
+
+void BM_RunBoxBlockLevel(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    twofold::bench::BenchGame game(BoxBlockLevel(side), 10);
+    game.DisableDrawing();
+    if (!game.Page() || game.Page()->GetCurMapID() != BENCH_MAP) {
+        state.SkipWithError("the level flow did not show the box block");
+        return;
+    }
+    std::vector<std::pair<engine::Ref<twofold::Actor>, float>> boxes;
+    for (const engine::Ref<twofold::Actor>& box :
+         twofold::ActorManager::GetInstance()->GetAbilityActors(twofold::AbilityType::PUSHABLE))
+        if (box) boxes.emplace_back(box, twofold::UIUtils::GetPosition(box->GetRectTransform()).x);
+    if (boxes.size() != static_cast<size_t>(side * side)) {
+        state.SkipWithError("the level holds other than the block's boxes");
+        return;
+    }
+    game.RunFrames(100);
+    constexpr int FRAMES = 60;
+    for (auto _ : state)
+        game.RunFrames(FRAMES);
+    const float floorTop = twofold::MathUtil::GetScreenPosByGirdPos(0, 0).y;
+    int asleep = 0;
+    for (const auto& [box, startX] : boxes) {
+        const engine::Vector2 at =
+            box ? twofold::UIUtils::GetPosition(box->GetRectTransform()) : engine::Vector2{};
+        if (!box || at.x != startX || at.y <= floorTop) {
+            state.SkipWithError("a box left its column or sank into the floor");
+            return;
+        }
+        const auto* gravity = box->GetAbility<twofold::Gravity>(twofold::AbilityType::GRAVITY);
+        const engine::Rigidbody2D* body = gravity ? gravity->GetRigidbody2D() : nullptr;
+        asleep += body && body->IsSleeping() ? 1 : 0;
+    }
+    state.counters["step_time"] = twofold::bench::PerStep(state, FRAMES);
+    state.counters["asleep"] = static_cast<double>(asleep) / static_cast<double>(boxes.size());
+}
+BENCHMARK(BM_RunBoxBlockLevel)->Arg(10)->Arg(50)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

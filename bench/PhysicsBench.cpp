@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -206,6 +208,147 @@ void BM_BareBox2DSharedStatic(benchmark::State& state) {
     state.counters["shared_ratio"] = sharedSeconds / eachSeconds;
 }
 BENCHMARK(BM_BareBox2DSharedStatic)->Apply(BodyCounts);
+
+// ---- many pairs in one place ----
+
+struct OverlapCounter : engine::Component {
+    int enters = 0;
+    void OnOverlapEnter(engine::Collider2D*) override { ++enters; }
+};
+
+// `count` press plates (frozen dynamic triggers, as the game builds them) stacked in one cell,
+// each overlapping all the others.
+std::vector<OverlapCounter*> BuildPlatePile(int count) {
+    std::vector<OverlapCounter*> counters;
+    engine::GameObject* level = engine::GameObject::Create("level");
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* o = Box(level, 3.0f, 2.0f, 80.0f, 40.0f);
+        o->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
+        auto* rb = o->AddComponent<engine::Rigidbody2D>();
+        rb->SetGravityScale(0.0f);
+        rb->SetConstraints(engine::RigidbodyConstraints2D::FREEZE_ALL);
+        counters.push_back(o->AddComponent<OverlapCounter>());
+    }
+    return counters;
+}
+
+// The first step of a pile of N plates, where all N (N - 1) / 2 pairs begin at once. The cost per
+// pair (counter per_pair) stays flat from 100 to 500 plates when finding a new contact's pair
+// costs the same however many began before it; own_per_pair_ns is the engine's part per pair, its
+// step less Box2D's bare first step of a copy of the same pile (Box2D's own cost per new pair grows
+// with the contacts each body already has). Counter destroy_ms: the pile taken down at once
+// (the level left), every pair exiting.
+void BM_PlatePileFirstStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int64_t pairs = static_cast<int64_t>(count) * (count - 1) / 2;
+    double destroySeconds = 0.0, bareSeconds = 0.0, engineSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<twofold::test::TestEngine>();
+        std::vector<OverlapCounter*> counters = BuildPlatePile(count);
+        engine::Physics2D& world = engine::Physics2D::Get();
+        world.SyncTransforms();
+        std::unique_ptr<b2World> bare = CopyWorld(world.RawWorld());
+        bareSeconds += SecondsPerStep(1, [&bare] { bare->Step(STEP, 8, 3); });
+        bare.reset();
+        const auto stepStart = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        world.Step(STEP);
+        state.PauseTiming();
+        engineSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
+        for (const OverlapCounter* c : counters) {
+            if (c->enters != count - 1) {
+                state.SkipWithError("a plate did not meet every other plate in the first step");
+                return;
+            }
+        }
+        const auto start = std::chrono::steady_clock::now();
+        engine::DestroyImmediate(counters.front()->GetGameObject()->GetParent());
+        destroySeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        t.reset();
+        state.ResumeTiming();
+    }
+    state.counters["destroy_ms"] =
+        1000.0 * destroySeconds / static_cast<double>(state.iterations());
+    state.counters["pairs"] = static_cast<double>(pairs);
+    state.counters["own_per_pair_ns"] =
+        1e9 * (engineSeconds - bareSeconds) / static_cast<double>(pairs * state.iterations());
+    state.counters["per_pair"] = benchmark::Counter(
+        static_cast<double>(pairs),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlatePileFirstStep)->Arg(100)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// ---- a solid block of boxes ----
+
+// A side x side block of pushable boxes (one per cell, frozen in x and rotation, as the game keeps
+// boxes at rest) standing on a static floor between static walls.
+std::vector<engine::Rigidbody2D*> BuildBoxBlock(int side) {
+    std::vector<engine::Rigidbody2D*> boxes;
+    engine::GameObject* level = engine::GameObject::Create("level");
+    for (int col = -1; col <= side; ++col)
+        Box(level, static_cast<float>(col), 0.0f, CELL, CELL);
+    for (int row = 1; row <= side; ++row) {
+        Box(level, -1.0f, static_cast<float>(row), CELL, CELL);
+        Box(level, static_cast<float>(side), static_cast<float>(row), CELL, CELL);
+    }
+    for (int row = 1; row <= side; ++row) {
+        for (int col = 0; col < side; ++col) {
+            engine::GameObject* o =
+                Box(level, static_cast<float>(col), static_cast<float>(row), CELL, CELL);
+            auto* rb = o->AddComponent<engine::Rigidbody2D>();
+            rb->SetGravityScale(2.4f);
+            rb->SetConstraints(engine::RigidbodyConstraints2D::FREEZE_POSITION_X |
+                               engine::RigidbodyConstraints2D::FREEZE_ROTATION);
+            boxes.push_back(rb);
+        }
+    }
+    return boxes;
+}
+
+// The engine's step of a side x side block of boxes (counter boxes; time per step). A box below
+// the floor's top or risen a cell above its own stops it (counter max_sink_px: the deepest a box
+// sank under the block's weight; toi_share: the part of the step Box2D's time of impact takes).
+void BM_BoxBlockStep(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    twofold::test::TestEngine t;
+    std::vector<engine::Rigidbody2D*> boxes = BuildBoxBlock(side);
+    engine::Physics2D& world = engine::Physics2D::Get();
+    for (int i = 0; i < WARM_UP_STEPS; ++i)
+        world.Step(STEP);
+    for (auto _ : state)
+        world.Step(STEP);
+    float maxSink = 0.0f;  // px
+    bool inside = true;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const float row = static_cast<float>(i / static_cast<size_t>(side) + 1);
+        const float y = boxes[i]->GetPosition().y * 100.0f;
+        maxSink = std::max(maxSink, row * CELL - y);
+        inside = inside && y > CELL * 0.5f && y < (row + 1.0f) * CELL;
+    }
+    if (!inside) {
+        state.SkipWithError("the block of boxes did not stand where it was built");
+        return;
+    }
+    state.counters["max_sink_px"] = maxSink;
+    // What Box2D's time of impact (boxes against the static floor and walls) costs this step:
+    // the same world stepped in turns with continuous collision on and off.
+    constexpr int ROUNDS = 10;
+    double withSeconds = 0.0, withoutSeconds = 0.0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        world.RawWorld().SetContinuousPhysics(true);
+        withSeconds += SecondsPerStep(3, [&world] { world.Step(STEP); });
+        world.RawWorld().SetContinuousPhysics(false);
+        withoutSeconds += SecondsPerStep(3, [&world] { world.Step(STEP); });
+    }
+    world.RawWorld().SetContinuousPhysics(true);
+    state.counters["toi_share"] = 1.0 - withoutSeconds / withSeconds;
+    state.counters["boxes"] = static_cast<double>(boxes.size());
+}
+// A fixed count of steps: the block settles the same way in every run.
+BENCHMARK(BM_BoxBlockStep)->Arg(10)->Arg(50)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

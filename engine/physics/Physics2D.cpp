@@ -23,6 +23,8 @@ constexpr int POSITION_ITERATIONS = 3;
 constexpr float MIN_FIXTURE_AREA = 1e-6f;  // units^2; Box2D cannot hull less
 constexpr float SHAPE_EPSILON = 1e-6f;
 constexpr float WELD_DISTANCE = 0.5f * b2_linearSlop;
+// px; well within Box2D's margin around a fixture's box, so such a move finds no new contact.
+constexpr float MAX_RESTING_NUDGE = 0.5f * b2_aabbExtension * 100.0f;
 
 // Nulls the one entry of `item` (a registered item is listed once), looking from `from` on and
 // then before it; `from` moves past the entry.
@@ -204,24 +206,28 @@ void Physics2D::Register(Collider2D* c) {
 
 void Physics2D::Unregister(Collider2D* c, bool notify) {
     if (c->world_ != this) return;
-    // Exits for the pairs it leaves, delivered while the collider still exists.
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->a != c && it->b != c) {
-            ++it;
+    // Exits for the pairs it leaves, delivered while the collider still exists. The pairs go in
+    // one pass: a collider in hundreds of pairs leaves them at the cost of one.
+    size_t kept = 0;
+    for (size_t i = 0; i < touching_.size(); ++i) {
+        const Pair& p = touching_[i];
+        if (p.a != c && p.b != c) {
+            if (kept != i) touching_[kept] = p;
+            ++kept;
             continue;
         }
         if (notify && !shuttingDown_) {
             Event e;
-            e.a = it->a;
-            e.b = it->b;
+            e.a = p.a;
+            e.b = p.b;
             e.phase = Event::EXIT;
-            e.sensor = it->sensor;
-            e.notifyA = it->a != c;
-            e.notifyB = it->b != c;
+            e.sensor = p.sensor;
+            e.notifyA = p.a != c;
+            e.notifyB = p.b != c;
             exits_.push_back(e);
         }
-        it = touching_.erase(it);
     }
+    touching_.erase(touching_.begin() + static_cast<std::ptrdiff_t>(kept), touching_.end());
     if (notify) DrainExits();
     Scrub(c);
     ReleaseFixtures(*c);
@@ -245,7 +251,9 @@ void Physics2D::Scrub(const Collider2D* c) {
     scrub(exits_);
     auto isOf = [c](const Pair& p) { return p.a == c || p.b == c; };
     touching_.erase(std::remove_if(touching_.begin(), touching_.end(), isOf), touching_.end());
+    const size_t freshCount = fresh_.size();
     fresh_.erase(std::remove_if(fresh_.begin(), fresh_.end(), isOf), fresh_.end());
+    if (fresh_.size() != freshCount) freshIndex_.Rebuild(fresh_);
 }
 
 void Physics2D::CompactLists() {
@@ -291,9 +299,15 @@ void Physics2D::ReleaseFixtures(Collider2D& c) {
     }
 }
 
-void Physics2D::WakeTouching(b2Body* body) {
+void Physics2D::WakeTouching(b2Body* body, bool keepResting) {
     for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
-        if (edge->contact->IsTouching()) edge->other->SetAwake(true);
+        if (!edge->contact->IsTouching()) continue;
+        b2Body* other = edge->other;
+        if (keepResting && !other->IsAwake()) {
+            const auto* rb = reinterpret_cast<const Rigidbody2D*>(other->GetUserData().pointer);
+            if (rb && IsRestingWhereMoved(*rb)) continue;
+        }
+        other->SetAwake(true);
     }
 }
 
@@ -323,8 +337,13 @@ void Physics2D::SyncBody(Rigidbody2D& rb, const SpaceFrame& f) {
     }
     rb.syncedAt_ = Transform::ChangeCount();
     if (px != rb.lastPosition_ || angle != rb.lastAngle_) {
-        // Moved by code: a teleport that keeps the velocity (and the rest Sleep asked for).
-        WakeTouching(rb.body_);
+        // Moved by code: a teleport that keeps the velocity (and the rest Sleep asked for). A
+        // resting body nudged into place (a box snapped onto its row) leaves the bodies that
+        // rest where they were moved asleep: neighbours snapped in the same frame would
+        // otherwise wake each other at every step and never rest.
+        const bool isNudged = IsRestingWhereMoved(rb) && angle == rb.lastAngle_ &&
+                              (px - rb.lastPosition_).Magnitude() <= MAX_RESTING_NUDGE;
+        WakeTouching(rb.body_, isNudged);
         NoteChanged(rb.body_);
         rb.body_->SetTransform(ToB2(PixelsToUnits(px)), angle * Mathf::DEG2RAD);
         NoteChanged(rb.body_);
@@ -772,22 +791,68 @@ Physics2D::Pair* Physics2D::FindPair(std::vector<Pair>& list, const Collider2D* 
     return it != list.end() && it->a == a && it->b == b ? &*it : nullptr;
 }
 
+void Physics2D::FreshIndex::Clear(size_t expected) {
+    size_t size = 64;
+    while (size < expected * 2)
+        size *= 2;
+    slots_.assign(size, FREE);  // keeps the capacity a busier step took
+    count_ = 0;
+}
+
+size_t Physics2D::FreshIndex::Slot(const Collider2D* a, const Collider2D* b) const {
+    const uint64_t h = (a->id_ * 0x9E3779B97F4A7C15ull + b->id_) * 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
+}
+
+uint32_t Physics2D::FreshIndex::Find(const std::vector<Pair>& list, const Collider2D* a,
+                                     const Collider2D* b) const {
+    if (slots_.empty()) return FREE;
+    for (size_t i = Slot(a, b);; i = (i + 1) & (slots_.size() - 1)) {
+        const uint32_t at = slots_[i];
+        if (at == FREE || (list[at].a == a && list[at].b == b)) return at;
+    }
+}
+
+void Physics2D::FreshIndex::Add(const std::vector<Pair>& list) {
+    if (slots_.empty() || (count_ + 1) * 2 > slots_.size()) {
+        Rebuild(list);
+        return;
+    }
+    const Pair& p = list.back();
+    size_t i = Slot(p.a, p.b);
+    while (slots_[i] != FREE)
+        i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = static_cast<uint32_t>(list.size() - 1);
+    ++count_;
+}
+
+void Physics2D::FreshIndex::Rebuild(const std::vector<Pair>& list) {
+    Clear(list.size());
+    for (size_t at = 0; at < list.size(); ++at) {
+        size_t i = Slot(list[at].a, list[at].b);
+        while (slots_[i] != FREE)
+            i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = static_cast<uint32_t>(at);
+    }
+    count_ = list.size();
+}
+
 void Physics2D::OnContactBegin(b2Contact* k) {
     Collider2D* a = ColliderOf(k->GetFixtureA());
     Collider2D* b = ColliderOf(k->GetFixtureB());
     if (a->id_ > b->id_) std::swap(a, b);
     Pair* p = FindPair(touching_, a, b);
     if (!p) {
-        auto it = std::find_if(fresh_.begin(), fresh_.end(),
-                               [a, b](const Pair& f) { return f.a == a && f.b == b; });
-        if (it == fresh_.end()) {
-            Pair fresh;
-            fresh.a = a;
-            fresh.b = b;
-            fresh_.push_back(fresh);
-            it = fresh_.end() - 1;
-        }
-        p = &*it;
+        const uint32_t at = freshIndex_.Find(fresh_, a, b);
+        if (at != FreshIndex::FREE) p = &fresh_[at];
+    }
+    if (!p) {
+        Pair fresh;
+        fresh.a = a;
+        fresh.b = b;
+        fresh_.push_back(fresh);
+        freshIndex_.Add(fresh_);
+        p = &fresh_.back();
     }
     ++p->live;
     if (!p->contact) {
@@ -804,11 +869,10 @@ void Physics2D::OnContactEnd(b2Contact* k) {
     if (p) {
         if (p->live == 1) anyEnded_ = true;
     } else {
-        auto it = std::find_if(fresh_.begin(), fresh_.end(),
-                               [a, b](const Pair& f) { return f.a == a && f.b == b; });
+        const uint32_t at = freshIndex_.Find(fresh_, a, b);
         // A pair already left (its collider unregistered) reports nothing more.
-        if (it == fresh_.end()) return;
-        p = &*it;
+        if (at == FreshIndex::FREE) return;
+        p = &fresh_[at];
     }
     --p->live;
     if (p->contact == k) p->contact = nullptr;
@@ -911,6 +975,7 @@ void Physics2D::DiffPairs() {
         }
     }
     touching_.swap(scratch_);
+    freshIndex_.Clear(fresh_.size());
     fresh_.clear();
     anyEnded_ = false;
 }

@@ -190,7 +190,9 @@ class Physics2D : public EngineSystem {
     bool IsInsideRoot(const Transform& t, const SpaceFrame& f);
     // Wakes the bodies in contact with `body`, which is about to move or lose fixtures: a body
     // resting on it must not stay asleep in the air.
-    static void WakeTouching(b2Body* body);
+    // With `keepResting`, bodies asleep that rest where code moved them (Sleep after the move)
+    // stay asleep.
+    static void WakeTouching(b2Body* body, bool keepResting = false);
     // Wakes the bodies with a fixture in `box` (new fixtures there would not touch them).
     void WakeOverlapping(const b2AABB& box);
     // Sleep was asked after every move of its chain since the last step.
@@ -308,6 +310,28 @@ class Physics2D : public EngineSystem {
     // contacts counted since; `fresh_`: pairs that began touching after it, in report order.
     std::vector<Pair> touching_;
     std::vector<Pair> fresh_;
+    // Where each pair of fresh_ stands in it, so that a contact finds its pair at once however
+    // many begin in one step: an open-addressed table of indices (FREE = free slot) hashed by
+    // the colliders' ids, size a power of two, at most half full.
+    class FreshIndex {
+      public:
+        static constexpr uint32_t FREE = UINT32_MAX;
+        // Empties the table, sized for about `expected` pairs.
+        void Clear(size_t expected);
+        // The index in `list` of the pair of `a` and `b`, or FREE.
+        uint32_t Find(const std::vector<Pair>& list, const Collider2D* a,
+                      const Collider2D* b) const;
+        // Indexes list.back(); every earlier entry of `list` is indexed already.
+        void Add(const std::vector<Pair>& list);
+        // Indexes every entry of `list` afresh.
+        void Rebuild(const std::vector<Pair>& list);
+
+      private:
+        size_t Slot(const Collider2D* a, const Collider2D* b) const;
+        std::vector<uint32_t> slots_;
+        size_t count_ = 0;
+    };
+    FreshIndex freshIndex_;
     std::vector<Pair> scratch_;
     bool anyEnded_ = false;  // some pair of touching_ lost its last contact since the diff
     std::vector<Event> events_;

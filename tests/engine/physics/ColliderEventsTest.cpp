@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/support/PhysicsTestScene.h"
@@ -292,4 +296,44 @@ TEST(ColliderEvents, APairWhoseContactsEndAndBeginInOneStepOnlyStays) {
         EXPECT_GT(points[0], 0);
         EXPECT_GT(points[1], 0);
     }
+}
+
+TEST(ColliderEvents, APileOfPlatesInOneCellMeetsAndPartsPairByPair) {
+    // Hundreds of pairs begin in one step: each plate hears every other once; then half the pile
+    // moves off and each pair that parts exits once, on both sides, while the rest stay.
+    TestEngine t;
+    std::vector<std::string> log;
+    constexpr int COUNT = 40, MOVED = COUNT / 2;
+    std::vector<Rigidbody2D*> plates;
+    for (int i = 0; i < COUNT; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        Rigidbody2D* plate = MakeBody(name, 0, 0, 80, 40);
+        plate->SetGravityScale(0.0f);
+        plate->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+        plate->GetComponent<BoxCollider2D>()->SetTrigger(true);
+        plate->GetGameObject()->AddComponent<PhysicsProbe>(&log, name);
+        plates.push_back(plate);
+    }
+    // Each line of `kind` once; how many there were.
+    auto distinct = [&log](const std::string& kind) {
+        std::map<std::string, int> seen;
+        for (const std::string& line : log) {
+            if (line.find(kind) != std::string::npos) ++seen[line];
+        }
+        for (const auto& [line, n] : seen)
+            EXPECT_EQ(n, 1) << line;
+        return seen.size();
+    };
+    t.RunFrames(1);
+    EXPECT_EQ(distinct(".OverlapEnter:"), size_t{COUNT * (COUNT - 1)});
+    log.clear();
+    for (int i = 0; i < MOVED; ++i)
+        plates[i]->GetGameObject()->GetTransform()->SetPosition({1000.0f, 0.0f, 0.0f});
+    t.RunFrames(1);
+    EXPECT_EQ(distinct(".OverlapExit:"), size_t{2 * MOVED * (COUNT - MOVED)});
+    EXPECT_EQ(Count(log, "p0.OverlapExit:p39"), 1);
+    EXPECT_EQ(Count(log, "p0.OverlapExit:p1"), 0);
+    EXPECT_EQ(distinct(".OverlapEnter:"), size_t{0});
+    EXPECT_EQ(distinct(".OverlapStay:"),
+              size_t{MOVED * (MOVED - 1) + (COUNT - MOVED) * (COUNT - MOVED - 1)});
 }

@@ -282,3 +282,40 @@ TEST(Rigidbody, AMoveByCodeRightAfterSleepKeepsItResting) {
     t.RunFrames(1);
     EXPECT_FALSE(box->IsSleeping());
 }
+
+TEST(Rigidbody, NeighboursSnappedAndRestedInOneFrameStayAsleep) {
+    // Two crates side by side or stacked, each put back on its row and rested in every frame, as
+    // the game keeps boxes on their rows: one crate's snap must not wake the other, or a block of
+    // crates would never rest. A move far away still wakes the neighbour.
+    for (const bool stacked : {false, true}) {
+        SCOPED_TRACE(stacked ? "stacked" : "side by side");
+        TestEngine t;
+        MakeBox("ground", 0, -50, 1000, 100);
+        Rigidbody2D* a = MakeBody("a", 0, 50, 100, 100);
+        Rigidbody2D* b = MakeBody("b", stacked ? 0.0f : 100.0f, stacked ? 150.0f : 50.0f, 100, 100);
+        for (Rigidbody2D* r : {a, b}) {
+            r->SetGravityScale(GAME_GRAVITY_SCALE);
+            r->SetConstraints(RigidbodyConstraints2D::FREEZE_POSITION_X |
+                              RigidbodyConstraints2D::FREEZE_ROTATION);
+        }
+        t.RunFrames(40);  // settled into each other's skins, awake
+        ASSERT_FALSE(b->IsSleeping());
+        const float rowA = 50.0f, rowB = stacked ? 150.0f : 50.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (Rigidbody2D* r : {a, b}) {
+                engine::Transform* tr = r->GetTransform();
+                tr->SetPosition({tr->GetPosition().x, r == a ? rowA : rowB, 0.0f});
+                r->Sleep();
+            }
+            t.RunFrames(1);
+        }
+        EXPECT_TRUE(a->IsSleeping());
+        EXPECT_TRUE(b->IsSleeping());
+        EXPECT_EQ(a->GetTransform()->GetPosition().y, rowA);
+        EXPECT_EQ(b->GetTransform()->GetPosition().y, rowB);
+        a->GetTransform()->SetPosition({3000.0f, rowA, 0.0f});
+        a->Sleep();
+        Physics2D::Get().SyncTransforms();
+        EXPECT_FALSE(b->IsSleeping());
+    }
+}
