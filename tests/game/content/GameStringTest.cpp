@@ -166,7 +166,7 @@ TEST_F(GameStringTest, MissingFileIsReportedAndShowsEmptyOrEnglish) {
 // The shipped files: the same numbering in every language, and the lines the game shows so far
 // are present, and not emptied by the "nil" rule, in English and Chinese.
 TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
-    const fs::path assets = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets";
+    const fs::path assets = fs::path(TWOFOLD_SOURCE_DIR) / "assets";
     engine::EngineConfig config;
     config.clock = std::make_unique<engine::ManualClock>();
     config.assetsFolder = assets;
