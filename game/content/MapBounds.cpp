@@ -133,13 +133,34 @@ Reason MapBounds::CellCount::Add(int64_t x, int64_t y, int32_t layer) {
     const int64_t row = (std::clamp(y, -MAX_POSITION, MAX_POSITION) + HALF_HEIGHT) / G;
     const LayerType band = MathUtil::GetLayerType(layer);
     const int64_t key = ((col + SPAN / 2) * SPAN + (row + SPAN / 2)) * 3 + static_cast<int>(band);
-    int32_t& count = counts[key];
+    int32_t& count = CountOf(key);
     if (count < MAX_OBJECTS_PER_CELL) {
         ++count;
         return std::nullopt;
     }
     return "cell (" + Text(col) + ", " + Text(row) + ") holds more than " +
            Text(MAX_OBJECTS_PER_CELL) + " objects of the " + std::string(BandName(band)) + " band";
+}
+
+int32_t& MapBounds::CellCount::CountOf(int64_t key) {
+    constexpr size_t FIRST_SLOTS = 256;  // a power of two
+    if ((used + 1) * 2 > slots.size()) {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(old.empty() ? FIRST_SLOTS : old.size() * 2, Slot{});
+        used = 0;
+        for (const Slot& slot : old)
+            if (slot.key >= 0) CountOf(slot.key) = slot.count;
+    }
+    const size_t mask = slots.size() - 1;
+    size_t i =
+        static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (slots[i].key >= 0 && slots[i].key != key)
+        i = (i + 1) & mask;
+    if (slots[i].key < 0) {
+        slots[i].key = key;
+        ++used;
+    }
+    return slots[i].count;
 }
 
 Reason MapBounds::Check(const MapData& mapData) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "game/content/MapData.h"
 #include "game/core/MathUtil.h"
@@ -102,7 +102,15 @@ class MapBounds {
         std::optional<std::string> Add(int64_t x, int64_t y, int32_t layer);
 
       private:
-        std::unordered_map<int64_t, int32_t> counts;
+        // Open addressing with linear probing, at most half full: a level's load adds one
+        // object after another without a node allocation each. Keys are never negative.
+        struct Slot {
+            int64_t key = -1;
+            int32_t count = 0;
+        };
+        int32_t& CountOf(int64_t key);
+        std::vector<Slot> slots;
+        size_t used = 0;
     };
 
     // The first fault of a whole level, its object named by index ("object 3: layer ..."); a

@@ -365,6 +365,20 @@ TEST(LevelBounds, EveryReaderRefusesACrowdedCellAtTheObjectThatCrowdsIt) {
     }
 }
 
+// A full cell stays full however many other cells the level fills after it.
+TEST(LevelBounds, ACellKeepsItsCountWhileManyOtherCellsAreFilled) {
+    twofold::MapBounds::CellCount cells;
+    constexpr int64_t G = twofold::MathUtil::GIRD_LENGTH;
+    for (int i = 0; i < twofold::MapBounds::MAX_OBJECTS_PER_CELL; ++i)
+        EXPECT_FALSE(cells.Add(0, 0, -56));
+    for (int64_t row = 1; row <= 3; ++row) {
+        for (int64_t col = -400; col <= 400; ++col)
+            EXPECT_FALSE(cells.Add(col * G, row * G, -56)) << "cell " << col << ", " << row;
+    }
+    EXPECT_TRUE(cells.Add(0, 0, -56)) << "the first cell is still full";
+    EXPECT_FALSE(cells.Add(0, 0, -20)) << "another band of it is not";
+}
+
 TEST(LevelBounds, ALevelNameLongerThanTheGameShowsIsRefused) {
     const std::string cjk = "\xE5\x85\xB3";  // one full-width character, three bytes
     std::string cjk64;
