@@ -239,6 +239,15 @@ BENCHMARK(BM_RunLaserLevel)->Unit(benchmark::kMillisecond);
 // higher up, carrying six boxes, and two lifts travelling in the air. Tick + physics (drawing
 // off); target under 0.25 ms per fixed step (counter step_time). Fails unless every box was
 // carried away from where it was placed.
+// Every live box of the level with its canvas x now.
+std::vector<std::pair<engine::Ref<twofold::Actor>, float>> BoxesWithTheirX() {
+    std::vector<std::pair<engine::Ref<twofold::Actor>, float>> boxes;
+    for (const engine::Ref<twofold::Actor>& box :
+         twofold::ActorManager::GetInstance()->GetAbilityActors(twofold::AbilityType::PUSHABLE))
+        if (box) boxes.emplace_back(box, twofold::UIUtils::GetPosition(box->GetRectTransform()).x);
+    return boxes;
+}
+
 twofold::MapData BeltsAndLiftsLevel() {
     twofold::MapData map;
     map.mapID = BENCH_MAP;
@@ -270,10 +279,7 @@ void BM_RunLevelBeltsAndLifts(benchmark::State& state) {
         state.SkipWithError("the level flow did not show the belts and lifts level");
         return;
     }
-    std::vector<std::pair<engine::Ref<twofold::Actor>, float>> boxes;
-    for (const engine::Ref<twofold::Actor>& box :
-         twofold::ActorManager::GetInstance()->GetAbilityActors(twofold::AbilityType::PUSHABLE))
-        if (box) boxes.emplace_back(box, twofold::UIUtils::GetPosition(box->GetRectTransform()).x);
+    const std::vector<std::pair<engine::Ref<twofold::Actor>, float>> boxes = BoxesWithTheirX();
     const size_t lifts = twofold::ActorManager::GetInstance()
                              ->GetAbilityActors(twofold::AbilityType::ELEVATOR)
                              .size();
@@ -320,10 +326,7 @@ void BM_RunBoxBlockLevel(benchmark::State& state) {
         state.SkipWithError("the level flow did not show the box block");
         return;
     }
-    std::vector<std::pair<engine::Ref<twofold::Actor>, float>> boxes;
-    for (const engine::Ref<twofold::Actor>& box :
-         twofold::ActorManager::GetInstance()->GetAbilityActors(twofold::AbilityType::PUSHABLE))
-        if (box) boxes.emplace_back(box, twofold::UIUtils::GetPosition(box->GetRectTransform()).x);
+    const std::vector<std::pair<engine::Ref<twofold::Actor>, float>> boxes = BoxesWithTheirX();
     if (boxes.size() != static_cast<size_t>(side * side)) {
         state.SkipWithError("the level holds other than the block's boxes");
         return;
