@@ -1,5 +1,6 @@
 #include "tests/support/LevelScene.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -209,6 +210,14 @@ void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells) {
         records.push_back(Cell("m", c.col, c.row, -56));
     map.spriteDatas = std::move(records);
     OpenGameScene(t, map, 3);
+}
+
+std::vector<std::filesystem::path> LevelSources(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".lvl") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace twofold::test

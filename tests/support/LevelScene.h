@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -106,6 +107,8 @@ void OpenGroundLevel(TestEngine& t, const std::vector<GridCell>& cells);
 // The running player's level (map 902): a floor of 300 ground cells in row 0 and 300 more in two
 // rows above the player's head, 600 tiles in all.
 MapData RunningLevel();
+// The level sources (.lvl) in `folder`, sorted by file name: the shipped ones from assets/levels.
+std::vector<std::filesystem::path> LevelSources(const std::filesystem::path& folder);
 
 // The keys of a player running to and fro on RunningLevel, held through the engine's input
 // injection: the run-right key until the player is past TURN_LEFT_X, then the run-left key until

@@ -25,15 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The level sources the build ships, by file name.
-std::vector<fs::path> ShippedLevels() {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(TWOFOLD_LEVELS_DIR))
-        if (entry.path().extension() == ".lvl") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // Copies the atlases the build generates into the test engine's assets.
 void UseBuiltAtlases(twofold::test::TestEngine& t) {
     const fs::path built = TWOFOLD_ATLAS_DIR;
@@ -68,7 +59,7 @@ std::string Joined(const std::vector<std::string>& names) {
 // page, draws each of its sprites from the atlases: none is a name-coloured placeholder or a
 // bare image.
 TEST(ShippedLevelSprites, EveryShippedLevelDrawsOnlyAtlasPictures) {
-    const std::vector<fs::path> levels = ShippedLevels();
+    const std::vector<fs::path> levels = twofold::test::LevelSources(TWOFOLD_LEVELS_DIR);
     ASSERT_FALSE(levels.empty());
     for (const fs::path& file : levels) {
         SCOPED_TRACE(file.filename().string());

@@ -96,20 +96,13 @@ std::map<float, std::vector<twofold::Actor*>> TargetsByView(const CameraConreoll
     return byView;
 }
 
-std::vector<std::filesystem::path> ShippedLevels() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(TWOFOLD_LEVELS_DIR))
-        if (entry.path().extension() == ".lvl") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 TEST(TouchControlsLayout, NoButtonCoversAnExitOrAPortalOfAShippedLevel) {
 #ifndef TWOFOLD_SPRITE_ATLAS_DIR
     GTEST_SKIP() << "the build makes no sprite atlases";
 #else
     const struct { int width, height; } screens[] = {{1920, 1080}, {1280, 720}};
-    const std::vector<std::filesystem::path> levels = ShippedLevels();
+    const std::vector<std::filesystem::path> levels =
+        twofold::test::LevelSources(TWOFOLD_LEVELS_DIR);
     ASSERT_FALSE(levels.empty());
     int checked = 0;
     for (const auto& screen : screens) {
