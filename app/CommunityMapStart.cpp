@@ -6,9 +6,9 @@
 #include "engine/core/SceneManager.h"
 #include "game/community/MapCover.h"
 #include "game/content/RunMode.h"
-#include "game/core/GameScenes.h"
-#include "game/core/SceneHelper.h"
-#include "game/core/UIRoot.h"
+#include "game/flow/GameScenes.h"
+#include "game/flow/SceneHelper.h"
+#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
 

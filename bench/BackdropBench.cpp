@@ -10,8 +10,8 @@
 
 #include "bench/BenchGame.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameScenes.h"
-#include "game/core/SceneHelper.h"
+#include "game/flow/GameScenes.h"
+#include "game/flow/SceneHelper.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/MapData.h"
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"

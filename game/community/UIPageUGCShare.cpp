@@ -1,7 +1,7 @@
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
-#include "game/core/UIRoot.h"
-#include "game/core/UIRootMain.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIRootMain.h"
 #include "game/level_ui/UIPageShare.h"
 
 namespace twofold {

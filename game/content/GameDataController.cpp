@@ -1,6 +1,6 @@
 #include "game/content/GameDataController.h"
 
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/level_ui/UIPageScene.h"

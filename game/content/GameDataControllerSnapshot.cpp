@@ -8,9 +8,9 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Boom.h"
 #include "game/objects/DamageableRock.h"
@@ -19,8 +19,8 @@
 #include "game/player/CheckPoint.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
-#include "game/player/Portal.h"
-#include "game/player/Pushable.h"
+#include "game/objects/Portal.h"
+#include "game/objects/Pushable.h"
 #include "game/story/TutorialController.h"
 
 namespace twofold {

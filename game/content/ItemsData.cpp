@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "game/core/Actor.h"
-#include "game/core/FrameAnimation.h"
-#include "game/core/GameController.h"
+#include "game/look/FrameAnimation.h"
+#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/level_ui/UIPageScene.h"
 

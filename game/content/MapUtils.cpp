@@ -22,9 +22,9 @@
 #include "game/core/MathUtil.h"
 #include "game/core/PathHelper.h"
 #include "game/core/PlatformHelper.h"
-#include "game/core/ResourcesHelper.h"
+#include "game/look/ResourcesHelper.h"
 #include "game/core/StringHelper.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 
 #ifndef TWOFOLD_LEVEL_KEY
 #error "TWOFOLD_LEVEL_KEY (32 ASCII digits) must be defined by the build"

@@ -7,7 +7,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapUtils.h"
 #include "game/core/PathHelper.h"
-#include "game/core/UIRoot.h"
+#include "game/ui/UIRoot.h"
 #include "game/editor/UIPageEditorPhone.h"
 
 namespace twofold {

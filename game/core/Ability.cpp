@@ -3,8 +3,8 @@
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/GameController.h"
-#include "game/core/UIRoot.h"
+#include "game/flow/GameController.h"
+#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
 

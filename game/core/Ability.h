@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/AbilityType.h"
-#include "game/core/AtlasTpye.h"
+#include "game/look/AtlasTpye.h"
 
 namespace engine {
 class Collision2D;

@@ -6,12 +6,12 @@
 #include "engine/ui/Image.h"
 #include "game/core/AbilityFactory.h"
 #include "game/core/ActorManager.h"
-#include "game/core/AtlasHelper.h"
+#include "game/look/AtlasHelper.h"
 #include "game/core/ComponentHelper.h"
-#include "game/core/GameController.h"
-#include "game/core/MaterialHelper.h"
+#include "game/flow/GameController.h"
+#include "game/look/MaterialHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

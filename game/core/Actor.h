@@ -11,7 +11,7 @@
 #include "game/core/Ability.h"
 #include "game/core/AbilityFactory.h"
 #include "game/core/AbilityType.h"
-#include "game/core/AtlasTpye.h"
+#include "game/look/AtlasTpye.h"
 #include "game/core/BaseBehaviour.h"
 
 namespace engine {

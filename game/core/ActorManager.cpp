@@ -8,7 +8,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
-#include "game/core/UIRoot.h"
+#include "game/ui/UIRoot.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/objects/EffectController.h"
 

@@ -5,9 +5,9 @@
 #include "engine/physics/Physics2D.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 #include "game/objects/Collision.h"
-#include "game/player/Gravity.h"
+#include "game/objects/Gravity.h"
 
 namespace twofold {
 

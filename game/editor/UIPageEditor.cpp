@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/content/GameSetting.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

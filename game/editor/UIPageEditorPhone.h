@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/SceneHelper.h"
+#include "game/flow/SceneHelper.h"
 
 namespace twofold {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/core/MyText.h"
+#include "game/ui/MyText.h"
 
 namespace twofold {
 

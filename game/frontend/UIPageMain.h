@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 
 namespace engine {
 class Image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 #include "game/frontend/PropsType.h"
 
 namespace twofold {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 
 namespace twofold {
 

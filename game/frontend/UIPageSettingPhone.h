@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/MyText.h"
-#include "game/core/UIPage.h"
+#include "game/ui/MyText.h"
+#include "game/ui/UIPage.h"
 
 namespace twofold {
 

@@ -4,8 +4,8 @@
 
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
-#include "game/core/UIRoot.h"
-#include "game/core/UIRootMain.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIRootMain.h"
 #include "game/level_ui/UIPageAchievement.h"
 
 namespace twofold {

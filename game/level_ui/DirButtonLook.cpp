@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameController.h"
-#include "game/core/UIUtils.h"
+#include "game/flow/GameController.h"
+#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 

@@ -6,7 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIRoot.h"
+#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePauseGame.h"
 

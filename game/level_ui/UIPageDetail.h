@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/content/GameDataController.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 #include "game/level_ui/DetailType.h"
 
 namespace twofold {

@@ -6,11 +6,11 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/core/SceneHelper.h"
+#include "game/flow/SceneHelper.h"
 #include "game/core/TimeHelper.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 
 namespace engine {
 class GameObject;

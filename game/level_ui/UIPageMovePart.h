@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 
 namespace engine {
 class RectTransform;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 #include "game/level_ui/DetailType.h"
 
 namespace engine {

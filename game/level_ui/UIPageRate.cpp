@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
-#include "game/core/TextHelper.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/TextHelper.h"
+#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/online/AndroidHelper.h"
 

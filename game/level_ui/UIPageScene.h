@@ -21,7 +21,7 @@
 #include "game/content/Item.h"
 #include "game/content/MapData.h"
 #include "game/content/RunMode.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 #include "game/level_ui/ButtonType.h"
 
 namespace engine {

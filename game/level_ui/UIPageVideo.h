@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/core/UIPage.h"
+#include "game/ui/UIPage.h"
 
 namespace engine {
 class Button;

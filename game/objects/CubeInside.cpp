@@ -1,8 +1,8 @@
 #include "game/objects/CubeInside.h"
 
 #include "game/core/Actor.h"
-#include "game/core/AtlasHelper.h"
-#include "game/core/FrameAnimation.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Grass.h"
 
 namespace twofold {

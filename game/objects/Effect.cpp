@@ -1,7 +1,7 @@
 #include "game/objects/Effect.h"
 
 #include "game/core/Actor.h"
-#include "game/core/FrameAnimation.h"
+#include "game/look/FrameAnimation.h"
 
 namespace twofold {
 

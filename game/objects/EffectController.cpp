@@ -6,12 +6,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
-#include "game/core/AtlasHelper.h"
-#include "game/core/FrameAnimation.h"
-#include "game/core/GameController.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
+#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/StringHelper.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/content/GameData.h"
 #include "game/core/Actor.h"
-#include "game/core/UIRoot.h"
+#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collision.h"
 #include "game/player/Player.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/content/GameData.h"
 #include "game/core/Actor.h"
-#include "game/core/SceneHelper.h"
+#include "game/flow/SceneHelper.h"
 #include "game/objects/Collision.h"
 
 namespace twofold {

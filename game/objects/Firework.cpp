@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "game/core/Actor.h"
-#include "game/core/AudioController.h"
-#include "game/core/FrameAnimation.h"
+#include "game/look/AudioController.h"
+#include "game/look/FrameAnimation.h"
 #include "game/core/TimeHelper.h"
 
 namespace twofold {

@@ -4,7 +4,7 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/core/Actor.h"
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Health.h"
 #include "game/player/Player.h"

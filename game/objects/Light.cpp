@@ -1,7 +1,7 @@
 #include "game/objects/Light.h"
 
 #include "game/core/Actor.h"
-#include "game/core/MaterialHelper.h"
+#include "game/look/MaterialHelper.h"
 
 namespace twofold {
 

@@ -4,10 +4,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
-#include "game/core/AtlasHelper.h"
-#include "game/core/FrameAnimation.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
 #include "game/core/TimeHelper.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

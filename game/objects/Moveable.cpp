@@ -6,10 +6,10 @@
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
-#include "game/core/AudioController.h"
+#include "game/look/AudioController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 #include "game/player/Player.h"
 
 namespace twofold {

@@ -1,7 +1,7 @@
 #include "game/objects/ObjectInside.h"
 
 #include "game/core/Actor.h"
-#include "game/core/FrameAnimation.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Pickable.h"
 
 namespace twofold {

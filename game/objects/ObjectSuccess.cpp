@@ -4,8 +4,8 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/FrameAnimation.h"
-#include "game/core/GameController.h"
+#include "game/look/FrameAnimation.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Pickable.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/Actor.h"
 #include "game/core/ComponentHelper.h"
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/level_ui/UIPageScene.h"
 

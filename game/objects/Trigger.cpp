@@ -2,13 +2,13 @@
 
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/AtlasHelper.h"
-#include "game/core/FrameAnimation.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/BubbleGun.h"
 #include "game/objects/Laser.h"
 #include "game/objects/Switch.h"
 #include "game/objects/TV.h"
-#include "game/player/Flag.h"
+#include "game/objects/Flag.h"
 
 namespace twofold {
 

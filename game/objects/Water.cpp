@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
-#include "game/core/FrameAnimation.h"
+#include "game/look/FrameAnimation.h"
 
 namespace twofold {
 

@@ -4,8 +4,8 @@
 #include "game/content/GameDataController.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
-#include "game/core/AtlasHelper.h"
-#include "game/core/FrameAnimation.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
 #include "game/player/Player.h"
 

@@ -1,6 +1,6 @@
 #include "game/player/PlayerStateCheckPoint.h"
 
-#include "game/core/FrameAnimation.h"
+#include "game/look/FrameAnimation.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"

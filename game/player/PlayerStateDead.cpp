@@ -1,8 +1,8 @@
 #include "game/player/PlayerStateDead.h"
 
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/GameController.h"
-#include "game/player/Gravity.h"
+#include "game/flow/GameController.h"
+#include "game/objects/Gravity.h"
 #include "game/player/Player.h"
 
 namespace twofold {

@@ -1,8 +1,8 @@
 #include "game/player/PlayerStateHurt.h"
 
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/AudioController.h"
-#include "game/player/Gravity.h"
+#include "game/look/AudioController.h"
+#include "game/objects/Gravity.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 

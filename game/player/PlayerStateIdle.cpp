@@ -1,6 +1,6 @@
 #include "game/player/PlayerStateIdle.h"
 
-#include "game/core/AtlasTpye.h"
+#include "game/look/AtlasTpye.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"

@@ -1,6 +1,6 @@
 #include "game/player/PlayerStateLand.h"
 
-#include "game/core/AudioController.h"
+#include "game/look/AudioController.h"
 #include "game/core/MathUtil.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"

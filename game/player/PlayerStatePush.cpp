@@ -4,10 +4,10 @@
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/TimeHelper.h"
-#include "game/player/Gravity.h"
+#include "game/objects/Gravity.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/player/Pushable.h"
+#include "game/objects/Pushable.h"
 
 namespace twofold {
 

@@ -2,12 +2,12 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ActorManager.h"
-#include "game/core/AudioController.h"
-#include "game/player/Gravity.h"
+#include "game/look/AudioController.h"
+#include "game/objects/Gravity.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/player/Portal.h"
+#include "game/objects/Portal.h"
 
 namespace twofold {
 

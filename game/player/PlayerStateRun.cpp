@@ -3,7 +3,7 @@
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/player/NoGravity.h"
+#include "game/objects/NoGravity.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 

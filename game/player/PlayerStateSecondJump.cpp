@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics2D.h"
 #include "game/core/ActorManager.h"
-#include "game/core/AudioController.h"
+#include "game/look/AudioController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/player/Player.h"

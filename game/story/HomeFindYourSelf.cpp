@@ -6,7 +6,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Time.h"
 
-#include "game/core/AudioController.h"
-#include "game/core/GameController.h"
-#include "game/core/UIRoot.h"
+#include "game/look/AudioController.h"
+#include "game/flow/GameController.h"
+#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageVideo.h"
 

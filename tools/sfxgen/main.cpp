@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/io/Files.h"
-#include "game/core/MusicType.h"
-#include "game/core/SoundType.h"
+#include "game/look/MusicType.h"
+#include "game/look/SoundType.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "game/content/MapData.h"
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/LevelScene.h"

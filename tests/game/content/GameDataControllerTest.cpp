@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/content/MapData.h"
 #include "game/core/TimeHelper.h"
-#include "game/core/UIRoot.h"
+#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/story/TutorialController.h"

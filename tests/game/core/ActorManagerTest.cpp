@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

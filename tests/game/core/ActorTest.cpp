@@ -13,10 +13,10 @@
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/MaterialHelper.h"
+#include "game/look/MaterialHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/player/Portal.h"
-#include "game/player/Pushable.h"
+#include "game/objects/Portal.h"
+#include "game/objects/Pushable.h"
 #include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -16,9 +16,9 @@
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "game/core/DebugHelper.h"
-#include "game/core/FPSHelper.h"
-#include "game/core/GameSceneBuilder.h"
-#include "game/core/OutLog.h"
+#include "game/look/FPSHelper.h"
+#include "game/flow/GameSceneBuilder.h"
+#include "game/look/OutLog.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/content/MapData.h"
-#include "game/core/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "game/content/GameSetting.h"
-#include "game/core/AudioController.h"
+#include "game/look/AudioController.h"
 #include "game/online/AndroidHelper.h"
 #include "tests/support/NativeDoubles.h"
 #include "tests/support/TestEngine.h"

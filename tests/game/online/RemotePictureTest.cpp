@@ -16,7 +16,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/LoadingImg.h"
+#include "game/ui/LoadingImg.h"
 #include "game/online/NetworkController.h"
 #include "game/online/RemotePicture.h"
 #include "tests/peer/Peer.h"

@@ -12,7 +12,7 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
-#include "game/core/UIUtils.h"
+#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Switch.h"
 #include "game/player/Player.h"

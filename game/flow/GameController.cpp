@@ -1,0 +1,300 @@
+#include "game/flow/GameController.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/MapUtils.h"
+#include "game/content/ReadMapUtils.h"
+#include "game/content/RunMode.h"
+#include "game/core/ActionController.h"
+#include "game/core/ActorManager.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/AudioController.h"
+#include "game/flow/GameControllerStateCG.h"
+#include "game/flow/GameControllerStateGameOver.h"
+#include "game/flow/GameControllerStateIdle.h"
+#include "game/flow/GameControllerStatePause.h"
+#include "game/flow/GameControllerStatePlaying.h"
+#include "game/flow/GameControllerStateRestart.h"
+#include "game/flow/GameControllerStateStart.h"
+#include "game/flow/GameControllerStateStory.h"
+#include "game/flow/GameControllerStateSuccess.h"
+#include "game/look/MaterialHelper.h"
+#include "game/core/MathUtil.h"
+#include "game/ui/UIPage.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
+#include "game/ui/WaitTips.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/objects/EffectController.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/Player.h"
+#include "game/objects/Portal.h"
+#include "game/story/TutorialController.h"
+#include "game/story/UIPageHomeInside.h"
+
+namespace twofold {
+
+namespace {
+
+TutorialType CurTutorialType() {
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    return tutorial ? tutorial->GetCurTutorialType() : TutorialType::Null;
+}
+
+}  // namespace
+
+engine::Ref<GameController> GameController::instance;
+
+void GameController::OnCreate() {
+    BaseBehaviour::OnCreate();
+    instance = this;
+}
+
+void GameController::OnBegin() {
+    EnsureStateMachine();
+    if (GameSetting::IS_OPEN_EDITOR)
+        TryGameIdle();
+    else
+        StartRoutine(StartGame());
+}
+
+engine::Routine GameController::StartGame() {
+    co_await engine::EndOfFrame();
+    TryGameStart();
+}
+
+void GameController::Tick() {
+    if (stateMachine) stateMachine->UpdateCurState();
+}
+
+void GameController::FixedTick() {
+    if (stateMachine) stateMachine->FixedTick();
+}
+
+void GameController::OnDestroyed() {
+    if (GameController* live = instance.Get()) {
+        // Another live controller would keep running on the singletons cleared below.
+        if (live != this) engine::Destroy(live);
+        instance = nullptr;
+    }
+    GameDataController::OnDestroyed();
+    ActorManager::OnDestroyed();
+    MaterialHelper::OnDestroyed();
+    EffectController::OnDestroyed();
+    AtlasHelper::OnDestroyed();
+    ActionController::OnDestroyed();
+    RunMode::isPlayNetworkMap = false;
+}
+
+Player* GameController::GetCurPlayer() {
+    const GameController* controller = GetInstance();
+    return controller ? controller->GetPlayer() : nullptr;
+}
+
+UIPageScene* GameController::GetUIPageScene() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetUIPageScene() : nullptr;
+}
+
+StateMachine<GameController>* GameController::EnsureStateMachine() {
+    if (!stateMachine) stateMachine = std::make_unique<StateMachine<GameController>>(this);
+    return stateMachine.get();
+}
+
+void GameController::ChangeState(State<GameController>* state) {
+    EnsureStateMachine()->ChangeState(state);
+}
+
+void GameController::TryGameIdle() {
+    ChangeState(GameControllerStateIdle::GetInstance());
+}
+
+void GameController::TryGameStart() {
+    ChangeState(GameControllerStateStart::GetInstance());
+}
+
+void GameController::TryPlaying() {
+    ChangeState(GameControllerStatePlaying::GetInstance());
+}
+
+void GameController::TryGamePause() {
+    if (IsCanEnterPause()) ChangeState(GameControllerStatePause::GetInstance());
+}
+
+bool GameController::IsCanEnterPause() const {
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL)) {
+        if (!ActorManager::IsLive(entry)) continue;
+        const Portal* portal = entry->GetAbility<Portal>(AbilityType::PORTAL);
+        return !portal || !portal->IsTransfering();
+    }
+    return true;
+}
+
+void GameController::TrySuccess(int nextMapID) {
+    GameDataController::GetInstance()->SetNextMapID(nextMapID);
+    ChangeState(GameControllerStateSuccess::GetInstance());
+}
+
+void GameController::TryGameOver() {
+    ChangeState(GameControllerStateGameOver::GetInstance());
+}
+
+void GameController::TryStory(int stroyIndex) {
+    GameDataController::GetInstance()->SetStroyIndex(stroyIndex);
+    ChangeState(GameControllerStateStory::GetInstance());
+}
+
+void GameController::TryCG() {
+    ChangeState(GameControllerStateCG::GetInstance());
+}
+
+void GameController::TryRestartGame() {
+    ChangeState(GameControllerStateRestart::GetInstance());
+}
+
+void GameController::TryStartNextGame() {
+    const int nextMapID = GameDataController::GetInstance()->GetNextMapID();
+    MapFileError error;
+    if (ReadMapUtils::ReadMap(nextMapID, error)) {
+        TryGameStart();
+        return;
+    }
+    if (!GetUIPageScene()) return;
+    OnMapRefused(nextMapID, error);
+    // After a success the level page still shows the level just finished: the player is reborn
+    // in it rather than left in the success state, which would ask again every frame.
+    if (IsInState(GameControllerStateSuccess::GetInstance())) TryRestartGame();
+}
+
+void GameController::OnMapRefused(int mapID, const MapFileError& error) {
+    engine::Log::Error("level " + std::to_string(mapID) + " cannot be opened: " + error.Message());
+    UIPageScene* page = GetUIPageScene();
+    if (WaitTips* tips = page ? page->waitTips.Get() : nullptr) {
+        tips->ShowWaitTip(
+            GameString::GetString(error.isMissing ? TEXT_MAP_NOT_IN_BUILD : TEXT_MAP_UNREADABLE),
+            true);
+    }
+    if (IsInState(GameControllerStatePause::GetInstance())) TryPlaying();
+}
+
+void GameController::TryChangeToInsideWorld() {
+    GameDataController::GetInstance()->SetIsInside(true);
+    ActorManager::GetInstance()->OnGameChangeToInsideWorld();
+    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnChangeInside();
+    const int mapID = GameDataController::GetInstance()->GetCurMapID();
+    if (GameData::isFinishAllTutorial || CurTutorialType() >= TutorialType::Stroy_2) {
+        const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
+        AudioController::GetInstance()->Play(isNewYear ? MusicType::newyearTopic
+                                                       : MusicType::inside);
+    }
+    if (UIPageScene* page = GetUIPageScene()) page->SetButtonDisable(ButtonType::Button_PutMemory);
+}
+
+void GameController::TryChangeToOutsideWorld() {
+    GameDataController* data = GameDataController::GetInstance();
+    data->SetIsInside(false);
+    ActorManager::GetInstance()->OnGameChangeToOutsideWorld();
+    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnChangeOutside();
+    UIPageScene* page = GetUIPageScene();
+    const int mapID = data->GetCurMapID();
+    if (GameData::isFinishAllTutorial || CurTutorialType() != TutorialType::Stroy_1) {
+        switch (MapDataUtils::GetSceneIndex(mapID)) {
+            case 0:
+                AudioController::GetInstance()->Play(MusicType::outside_scene0);
+                break;
+            case 1:
+                AudioController::GetInstance()->Play(MusicType::outside_scene1);
+                break;
+            case 2:
+                AudioController::GetInstance()->Play(MusicType::outside_scene2);
+                break;
+            case 3:
+                AudioController::GetInstance()->Play(MusicType::outside_scene3);
+                break;
+            default:
+                break;
+        }
+    }
+    if (!page) return;
+    if (GameData::isFinishAllTutorial || GameData::isPlayFromTutorial ||
+        RunMode::isPlayNetworkMap || GameSetting::IS_OPEN_EDITOR) {
+        if (data->IsCanPutMemoryPoint())
+            page->SetButtonEnable(ButtonType::Button_PutMemory);
+        else
+            page->SetButtonDisable(ButtonType::Button_PutMemory);
+    }
+    if (MapDataUtils::IsDLC(mapID) && data->IsCanPutMemoryPoint())
+        page->SetButtonEnable(ButtonType::Button_PutMemory);
+}
+
+void GameController::TryTransfer() {
+    if (IsInside())
+        TryChangeToOutsideWorld();
+    else
+        TryChangeToInsideWorld();
+}
+
+bool GameController::IsInside() {
+    return GameDataController::GetInstance()->GetIsInside();
+}
+
+bool GameController::IsInState(const State<GameController>* state) {
+    return EnsureStateMachine()->IsInState(state);
+}
+
+float GameController::GetTimeInCurState() const {
+    return stateMachine ? stateMachine->GetTimeInCurState() : 0.0f;
+}
+
+bool GameController::IsFlowIdle() {
+    GameController* controller = GetInstance();
+    return controller && controller->IsInState(GameControllerStateIdle::GetInstance());
+}
+
+bool GameController::IsPlaying() {
+    return IsInState(GameControllerStatePlaying::GetInstance()) ||
+           IsInState(GameControllerStateStart::GetInstance());
+}
+
+Player* GameController::GetPlayer() const {
+    return player.Get();
+}
+
+void GameController::CreatPlayer() {
+    if (player) return;
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    player = object->AddComponent<Player>();
+    object->SetName("player");
+    UIRoot* root = UIRoot::GetInstance();
+    UIPage* home = root ? root->GetUIHome() : nullptr;
+    if (home && home->IsShowing()) {
+        UIUtils::SetParent(object->GetTransform(), home->GetTransform(), false);
+    } else if (UIPageScene* page = GetUIPageScene()) {
+        MathUtil::SetInParent(page->GetParentTransform(MathUtil::LAYER_PLAYER),
+                              object->GetTransform(), MathUtil::LAYER_PLAYER, false);
+    }
+    object->SetLayer(MathUtil::EngineLayer_Player);
+}
+
+void GameController::DestroyPlayer() {
+    if (!player) return;
+    engine::Destroy(player->GetGameObject());
+    player = nullptr;
+}
+
+void GameController::OnEditorClear() {
+    DestroyPlayer();
+    TryGameIdle();
+}
+
+}  // namespace twofold

@@ -1,0 +1,112 @@
+#include "game/flow/GameControllerStateRestart.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameString.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
+#include "game/core/ActorManager.h"
+#include "game/flow/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/PhysicsHelper.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/Player.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int TEXT_GET_PIECE = 46;
+constexpr int TEXT_ENTER_THE_DOOR = 30;
+const engine::Vector2 RIGHT{1.0f, 0.0f};
+const engine::Vector2 DOWN{0.0f, -1.0f};
+
+engine::Vector2 ScreenPosOfCell(int col, int row) {
+    const engine::Vector3 pos = MathUtil::GetScreenPosByGirdPos(col, row);
+    return {pos.x, pos.y};
+}
+
+// The first level's door marks again: two arrows, every lock released, two locks, the hint.
+void ShowEnterTheDoorMarks(UIPageScene* page) {
+    const std::vector<bool> isShow{true, true, false};
+    page->ShowTutorialArrow(isShow,
+                            {ScreenPosOfCell(8, 4), ScreenPosOfCell(12, 5), ScreenPosOfCell(8, 4)},
+                            {RIGHT, DOWN, RIGHT});
+    page->ShowTutorialUnLockAll();
+    page->ShowTutorialLock(isShow, {{14.0f, 7.0f}, {17.0f, 8.0f}, {14.0f, 7.0f}});
+    page->ShowDialog(GameString::GetString(TEXT_ENTER_THE_DOOR));
+}
+
+// The early story keeps its own restart; false when the restart is to stop here.
+bool RunTutorialRestart(UIPageScene* page, int mapID) {
+    if (GameData::isFinishAllTutorial || MapDataUtils::IsDLC(mapID) || RunMode::isPlayNetworkMap ||
+        RunMode::isPlayingFromEditor)
+        return true;
+    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialType type = tutorial ? tutorial->GetCurTutorialType() : TutorialType::Null;
+    if (type == TutorialType::GetPiece && page)
+        page->ShowDialog(GameString::GetString(TEXT_GET_PIECE));
+    if (type == TutorialType::PutMemory_2 || type == TutorialType::GetPiece ||
+        type == TutorialType::EagleBack) {
+        tutorial->ResetTutorial();
+        return false;
+    }
+    if (!GameData::isPlayFromTutorial && page) ShowEnterTheDoorMarks(page);
+    return true;
+}
+
+bool IsAnyAbilityTutorialGateOpen() {
+    return MapDataUtils::IsCanDoTVTutorial() || MapDataUtils::IsCanDoBoomTutorial() ||
+           MapDataUtils::IsCanDoBubbleTutorial() ||
+           MapDataUtils::IsCanDoDamageableInsideTutorial() ||
+           MapDataUtils::IsCanDoDamageableOutsideTutorial() ||
+           MapDataUtils::IsCanDoNogravityTutorial();
+}
+
+}  // namespace
+
+void GameControllerStateRestart::OnEnter(GameController* owner) {
+    UIPageScene* page = GameController::GetUIPageScene();
+    GameDataController* data = GameDataController::GetInstance();
+    if (!RunTutorialRestart(page, data->GetCurMapID())) return;
+    if (RunMode::isPlayNetworkMap) {
+        const int sid = NetworkController::GetInstance()->GetCurMapInfo().sid;
+        GAHelper::SendEvent("RestartLevel" + std::to_string(sid));
+    }
+    // The rewind puts the level back itself when Playing begins.
+    if (data->GetIsReadScene()) return;
+
+    if (page) page->RefreshMap();
+    UIPageDetail::SetCurDetailType(-1);
+    data->OnGameStateEnterRestart();
+    owner->TryChangeToOutsideWorld();
+    ActorManager::GetInstance()->OnGameStateEnterRestart();
+    PhysicsHelper::SetNormalGravity();
+    if (CameraConreoller* camera = CameraConreoller::GetInstance())
+        camera->OnGameStateEnterRestart();
+    if (page) page->OnGameStateEnterRestart();
+    if (IsAnyAbilityTutorialGateOpen()) {
+        if (TutorialController* tutorial = TutorialController::GetInstance())
+            tutorial->SetIndexOfTutorial(0);
+    }
+}
+
+void GameControllerStateRestart::Tick(GameController*) {}
+
+void GameControllerStateRestart::FixedTick(GameController* owner) {
+    owner->TryPlaying();
+    if (Player* player = owner->GetPlayer()) player->TryReborn();
+}
+
+void GameControllerStateRestart::OnExit(GameController*) {}
+
+}  // namespace twofold

@@ -1,0 +1,221 @@
+#include "game/flow/GameControllerStateStart.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/community/UIPageUGCInGame.h"
+#include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
+#include "game/content/MapDataUtils.h"
+#include "game/content/MapUtils.h"
+#include "game/content/ReadMapUtils.h"
+#include "game/content/RunMode.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/AudioController.h"
+#include "game/look/FrameAnimation.h"
+#include "game/flow/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/core/PhysicsHelper.h"
+#include "game/flow/SceneHelper.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageShare.h"
+#include "game/objects/Egg.h"
+#include "game/online/AndroidHelper.h"
+#include "game/online/GAHelper.h"
+#include "game/online/NetworkController.h"
+#include "game/player/CameraConreoller.h"
+#include "game/player/Player.h"
+#include "game/player/SuccessPoint.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr int EGG_LAYER = -45;
+constexpr int SKIN_NEW_YEAR = 7;
+
+int CurMapID() {
+    return GameDataController::GetInstance()->GetCurMapID();
+}
+
+// The next map from its file. When it cannot be read `refusal` says why and the map the last
+// switch left opens in its place; false when that cannot be read either (logged).
+bool ShowFileMap(std::optional<std::pair<int, MapFileError>>& refusal) {
+    const int mapID = SceneHelper::GetNextMapID();
+    // ReadMap fails without a level page too; then nothing is shown either way.
+    if (!GameController::GetUIPageScene()) {
+        ReadMapUtils::ReadMap(mapID);
+        return true;
+    }
+    MapFileError error;
+    if (ReadMapUtils::ReadMap(mapID, error)) return true;
+    refusal.emplace(mapID, error);
+    const int preMapID = SceneHelper::GetPreMapID();
+    if (preMapID == mapID || !MapDataUtils::IsShippedMapID(preMapID)) return false;
+    if (!ReadMapUtils::GetMapData(preMapID)) return false;
+    // The eagle birth asked with the map refused is not that level's.
+    UIPageScene::IsBornEaglePos = false;
+    if (!ReadMapUtils::ReadMap(preMapID)) return false;
+    SceneHelper::SetNextMapID(preMapID);
+    return true;
+}
+
+// The community level comes from the server's record, every other level from its file. False
+// when no level can be shown.
+bool ShowMap(std::optional<std::pair<int, MapFileError>>& refusal) {
+    if (!RunMode::isPlayNetworkMap) return ShowFileMap(refusal);
+    NetworkController* network = NetworkController::GetInstance();
+    const MapInfo& info = network->GetCurMapInfo();
+    UIRoot* root = UIRoot::GetInstance();
+    if (!info.mapData)
+        engine::Log::Error("community level " + std::to_string(info.sid) + ": no map data");
+    else if (root)
+        root->ShowUIPageScene(*info.mapData);
+    network->Stage_Start(info.sid, info.author_id);
+    if (root) {
+        UIPageUGCInGame* inGame = root->GetUIPageUGCInGame();
+        network->SetImageFromUrl(inGame ? inGame->imageTopic.Get() : nullptr, info.cover, 0);
+        UIPageShare* share = root->GetUiPageShare();
+        network->SetImageFromUrl(share ? share->imageOwnerHead.Get() : nullptr, info.author_head,
+                                 0);
+    }
+    GAHelper::SendEvent("Startgametotalcount");
+    GAHelper::SendEvent("StartLevel" + std::to_string(info.sid));
+    return true;
+}
+
+void RestoreRealSkin() {
+    GameData::indexOfPlayer = GameData::indexOfRealPlayer;
+    GameData::isTempPlayer = false;
+}
+
+void CheckSkin(int mapID) {
+    if (GameData::isTempPlayer && !MapDataUtils::IsDLC3(mapID) &&
+        !MapDataUtils::IsToDLCMap3(mapID) && !MapDataUtils::IsDLC6(mapID))
+        RestoreRealSkin();
+    if (MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID)) {
+        GameData::indexOfRealPlayer = GameData::indexOfPlayer;
+        GameData::indexOfPlayer = SKIN_NEW_YEAR;
+        GameData::isTempPlayer = true;
+    }
+}
+
+void ReportStartToBridge(int mapID) {
+    if (!GameSetting::IS_ANDROID_VESSIMORA_VERSION) return;
+    const std::string label = AndroidHelper::GetLevelLabel(mapID);
+    AndroidHelper* bridge = AndroidHelper::GetInstance();
+    if (bridge && !label.empty()) bridge->AnalyticsStartLevel(label);
+}
+
+void CreatEgg(UIPageScene* page) {
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    object->SetName("egg_1");
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, "egg_1"));
+    UIUtils::SetNativeSize(image);
+    Actor* egg = object->AddComponent<Actor>();
+    egg->SetLayer(EGG_LAYER);
+    if (page)
+        MathUtil::SetInParent(page->GetParentTransform(EGG_LAYER), object->GetTransform(),
+                              EGG_LAYER, false);
+    if (auto* animation = egg->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
+        animation->PlayLoopAnimation();
+    UIUtils::SetPosition(object->GetRectTransform(), -40.0f, -58.0f);
+    egg->EnsureAbility<Ability>(AbilityType::EGG);
+}
+
+// Element 1 of isShowedRate belongs to map 20, element 0 to map 7.
+void CheckRate(UIRoot* root, int mapID) {
+    if (!GameData::isFinishAllTutorial) return;
+    if (mapID == 20) {
+        if (GameData::isShowedRate[1]) return;
+        GameData::isShowedRate[1] = true;
+        root->ShowUIRate();
+    } else if (mapID == 7) {
+        if (GameData::isShowedRate[0]) return;
+        GameData::isShowedRate[0] = true;
+        root->ShowUIRate();
+    }
+}
+
+}  // namespace
+
+void GameControllerStateStart::OnEnter(GameController* owner) {
+    SuccessPoint::isSuccessed = false;
+    // A level that cannot be read is not started: no player, no run, and no Playing after it.
+    std::optional<std::pair<int, MapFileError>> refusal;
+    if (!GameSetting::IS_OPEN_EDITOR && !ShowMap(refusal)) {
+        // Still the reason on the empty level page, rather than a silent black scene.
+        if (refusal) owner->OnMapRefused(refusal->first, refusal->second);
+        return;
+    }
+    const int mapID = CurMapID();
+    UIPageScene* page = GameController::GetUIPageScene();
+
+    owner->CreatPlayer();
+    if (Player* player = owner->GetPlayer()) player->TryIdle();
+    ActorManager::GetInstance()->OnGameStateEnterStart();
+    PhysicsHelper::SetNormalGravity();
+    owner->TryChangeToOutsideWorld();
+    GameDataController* data = GameDataController::GetInstance();
+    data->OnGameStateEnterStart();
+    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnGameStateEnterStart();
+    if (TutorialController* tutorial = TutorialController::GetInstance())
+        tutorial->OnGameStateEnterStart();
+    if (page) page->OnGameStateEnterStart();
+    UIPageDLCSuccess::OnGameStateEnterStart();
+    if (MapDataUtils::IsNetworkMap(mapID) && !RunMode::isPlayingFromEditor) {
+        data->isNetMapFirstSaveScene = true;
+        data->SaveScene("light_inside_box_01");
+    }
+    UIRoot* root = UIRoot::GetInstance();
+    if (root) {
+        if (UIPagePhonePart* phonePart = root->GetUiPagePhonePart()) phonePart->CheckButtonMode();
+    }
+    CheckSkin(mapID);
+    if (mapID == 1 && page) page->idleTime = 0.0f;
+    ReportStartToBridge(mapID);
+    if (root) {
+        if (MapDataUtils::IsToDLCMap3(mapID) && GameData::indexOfPlayer != Egg::SKIN_OF_EGG)
+            CreatEgg(page);
+        CheckRate(root, mapID);
+    }
+    const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
+    AudioController::GetInstance()->Play(isNewYear ? MusicType::newyearTopic
+                                                   : MusicType::outside_scene3);
+    // The map asked for could not be read and the one the player came from opened again.
+    if (refusal) owner->OnMapRefused(refusal->first, refusal->second);
+}
+
+void GameControllerStateStart::Tick(GameController*) {}
+
+void GameControllerStateStart::FixedTick(GameController* owner) {
+    // Every start makes a player, except one refused for an unreadable level.
+    if (!owner->GetPlayer()) return;
+    if (MapDataUtils::IsShowEagle(CurMapID())) ActorManager::GetInstance()->CreatEagle();
+    owner->TryPlaying();
+}
+
+void GameControllerStateStart::OnExit(GameController*) {
+    UIPageScene* page = GameController::GetUIPageScene();
+    if (!page || page->GetCurMapID() != 2 || !page->IsExistMapData()) return;
+    GameDataController* data = GameDataController::GetInstance();
+    if (page->GetCurMapMemoryCount() != data->GetMemoryPointCount()) return;
+    // The level page's record is the shown map itself; map 2 always leaves one point to put.
+    page->SetCurMapMemoryCount(1);
+    data->ClearMemoryPointCount();
+}
+
+}  // namespace twofold

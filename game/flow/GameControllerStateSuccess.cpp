@@ -1,0 +1,24 @@
+#include "game/flow/GameControllerStateSuccess.h"
+
+#include "game/flow/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/ui/UIRoot.h"
+#include "game/player/Player.h"
+
+namespace twofold {
+
+void GameControllerStateSuccess::OnEnter(GameController*) {
+    if (UIRoot* root = UIRoot::GetInstance()) root->ShowGameOver();
+}
+
+void GameControllerStateSuccess::Tick(GameController* owner) {
+    if (owner->GetTimeInCurState() >= MathUtil::TIME_RESTART) owner->TryStartNextGame();
+}
+
+void GameControllerStateSuccess::FixedTick(GameController* owner) {
+    if (Player* player = owner->GetPlayer()) player->OnTouchMove({-1.0f, 0.0f});
+}
+
+void GameControllerStateSuccess::OnExit(GameController*) {}
+
+}  // namespace twofold

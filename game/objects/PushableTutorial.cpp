@@ -1,0 +1,122 @@
+// The pushing tutorials: the steps a box moves on by the cell it reaches, and the arrows, locks
+// and events of the early story's pushing levels.
+#include <vector>
+
+#include "game/content/MapDataUtils.h"
+#include "game/core/Actor.h"
+#include "game/flow/GameController.h"
+#include "game/core/MathUtil.h"
+#include "game/ui/UIRoot.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/online/GAHelper.h"
+#include "game/objects/Pushable.h"
+#include "game/story/TutorialController.h"
+
+namespace twofold {
+
+namespace {
+
+constexpr float LASER_DETAIL_DELAY = 1.0f;  // s
+const engine::Vector2 LEFT{-1.0f, 0.0f};
+const engine::Vector2 RIGHT{1.0f, 0.0f};
+const engine::Vector2 DOWN{0.0f, -1.0f};
+
+engine::Vector2 CentreOf(int col, int row) {
+    return MathUtil::GetScreenPosByGirdPos(col, row).XY();
+}
+
+// The first `count` of three arrows, after hiding the old ones.
+void ShowArrows(UIPageScene* page, int count, const std::vector<engine::Vector2>& pos,
+                const std::vector<engine::Vector2>& dirs) {
+    page->HideTutorialArrow();
+    std::vector<bool> isShow(3, false);
+    for (int i = 0; i < count; ++i)
+        isShow[static_cast<size_t>(i)] = true;
+    std::vector<engine::Vector2> allPos = pos;
+    std::vector<engine::Vector2> allDirs = dirs;
+    allPos.resize(3, pos.front());
+    allDirs.resize(3, dirs.front());
+    page->ShowTutorialArrow(isShow, allPos, allDirs);
+}
+
+// Every lock released, then one on the cell.
+void LockOnly(UIPageScene* page, engine::Vector2 cell) {
+    page->ShowTutorialUnLockAll();
+    page->ShowTutorialLock({true, false, false}, {cell, cell, cell});
+}
+
+void ShowLaserDetailLater() {
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
+    // The call ends with the page, so the raw owner is safe inside it.
+    if (detail)
+        detail->Invoke("ShowLaserDetail", LASER_DETAIL_DELAY,
+                       [detail] { detail->ShowLaserDetail(); });
+}
+
+bool IsCell(int col, int row, int wantedCol, int wantedRow) {
+    return col == wantedCol && row == wantedRow;
+}
+
+}  // namespace
+
+void Pushable::CheckTutorial() {
+    TutorialController* tutorial = TutorialController::GetInstance();
+    if (!tutorial || !selfActor || !selfActor->GetImage()) return;
+    const engine::Vector3 cell = MathUtil::GetGirdByImage(selfActor->GetImage());
+    const int c = engine::Mathf::TruncToInt(cell.x);
+    const int r = engine::Mathf::TruncToInt(cell.y);
+    const bool isFlag = selfActor->IsExistAbility(AbilityType::FLAG);
+    UIPageScene* page = GameController::GetUIPageScene();
+
+    const auto step = [tutorial](int to, void (TutorialController::*next)()) {
+        tutorial->SetIndexOfTutorial(to);
+        (tutorial->*next)();
+    };
+    const bool isBoomMap = MapDataUtils::IsCanDoBoomTutorial();
+    if (isBoomMap && tutorial->GetIndexOfTutorial() == 6 && c >= 22 && isFlag)
+        step(7, &TutorialController::TryBoomTutorial);
+    if (isBoomMap && tutorial->GetIndexOfTutorial() == 5 && r <= 3 && !isFlag)
+        step(6, &TutorialController::TryBoomTutorial);
+    if (isBoomMap && tutorial->GetIndexOfTutorial() == 4 && r <= 8 && !isFlag)
+        step(5, &TutorialController::TryBoomTutorial);
+    if (isBoomMap && tutorial->GetIndexOfTutorial() == 1 && c >= 14 && r <= 4 && isFlag)
+        step(2, &TutorialController::TryBoomTutorial);
+    if (MapDataUtils::IsCanDoBubbleTutorial() && tutorial->GetIndexOfTutorial() == 6 && c >= 19 &&
+        page)
+        page->HideTutorialArrow();
+    const bool isNogravityMap = MapDataUtils::IsCanDoNogravityTutorial();
+    if (isNogravityMap && tutorial->GetIndexOfTutorial() == 2 && c >= 21 && !isFlag)
+        step(3, &TutorialController::TryNogravityTutorial);
+    if (isNogravityMap && tutorial->GetIndexOfTutorial() == 1 && c >= 21 && isFlag)
+        step(2, &TutorialController::TryNogravityTutorial);
+
+    if (!page) return;
+    if (tutorial->IsInTutorialType(TutorialType::EnterTheDoor)) {
+        if (IsCell(c, r, 15, 7)) {
+            ShowArrows(page, 1, {CentreOf(16, 8)}, {LEFT});
+            GAHelper::SendEvent("Tutorial28");
+        } else if (IsCell(c, r, 12, 4)) {
+            ShowArrows(page, 2, {CentreOf(13, 7), CentreOf(15, 8)}, {RIGHT, DOWN});
+            ShowLaserDetailLater();
+            LockOnly(page, {17.0f, 8.0f});
+            GAHelper::SendEvent("Tutorial26");
+        }
+    } else if (tutorial->IsInTutorialType(TutorialType::PutMemory_2)) {
+        if (c >= 18) page->HideTutorialArrow();
+    } else if (tutorial->IsInTutorialType(TutorialType::GetPiece)) {
+        if (IsCell(c, r, 12, 9)) {
+            ShowArrows(page, 1, {CentreOf(15, 5)}, {DOWN});
+            GAHelper::SendEvent("Tutorial49");
+        } else if (IsCell(c, r, 14, 7)) {
+            page->ShowRestartDialog();
+        } else if (IsCell(c, r, 15, 7)) {
+            ShowArrows(page, 1, {CentreOf(10, 9)}, {RIGHT});
+            LockOnly(page, {15.0f, 7.0f});
+            GAHelper::SendEvent("Tutorial50");
+        }
+    }
+}
+
+}  // namespace twofold
