@@ -8,9 +8,9 @@
 #include "game/content/RunMode.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/SceneHelper.h"
-#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

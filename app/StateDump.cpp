@@ -14,14 +14,14 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/HideAtInside.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

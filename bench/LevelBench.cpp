@@ -14,13 +14,13 @@
 #include "game/core/AbilityType.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
+#include "game/objects/Gravity.h"
 #include "game/objects/Laser.h"
 #include "game/player/CameraConreoller.h"
-#include "game/objects/Gravity.h"
+#include "game/ui/UIUtils.h"
 
 namespace {
 

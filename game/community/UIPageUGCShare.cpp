@@ -1,8 +1,8 @@
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
+#include "game/level_ui/UIPageShare.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
-#include "game/level_ui/UIPageShare.h"
 
 namespace twofold {
 

@@ -1,8 +1,8 @@
 #include "game/content/GameDataController.h"
 
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/story/TutorialController.h"
 

@@ -7,10 +7,10 @@
 #include <unordered_map>
 
 #include "game/core/Actor.h"
-#include "game/look/FrameAnimation.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/FrameAnimation.h"
 
 namespace twofold {
 

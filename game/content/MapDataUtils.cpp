@@ -6,10 +6,10 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Portal.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -22,8 +22,8 @@
 #include "game/core/MathUtil.h"
 #include "game/core/PathHelper.h"
 #include "game/core/PlatformHelper.h"
-#include "game/look/ResourcesHelper.h"
 #include "game/core/StringHelper.h"
+#include "game/look/ResourcesHelper.h"
 #include "game/ui/UIUtils.h"
 
 #ifndef TWOFOLD_LEVEL_KEY

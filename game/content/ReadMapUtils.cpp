@@ -7,8 +7,8 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapUtils.h"
 #include "game/core/PathHelper.h"
-#include "game/ui/UIRoot.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

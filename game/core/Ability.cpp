@@ -4,9 +4,9 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
-#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

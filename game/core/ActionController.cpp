@@ -5,20 +5,20 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Eagle.h"
+#include "game/objects/Portal.h"
 #include "game/objects/Switch.h"
 #include "game/player/CheckPoint.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStatePush.h"
-#include "game/objects/Portal.h"
 #include "game/story/Home.h"
 #include "game/story/HomeData.h"
 #include "game/story/HomeDoor.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

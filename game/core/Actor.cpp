@@ -6,11 +6,11 @@
 #include "engine/ui/Image.h"
 #include "game/core/AbilityFactory.h"
 #include "game/core/ActorManager.h"
-#include "game/look/AtlasHelper.h"
 #include "game/core/ComponentHelper.h"
-#include "game/flow/GameController.h"
-#include "game/look/MaterialHelper.h"
 #include "game/core/MathUtil.h"
+#include "game/flow/GameController.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/MaterialHelper.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {

@@ -11,8 +11,8 @@
 #include "game/core/Ability.h"
 #include "game/core/AbilityFactory.h"
 #include "game/core/AbilityType.h"
-#include "game/look/AtlasTpye.h"
 #include "game/core/BaseBehaviour.h"
+#include "game/look/AtlasTpye.h"
 
 namespace engine {
 class Image;

@@ -8,9 +8,9 @@
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
-#include "game/ui/UIRoot.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/objects/EffectController.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

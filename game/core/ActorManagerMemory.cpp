@@ -10,17 +10,17 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
+#include "game/flow/GameController.h"
+#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
-#include "game/flow/GameController.h"
-#include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/objects/Laser.h"
 #include "game/online/GAHelper.h"
 #include "game/player/MemoryPoint.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

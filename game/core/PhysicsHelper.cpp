@@ -5,9 +5,9 @@
 #include "engine/physics/Physics2D.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Gravity.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

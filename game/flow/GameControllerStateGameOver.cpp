@@ -1,7 +1,7 @@
 #include "game/flow/GameControllerStateGameOver.h"
 
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
+#include "game/flow/GameController.h"
 #include "game/ui/UIRoot.h"
 
 namespace twofold {

@@ -1,8 +1,8 @@
 #include "game/flow/GameControllerStateIdle.h"
 
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/PhysicsHelper.h"
+#include "game/flow/GameController.h"
 #include "game/player/CameraConreoller.h"
 
 namespace twofold {

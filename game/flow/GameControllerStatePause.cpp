@@ -1,14 +1,14 @@
 #include "game/flow/GameControllerStatePause.h"
 
 #include "game/core/ActorManager.h"
-#include "game/look/AudioController.h"
-#include "game/flow/GameController.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIRoot.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/AudioController.h"
 #include "game/player/CameraConreoller.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

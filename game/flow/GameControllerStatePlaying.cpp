@@ -10,16 +10,16 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIRoot.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

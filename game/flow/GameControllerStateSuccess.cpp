@@ -1,9 +1,9 @@
 #include "game/flow/GameControllerStateSuccess.h"
 
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIRoot.h"
+#include "game/flow/GameController.h"
 #include "game/player/Player.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

@@ -5,15 +5,15 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
-#include "game/look/AudioController.h"
 #include "game/flow/GameMgr.h"
 #include "game/flow/GameSceneBuilder.h"
-#include "game/ui/LoadingImg.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/LoadingBlack.h"
 #include "game/level_ui/UIPageRun.h"
+#include "game/look/AudioController.h"
 #include "game/online/AndroidHelper.h"
 #include "game/online/PushHelper.h"
+#include "game/ui/LoadingImg.h"
 
 namespace twofold {
 

@@ -7,10 +7,10 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
-#include "game/flow/GameController.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIRoot.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

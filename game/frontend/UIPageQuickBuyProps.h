@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/UIPage.h"
 #include "game/frontend/PropsType.h"
+#include "game/ui/UIPage.h"
 
 namespace twofold {
 

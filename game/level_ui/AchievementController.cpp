@@ -4,9 +4,9 @@
 
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
+#include "game/level_ui/UIPageAchievement.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
-#include "game/level_ui/UIPageAchievement.h"
 
 namespace twofold {
 

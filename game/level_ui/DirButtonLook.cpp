@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameController.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

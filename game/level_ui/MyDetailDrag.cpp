@@ -6,9 +6,9 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

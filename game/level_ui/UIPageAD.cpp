@@ -10,16 +10,16 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
-#include "game/flow/GameController.h"
-#include "game/look/MaterialHelper.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/MaterialHelper.h"
 #include "game/online/ADHelper.h"
 #include "game/online/FacebookHelper.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

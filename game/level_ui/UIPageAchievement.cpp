@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameString.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

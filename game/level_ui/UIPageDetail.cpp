@@ -8,7 +8,6 @@
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/flow/GameController.h"
-#include "game/ui/UIRoot.h"
 #include "game/level_ui/ButtonType.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
@@ -17,6 +16,7 @@
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

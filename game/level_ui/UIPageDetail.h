@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/content/GameDataController.h"
-#include "game/ui/UIPage.h"
 #include "game/level_ui/DetailType.h"
+#include "game/ui/UIPage.h"
 
 namespace twofold {
 

@@ -6,12 +6,12 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/flow/SceneHelper.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
+#include "game/flow/SceneHelper.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/ui/UIPage.h"
 #include "game/level_ui/DetailType.h"
+#include "game/ui/UIPage.h"
 
 namespace engine {
 class GameObject;

@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ui/TextPrinter.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/MyDetailDrag.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/ui/TextPrinter.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -11,17 +11,17 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
-#include "game/look/AtlasHelper.h"
 #include "game/flow/GameController.h"
-#include "game/ui/MyButton.h"
 #include "game/flow/SceneHelper.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/AtlasHelper.h"
 #include "game/online/GAHelper.h"
 #include "game/player/InputController.h"
 #include "game/story/UIPageHomeInside.h"
+#include "game/ui/MyButton.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

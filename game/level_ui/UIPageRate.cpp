@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
-#include "game/ui/TextHelper.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/online/AndroidHelper.h"
+#include "game/ui/TextHelper.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

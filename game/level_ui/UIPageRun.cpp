@@ -16,13 +16,13 @@
 #include "game/content/GameData.h"
 #include "game/content/GameString.h"
 #include "game/core/Actor.h"
-#include "game/look/FrameAnimation.h"
 #include "game/core/MathUtil.h"
-#include "game/flow/SceneHelper.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/SceneHelper.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/FrameAnimation.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -21,8 +21,8 @@
 #include "game/content/Item.h"
 #include "game/content/MapData.h"
 #include "game/content/RunMode.h"
-#include "game/ui/UIPage.h"
 #include "game/level_ui/ButtonType.h"
+#include "game/ui/UIPage.h"
 
 namespace engine {
 class BoxCollider2D;

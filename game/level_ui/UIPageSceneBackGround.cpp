@@ -17,15 +17,15 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/look/AtlasHelper.h"
 #include "game/core/DebugHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/look/RenderTextureSnowEffect.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/RenderTextureSnowEffect.h"
 #include "game/objects/BrokenThing.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

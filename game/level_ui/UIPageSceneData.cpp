@@ -17,11 +17,11 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/TimeHelper.h"
+#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/TimeHelper.h"
 #include "game/ui/UIUtils.h"
-#include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
 

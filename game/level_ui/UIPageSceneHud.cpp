@@ -13,16 +13,16 @@
 #include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
-#include "game/ui/MyButton.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageUGCAD.h"
 #include "game/player/InputController.h"
 #include "game/story/TutorialController.h"
 #include "game/story/UIPageHomeInside.h"
+#include "game/ui/MyButton.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -16,16 +16,16 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
+#include "game/core/TimeHelper.h"
+#include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/MathUtil.h"
-#include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
-#include "game/level_ui/UIPagePhonePart.h"
-#include "game/level_ui/UIPageScene.h"
-#include "game/objects/Switch.h"
 #include "game/objects/Pushable.h"
+#include "game/objects/Switch.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

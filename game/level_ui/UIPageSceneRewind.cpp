@@ -3,12 +3,12 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/content/RunMode.h"
-#include "game/look/AtlasHelper.h"
-#include "game/flow/GameController.h"
-#include "game/flow/GameControllerStateCG.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameControllerStateCG.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/AtlasHelper.h"
 
 namespace twofold {
 

@@ -27,15 +27,15 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/core/ActorManager.h"
-#include "game/look/AudioController.h"
 #include "game/flow/GameController.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/look/AudioController.h"
+#include "game/online/AndroidHelper.h"
+#include "game/online/NetworkController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
-#include "game/level_ui/UIPagePauseGame.h"
-#include "game/level_ui/UIPageScene.h"
-#include "game/online/AndroidHelper.h"
-#include "game/online/NetworkController.h"
 
 namespace twofold {
 

@@ -11,13 +11,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameSetting.h"
-#include "game/flow/GameController.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/ADHelper.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

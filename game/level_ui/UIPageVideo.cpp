@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
-#include "game/ui/UIUtils.h"
 #include "game/story/VideoController.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -17,15 +17,15 @@
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
-#include "game/look/AudioController.h"
-#include "game/flow/GameController.h"
 #include "game/core/GameUtils.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
-#include "game/look/VideoPadController.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/AudioController.h"
+#include "game/look/VideoPadController.h"
 #include "game/online/GAHelper.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

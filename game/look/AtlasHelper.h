@@ -10,8 +10,8 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Sprite.h"
-#include "game/look/AtlasTpye.h"
 #include "game/core/LazySingleton.h"
+#include "game/look/AtlasTpye.h"
 
 namespace twofold {
 

@@ -5,13 +5,13 @@
 #include "engine/ui/Image.h"
 #include "game/content/ItemsData.h"
 #include "game/core/Actor.h"
-#include "game/look/AtlasHelper.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
+#include "game/look/AtlasHelper.h"
 #include "game/objects/HideAtInside.h"
 #include "game/player/CameraConreoller.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

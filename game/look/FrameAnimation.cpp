@@ -6,12 +6,12 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/TimeHelper.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
-#include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateRun.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

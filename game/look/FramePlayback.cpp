@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/content/FrameAnimationData.h"
-#include "game/look/AtlasHelper.h"
 #include "game/core/StringHelper.h"
+#include "game/look/AtlasHelper.h"
 
 namespace twofold {
 

@@ -6,8 +6,8 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/Shader.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIRootMain.h"
 #include "game/frontend/UIPageMain.h"
+#include "game/ui/UIRootMain.h"
 
 namespace twofold {
 

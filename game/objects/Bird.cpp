@@ -5,15 +5,15 @@
 #include "game/content/GameData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/look/AtlasHelper.h"
-#include "game/look/FrameAnimation.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/HideAtInside.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -9,15 +9,15 @@
 #include "engine/physics/Collision2D.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
+#include "game/level_ui/UIPageDetail.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/MathUtil.h"
 #include "game/look/SoundType.h"
-#include "game/ui/UIRoot.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

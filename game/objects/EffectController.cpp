@@ -6,13 +6,13 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
-#include "game/look/AtlasHelper.h"
-#include "game/look/FrameAnimation.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/StringHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -4,10 +4,10 @@
 #include "engine/physics/Collider2D.h"
 #include "game/content/GameData.h"
 #include "game/core/Actor.h"
-#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collision.h"
 #include "game/player/Player.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

@@ -11,18 +11,18 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/look/AtlasHelper.h"
-#include "game/flow/GameController.h"
-#include "game/flow/GameControllerStateIdle.h"
 #include "game/core/GameObjetHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameControllerStateIdle.h"
+#include "game/look/AtlasHelper.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Expand.h"
 #include "game/objects/FixedPos.h"
 #include "game/objects/Group.h"
 #include "game/objects/Moveable.h"
 #include "game/player/Player.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -9,14 +9,14 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/look/AtlasHelper.h"
 #include "game/core/DebugHelper.h"
-#include "game/look/FrameAnimation.h"
 #include "game/core/GameObjetHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
 #include "game/editor/MyDragBG.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Append.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

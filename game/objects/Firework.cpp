@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "game/core/Actor.h"
+#include "game/core/TimeHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/TimeHelper.h"
 
 namespace twofold {
 

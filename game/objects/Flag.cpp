@@ -7,15 +7,15 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/look/AtlasHelper.h"
-#include "game/look/FrameAnimation.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/look/AtlasHelper.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Boom.h"
 #include "game/objects/LightLine.h"
 #include "game/objects/Switch.h"
 #include "game/objects/Trigger.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

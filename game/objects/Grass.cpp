@@ -2,9 +2,9 @@
 
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/MathUtil.h"
 #include "game/objects/Boom.h"
 #include "game/objects/CollisionInside.h"
 

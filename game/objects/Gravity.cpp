@@ -11,13 +11,13 @@
 #include "engine/render/Material.h"
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
-#include "game/flow/GameController.h"
-#include "game/look/MaterialHelper.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
+#include "game/look/MaterialHelper.h"
 #include "game/objects/Elevator.h"
 #include "game/player/Player.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

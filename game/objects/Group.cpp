@@ -3,8 +3,8 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
 #include "game/objects/Expand.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

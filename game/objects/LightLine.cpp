@@ -4,9 +4,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
+#include "game/core/TimeHelper.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/TimeHelper.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {

@@ -6,11 +6,11 @@
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
-#include "game/look/AudioController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/look/AudioController.h"
 #include "game/player/Player.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

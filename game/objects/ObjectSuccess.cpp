@@ -4,9 +4,9 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/look/FrameAnimation.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Pickable.h"
 
 namespace twofold {

@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
 #include "game/objects/Collision.h"
 #include "game/objects/LightLine.h"
 #include "game/objects/PressSwitch.h"
 #include "game/objects/Switch.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -8,16 +8,16 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/objects/Collision.h"
-#include "game/objects/LightLine.h"
 #include "game/objects/Gravity.h"
+#include "game/objects/LightLine.h"
+#include "game/objects/Pushable.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStatePush.h"
-#include "game/objects/Pushable.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

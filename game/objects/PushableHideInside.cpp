@@ -2,14 +2,14 @@
 
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/MathUtil.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
 #include "game/objects/CollisionInside.h"
-#include "game/objects/LightLine.h"
 #include "game/objects/Gravity.h"
+#include "game/objects/LightLine.h"
 
 namespace twofold {
 

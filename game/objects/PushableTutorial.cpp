@@ -4,14 +4,14 @@
 
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIRoot.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/online/GAHelper.h"
 #include "game/objects/Pushable.h"
+#include "game/online/GAHelper.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

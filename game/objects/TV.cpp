@@ -3,17 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/MathUtil.h"
 #include "game/look/SoundType.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
 #include "game/objects/FixedPos.h"
+#include "game/objects/Pushable.h"
 #include "game/objects/Switch.h"
 #include "game/objects/Trigger.h"
-#include "game/objects/Pushable.h"
 
 namespace twofold {
 

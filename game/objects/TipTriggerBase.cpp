@@ -7,8 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/Actor.h"
 #include "game/core/ComponentHelper.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {

@@ -5,10 +5,10 @@
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/BubbleGun.h"
+#include "game/objects/Flag.h"
 #include "game/objects/Laser.h"
 #include "game/objects/Switch.h"
 #include "game/objects/TV.h"
-#include "game/objects/Flag.h"
 
 namespace twofold {
 

@@ -9,11 +9,8 @@
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
-#include "game/look/AudioController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePause.h"
-#include "game/ui/UIPage.h"
-#include "game/ui/UIRoot.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/level_ui/UIPageAD.h"
 #include "game/level_ui/UIPagePauseGame.h"
@@ -21,8 +18,11 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageUGCAD.h"
 #include "game/level_ui/UIPageVideoPad.h"
+#include "game/look/AudioController.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
+#include "game/ui/UIPage.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

@@ -13,8 +13,6 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/PersistentInstance.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIRootMain.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/level_ui/UIPagePhonePart.h"
@@ -23,6 +21,8 @@
 #include "game/online/NativeCallbackText.h"
 #include "game/online/RemotePicture.h"
 #include "game/online/ServerTransport.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIRootMain.h"
 
 namespace twofold {
 

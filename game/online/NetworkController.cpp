@@ -13,12 +13,9 @@
 #include "engine/ui/Image.h"
 #include "game/community/MapCover.h"
 #include "game/community/UserInfo.h"
-#include "game/flow/CommonLoading.h"
 #include "game/core/GameUtils.h"
 #include "game/core/PersistentInstance.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIRootMain.h"
-#include "game/ui/WaitTips.h"
+#include "game/flow/CommonLoading.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/ReplyEnvelope.h"
@@ -30,6 +27,9 @@
 #include "game/online/Request_MyStage.h"
 #include "game/online/Request_Stage.h"
 #include "game/online/ServerTransport.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIRootMain.h"
+#include "game/ui/WaitTips.h"
 
 #ifndef TWOFOLD_VERSION
 #error "TWOFOLD_VERSION is set by the build from the project version"

@@ -8,14 +8,14 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/look/AtlasHelper.h"
-#include "game/ui/LoadingImg.h"
 #include "game/look/ResourcesHelper.h"
-#include "game/ui/UIUtils.h"
 #include "game/online/BuildConfig.h"
 #include "game/online/NetworkController.h"
 #include "game/online/RemoteImageUrl.h"
 #include "game/online/RemotePicture.h"
 #include "game/online/ServerTransport.h"
+#include "game/ui/LoadingImg.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

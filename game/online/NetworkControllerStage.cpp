@@ -9,12 +9,9 @@
 #include "game/community/UserInfo.h"
 #include "game/content/CommunityMapJson.h"
 #include "game/content/MapBounds.h"
-#include "game/flow/CommonLoading.h"
 #include "game/core/GameUtils.h"
+#include "game/flow/CommonLoading.h"
 #include "game/flow/SceneHelper.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIRootMain.h"
-#include "game/ui/WaitTips.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/GAHelper.h"
@@ -23,6 +20,9 @@
 #include "game/online/Request_Common.h"
 #include "game/online/Request_Stage.h"
 #include "game/online/ServerTransport.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIRootMain.h"
+#include "game/ui/WaitTips.h"
 
 namespace twofold {
 

@@ -19,17 +19,17 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageMovePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
 #include "game/story/UIPageHomeInside.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

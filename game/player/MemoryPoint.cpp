@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/MathUtil.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Gravity.h"
 

@@ -6,10 +6,9 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
-#include "game/look/FrameAnimation.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Elevator.h"
 #include "game/objects/Gravity.h"
@@ -18,6 +17,7 @@
 #include "game/player/PlayerStateFall.h"
 #include "game/player/PlayerStateRun.h"
 #include "game/player/PlayerStateSwitch.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -10,16 +10,16 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
-#include "game/look/FrameAnimation.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Gravity.h"
-#include "game/player/Player.h"
 #include "game/objects/Portal.h"
+#include "game/player/Player.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

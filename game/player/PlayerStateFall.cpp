@@ -5,15 +5,15 @@
 
 #include "engine/core/Math.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/objects/Health.h"
 #include "game/objects/NoGravity.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 #include "game/player/PlayerStateRun.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

@@ -1,7 +1,7 @@
 #include "game/player/PlayerStateLand.h"
 
-#include "game/look/AudioController.h"
 #include "game/core/MathUtil.h"
+#include "game/look/AudioController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 #include "game/story/TutorialController.h"

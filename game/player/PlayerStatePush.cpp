@@ -5,9 +5,9 @@
 #include "game/core/Actor.h"
 #include "game/core/TimeHelper.h"
 #include "game/objects/Gravity.h"
+#include "game/objects/Pushable.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/objects/Pushable.h"
 
 namespace twofold {
 

@@ -6,14 +6,14 @@
 #include "game/content/GameDataController.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
-#include "game/look/FrameAnimation.h"
-#include "game/flow/GameController.h"
-#include "game/ui/UIRoot.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/FrameAnimation.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

@@ -4,10 +4,10 @@
 #include "game/core/ActorManager.h"
 #include "game/look/AudioController.h"
 #include "game/objects/Gravity.h"
+#include "game/objects/Portal.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/objects/Portal.h"
 
 namespace twofold {
 

@@ -2,9 +2,9 @@
 
 #include "engine/physics/Physics2D.h"
 #include "game/core/ActorManager.h"
-#include "game/look/AudioController.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
+#include "game/look/AudioController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 

@@ -8,18 +8,18 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/look/FrameAnimation.h"
 #include "game/flow/GameController.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Conveyor.h"
 #include "game/objects/Switch.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 

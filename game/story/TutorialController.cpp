@@ -5,8 +5,8 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
-#include "game/flow/GameController.h"
 #include "game/core/PersistentInstance.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {

@@ -5,11 +5,11 @@
 
 #include "engine/core/Time.h"
 
-#include "game/look/AudioController.h"
 #include "game/flow/GameController.h"
-#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageVideo.h"
+#include "game/look/AudioController.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameString.h"
 #include "game/core/StringHelper.h"
-#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
 

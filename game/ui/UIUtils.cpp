@@ -17,9 +17,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/look/AtlasHelper.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/MathUtil.h"
+#include "game/look/AtlasHelper.h"
 
 namespace twofold {
 

@@ -9,11 +9,11 @@
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
-#include "game/flow/GameController.h"
 #include "game/core/StateMachine.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/objects/HideAtInside.h"
 #include "game/player/Player.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

@@ -14,18 +14,18 @@
 #include "game/content/MapData.h"
 #include "game/content/MapUtils.h"
 #include "game/core/Actor.h"
+#include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameSceneBuilder.h"
 #include "game/flow/GameScenes.h"
-#include "game/core/MathUtil.h"
 #include "game/flow/SceneHelper.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold::test {
 

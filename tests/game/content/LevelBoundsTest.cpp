@@ -15,8 +15,8 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
-#include "game/ui/UIRoot.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/ui/UIRoot.h"
 #include "tests/support/TestEngine.h"
 
 using twofold::CommunityMapJson;

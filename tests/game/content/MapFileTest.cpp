@@ -20,9 +20,9 @@
 #include "game/content/ReadMapUtils.h"
 #include "game/core/Ability.h"
 #include "game/core/Actor.h"
+#include "game/level_ui/UIPageScene.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
-#include "game/level_ui/UIPageScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace fs = std::filesystem;

@@ -14,14 +14,14 @@
 #include "game/content/LevelSource.h"
 #include "game/content/MapUtils.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePlaying.h"
 #include "game/flow/GameScenes.h"
-#include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/PhysicsHelper.h"
-#include "game/ui/UIUtils.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Gravity.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

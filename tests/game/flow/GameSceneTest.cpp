@@ -20,11 +20,11 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/SceneHelper.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/CameraConreoller.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 

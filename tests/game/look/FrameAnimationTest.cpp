@@ -10,8 +10,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
-#include "game/look/AtlasHelper.h"
 #include "game/core/TimeHelper.h"
+#include "game/look/AtlasHelper.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 

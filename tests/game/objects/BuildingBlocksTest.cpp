@@ -14,7 +14,6 @@
 #include "game/core/Actor.h"
 #include "game/flow/GameController.h"
 #include "game/look/MaterialHelper.h"
-#include "game/ui/UIUtils.h"
 #include "game/objects/Collision.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/FixedPos.h"
@@ -26,6 +25,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerStateHurt.h"
 #include "game/player/PlayerStateIdle.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/TestEngine.h"
 

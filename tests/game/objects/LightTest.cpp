@@ -7,12 +7,12 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
+#include "game/core/TimeHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/look/MaterialHelper.h"
-#include "game/core/TimeHelper.h"
-#include "game/ui/UIUtils.h"
 #include "game/objects/Light.h"
 #include "game/objects/LightLine.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
 using twofold::AbilityType;

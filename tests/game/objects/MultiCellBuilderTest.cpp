@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/look/FrameAnimation.h"
-#include "game/ui/UIUtils.h"
 #include "game/editor/MyDragBG.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/Append.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Expand.h"
 #include "game/objects/Group.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

@@ -13,11 +13,11 @@
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
-#include "game/objects/LightLine.h"
 #include "game/objects/Gravity.h"
+#include "game/objects/LightLine.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -15,9 +15,8 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/objects/BubbleGun.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Laser.h"
@@ -25,6 +24,7 @@
 #include "game/objects/TV.h"
 #include "game/objects/Trigger.h"
 #include "game/player/Player.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -10,13 +10,13 @@
 #include "engine/core/Time.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
-#include "game/look/AudioController.h"
 #include "game/flow/GameSceneBuilder.h"
-#include "game/ui/UIPage.h"
-#include "game/ui/UIRoot.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/level_ui/UIPageAD.h"
 #include "game/level_ui/UIPageUGCAD.h"
+#include "game/look/AudioController.h"
+#include "game/ui/UIPage.h"
+#include "game/ui/UIRoot.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameSceneBuilder.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/WaitTips.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/WaitTips.h"
 #include "tests/peer/Peer.h"
 #include "tests/support/TestEngine.h"
 

@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameSetting.h"
 #include "game/flow/GameSceneBuilder.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/WaitTips.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/WaitTips.h"
 #include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
 

@@ -12,11 +12,11 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Switch.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateCheckPoint.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 

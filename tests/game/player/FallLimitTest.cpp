@@ -12,11 +12,11 @@
 #include "game/content/LevelSource.h"
 #include "game/content/MapData.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
 #include "game/core/MathUtil.h"
-#include "game/ui/UIUtils.h"
+#include "game/flow/GameController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -10,9 +10,9 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
+#include "game/core/TimeHelper.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
-#include "game/core/TimeHelper.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

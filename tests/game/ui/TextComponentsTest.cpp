@@ -12,15 +12,15 @@
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
-#include "game/look/FontHelper.h"
+#include "game/core/StringHelper.h"
 #include "game/flow/GameSceneBuilder.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/look/FontHelper.h"
 #include "game/ui/MyText.h"
 #include "game/ui/MyTextOfVision.h"
-#include "game/core/StringHelper.h"
 #include "game/ui/TextHelper.h"
 #include "game/ui/TextPrinter.h"
 #include "game/ui/UIRoot.h"
-#include "game/level_ui/UIPagePauseGame.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

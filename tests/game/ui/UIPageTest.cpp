@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageScene.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
-#include "game/level_ui/UIPagePhonePart.h"
-#include "game/level_ui/UIPageScene.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 using engine::Button;

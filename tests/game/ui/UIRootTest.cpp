@@ -11,8 +11,6 @@
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/GameSetting.h"
-#include "game/ui/UIRootMain.h"
-#include "game/ui/UIUtils.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageCommonStartScene.h"
@@ -35,6 +33,8 @@
 #include "game/level_ui/UIPageVideo.h"
 #include "game/level_ui/UIPageVideoPad.h"
 #include "game/story/UIPageHomeInside.h"
+#include "game/ui/UIRootMain.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
