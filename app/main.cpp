@@ -33,6 +33,7 @@
 #include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
 #include "game/flow/GameScenes.h"
+#include "game/frontend/GameWiring.h"
 #include "game/online/NetworkController.h"
 
 namespace {
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
     if (options->diagnostics && !isDiagnostics)
         engine::Log::Warning("--diagnostics is ignored in a release build");
     twofold::RunMode::isDeveloperMode = options->dev;
+    twofold::WireGameEvents();
     twofold::RegisterGameScenes(engine, isDiagnostics);
     const bool isCommunityMap = options->communityMap > 0;
     if (isCommunityMap && !twofold::NetworkController::NetAvailable()) {

@@ -11,9 +11,11 @@
 #include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
+#include "game/core/EventHub.h"
 #include "game/core/GameUtils.h"
 #include "game/core/ProfileHelper.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameWiring.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageWorld.h"
@@ -80,6 +82,9 @@ void ResetGameProcessState() {
     UIPageSendGiftAndShop::mySkin.clear();
     UserInfo::ResetToDefaults();
     engine::RenderWorkers::SetThreadCount(0);
+    // Every test runs with the handlers the game wires at start-up.
+    EventHub::ResetToDefaults();
+    WireGameEvents();
 }
 
 }  // namespace twofold::test

@@ -1,0 +1,36 @@
+#include "game/core/EventHub.h"
+
+#include <algorithm>
+
+namespace twofold {
+
+EventHub::HandlerId EventHub::Add(std::type_index type, std::function<void(const void*)> run) {
+    const HandlerId id = nextId++;
+    handlers.push_back(Handler{id, type, std::move(run)});
+    return id;
+}
+
+void EventHub::Unsubscribe(HandlerId id) {
+    std::erase_if(handlers, [id](const Handler& h) { return h.id == id; });
+}
+
+void EventHub::Dispatch(std::type_index type, const void* event) {
+    // A handler may subscribe or unsubscribe while it runs: walk a copy of the matching ones.
+    std::vector<std::function<void(const void*)>> matching;
+    for (const Handler& h : handlers)
+        if (h.type == type) matching.push_back(h.run);
+    for (const auto& run : matching)
+        run(event);
+}
+
+bool EventHub::HasHandler(std::type_index type) {
+    return std::any_of(handlers.begin(), handlers.end(),
+                       [type](const Handler& h) { return h.type == type; });
+}
+
+void EventHub::ResetToDefaults() {
+    handlers.clear();
+    nextId = 1;
+}
+
+}  // namespace twofold

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace twofold {
+
+// Subscribes the upper folders' handlers to the events lower code raises through EventHub
+// (game/core/GameEvents.h). Called once at start-up, before the first scene, after any
+// EventHub::ResetToDefaults.
+void WireGameEvents();
+
+}  // namespace twofold
