@@ -9,12 +9,10 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/store/SettingsStore.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/core/GameUtils.h"
-#include "game/frontend/UIPageWorld.h"
-#include "game/online/NetworkController.h"
-#include "game/online/PushHelper.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -329,11 +327,11 @@ void GameData::Save() {
     engine::ProgressStore& store = Store();
     store.Flush();
     if (GameSetting::IS_UGC_VERSION && isNetSaveDataLoaded) {
-        NetworkController::GetInstance()->Common_UserProgress(store.ExportJson());
+        EventHub::Raise(ProgressSavedEvent{store.ExportJson()});
     }
     if (curLevel >= MAX_CUR_LEVEL && curLevelDLC1 >= DLC_COMPLETE && curLevelDLC2 >= DLC_COMPLETE &&
         curLevelDLC3 >= DLC_COMPLETE && curLevelDLC4 >= DLC_COMPLETE) {
-        PushHelper::isPassAllLevel = true;
+        EventHub::Raise(AllLevelsPassedEvent{});
     }
 }
 
@@ -392,10 +390,7 @@ void GameData::DeleteData() {
     detailCount = 0;
     isShowedRate = {};
     haveEnteredUGCEditor = false;
-    if (TutorialController* tutorial = TutorialController::GetInstance()) {
-        tutorial->ResetCurTutorialType();
-    }
-    UIPageWorld::SetWorldCurLevel(-1);
+    EventHub::Raise(ProgressResetEvent{});
     Save();
 }
 
@@ -438,7 +433,7 @@ void GameData::LoadNetSaveData(const std::string& progress) {
     }
     isNetSaveDataLoaded = true;
     if (!cacheMapData.empty()) {
-        NetworkController::GetInstance()->Common_UploadTxt(cacheMapData, nullptr, true);
+        EventHub::Raise(CachedLevelUploadEvent{cacheMapData});
     }
 }
 

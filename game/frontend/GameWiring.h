@@ -3,7 +3,7 @@
 namespace twofold {
 
 // Subscribes the upper folders' handlers to the events lower code raises through EventHub
-// (game/core/GameEvents.h). Called once at start-up, before the first scene, after any
+// (game/content/GameEvents.h). Called once at start-up, before the first scene, after any
 // EventHub::ResetToDefaults.
 void WireGameEvents();
 

@@ -8,7 +8,7 @@
 namespace twofold {
 
 // Lower code tells upper code that something happened through here: it raises an event record
-// (a plain struct of game/core/GameEvents.h) and every handler subscribed to that record's type
+// (a plain struct of game/content/GameEvents.h) and every handler subscribed to that record's type
 // runs, in the order subscribed. Nothing answers back; a call that needs an answer stays a call.
 // Upper folders subscribe where the game is wired (WireGameEvents). Main thread only.
 class EventHub {

@@ -1,4 +1,4 @@
-#include "game/core/EventHub.h"
+#include "game/content/EventHub.h"
 
 #include <gtest/gtest.h>
 
