@@ -10,8 +10,8 @@
 
 #include "bench/BenchGame.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/content/AbilityType.h"
 #include "game/content/ReadMapUtils.h"
-#include "game/core/AbilityType.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"

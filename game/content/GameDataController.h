@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/content/LazySingleton.h"
 #include "game/content/SceneSnapshotStack.h"
-#include "game/core/LazySingleton.h"
 
 namespace twofold {
 
@@ -15,6 +15,26 @@ namespace twofold {
 // scene snapshots. A plain singleton of the game scene, made by the first GetInstance and
 // forgotten by OnDestroyed, so it lasts one visit of the game scene. Times are real seconds since
 // start-up. Main thread only.
+class GameDataController;
+
+// What taking and reading a snapshot does to the level's scene, whose actors and page live above
+// this folder. The game's wiring sets the one the level uses (GameDataController::
+// SetSceneSnapshotter); without one the snapshot calls keep only the records.
+class SceneSnapshotter {
+  public:
+    virtual ~SceneSnapshotter() = default;
+    // Pushes one entry of every list: the scene as it stands, `spriteName` the rewind's icon.
+    virtual void SaveScene(GameDataController& data, const std::string& spriteName) = 0;
+    // The level page's part of IsCanReadScene, once the run's own rules did not settle it.
+    virtual bool IsCanReadScene(const GameDataController& data) const = 0;
+    // The accepted rewind's start: counts the click, kills the player, times the black page.
+    virtual void ReadScene(GameDataController& data, bool clickBtn) = 0;
+    // The snapshots were cleared back to the level start: the page shows no rewind icon.
+    virtual void OnSaveSceneCleared() = 0;
+    virtual void ReadAllAtBlackScreen(GameDataController& data, bool isToInit) = 0;
+    virtual void RefreshMapInEditorWithoutLoadedMap(GameDataController& data) = 0;
+};
+
 class GameDataController : public LazySingleton<GameDataController> {
   public:
     // Level start: memory and collect counts 0, fresh shown-detail flags, snapshots cleared.
@@ -100,8 +120,15 @@ class GameDataController : public LazySingleton<GameDataController> {
     // The next snapshot is the level-start entry of a community level.
     bool isNetMapFirstSaveScene = false;
 
+    // The scene side of the snapshots (not owned; null: records only).
+    static void SetSceneSnapshotter(SceneSnapshotter* snapshotter) {
+        sceneSnapshotter = snapshotter;
+    }
+
   private:
     friend class LazySingleton<GameDataController>;
+    // The level's snapshot worker reads and trims the records and the counts they keep.
+    friend class LevelSnapshots;
     GameDataController() = default;
     static void RefreshData();
     // Editor test play and community play, whose entry 0 is the level start.
@@ -123,6 +150,7 @@ class GameDataController : public LazySingleton<GameDataController> {
     int enterStroyFrameWait = 0;
     bool isReadScene = false;
     std::optional<SceneSnapshotStack> sceneSnapshotStack;
+    static inline SceneSnapshotter* sceneSnapshotter = nullptr;
 };
 
 }  // namespace twofold

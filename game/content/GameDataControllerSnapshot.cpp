@@ -1,116 +1,12 @@
-// Scene snapshots: saving one, the rewind's gates, its start and the trimming at level start.
-#include "engine/core/GameObject.h"
+// Scene snapshots: which runs keep them, the rewind's gates and clearing them. What they do to
+// the scene is the SceneSnapshotter's.
 #include "engine/core/Log.h"
-#include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
-#include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
-#include "game/core/MathUtil.h"
-#include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
-#include "game/objects/Boom.h"
-#include "game/objects/DamageableRock.h"
-#include "game/objects/Health.h"
-#include "game/objects/Portal.h"
-#include "game/objects/Pushable.h"
-#include "game/objects/Switch.h"
-#include "game/player/CheckPoint.h"
-#include "game/player/InputController.h"
-#include "game/player/Player.h"
-#include "game/story/TutorialController.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
-
-namespace {
-
-using Positions = SceneSnapshotStack::Positions;
-using Flags = SceneSnapshotStack::Flags;
-
-// The player is placed this far below the eagle on a level that starts at the eagle.
-constexpr float BELOW_EAGLE = MathUtil::GIRD_LENGTH + 50.0f;  // px
-
-ActorManager::ActorList& ActorsOf(AbilityType type) {
-    return ActorManager::GetInstance()->GetAbilityActors(type);
-}
-
-engine::Vector2 PositionOf(Actor* actor) {
-    return UIUtils::GetPosition(actor->GetRectTransform());
-}
-
-// The first live actor of the type; null when there is none.
-Actor* FirstOf(AbilityType type) {
-    for (const engine::Ref<Actor>& entry : ActorsOf(type)) {
-        if (ActorManager::IsLive(entry)) return entry.Get();
-    }
-    return nullptr;
-}
-
-// One element per registry entry of the type (dead entries give `dead`), so that a restore
-// matches the actors by their index.
-template <class T, class Fn>
-std::vector<T> PerActor(AbilityType type, T dead, Fn&& read) {
-    std::vector<T> values;
-    for (const engine::Ref<Actor>& entry : ActorsOf(type))
-        values.push_back(ActorManager::IsLive(entry) ? read(*entry) : dead);
-    return values;
-}
-
-template <class A>
-A* AbilityOf(Actor& actor, AbilityType type) {
-    return actor.GetAbility<A>(type);
-}
-
-// The player's position by the saving rule: where it stands (or floats in a zone), else where
-// it last stood; on community and editor levels the first entry is taken below the eagle. The
-// current position when the rule gives none, so the player list keeps the others' length.
-engine::Vector2 PlayerPosToSave(const SceneSnapshotStack& s) {
-    Player* player = GameController::GetCurPlayer();
-    const bool isNormalLevel = !RunMode::isPlayNetworkMap && !RunMode::isOpenEditor;
-    if (player && (isNormalLevel || !s.saveScenePos_Player.empty())) {
-        if (player->IsGrounded() || ActorManager::GetInstance()->IsPlayerInNoGravity())
-            return PositionOf(player);
-        return player->GetPosPreJump();
-    }
-    if (!isNormalLevel && s.saveScenePos_Player.empty()) {
-        if (Actor* eagle = FirstOf(AbilityType::EAGLE))
-            return PositionOf(eagle) - engine::Vector2{0.0f, BELOW_EAGLE};
-    }
-    return player ? PositionOf(player) : engine::Vector2{};
-}
-
-void SaveTutorialOverlay(SceneSnapshotStack& s, const UIPageScene* page) {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (!TutorialController::IsInAblilityTutorial() || !page) {
-        s.saveScene_IsInAbillityTutorial.push_back(false);
-        s.saveScene_IndexOfTutorial.push_back(-1);
-        s.saveScene_IsInAbillityTutorial_ShowingDialog.push_back(false);
-        s.saveScene_IsInAbillityTutorial_ShowingDialogText.emplace_back();
-        s.saveScene_IsInAbillityTutorial_ShowingArrow.push_back({false});
-        s.saveScene_IsInAbillityTutorial_ShowingArrowPos.push_back({engine::Vector2{}});
-        s.saveScene_IsInAbillityTutorial_ShowingArrowDir.push_back({engine::Vector2{}});
-        s.saveScene_IsInAbillityTutorial_ShowingForbid.push_back({false});
-        s.saveScene_IsInAbillityTutorial_ShowingForbidPos.push_back({engine::Vector2{}});
-        return;
-    }
-    const engine::Image* dialog = page->GetImageDialog();
-    const bool isDialog = page->GetIsShowDialogText() && dialog && dialog->IsActiveAndEnabled();
-    s.saveScene_IsInAbillityTutorial.push_back(true);
-    s.saveScene_IndexOfTutorial.push_back(tutorial ? tutorial->GetIndexOfTutorial() : 0);
-    s.saveScene_IsInAbillityTutorial_ShowingDialog.push_back(isDialog);
-    s.saveScene_IsInAbillityTutorial_ShowingDialogText.push_back(isDialog ? page->GetDialogText()
-                                                                          : std::string());
-    s.saveScene_IsInAbillityTutorial_ShowingArrow.push_back(page->GetIsShowingArrow());
-    s.saveScene_IsInAbillityTutorial_ShowingArrowPos.push_back(page->GetArrowPos());
-    s.saveScene_IsInAbillityTutorial_ShowingArrowDir.push_back(page->GetArrowTowardDir());
-    s.saveScene_IsInAbillityTutorial_ShowingForbid.push_back(page->GetIsShowingLock());
-    s.saveScene_IsInAbillityTutorial_ShowingForbidPos.push_back(page->GetLockPos());
-}
-
-}  // namespace
 
 bool GameDataController::IsFirstEntryLevelStart() {
     return RunMode::isPlayingFromEditor || RunMode::isPlayNetworkMap;
@@ -126,62 +22,7 @@ void GameDataController::SaveScene(const std::string& spriteName) {
     engine::Log::Warning("save scene");
     if (!IsSaveSceneOpen()) return;
     if (!sceneSnapshotStack) sceneSnapshotStack.emplace();
-    SceneSnapshotStack& s = *sceneSnapshotStack;
-    UIPageScene* page = GameController::GetUIPageScene();
-    using enum AbilityType;
-
-    s.saveScenePos_Pushable.push_back(
-        PerActor(PUSHABLE, engine::Vector2{}, [](Actor& a) { return PositionOf(&a); }));
-    s.saveScene_Pushable_IsLockedByTV.push_back(PerActor(PUSHABLE, false, [](Actor& a) {
-        const Pushable* box = AbilityOf<Pushable>(a, PUSHABLE);
-        return box && box->isLockedByTV;
-    }));
-    s.saveScene_Pushable_IsActive.push_back(
-        PerActor(PUSHABLE, false, [](Actor& a) { return a.GetGameObject()->ActiveSelf(); }));
-    s.saveScenePos_Elevator.push_back(
-        PerActor(ELEVATOR, engine::Vector2{}, [](Actor& a) { return PositionOf(&a); }));
-    s.saveScene_memoryCount.push_back(countMemoryPoint);
-    s.saveSceneIsOpen_Switch.push_back(PerActor(SWITCH, false, [](Actor& a) {
-        const Switch* sw = AbilityOf<Switch>(a, SWITCH);
-        if (!sw) return false;
-        return a.IsExistAbility(PRESSSWITCH) ? sw->GetIsReverse() : sw->IsOn();
-    }));
-    s.saveSceneIsSavedPoint.push_back(PerActor(CHECKPOINT, false, [](Actor& a) {
-        const CheckPoint* point = AbilityOf<CheckPoint>(a, CHECKPOINT);
-        return point && point->GetIsSavedPoint();
-    }));
-    const auto isShowing = [](Actor& a) { return a.IsShowingGameObject(); };
-    s.saveSceneIsShow_Pickable.push_back(PerActor(PICKABLE, false, isShowing));
-    s.saveSceneIsShow_Collect.push_back(PerActor(COLLECT, false, isShowing));
-    s.saveSceneIsShow_damageable.push_back(PerActor(DAMAGEABLEROCK, true, [](Actor& a) {
-        const DamageableRock* rock = AbilityOf<DamageableRock>(a, DAMAGEABLEROCK);
-        return !rock || !rock->GetIsDamaged();
-    }));
-    s.saveScenePos_Player.push_back(PlayerPosToSave(s));
-    s.saveScene_collectCount.push_back(colletCount);
-    s.saveScene_Isinside.push_back(GameController::IsInside());
-    const Actor* portalActor = FirstOf(PORTAL);
-    const Portal* portal = portalActor ? portalActor->GetAbility<Portal>(PORTAL) : nullptr;
-    s.saveScene_Portal_isEverOpen.push_back(portal && portal->GetIsEverOpen());
-
-    const bool isLevelStartEntry = isNetMapFirstSaveScene;
-    s.saveScene_ReadSceneItemSpriteName.push_back(spriteName);
-    if (isLevelStartEntry) isNetMapFirstSaveScene = false;
-    if (page)
-        page->SetReadSceneImage(isLevelStartEntry ? std::string() : spriteName, isLevelStartEntry);
-
-    s.saveScene_Boom.push_back(
-        PerActor(BOOM, engine::Vector2{}, [](Actor& a) { return PositionOf(&a); }));
-    s.saveScene_Boom_IsShowing.push_back(PerActor(BOOM, false, isShowing));
-    s.saveScene_Boom_IsLockedByTV.push_back(PerActor(BOOM, false, [](Actor& a) {
-        const Boom* cube = AbilityOf<Boom>(a, BOOM);
-        return cube && cube->isBoomLockedByTV;
-    }));
-    SaveTutorialOverlay(s, page);
-
-    // The community level-start entry alone is nothing to rewind to.
-    if (page && (s.Depth() != 1 || !RunMode::isPlayNetworkMap))
-        page->SetButtonEnable(ButtonType::Button_ReadScene);
+    if (sceneSnapshotter) sceneSnapshotter->SaveScene(*this, spriteName);
 }
 
 bool GameDataController::IsExisSaveScene() const {
@@ -195,27 +36,14 @@ bool GameDataController::IsCanReadScene() const {
          RunMode::isPlayNetworkMap) &&
         IsExisSaveScene())
         return true;
-    const UIPageScene* page = GameController::GetUIPageScene();
-    if (page && page->IsCurMapIsHome()) return false;
-    if ((GameData::isFinishAllTutorial || MapDataUtils::IsDLC(GetCurMapID())) &&
-        GetSaveSceneDepth() >= 1)
-        return page && page->IsCanReadScene();
-    return false;
+    return sceneSnapshotter && sceneSnapshotter->IsCanReadScene(*this);
 }
 
 void GameDataController::ReadScene(bool isDead, bool clickBtn) {
     engine::Log::Warning("read scene enter");
     if (!IsCanReadScene() && !isDead) return;
     engine::Log::Warning("read scene success");
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (clickBtn && page) page->AddRecallCount();
-    isReadScene = true;
-    if (InputController* input = InputController::GetInstance()) input->SetIsIngoreAllInput(true);
-    // The death that follows brings the black page up; the level flow restores behind it.
-    if (Player* player = GameController::GetCurPlayer()) {
-        if (Health* health = player->GetAbility<Health>(AbilityType::HEALTH)) health->DoDelta(-1);
-    }
-    if (page) page->SetTimePassedReadScene(0.0f);
+    if (sceneSnapshotter) sceneSnapshotter->ReadScene(*this, clickBtn);
 }
 
 void GameDataController::ClearSaveScene() {
@@ -227,7 +55,15 @@ void GameDataController::ClearSaveScene() {
             list.erase(list.begin() + (isKeepFirst ? 1 : 0), list.end());
         });
     }
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->SetReadSceneImage("", true);
+    if (sceneSnapshotter) sceneSnapshotter->OnSaveSceneCleared();
+}
+
+void GameDataController::ReadAllAtBlackScreen(bool isToInit) {
+    if (sceneSnapshotter) sceneSnapshotter->ReadAllAtBlackScreen(*this, isToInit);
+}
+
+void GameDataController::RefreshMapInEditorWithoutLoadedMap() {
+    if (sceneSnapshotter) sceneSnapshotter->RefreshMapInEditorWithoutLoadedMap(*this);
 }
 
 }  // namespace twofold

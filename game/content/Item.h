@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/AbilityType.h"
+#include "game/content/AbilityType.h"
 
 namespace twofold {
 

@@ -1,5 +1,7 @@
 #include "game/content/MapBounds.h"
 
+#include "game/core/MathUtil.h"
+
 #include <algorithm>
 #include <vector>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/content/GridMetrics.h"
 #include "game/content/MapData.h"
-#include "game/core/MathUtil.h"
 
 namespace twofold {
 
@@ -36,10 +36,10 @@ class MapBounds {
     // level, and whole px stay exact as floats.
     static constexpr int64_t MAX_POSITION = 100000;
     // |column| and |row| of a memory cell, cells.
-    static constexpr int32_t MAX_CELL = MAX_POSITION / MathUtil::GIRD_LENGTH;
+    static constexpr int32_t MAX_CELL = MAX_POSITION / GridMetrics::GIRD_LENGTH;
     // The three layer bands, 40 layers each, from the background band's base.
-    static constexpr int32_t MIN_LAYER = MathUtil::LAYER_BACKGROUND;
-    static constexpr int32_t MAX_LAYER = MathUtil::LAYER_PLAYER + 39;
+    static constexpr int32_t MIN_LAYER = GridMetrics::LAYER_BACKGROUND;
+    static constexpr int32_t MAX_LAYER = GridMetrics::LAYER_PLAYER + 39;
     // Degrees as read; accepted angles are then reduced into -359..359.
     static constexpr int64_t MAX_ANGLE = 1000000;
     // Memory points; -1 is "not given".

@@ -1,4 +1,5 @@
 #include "game/core/Ability.h"
+#include "game/look/AtlasTpye.h"
 
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
-#include "game/core/AbilityType.h"
-#include "game/look/AtlasTpye.h"
+#include "game/content/AbilityType.h"
 
 namespace engine {
 class Collision2D;
@@ -12,6 +13,8 @@ class GameObject;
 }  // namespace engine
 
 namespace twofold {
+
+enum class AtlasTpye : int32_t;  // game/look/AtlasTpye.h
 
 class Actor;
 class Player;

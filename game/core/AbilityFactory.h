@@ -4,8 +4,8 @@
 #include <type_traits>
 
 #include "engine/core/Component.h"
+#include "game/content/AbilityType.h"
 #include "game/core/Ability.h"
-#include "game/core/AbilityType.h"
 
 namespace twofold {
 

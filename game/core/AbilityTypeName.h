@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/AbilityType.h"
+#include "game/content/AbilityType.h"
 
 namespace twofold {
 

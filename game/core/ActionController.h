@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/core/AbilityType.h"
+#include "game/content/AbilityType.h"
+#include "game/content/LazySingleton.h"
 #include "game/core/ActionType.h"
 #include "game/core/Actor.h"
-#include "game/core/LazySingleton.h"
 
 namespace twofold {
 

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "engine/core/Cast.h"
+#include "game/content/AbilityType.h"
 #include "game/core/Ability.h"
 #include "game/core/AbilityFactory.h"
-#include "game/core/AbilityType.h"
 #include "game/core/BaseBehaviour.h"
-#include "game/look/AtlasTpye.h"
 
 namespace engine {
 class Image;
@@ -21,6 +20,8 @@ class RectTransform;
 }  // namespace engine
 
 namespace twofold {
+
+enum class AtlasTpye : int32_t;  // game/look/AtlasTpye.h
 
 // A level object on a canvas image. It has no behaviour of its own: it owns its abilities (at
 // most one per AbilityType) and forwards the engine's and the level flow's events to them in list

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/core/AbilityType.h"
-#include "game/core/LazySingleton.h"
+#include "game/content/AbilityType.h"
+#include "game/content/LazySingleton.h"
 #include "game/core/MathUtil.h"
 
 namespace engine {

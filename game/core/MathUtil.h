@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsUnits.h"
+#include "game/content/GridMetrics.h"
 
 namespace engine {
 class Image;
@@ -41,13 +42,13 @@ class MathUtil {
     static constexpr float RatioOfFullScreen = 0.75f;
     static constexpr engine::Vector2 LeftDownCornerOffset{0.0f, 164.0f};
     static constexpr int GiftCount = 7;
-    static constexpr float SCENE_WIDTH = 1920.0f;
-    static constexpr float SCENE_HEIGHT = 1080.0f;
+    static constexpr float SCENE_WIDTH = GridMetrics::SCENE_WIDTH;
+    static constexpr float SCENE_HEIGHT = GridMetrics::SCENE_HEIGHT;
     static constexpr float CAMERASIZE = 5.4f;  // camera half-height, physics units
-    static constexpr int LAYER_BACKGROUND = -100;
-    static constexpr int LAYER_ENTITY = -60;
-    static constexpr int LAYER_PLAYER = -20;
-    static constexpr int LAYER_EFFECT = -10;
+    static constexpr int LAYER_BACKGROUND = GridMetrics::LAYER_BACKGROUND;
+    static constexpr int LAYER_ENTITY = GridMetrics::LAYER_ENTITY;
+    static constexpr int LAYER_PLAYER = GridMetrics::LAYER_PLAYER;
+    static constexpr int LAYER_EFFECT = GridMetrics::LAYER_EFFECT;
     static constexpr float MULTCOUNT = engine::PIXELS_PER_UNIT;
     static constexpr float SPEED_MOVE = 300.0f;       // px/s
     static constexpr int SIZE_PLAYERCOLLIDER_X = 70;  // px
@@ -56,9 +57,9 @@ class MathUtil {
     static constexpr float DISTANCE_RAY_FOOT = 3.0f;  // px
     static constexpr float DISTANCE_RAY = 54.0f;      // px
     static constexpr int HEALTH = 1;
-    static constexpr float MAXSPEED_Y = -15.0f;  // physics units/s
-    static constexpr float Jump_Pixel = 140.0f;  // px
-    static constexpr int GIRD_LENGTH = 108;      // px
+    static constexpr float MAXSPEED_Y = -15.0f;                   // physics units/s
+    static constexpr float Jump_Pixel = 140.0f;                   // px
+    static constexpr int GIRD_LENGTH = GridMetrics::GIRD_LENGTH;  // px
     static constexpr int LENGTH_MOVE = GIRD_LENGTH;
     static constexpr float TIME_RESTART = 0.5f;        // s
     static constexpr float MOVIE_LINE_POS_Y = 460.0f;  // px

@@ -1,8 +1,10 @@
 #include "game/frontend/GameWiring.h"
 
 #include "game/content/EventHub.h"
+#include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/frontend/UIPageWorld.h"
+#include "game/level_ui/LevelSnapshots.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
@@ -11,6 +13,8 @@
 namespace twofold {
 
 void WireGameEvents() {
+    GameDataController::SetSceneSnapshotter(&LevelSnapshots::Instance());
+
     EventHub::Subscribe<AnalyticsEvent>(
         [](const AnalyticsEvent& event) { GAHelper::SendEvent(event.name); });
 

@@ -10,7 +10,7 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/LazySingleton.h"
+#include "game/content/LazySingleton.h"
 #include "game/look/AtlasTpye.h"
 
 namespace twofold {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/LazySingleton.h"
+#include "game/content/LazySingleton.h"
 
 namespace engine {
 class Font;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/Material.h"
-#include "game/core/LazySingleton.h"
+#include "game/content/LazySingleton.h"
 
 namespace twofold {
 

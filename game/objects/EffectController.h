@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/LazySingleton.h"
+#include "game/content/LazySingleton.h"
 
 namespace twofold {
 

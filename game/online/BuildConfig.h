@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/LazySingleton.h"
+#include "game/content/LazySingleton.h"
 
 namespace twofold {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LazySingleton.h"
+#include "game/content/LazySingleton.h"
 
 namespace twofold {
 

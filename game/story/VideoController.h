@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/LazySingleton.h"
+#include "game/content/LazySingleton.h"
 
 namespace twofold {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/AbilityType.h"
 #include "game/content/SpriteData.h"
-#include "game/core/AbilityType.h"
 #include "tests/support/TestEngine.h"
 
 namespace twofold {

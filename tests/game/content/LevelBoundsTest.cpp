@@ -15,6 +15,7 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/core/MathUtil.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/ui/UIRoot.h"
 #include "tests/support/TestEngine.h"

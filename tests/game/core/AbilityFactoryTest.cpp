@@ -4,9 +4,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "game/content/AbilityType.h"
 #include "game/core/Ability.h"
 #include "game/core/AbilityFactory.h"
-#include "game/core/AbilityType.h"
 #include "game/objects/Append.h"
 #include "game/objects/RandomThing.h"
 #include "game/objects/StoveOrFire.h"

@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "game/content/GameDataController.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
+#include "game/level_ui/LevelSnapshots.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasTpye.h"
@@ -498,10 +498,10 @@ bool IsInNoGravityCell(engine::Vector2 pos) {
 
 }  // namespace
 
-void GameDataController::ReadAllAtBlackScreen(bool isToInit) {
+void LevelSnapshots::ReadAllAtBlackScreen(GameDataController& data, bool isToInit) {
     engine::Log::Info(std::string("ReadAllAtBlackScreen: ") + (isToInit ? "true" : "false"));
-    if (!sceneSnapshotStack) return;
-    SceneSnapshotStack& s = *sceneSnapshotStack;
+    if (!data.sceneSnapshotStack) return;
+    SceneSnapshotStack& s = *data.sceneSnapshotStack;
     const int depth = s.Depth();
     // Rewinds may have emptied the lists; there is no entry to read.
     if (depth == 0) return;
@@ -525,36 +525,37 @@ void GameDataController::ReadAllAtBlackScreen(bool isToInit) {
         c.isPlayerRangeStrict = true;
     }
 
-    EntryRestore(*this, s, c).Run();
+    EntryRestore(data, s, c).Run();
     TrimTutorialLists(s, c);
     SetNoDetailPage();
     const int left = s.Depth();
-    if (left == 0 || (left == 1 && IsFirstEntryLevelStart())) DisableReadSceneButton();
+    if (left == 0 || (left == 1 && GameDataController::IsFirstEntryLevelStart()))
+        DisableReadSceneButton();
 }
 
-void GameDataController::RefreshMapInEditorWithoutLoadedMap() {
+void LevelSnapshots::RefreshMapInEditorWithoutLoadedMap(GameDataController& data) {
     engine::Log::Warning("RefreshMapInEditorWithoutLoadedMap");
-    if (!sceneSnapshotStack || sceneSnapshotStack->saveScenePos_Player.empty()) {
+    if (!data.sceneSnapshotStack || data.sceneSnapshotStack->saveScenePos_Player.empty()) {
         Player* player = GameController::GetCurPlayer();
         if (Actor* eagle = FirstOf(AbilityType::EAGLE); eagle && player) {
             const engine::Vector2 eaglePos = UIUtils::GetWorldPosition(eagle->GetTransform());
             SetPosition(*player, eaglePos - engine::Vector2{0.0f, BELOW_EAGLE});
         }
-        SaveScene("");
+        data.SaveScene("");
     }
     // A refused save leaves nothing to put back.
-    if (!sceneSnapshotStack || sceneSnapshotStack->Depth() == 0) return;
-    SceneSnapshotStack& s = *sceneSnapshotStack;
+    if (!data.sceneSnapshotStack || data.sceneSnapshotStack->Depth() == 0) return;
+    SceneSnapshotStack& s = *data.sceneSnapshotStack;
 
     Cursor c;
     c.index = 0;
     c.trimStart = 1;
     c.trimCount = std::max(s.Depth() - 1, 0);
     c.isRewind = false;
-    EntryRestore(*this, s, c).Run();
+    EntryRestore(data, s, c).Run();
 
     if (RunMode::isPlayNetworkMap) {
-        ClearSaveScene();
+        data.ClearSaveScene();
         DisableReadSceneButton();
         return;
     }
