@@ -33,6 +33,7 @@
 #include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
 #include "game/flow/GameScenes.h"
+#include "game/frontend/GameAbilities.h"
 #include "game/frontend/GameWiring.h"
 #include "game/online/NetworkController.h"
 
@@ -206,6 +207,7 @@ int main(int argc, char** argv) {
         engine::Log::Warning("--diagnostics is ignored in a release build");
     twofold::RunMode::isDeveloperMode = options->dev;
     twofold::WireGameEvents();
+    twofold::RegisterGameAbilities();
     twofold::RegisterGameScenes(engine, isDiagnostics);
     const bool isCommunityMap = options->communityMap > 0;
     if (isCommunityMap && !twofold::NetworkController::NetAvailable()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/frontend/GameAbilities.h"
 #include "tests/support/ProcessState.h"
 
 namespace {
@@ -17,6 +18,8 @@ class ProcessStateReset final : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // As the game does at start-up; the table then stays the same through every test.
+    twofold::RegisterGameAbilities();
     // The framework owns and deletes the listener.
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     return RUN_ALL_TESTS();
