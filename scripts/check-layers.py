@@ -104,6 +104,7 @@ def lines_added_since_baseline(root):
 
 
 def main():
+    sys.stdout.reconfigure(line_buffering=True)  # keeps it in order with the failures
     if len(sys.argv) > 2:
         sys.exit("usage: check-layers.py [ROOT]")
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
