@@ -13,6 +13,7 @@ if ! report=$(git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run
     if [ -n "$files" ]; then sed 's/^/  /' <<<"$files" >&2; else echo "$report" >&2; fi
     exit 1
 fi
+scripts/check-layers.sh  # includes point down the floors of game/'s folders
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$(nproc)"
 # The optimised build scripts/run-game.sh makes meets other compiler warnings: keep it building.

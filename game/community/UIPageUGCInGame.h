@@ -11,8 +11,8 @@ class Text;
 namespace twofold {
 
 // The community page shown over a community level. For now the page (closed once set up), the
-// level cover's image and the publish-play flags a level's exit reads and writes; its result
-// dialogs arrive with the community pages.
+// level cover's image and the publish-play flags a level's exit reads and writes. TODO(wire): its
+// result dialogs arrive with the community pages.
 class UIPageUGCInGame : public UIPage {
   public:
     UIPageUGCInGame() = default;

@@ -93,26 +93,6 @@ void WriteSecret(const std::string& key, const std::string& value) {
     }
 }
 
-bool* const FURTHEST_FLAGS[] = {
-    &GameData::isFinishAllTutorial,
-    &GameData::isFinishBubbleTuorial,
-    &GameData::isFinishDamageableOutsideTuorial,
-    &GameData::isFinishDamageableInsideTuorial,
-    &GameData::isFinishNongravityTuorial,
-    &GameData::isFinishBoomTuorial,
-    &GameData::isFinishReadSceneTuorial,
-    &GameData::isFinishTVTuorial,
-    &GameData::isFinishAllLevel,
-    &GameData::isUsedPKey,
-    &GameData::isForbidAutoEnterLevel,
-    &GameData::isGetFakeEnding,
-    &GameData::isGetTrueEnding,
-    &GameData::isFacebooked,
-    &GameData::isShowedBind,
-    &GameData::haveEnteredUGCEditor,
-    &GameData::haveRegisterUGC,
-};
-
 template <std::size_t N>
 void KeepSet(std::array<bool, N>& merged, const std::array<bool, N>& other) {
     for (std::size_t i = 0; i < N; ++i)
@@ -142,7 +122,7 @@ struct DeviceProgress {
         p.isShowedRate = GameData::isShowedRate;
         for (int pack = 1; pack <= GameData::DLC_COUNT; ++pack)
             p.times[pack - 1] = *GameData::GetDLCTimeRecord(pack);
-        for (bool* flag : FURTHEST_FLAGS)
+        for (bool* flag : GameData::FURTHEST_FLAGS)
             p.flags.push_back(*flag);
         return p;
     }
@@ -165,11 +145,31 @@ struct DeviceProgress {
             }
         }
         for (std::size_t i = 0; i < flags.size(); ++i)
-            *FURTHEST_FLAGS[i] = *FURTHEST_FLAGS[i] || flags[i];
+            *GameData::FURTHEST_FLAGS[i] = *GameData::FURTHEST_FLAGS[i] || flags[i];
     }
 };
 
 }  // namespace
+
+const std::array<bool*, 17> GameData::FURTHEST_FLAGS = {
+    &GameData::isFinishAllTutorial,
+    &GameData::isFinishBubbleTuorial,
+    &GameData::isFinishDamageableOutsideTuorial,
+    &GameData::isFinishDamageableInsideTuorial,
+    &GameData::isFinishNongravityTuorial,
+    &GameData::isFinishBoomTuorial,
+    &GameData::isFinishReadSceneTuorial,
+    &GameData::isFinishTVTuorial,
+    &GameData::isFinishAllLevel,
+    &GameData::isUsedPKey,
+    &GameData::isForbidAutoEnterLevel,
+    &GameData::isGetFakeEnding,
+    &GameData::isGetTrueEnding,
+    &GameData::isFacebooked,
+    &GameData::isShowedBind,
+    &GameData::haveEnteredUGCEditor,
+    &GameData::haveRegisterUGC,
+};
 
 GameData::DLCTimeRecord* GameData::GetDLCTimeRecord(int pack) {
     switch (pack) {

@@ -268,6 +268,9 @@ class GameData {
     // replaces the progress store and is reloaded, keeping the further of it and the local
     // progress; then uploads are enabled and a pending user level is uploaded again.
     static void LoadNetSaveData(const std::string& progress);
+    // The stored progress flags a server copy can only set: the merge at login keeps each one
+    // set on either side.
+    static const std::array<bool*, 17> FURTHEST_FLAGS;
 
     // The best-time list of chapter pack 1..9; null for another number.
     static DLCTimeRecord* GetDLCTimeRecord(int pack);

@@ -4,8 +4,8 @@
 
 namespace twofold {
 
-// The phone editor's handle on a placed object. For now only whether its mirror mark shows;
-// the mark's image, selection and dragging arrive with the editor.
+// The phone editor's handle on a placed object. For now only whether its mirror mark shows.
+// TODO(wire): the mark's image, selection and dragging arrive with the editor.
 class MyAttribute : public BaseBehaviour {
   public:
     MyAttribute() = default;

@@ -23,7 +23,8 @@ class UIPageEditor : public UIPage {
     void InitPage() override;
     // Closes the item picker and puts this page's canvas just below the level page.
     void CloseUIPageItem();
-    // Makes `images` (shared, not copied) the editor's scene model; for now it keeps nothing.
+    // Makes `images` (shared, not copied) the editor's scene model.
+    // TODO(wire): for now it keeps nothing.
     void SetImages(std::vector<engine::Ref<engine::Image>>&) {}
 };
 

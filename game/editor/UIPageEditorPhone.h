@@ -21,7 +21,7 @@ class Actor;
 
 // The phone level editor page. Set up, it closes unless the phone editor is open
 // (IS_OPEN_EDITOR and IS_USE_FOR_PHONE_EDITOR). For now only the attribute-panel resets the
-// level clearing calls; the editor arrives with its own subsystem.
+// level clearing calls; TODO(wire): the editor arrives with its own subsystem.
 class UIPageEditorPhone : public UIPage {
   public:
     UIPageEditorPhone() = default;
@@ -35,8 +35,8 @@ class UIPageEditorPhone : public UIPage {
 
     // An editor test play of the edited level is running; lives in RunMode.
     inline static bool& IsPlayingFromEditor = RunMode::isPlayingFromEditor;
-    // Ends the editor test play. For now it only clears IsPlayingFromEditor; the return to the
-    // edited level arrives with the editor.
+    // Ends the editor test play. For now it only clears IsPlayingFromEditor; TODO(wire): the return
+    // to the edited level arrives with the editor.
     static void StopPlay() { IsPlayingFromEditor = false; }
     // The selection move has been let go; lives in RunMode. TODO(wire): nothing starts a move
     // until the editor's selection exists.
@@ -48,14 +48,15 @@ class UIPageEditorPhone : public UIPage {
     void HideAttribute() {}
     // Clears the editor before a built-in level is shown; the editor's own work fills it in.
     void OnRead() {}
-    // For now the count lives in a plain field; the count text field arrives with the editor.
+    // For now the count lives in a plain field. TODO(wire): the count text field arrives with the
+    // editor.
     int32_t GetMemoryCount() const { return memoryCount; }
     void SetMemoryCount(int32_t count) { memoryCount = count; }
-    // Puts the id badge on a switch or trigger in phone-editor mode; for now it shows nothing,
-    // the badges arrive with the editor.
+    // Puts the id badge on a switch or trigger in phone-editor mode; for now it shows nothing.
+    // TODO(wire): the badges arrive with the editor.
     void ShowSwitchTriggerID(Actor*) {}
-    // The edited level's theme, as the backdrop last showed it; for now only kept, the theme
-    // picker arrives with the editor.
+    // The edited level's theme, as the backdrop last showed it; for now only kept. TODO(wire): the
+    // theme picker arrives with the editor.
     void SetTopicIndex(int32_t topic) { topicIndex = topic; }
     int32_t GetTopicIndex() const { return topicIndex; }
 

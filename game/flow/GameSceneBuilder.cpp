@@ -21,8 +21,7 @@
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
-#include "game/level_ui/LeftDirButton.h"
-#include "game/level_ui/RightDirButton.h"
+#include "game/level_ui/DirButton.h"
 #include "game/level_ui/UIPageAD.h"
 #include "game/level_ui/UIPageAchievement.h"
 #include "game/level_ui/UIPageDetail.h"
@@ -142,8 +141,8 @@ void BuildPhonePart(engine::GameObject* phonePart, UIPageScene* scene) {
         CreateImage("ButtonRight", padObject, CENTRE, {100.0f, 0.0f}, HALF_PAD, nullptr, true);
     for (engine::Image* area : {left, right})
         area->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-    auto* leftButton = left->GetGameObject()->AddComponent<LeftDirButton>();
-    auto* rightButton = right->GetGameObject()->AddComponent<RightDirButton>();
+    DirButton* leftButton = DirButton::AddLeftDirButton(*left->GetGameObject());
+    DirButton* rightButton = DirButton::AddRightDirButton(*right->GetGameObject());
     leftButton->imageLeft = phone->imageLeft1;
     leftButton->imageRight = phone->imageRight1;
     leftButton->imageMid = phone->imageMiddle;

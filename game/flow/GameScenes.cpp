@@ -49,8 +49,8 @@ void OpenMapDirectly(engine::Engine& engine, int mapID) {
 
 void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics) {
     engine::SceneManager& scenes = engine.Scenes();
-    // The start-up loader arrives with the front end. The persistent manager goes last: it
-    // leaves the scene's roots while the scene goes live.
+    // The persistent manager goes last: it leaves the scene's roots while the scene goes live.
+    // TODO(wire): the start-up loader arrives with the front end.
     scenes.Register(SceneHelper::SCENE_LOADING, "loading", [](engine::Scene&) {
         engine::GameObject::Create("Main Camera");
         CreatePersistentObjects();

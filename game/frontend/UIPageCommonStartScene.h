@@ -5,7 +5,7 @@
 namespace twofold {
 
 // The version-notice page both scene roots hold. It stays showing (its notice panel is what
-// opens and closes); the notice arrives with the front end.
+// opens and closes). TODO(wire): the notice arrives with the front end.
 class UIPageCommonStartScene : public UIPage {
   public:
     UIPageCommonStartScene() = default;

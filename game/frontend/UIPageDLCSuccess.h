@@ -6,7 +6,7 @@
 namespace twofold {
 
 // The chapter-pack result page. For now the page (closed once set up) and the level's start
-// time, which its level clock will read; the result itself arrives with the front end.
+// time, which its level clock will read. TODO(wire): the result itself arrives with the front end.
 class UIPageDLCSuccess : public UIPage {
   public:
     UIPageDLCSuccess() = default;
@@ -23,7 +23,7 @@ class UIPageDLCSuccess : public UIPage {
     static double GetTimeStartLevel() { return timeStartLevel; }
 
     // Opens the result page of a finished pack level. For now it only records the request
-    // (the hub map to return to); the page itself arrives with the front end.
+    // (the hub map to return to). TODO(wire): the page itself arrives with the front end.
     static void ShowResult(int mapIDForPortal) {
         mapIDForDLCPortal = mapIDForPortal;
         ++showResultCount;

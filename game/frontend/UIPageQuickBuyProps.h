@@ -6,7 +6,7 @@
 namespace twofold {
 
 // The page selling the in-level props for coins. For now only the page, closed once set up,
-// and the prop it was opened for; its packages arrive with the front end.
+// and the prop it was opened for. TODO(wire): its packages arrive with the front end.
 class UIPageQuickBuyProps : public UIPage {
   public:
     UIPageQuickBuyProps() = default;

@@ -8,8 +8,8 @@
 namespace twofold {
 
 // The coin shop page with gifts, themes and skins, held by both scene roots. For now the page
-// (closed once set up), its opening on the skin tab and the skin draw and names other pages use;
-// the shelves arrive with the front end.
+// (closed once set up), its opening on the skin tab and the skin draw and names other pages use.
+// TODO(wire): the shelves arrive with the front end.
 class UIPageSendGiftAndShop : public UIPage {
   public:
     UIPageSendGiftAndShop() = default;

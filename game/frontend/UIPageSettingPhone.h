@@ -9,8 +9,8 @@
 
 namespace twofold {
 
-// The start scene's settings page. For now only the page, closed once set up; its settings
-// arrive with the front end.
+// The start scene's settings page. For now only the page, closed once set up. TODO(wire): its
+// settings arrive with the front end.
 class UIPageSettingPhone : public UIPage {
   public:
     UIPageSettingPhone() = default;

@@ -2,8 +2,8 @@
 
 namespace twofold {
 
-// The world map page. For now only its current story level; the page arrives with the front
-// end.
+// The world map page. For now only its current story level. TODO(wire): the page arrives with the
+// front end.
 class UIPageWorld {
   public:
     UIPageWorld() = delete;

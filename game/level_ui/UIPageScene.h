@@ -101,8 +101,8 @@ class UIPageScene : public UIPage {
     // The canvas transform of the band of a drawing layer (background < -60 <= entity < -20 <=
     // player); null while the page has no such band (before InitPage or ShowMap found them).
     engine::Transform* GetParentTransform(int layer) const;
-    // Inside the home: camera frozen at y 0, stones and row-6 ground pass-through. The interior
-    // page itself arrives with the home hub.
+    // Inside the home: camera frozen at y 0, stones and row-6 ground pass-through.
+    // TODO(wire): the interior page itself arrives with the home hub.
     void ShowHome();
     void HideHome();
     // Pass-through (true) or solid for every stone tile and the ground tiles of row 6.

@@ -94,7 +94,7 @@ void ApplyReward() {
     // Not simply 1: a level still paused behind its page must not run on.
     engine::Time::SetTimeScale(ExpectedTimeScale());
     GAHelper::SendEvent("FinishGuideAD" + ADHelper::GetRewardLabel());
-    // The gift page's free gift arrives with the community pages.
+    // TODO(wire): the gift page's free gift arrives with the community pages.
     UIRoot* root = UIRoot::GetInstance();
     UIPagePauseGame* pausePage = root ? root->GetUIPagePauseGame() : nullptr;
     if (pausePage && pausePage->IsShowing()) return ApplyPausePageReward(pausePage);
@@ -128,7 +128,7 @@ void Apply(Answer answer) {
             }
             break;
         case Answer::Closed:
-            // The touch controls' advert button refresh arrives with the in-level interface.
+            // TODO(wire): the touch controls' advert button refresh (UIPagePhonePart::CheckAD).
             AudioController::GetInstance()->SetMute(false);
             break;
         case Answer::PlayGPAD:

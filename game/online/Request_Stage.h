@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/online/Request_SidAuthorBody.h"
+
 namespace twofold {
 
 // One community level's detail, its play start and finish and its best times; module "stage".
@@ -27,15 +29,7 @@ struct Request_Stage_Detail {
 struct Request_Stage_Start {
     static constexpr std::string_view reqType = "stage_start";
     std::optional<std::string> token;
-    struct Body {
-        int32_t sid = 0;
-        int32_t author_id = 0;
-        template <class W>
-        void Fields(W& w) const {
-            w("sid", sid);
-            w("author_id", author_id);
-        }
-    };
+    using Body = Request_SidAuthorBody;
     Body body;
 };
 

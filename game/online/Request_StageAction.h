@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/online/Request_SidAuthorBody.h"
+
 namespace twofold {
 
 // Actions on one community level: likes, collecting, gifts, reports and tags; module "stage".
@@ -14,60 +16,28 @@ namespace twofold {
 struct Request_Stage_Support {
     static constexpr std::string_view reqType = "stage_actionSupport";
     std::optional<std::string> token;
-    struct Body {
-        int32_t sid = 0;
-        int32_t author_id = 0;
-        template <class W>
-        void Fields(W& w) const {
-            w("sid", sid);
-            w("author_id", author_id);
-        }
-    };
+    using Body = Request_SidAuthorBody;
     Body body;
 };
 
 struct Request_Stage_Unsupport {
     static constexpr std::string_view reqType = "stage_actionUnsupport";
     std::optional<std::string> token;
-    struct Body {
-        int32_t sid = 0;
-        int32_t author_id = 0;
-        template <class W>
-        void Fields(W& w) const {
-            w("sid", sid);
-            w("author_id", author_id);
-        }
-    };
+    using Body = Request_SidAuthorBody;
     Body body;
 };
 
 struct Request_Stage_Collect {
     static constexpr std::string_view reqType = "stage_actionCollect";
     std::optional<std::string> token;
-    struct Body {
-        int32_t sid = 0;
-        int32_t author_id = 0;
-        template <class W>
-        void Fields(W& w) const {
-            w("sid", sid);
-            w("author_id", author_id);
-        }
-    };
+    using Body = Request_SidAuthorBody;
     Body body;
 };
 
 struct Request_Stage_Uncollect {
     static constexpr std::string_view reqType = "stage_actionUncollect";
     std::optional<std::string> token;
-    struct Body {
-        int32_t sid = 0;
-        int32_t author_id = 0;
-        template <class W>
-        void Fields(W& w) const {
-            w("sid", sid);
-            w("author_id", author_id);
-        }
-    };
+    using Body = Request_SidAuthorBody;
     Body body;
 };
 
@@ -112,30 +82,14 @@ struct Request_Stage_Reward {
 struct Request_Stage_RewardFree {
     static constexpr std::string_view reqType = "stage_actionRewardFree";
     std::optional<std::string> token;
-    struct Body {
-        int32_t sid = 0;
-        int32_t author_id = 0;
-        template <class W>
-        void Fields(W& w) const {
-            w("sid", sid);
-            w("author_id", author_id);
-        }
-    };
+    using Body = Request_SidAuthorBody;
     Body body;
 };
 
 struct Request_Stage_Complain {
     static constexpr std::string_view reqType = "stage_actionComplain";
     std::optional<std::string> token;
-    struct Body {
-        int32_t sid = 0;
-        int32_t author_id = 0;
-        template <class W>
-        void Fields(W& w) const {
-            w("sid", sid);
-            w("author_id", author_id);
-        }
-    };
+    using Body = Request_SidAuthorBody;
     Body body;
 };
 

@@ -9,8 +9,8 @@ class HomeData : public Ability {
   public:
     HomeData() { abilityType = AbilityType::HOMEDATA; }
 
-    // The action button's press while the player is in its region. For now it does nothing;
-    // the action arrives with the home hub.
+    // The action button's press while the player is in its region. For now it does nothing.
+    // TODO(wire): the action arrives with the home hub.
     virtual void DoAction() {}
 };
 

@@ -10,9 +10,10 @@
 namespace twofold {
 
 // The seven scripted story scenes of the first-home tutorial chain, made on first GetInstance.
-// For now every scene step is empty and only noted in a short record of the latest calls; the
-// scenes themselves (and their TryPlaying at the end) arrive with the story subsystem.
+// For now every scene step is empty and only noted in a short record of the latest calls.
 // Main thread only.
+// TODO(wire): the scenes themselves (and their TryPlaying at the end) arrive with the story
+// subsystem.
 class StroyController : public LazySingleton<StroyController> {
   public:
     // Entry of story scene 1..7.

@@ -14,8 +14,8 @@ namespace twofold {
 // The tutorial controller: a component that registers itself when created and survives scene
 // loads (a later duplicate destroys itself). For now it knows the current step of the home
 // chain, the ability tutorials' step index, the first-home flag, the put-memory ban and how to
-// return to the state of no tutorial; the steps' bans, dialogs, tips and hands arrive with the
-// story subsystem.
+// return to the state of no tutorial. TODO(wire): the steps' bans, dialogs, tips and hands arrive
+// with the story subsystem.
 class TutorialController : public BaseBehaviour {
   public:
     TutorialController() = default;
@@ -53,7 +53,7 @@ class TutorialController : public BaseBehaviour {
     // Step index of the running ability tutorial; 0 = not started.
     int GetIndexOfTutorial() const { return indexOfTutorial; }
     void SetIndexOfTutorial(int index) { indexOfTutorial = index; }
-    // Run the current step of one ability tutorial; for now they change nothing.
+    // Run the current step of one ability tutorial. TODO(wire): for now they change nothing.
     void TryBoomTutorial() {}
     void TryTVTutorial() {}
     void TryBubbleTutorial() {}
@@ -84,7 +84,8 @@ class TutorialController : public BaseBehaviour {
 
     // ---- the tutorial's saved scene ----
     // Puts back the boxes, memory points and player the tutorial saved, with full health. For
-    // now nothing is saved, so only the calls are counted; saving arrives with the tutorials.
+    // now nothing is saved, so only the calls are counted. TODO(wire): saving arrives with the
+    // tutorials.
     void ResetTutorial() { ++resetTutorialCount; }
     int GetResetTutorialCount() const { return resetTutorialCount; }
 

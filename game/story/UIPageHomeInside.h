@@ -6,7 +6,7 @@ namespace twofold {
 
 // The home-interior page: the inside of the home the player walks in front of, and the gallery
 // of story pictures. Closed once set up; shown by UIRoot::ShowUIPageHome. For now the gallery
-// and the paused look are empty; they arrive with the home hub.
+// and the paused look are empty. TODO(wire): they arrive with the home hub.
 class UIPageHomeInside : public UIPage {
   public:
     UIPageHomeInside() = default;

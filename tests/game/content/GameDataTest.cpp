@@ -190,31 +190,12 @@ TEST_F(GameDataTest, EveryValueSurvivesTheFilesIntoANewProcess) {
         {&GameData::todaySkin_PagePause_1, 6},
         {&GameData::todaySkin_PagePause_2, 7},
     };
-    bool* const flags[] = {
-        &GameData::isFinishAllTutorial,
-        &GameData::isFinishBubbleTuorial,
-        &GameData::isFinishDamageableOutsideTuorial,
-        &GameData::isFinishDamageableInsideTuorial,
-        &GameData::isFinishNongravityTuorial,
-        &GameData::isFinishBoomTuorial,
-        &GameData::isFinishReadSceneTuorial,
-        &GameData::isFinishTVTuorial,
-        &GameData::isFinishAllLevel,
-        &GameData::isUsedPKey,
-        &GameData::isForbidAutoEnterLevel,
-        &GameData::isGetFakeEnding,
-        &GameData::isGetTrueEnding,
-        &GameData::isFacebooked,
-        &GameData::isBindWX,
-        &GameData::isBindQQ,
-        &GameData::isShowedBind,
-        &GameData::haveEnteredUGCEditor,
-        &GameData::haveRegisterUGC,
-        &GameData::isEverLogin,
-        &GameData::todayTryOnTempSkin1,
-        &GameData::todayTryOnTempSkin2,
-        &GameData::localRegisterAddiction,
-    };
+    // The progress table's flags, then the stored flags outside it.
+    std::vector<bool*> flags(GameData::FURTHEST_FLAGS.begin(), GameData::FURTHEST_FLAGS.end());
+    for (bool* flag : {&GameData::isBindWX, &GameData::isBindQQ, &GameData::isEverLogin,
+                       &GameData::todayTryOnTempSkin1, &GameData::todayTryOnTempSkin2,
+                       &GameData::localRegisterAddiction})
+        flags.push_back(flag);
     struct Texts {
         std::string* field;
         const char* value;

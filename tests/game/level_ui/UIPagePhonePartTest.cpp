@@ -8,8 +8,7 @@
 #include "game/content/MapData.h"
 #include "game/flow/GameSceneBuilder.h"
 #include "game/flow/SceneHelper.h"
-#include "game/level_ui/LeftDirButton.h"
-#include "game/level_ui/RightDirButton.h"
+#include "game/level_ui/DirButton.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "game/ui/MyButton.h"
@@ -48,8 +47,8 @@ class DirButtonsTest : public ::testing::Test {
             image->SetRaycastTarget(false);
         pad = s.Box("Pad", nullptr, {}, {400, 200});
         pad->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        left = s.Box("ButtonLeft", pad, LEFT, SIZE)->AddComponent<twofold::LeftDirButton>();
-        right = s.Box("ButtonRight", pad, RIGHT, SIZE)->AddComponent<twofold::RightDirButton>();
+        left = twofold::DirButton::AddLeftDirButton(*s.Box("ButtonLeft", pad, LEFT, SIZE));
+        right = twofold::DirButton::AddRightDirButton(*s.Box("ButtonRight", pad, RIGHT, SIZE));
         left->imageLeft = right->imageLeft = leftImage;
         left->imageRight = right->imageRight = rightImage;
         left->imageMid = right->imageMid = midImage;
@@ -65,8 +64,8 @@ class DirButtonsTest : public ::testing::Test {
     engine::Image* rightImage = nullptr;
     engine::Image* midImage = nullptr;
     GameObject* pad = nullptr;
-    twofold::LeftDirButton* left = nullptr;
-    twofold::RightDirButton* right = nullptr;
+    twofold::DirButton* left = nullptr;
+    twofold::DirButton* right = nullptr;
 };
 
 TEST_F(DirButtonsTest, SlidingFromLeftOntoRightHandsTheDirectionOver) {
