@@ -10,8 +10,8 @@
 
 #include "bench/BenchGame.h"
 #include "engine/core/SceneManager.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameScenes.h"
 
 namespace {
 

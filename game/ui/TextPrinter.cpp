@@ -63,7 +63,7 @@ void TextPrinter::OnFinish() {
     if (!isShowCloseButton) return;
     isShowCloseButton = false;
     UIRoot* root = UIRoot::GetInstance();
-    UIPagePauseGame* pause = root ? root->GetUIPagePauseGame() : nullptr;
+    UIPagePauseGame* pause = root ? root->GetPage<UIPagePauseGame>() : nullptr;
     if (!pause || curDetel < 0 || static_cast<size_t>(curDetel) >= pause->buttonCloses.size())
         return;
     if (engine::GameObject* button = pause->buttonCloses[static_cast<size_t>(curDetel)].Get())
