@@ -53,6 +53,12 @@ class GameDataController : public LazySingleton<GameDataController> {
     // (the level's detail page sets it; UIPageDetail::IsWillShowDetail is this flag).
     bool GetIsWillShowDetail() const { return isWillShowDetail; }
     void SetIsWillShowDetail(bool isShow) { isWillShowDetail = isShow; }
+    // The detail page shown last, a DetailType value, -1 for none; it outlives the game scene
+    // (UIPageDetail::curDetailType is this value).
+    static inline int curDetailType = -1;
+    // The current level has been completed; cleared by the level start (SuccessPoint::isSuccessed
+    // is this flag).
+    static inline bool isSuccessed = false;
     void SetNextMapID(int id) { nextMapID = id; }
     int GetNextMapID() const { return nextMapID; }
     void SetStroyIndex(int index) { stroyIndex = index; }

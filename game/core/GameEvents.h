@@ -42,6 +42,11 @@ struct ShowDetailPageEvent {};
 // The rating prompt is to show.
 struct ShowRatePageEvent {};
 
+// A text of the pause page finished printing: its close button `closeIndex` is to show.
+struct PauseTextPrintedEvent {
+    int closeIndex = 0;
+};
+
 // The in-play tips menu is to show.
 struct ShowVideoPadPageEvent {};
 

@@ -18,7 +18,6 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
-#include "game/player/SuccessPoint.h"
 #include "game/ui/UIRoot.h"
 
 namespace twofold {
@@ -86,7 +85,7 @@ void GameControllerStatePlaying::Tick(GameController* owner) {
 
     const float dt = TimeHelper::GetDeltaTime();
     if (MapDataUtils::IsNetworkMap(mapID) || RunMode::isPlayingFromEditor) {
-        if (!SuccessPoint::isSuccessed) page->OnPlayingTimeChange(dt);
+        if (!GameDataController::isSuccessed) page->OnPlayingTimeChange(dt);
     } else if (MapDataUtils::IsMainLevel(mapID)) {
         page->OnIdleTimeChange(dt);
     }

@@ -15,7 +15,6 @@
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
@@ -82,7 +81,7 @@ void GameControllerStateRestart::OnEnter(GameController* owner) {
     if (data->GetIsReadScene()) return;
 
     if (page) page->RefreshMap();
-    UIPageDetail::SetCurDetailType(-1);
+    GameDataController::curDetailType = -1;
     data->OnGameStateEnterRestart();
     owner->TryChangeToOutsideWorld();
     ActorManager::GetInstance()->OnGameStateEnterRestart();

@@ -27,7 +27,6 @@
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Egg.h"
 #include "game/player/Player.h"
-#include "game/player/SuccessPoint.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
@@ -122,7 +121,7 @@ void CheckRate(int mapID) {
 }  // namespace
 
 void GameControllerStateStart::OnEnter(GameController* owner) {
-    SuccessPoint::isSuccessed = false;
+    GameDataController::isSuccessed = false;
     // A level that cannot be read is not started: no player, no run, and no Playing after it.
     std::optional<std::pair<int, MapFileError>> refusal;
     if (!GameSetting::IS_OPEN_EDITOR && !ShowMap(refusal)) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/community/UIPageUGCInGame.h"
@@ -98,6 +99,14 @@ void WireLevelFlow() {
         WithRoot([](UIRoot& root) {
             if (UIPagePauseGame* pausePage = root.GetPage<UIPagePauseGame>()) pausePage->Close();
         });
+    });
+    On<PauseTextPrintedEvent>([](const PauseTextPrintedEvent& event) {
+        UIRoot* root = UIRoot::GetInstance();
+        UIPagePauseGame* pause = root ? root->GetPage<UIPagePauseGame>() : nullptr;
+        const int i = event.closeIndex;
+        if (!pause || i < 0 || static_cast<size_t>(i) >= pause->buttonCloses.size()) return;
+        if (engine::GameObject* button = pause->buttonCloses[static_cast<size_t>(i)].Get())
+            button->SetActive(true);
     });
     On<ShowDetailPageEvent>([](const ShowDetailPageEvent&) { ShowPage<UIPageDetail>(); });
     On<ShowRatePageEvent>([](const ShowRatePageEvent&) { ShowPage<UIPageRate>(); });

@@ -60,7 +60,7 @@ class UIPageDetail : public UIPage {
 
     // ---- the page shown last ----
     // A DetailType value; -1 (Null) for none. Rewinds and level starts reset it.
-    inline static int curDetailType = -1;
+    inline static int& curDetailType = GameDataController::curDetailType;
     static void SetCurDetailType(int detailType) { curDetailType = detailType; }
     static int GetCurDetailType() { return curDetailType; }
 
