@@ -6,8 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/community/MapCover.h"
 #include "game/content/RunMode.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameScenes.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/UIRoot.h"
@@ -47,7 +47,7 @@ CommunityMapStart::CommunityMapStart(int32_t sid) : step_(std::make_shared<Step>
 
 bool CommunityMapStart::IsLevelOpen() {
     const UIRoot* root = UIRoot::GetInstance();
-    return RunMode::isPlayNetworkMap && root && root->GetUIPageScene() &&
+    return RunMode::isPlayNetworkMap && root && root->GetPage<UIPageScene>() &&
            engine::Engine::Current().Scenes().ActiveSceneIndex() == SceneHelper::SCENE_GAME;
 }
 

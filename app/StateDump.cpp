@@ -36,7 +36,7 @@ engine::OrderedJson StateName(const StateMachine<T>* machine) {
 
 engine::OrderedJson MapID() {
     const UIRoot* root = UIRoot::GetInstance();
-    const UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    const UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr;
     if (!page) return nullptr;
     return page->GetCurMapID();
 }
@@ -56,7 +56,7 @@ engine::OrderedJson PlayerJson(const GameController* controller) {
 
 engine::OrderedJson CameraJson() {
     const UIRoot* root = UIRoot::GetInstance();
-    const UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    const UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr;
     if (!page || !page->IsExistMapData() || !CameraConreoller::GetInstance() ||
         !CameraConreoller::GetMovePartTransform())
         return nullptr;

@@ -32,8 +32,8 @@
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
-#include "game/flow/GameScenes.h"
 #include "game/frontend/GameAbilities.h"
+#include "game/frontend/GameScenes.h"
 #include "game/frontend/GameWiring.h"
 #include "game/online/NetworkController.h"
 

@@ -10,8 +10,8 @@
 
 #include "bench/BenchGame.h"
 #include "engine/core/SceneManager.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameScenes.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ constexpr int FRAMES_PER_RUN = 60;
 // Arg 1: with the backdrop; arg 2: with it, inside; arg 0: without it.
 void BM_Level1Frame(benchmark::State& state) {
     namespace fs = std::filesystem;
+    twofold::bench::WireGameOnce();
     twofold::test::TestEngine t;
     t.EnableDrawing();
     const fs::path built = TWOFOLD_BUILD_ASSETS_DIR;

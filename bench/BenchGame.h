@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/MapData.h"
 #include "game/flow/GameController.h"
+#include "game/frontend/GameWiring.h"
 #include "game/level_ui/UIPageScene.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
@@ -79,10 +80,18 @@ inline MapData GenerateLevel(int objects = 1000) {
     return map;
 }
 
+// The upper folders' event handlers, subscribed once per benchmark program as the game does at
+// start-up (the level page shows its level through them).
+inline void WireGameOnce() {
+    static const bool isWired = (WireGameEvents(), true);
+    (void)isWired;
+}
+
 struct BenchGame {
     // The level starts and runs `warmupFrames` frames of one fixed step each, every frame drawn
     // as in the game.
     BenchGame(const MapData& level, int warmupFrames) {
+        WireGameOnce();
         t.EnableDrawing();
         test::OpenGameScene(t, level, warmupFrames);
     }
@@ -97,6 +106,7 @@ struct BenchGame {
                                   std::filesystem::copy_options::recursive, ec);
             if (ec) copied = false;
         }
+        WireGameOnce();
         t.EnableDrawing();
         test::OpenGameScene(t, level, warmupFrames);
     }

@@ -8,13 +8,13 @@ namespace twofold {
 
 void UIPageUGC::OnClickShareMap() {
     UIRootMain* root = UIRootMain::GetInstance();
-    if (UIPageShare* share = root ? root->GetUIPageShare() : nullptr)
+    if (UIPageShare* share = root ? root->GetPage<UIPageShare>() : nullptr)
         share->ShowShareChanelMenu(ShareType::MAIN_UGCSTAGE);
 }
 
 void UIPageUGCInGame::OnClickShare() {
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageShare* share = root ? root->GetUiPageShare() : nullptr)
+    if (UIPageShare* share = root ? root->GetPage<UIPageShare>() : nullptr)
         share->ShowShareChanelMenu(ShareType::GAME_UGCSTAGE);
 }
 

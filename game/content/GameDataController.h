@@ -69,6 +69,16 @@ class GameDataController : public LazySingleton<GameDataController> {
     // detailType 0..DETAIL_TYPE_COUNT-1; others are ignored (and read as not shown).
     void SetShowedDetail(int detailType);
     bool GetIsShowedDetail(int detailType) const;
+    // Detail pages are queued and the coming pause must show them instead of the pause page
+    // (the level's detail page sets it; UIPageDetail::IsWillShowDetail is this flag).
+    bool GetIsWillShowDetail() const { return isWillShowDetail; }
+    void SetIsWillShowDetail(bool isShow) { isWillShowDetail = isShow; }
+    // The detail page shown last, a DetailType value, -1 for none; it outlives the game scene
+    // (UIPageDetail::curDetailType is this value).
+    static inline int curDetailType = -1;
+    // The current level has been completed; cleared by the level start (SuccessPoint::isSuccessed
+    // is this flag).
+    static inline bool isSuccessed = false;
     void SetNextMapID(int id) { nextMapID = id; }
     int GetNextMapID() const { return nextMapID; }
     void SetStroyIndex(int index) { stroyIndex = index; }
@@ -147,6 +157,7 @@ class GameDataController : public LazySingleton<GameDataController> {
     bool isPlayedMovie = false;
     bool isCGShowWorldDone = false;
     std::array<bool, DETAIL_TYPE_COUNT> isShowedDetail{};
+    bool isWillShowDetail = false;
     int enterStroyFrameWait = 0;
     bool isReadScene = false;
     std::optional<SceneSnapshotStack> sceneSnapshotStack;

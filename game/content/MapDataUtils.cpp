@@ -403,7 +403,7 @@ bool MapDataUtils::IsCanDoTVTutorial() {
 
 std::optional<int> MapDataUtils::GetCurMapID() {
     const UIRoot* root = UIRoot::GetInstance();
-    const UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    const UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr;
     if (!page) return std::nullopt;
     return page->GetCurMapID();
 }

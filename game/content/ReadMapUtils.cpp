@@ -39,7 +39,7 @@ bool ReadMapUtils::ReadMap(int mapID, MapFileError& error) {
     UIRoot* root = UIRoot::GetInstance();
     if (!root || !root->GetUIPageScene()) return false;
     if (GameSetting::IS_OPEN_EDITOR) {
-        if (UIPageEditorPhone* editor = root->GetUiPageEditorPhone()) editor->OnRead();
+        if (UIPageEditorPhone* editor = root->GetPage<UIPageEditorPhone>()) editor->OnRead();
     }
     root->ShowUIPageScene(std::move(*mapData));
     return true;

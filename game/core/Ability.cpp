@@ -44,7 +44,7 @@ void Ability::SetSprite(const std::string& name) {
 int Ability::GetSceneIndex() const {
     UIRoot* root = UIRoot::GetInstance();
     if (!root) return 0;
-    UIPageScene* page = root->GetUIPageScene();
+    UIPageScene* page = root->GetPage<UIPageScene>();
     return page ? page->GetSceneIndex() : 0;
 }
 

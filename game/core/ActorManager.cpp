@@ -157,7 +157,7 @@ void ActorManager::RemoveNullActors() {
 
 void ActorManager::ClearActors() {
     if (UIRoot* root = UIRoot::GetInstance()) {
-        if (UIPageEditorPhone* editor = root->GetUiPageEditorPhone()) {
+        if (UIPageEditorPhone* editor = root->GetPage<UIPageEditorPhone>()) {
             editor->ResetAttributeParent();
             editor->HideAttribute();
         }

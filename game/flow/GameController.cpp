@@ -15,6 +15,8 @@
 #include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameControllerStateCG.h"
 #include "game/flow/GameControllerStateGameOver.h"
@@ -29,9 +31,7 @@
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/MaterialHelper.h"
-#include "game/objects/EffectController.h"
 #include "game/objects/Portal.h"
-#include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
 #include "game/story/UIPageHomeInside.h"
@@ -88,7 +88,7 @@ void GameController::OnDestroyed() {
     GameDataController::OnDestroyed();
     ActorManager::OnDestroyed();
     MaterialHelper::OnDestroyed();
-    EffectController::OnDestroyed();
+    EventHub::Raise(LevelFlowEndedEvent{});
     AtlasHelper::OnDestroyed();
     ActionController::OnDestroyed();
     RunMode::isPlayNetworkMap = false;
@@ -101,7 +101,7 @@ Player* GameController::GetCurPlayer() {
 
 UIPageScene* GameController::GetUIPageScene() {
     UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageScene() : nullptr;
+    return root ? root->GetPage<UIPageScene>() : nullptr;
 }
 
 StateMachine<GameController>* GameController::EnsureStateMachine() {
@@ -189,7 +189,7 @@ void GameController::OnMapRefused(int mapID, const MapFileError& error) {
 void GameController::TryChangeToInsideWorld() {
     GameDataController::GetInstance()->SetIsInside(true);
     ActorManager::GetInstance()->OnGameChangeToInsideWorld();
-    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnChangeInside();
+    EventHub::Raise(WorldSideChangedEvent{true});
     const int mapID = GameDataController::GetInstance()->GetCurMapID();
     if (GameData::isFinishAllTutorial || CurTutorialType() >= TutorialType::Stroy_2) {
         const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
@@ -203,7 +203,7 @@ void GameController::TryChangeToOutsideWorld() {
     GameDataController* data = GameDataController::GetInstance();
     data->SetIsInside(false);
     ActorManager::GetInstance()->OnGameChangeToOutsideWorld();
-    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnChangeOutside();
+    EventHub::Raise(WorldSideChangedEvent{false});
     UIPageScene* page = GetUIPageScene();
     const int mapID = data->GetCurMapID();
     if (GameData::isFinishAllTutorial || CurTutorialType() != TutorialType::Stroy_1) {
@@ -276,7 +276,7 @@ void GameController::CreatPlayer() {
     player = object->AddComponent<Player>();
     object->SetName("player");
     UIRoot* root = UIRoot::GetInstance();
-    UIPage* home = root ? root->GetUIHome() : nullptr;
+    UIPage* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
     if (home && home->IsShowing()) {
         UIUtils::SetParent(object->GetTransform(), home->GetTransform(), false);
     } else if (UIPageScene* page = GetUIPageScene()) {

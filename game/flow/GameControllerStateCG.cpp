@@ -6,13 +6,14 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
-#include "game/story/VideoController.h"
 
 namespace twofold {
 
@@ -69,7 +70,7 @@ void GameControllerStateCG::Tick(GameController* owner) {
     if (MapDataUtils::IsVideoMap(mapID)) {
         if (time > TIME_PLAY_VIDEO && !data->GetIsPlayedMovie()) {
             data->SetIsPlayedMovie(true);
-            VideoController::GetInstance()->PlayVideo(VideoController::GetVideoIndex(mapID));
+            EventHub::Raise(PlayChapterVideoEvent{mapID});
         }
         return;
     }

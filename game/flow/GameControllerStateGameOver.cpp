@@ -1,13 +1,14 @@
 #include "game/flow/GameControllerStateGameOver.h"
 
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
 void GameControllerStateGameOver::OnEnter(GameController*) {
-    if (UIRoot* root = UIRoot::GetInstance()) root->ShowGameOver();
+    EventHub::Raise(ShowGameOverEvent{});
 }
 
 void GameControllerStateGameOver::Tick(GameController* owner) {

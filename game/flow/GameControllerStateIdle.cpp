@@ -1,16 +1,17 @@
 #include "game/flow/GameControllerStateIdle.h"
 
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
-#include "game/player/CameraConreoller.h"
 
 namespace twofold {
 
 void GameControllerStateIdle::OnEnter(GameController*) {
     PhysicsHelper::SetNoneGravity();
     ActorManager::GetInstance()->OnGameStateEnterIdle();
-    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnGameStateEnterIdle();
+    EventHub::Raise(LevelIdleEvent{});
 }
 
 void GameControllerStateIdle::Tick(GameController*) {}

@@ -10,42 +10,22 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/TimeHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
-#include "game/player/SuccessPoint.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 
 namespace twofold {
 
 namespace {
 
-constexpr float READ_SCENE_DETAIL_DELAY = 1.0f;  // s
 constexpr engine::Vector2 SKIN_CELL{9.0f, 4.0f};
 constexpr std::array<int, 3> SKINS_OF_CELL{2, 3, 5};
-
-using Gate = bool (*)();
-using TryTutorial = void (TutorialController::*)();
-struct AbilityTutorial {
-    Gate isCanDo;
-    TryTutorial tryTutorial;
-};
-
-// At most one starts per entry: the first sets the step index away from 0.
-void TryAbilityTutorials(TutorialController* tutorial, const AbilityTutorial* first,
-                         const AbilityTutorial* last) {
-    for (const AbilityTutorial* t = first; t != last; ++t) {
-        if (t->isCanDo() && tutorial->GetIndexOfTutorial() == 0) {
-            tutorial->SetIndexOfTutorial(1);
-            (tutorial->*(t->tryTutorial))();
-        }
-    }
-}
 
 bool IsCell(engine::Vector2 cell, float x, float y) {
     return engine::Vector2::Approximately(cell, engine::Vector2{x, y});
@@ -64,7 +44,7 @@ int FirstLevelTip(engine::Vector2 cell) {
 
 bool IsPhoneEditorActive() {
     UIRoot* root = UIRoot::GetInstance();
-    const UIPageEditorPhone* editor = root ? root->GetUiPageEditorPhone() : nullptr;
+    const UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
     return editor && editor->GetGameObject()->ActiveInHierarchy();
 }
 
@@ -79,36 +59,7 @@ void GameControllerStatePlaying::OnEnter(GameController*) {
             input->SetIsIngoreAllInput(false);
     }
     ActorManager::GetInstance()->OnGameStateEnterPlaying();
-
-    TutorialController* tutorial = TutorialController::GetInstance();
-    if (!tutorial) return;
-    if (tutorial->IsInTutorialType(TutorialType::Home_SecondJump))
-        tutorial->TryTutorial(TutorialType::Stroy_1);
-    else if (tutorial->IsInTutorialType(TutorialType::Home_Eagle_2))
-        tutorial->TryTutorial(TutorialType::Stroy_4);
-
-    static constexpr AbilityTutorial beforeReadScene[] = {
-        {&MapDataUtils::IsCanDoBoomTutorial, &TutorialController::TryBoomTutorial},
-        {&MapDataUtils::IsCanDoTVTutorial, &TutorialController::TryTVTutorial},
-        {&MapDataUtils::IsCanDoBubbleTutorial, &TutorialController::TryBubbleTutorial},
-        {&MapDataUtils::IsCanDoDamageableInsideTutorial,
-         &TutorialController::TryDamageableInsideTutorial},
-    };
-    static constexpr AbilityTutorial afterReadScene[] = {
-        {&MapDataUtils::IsCanDoDamageableOutsideTutorial,
-         &TutorialController::TryDamageableOutsideTutorial},
-        {&MapDataUtils::IsCanDoNogravityTutorial, &TutorialController::TryNogravityTutorial},
-    };
-    TryAbilityTutorials(tutorial, std::begin(beforeReadScene), std::end(beforeReadScene));
-    if (MapDataUtils::IsCanDoReadSceneTutorial()) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr) {
-            // The call ends with the page, so the raw owner is safe inside it.
-            detail->Invoke("ShowReadSceneDetail", READ_SCENE_DETAIL_DELAY,
-                           [detail] { detail->ShowReadSceneDetail(); });
-        }
-    }
-    TryAbilityTutorials(tutorial, std::begin(afterReadScene), std::end(afterReadScene));
+    EventHub::Raise(LevelPlayingEvent{});
 }
 
 void GameControllerStatePlaying::Tick(GameController* owner) {
@@ -134,7 +85,7 @@ void GameControllerStatePlaying::Tick(GameController* owner) {
 
     const float dt = TimeHelper::GetDeltaTime();
     if (MapDataUtils::IsNetworkMap(mapID) || RunMode::isPlayingFromEditor) {
-        if (!SuccessPoint::isSuccessed) page->OnPlayingTimeChange(dt);
+        if (!GameDataController::isSuccessed) page->OnPlayingTimeChange(dt);
     } else if (MapDataUtils::IsMainLevel(mapID)) {
         page->OnIdleTimeChange(dt);
     }

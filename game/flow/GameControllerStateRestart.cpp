@@ -10,14 +10,12 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/online/GAHelper.h"
-#include "game/online/NetworkController.h"
-#include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
 
@@ -78,22 +76,17 @@ void GameControllerStateRestart::OnEnter(GameController* owner) {
     UIPageScene* page = GameController::GetUIPageScene();
     GameDataController* data = GameDataController::GetInstance();
     if (!RunTutorialRestart(page, data->GetCurMapID())) return;
-    if (RunMode::isPlayNetworkMap) {
-        const int sid = NetworkController::GetInstance()->GetCurMapInfo().sid;
-        GAHelper::SendEvent("RestartLevel" + std::to_string(sid));
-    }
+    if (RunMode::isPlayNetworkMap) EventHub::Raise(CommunityLevelRestartEvent{});
     // The rewind puts the level back itself when Playing begins.
     if (data->GetIsReadScene()) return;
 
     if (page) page->RefreshMap();
-    UIPageDetail::SetCurDetailType(-1);
+    GameDataController::curDetailType = -1;
     data->OnGameStateEnterRestart();
     owner->TryChangeToOutsideWorld();
     ActorManager::GetInstance()->OnGameStateEnterRestart();
     PhysicsHelper::SetNormalGravity();
-    if (CameraConreoller* camera = CameraConreoller::GetInstance())
-        camera->OnGameStateEnterRestart();
-    if (page) page->OnGameStateEnterRestart();
+    EventHub::Raise(LevelRestartEvent{});
     if (IsAnyAbilityTutorialGateOpen()) {
         if (TutorialController* tutorial = TutorialController::GetInstance())
             tutorial->SetIndexOfTutorial(0);

@@ -5,9 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "game/community/UIPageUGCInGame.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
@@ -17,25 +15,18 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
-#include "game/frontend/UIPageDLCSuccess.h"
-#include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/level_ui/UIPageShare.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Egg.h"
-#include "game/online/AndroidHelper.h"
-#include "game/online/GAHelper.h"
-#include "game/online/NetworkController.h"
-#include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
-#include "game/player/SuccessPoint.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
@@ -76,23 +67,7 @@ bool ShowFileMap(std::optional<std::pair<int, MapFileError>>& refusal) {
 // when no level can be shown.
 bool ShowMap(std::optional<std::pair<int, MapFileError>>& refusal) {
     if (!RunMode::isPlayNetworkMap) return ShowFileMap(refusal);
-    NetworkController* network = NetworkController::GetInstance();
-    const MapInfo& info = network->GetCurMapInfo();
-    UIRoot* root = UIRoot::GetInstance();
-    if (!info.mapData)
-        engine::Log::Error("community level " + std::to_string(info.sid) + ": no map data");
-    else if (root)
-        root->ShowUIPageScene(*info.mapData);
-    network->Stage_Start(info.sid, info.author_id);
-    if (root) {
-        UIPageUGCInGame* inGame = root->GetUIPageUGCInGame();
-        network->SetImageFromUrl(inGame ? inGame->imageTopic.Get() : nullptr, info.cover, 0);
-        UIPageShare* share = root->GetUiPageShare();
-        network->SetImageFromUrl(share ? share->imageOwnerHead.Get() : nullptr, info.author_head,
-                                 0);
-    }
-    GAHelper::SendEvent("Startgametotalcount");
-    GAHelper::SendEvent("StartLevel" + std::to_string(info.sid));
+    EventHub::Raise(CommunityLevelShowEvent{});
     return true;
 }
 
@@ -110,13 +85,6 @@ void CheckSkin(int mapID) {
         GameData::indexOfPlayer = SKIN_NEW_YEAR;
         GameData::isTempPlayer = true;
     }
-}
-
-void ReportStartToBridge(int mapID) {
-    if (!GameSetting::IS_ANDROID_VESSIMORA_VERSION) return;
-    const std::string label = AndroidHelper::GetLevelLabel(mapID);
-    AndroidHelper* bridge = AndroidHelper::GetInstance();
-    if (bridge && !label.empty()) bridge->AnalyticsStartLevel(label);
 }
 
 void CreatEgg(UIPageScene* page) {
@@ -137,23 +105,23 @@ void CreatEgg(UIPageScene* page) {
 }
 
 // Element 1 of isShowedRate belongs to map 20, element 0 to map 7.
-void CheckRate(UIRoot* root, int mapID) {
+void CheckRate(int mapID) {
     if (!GameData::isFinishAllTutorial) return;
     if (mapID == 20) {
         if (GameData::isShowedRate[1]) return;
         GameData::isShowedRate[1] = true;
-        root->ShowUIRate();
+        EventHub::Raise(ShowRatePageEvent{});
     } else if (mapID == 7) {
         if (GameData::isShowedRate[0]) return;
         GameData::isShowedRate[0] = true;
-        root->ShowUIRate();
+        EventHub::Raise(ShowRatePageEvent{});
     }
 }
 
 }  // namespace
 
 void GameControllerStateStart::OnEnter(GameController* owner) {
-    SuccessPoint::isSuccessed = false;
+    GameDataController::isSuccessed = false;
     // A level that cannot be read is not started: no player, no run, and no Playing after it.
     std::optional<std::pair<int, MapFileError>> refusal;
     if (!GameSetting::IS_OPEN_EDITOR && !ShowMap(refusal)) {
@@ -171,26 +139,20 @@ void GameControllerStateStart::OnEnter(GameController* owner) {
     owner->TryChangeToOutsideWorld();
     GameDataController* data = GameDataController::GetInstance();
     data->OnGameStateEnterStart();
-    if (CameraConreoller* camera = CameraConreoller::GetInstance()) camera->OnGameStateEnterStart();
-    if (TutorialController* tutorial = TutorialController::GetInstance())
-        tutorial->OnGameStateEnterStart();
-    if (page) page->OnGameStateEnterStart();
-    UIPageDLCSuccess::OnGameStateEnterStart();
+    EventHub::Raise(LevelStartEvent{});
     if (MapDataUtils::IsNetworkMap(mapID) && !RunMode::isPlayingFromEditor) {
         data->isNetMapFirstSaveScene = true;
         data->SaveScene("light_inside_box_01");
     }
     UIRoot* root = UIRoot::GetInstance();
-    if (root) {
-        if (UIPagePhonePart* phonePart = root->GetUiPagePhonePart()) phonePart->CheckButtonMode();
-    }
+    if (root) EventHub::Raise(TouchControlsCheckEvent{});
     CheckSkin(mapID);
     if (mapID == 1 && page) page->idleTime = 0.0f;
-    ReportStartToBridge(mapID);
+    if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) EventHub::Raise(LevelStartReportEvent{mapID});
     if (root) {
         if (MapDataUtils::IsToDLCMap3(mapID) && GameData::indexOfPlayer != Egg::SKIN_OF_EGG)
             CreatEgg(page);
-        CheckRate(root, mapID);
+        CheckRate(mapID);
     }
     const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
     AudioController::GetInstance()->Play(isNewYear ? MusicType::newyearTopic

@@ -1,14 +1,15 @@
 #include "game/flow/GameControllerStateSuccess.h"
 
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/player/Player.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
 void GameControllerStateSuccess::OnEnter(GameController*) {
-    if (UIRoot* root = UIRoot::GetInstance()) root->ShowGameOver();
+    EventHub::Raise(ShowGameOverEvent{});
 }
 
 void GameControllerStateSuccess::Tick(GameController* owner) {

@@ -22,7 +22,7 @@ namespace {
 
 const UIPageScene* CurLevelPage() {
     UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageScene() : nullptr;
+    return root ? root->GetPage<UIPageScene>() : nullptr;
 }
 
 }  // namespace

@@ -1,16 +1,179 @@
 #include "game/frontend/GameWiring.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/community/UIPageUGCInGame.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
+#include "game/content/MapData.h"
+#include "game/flow/GameController.h"
+#include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageWorld.h"
+#include "game/frontend/UIRootPages.h"
 #include "game/level_ui/LevelSnapshots.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageRate.h"
+#include "game/level_ui/UIPageScene.h"
+#include "game/level_ui/UIPageShare.h"
+#include "game/level_ui/UIPageVideoPad.h"
+#include "game/objects/EffectController.h"
+#include "game/online/AndroidHelper.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
+#include "game/player/CameraConreoller.h"
 #include "game/story/TutorialController.h"
+#include "game/story/VideoController.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
+
+namespace {
+
+template <class Event>
+void On(void (*handler)(const Event&)) {
+    EventHub::Subscribe<Event>(handler);
+}
+
+// Runs f on the game scene's root, when there is one.
+template <class F>
+void WithRoot(F f) {
+    if (UIRoot* root = UIRoot::GetInstance()) f(*root);
+}
+
+template <class T>
+void ShowPage() {
+    WithRoot([](UIRoot& root) {
+        if (T* page = root.GetPage<T>()) page->Show();
+    });
+}
+
+CameraConreoller* Camera() {
+    return CameraConreoller::GetInstance();
+}
+
+void ShowCommunityLevel(const CommunityLevelShowEvent&) {
+    NetworkController* network = NetworkController::GetInstance();
+    const MapInfo& info = network->GetCurMapInfo();
+    UIRoot* root = UIRoot::GetInstance();
+    if (!info.mapData)
+        engine::Log::Error("community level " + std::to_string(info.sid) + ": no map data");
+    else if (root)
+        UIRootPages::ShowUIPageScene(*root, MapData(*info.mapData));
+    network->Stage_Start(info.sid, info.author_id);
+    if (root) {
+        UIPageUGCInGame* inGame = root->GetPage<UIPageUGCInGame>();
+        network->SetImageFromUrl(inGame ? inGame->imageTopic.Get() : nullptr, info.cover, 0);
+        UIPageShare* share = root->GetPage<UIPageShare>();
+        network->SetImageFromUrl(share ? share->imageOwnerHead.Get() : nullptr, info.author_head,
+                                 0);
+    }
+    GAHelper::SendEvent("Startgametotalcount");
+    GAHelper::SendEvent("StartLevel" + std::to_string(info.sid));
+}
+
+void WireLevelFlow() {
+    On<ShowLevelPageEvent>([](const ShowLevelPageEvent& event) {
+        WithRoot([&event](UIRoot& root) {
+            UIRootPages::ShowUIPageScene(root, std::move(*event.mapData));
+        });
+    });
+    On<ShowGameOverEvent>([](const ShowGameOverEvent& event) {
+        WithRoot([&event](UIRoot& root) { UIRootPages::ShowGameOver(root, event.mapIDForDLC); });
+    });
+    On<ShowHomePageEvent>([](const ShowHomePageEvent&) { WithRoot(UIRootPages::ShowUIPageHome); });
+    On<CloseHomePageEvent>(
+        [](const CloseHomePageEvent&) { WithRoot(UIRootPages::CloseUIPageHome); });
+    On<ShowPausePageEvent>([](const ShowPausePageEvent&) {
+        WithRoot([](UIRoot& root) {
+            if (UIPagePauseGame* pausePage = root.GetPage<UIPagePauseGame>()) {
+                pausePage->Show();
+                pausePage->RefreshPrinters();
+            }
+        });
+    });
+    On<ClosePausePageEvent>([](const ClosePausePageEvent&) {
+        WithRoot([](UIRoot& root) {
+            if (UIPagePauseGame* pausePage = root.GetPage<UIPagePauseGame>()) pausePage->Close();
+        });
+    });
+    On<PauseTextPrintedEvent>([](const PauseTextPrintedEvent& event) {
+        UIRoot* root = UIRoot::GetInstance();
+        UIPagePauseGame* pause = root ? root->GetPage<UIPagePauseGame>() : nullptr;
+        const int i = event.closeIndex;
+        if (!pause || i < 0 || static_cast<size_t>(i) >= pause->buttonCloses.size()) return;
+        if (engine::GameObject* button = pause->buttonCloses[static_cast<size_t>(i)].Get())
+            button->SetActive(true);
+    });
+    On<ShowDetailPageEvent>([](const ShowDetailPageEvent&) { ShowPage<UIPageDetail>(); });
+    On<ShowRatePageEvent>([](const ShowRatePageEvent&) { ShowPage<UIPageRate>(); });
+    On<ShowVideoPadPageEvent>([](const ShowVideoPadPageEvent&) { ShowPage<UIPageVideoPad>(); });
+
+    On<LevelIdleEvent>([](const LevelIdleEvent&) {
+        if (CameraConreoller* camera = Camera()) camera->OnGameStateEnterIdle();
+    });
+    On<LevelStartEvent>([](const LevelStartEvent&) {
+        if (CameraConreoller* camera = Camera()) camera->OnGameStateEnterStart();
+        if (TutorialController* tutorial = TutorialController::GetInstance())
+            tutorial->OnGameStateEnterStart();
+        if (UIPageScene* page = GameController::GetUIPageScene()) page->OnGameStateEnterStart();
+        UIPageDLCSuccess::OnGameStateEnterStart();
+    });
+    On<LevelPlayingEvent>([](const LevelPlayingEvent&) {
+        if (TutorialController* tutorial = TutorialController::GetInstance())
+            tutorial->OnGameStateEnterPlaying();
+    });
+    On<LevelPausedEvent>([](const LevelPausedEvent&) {
+        if (CameraConreoller* camera = Camera()) camera->OnPause();
+        if (UIPageScene* page = GameController::GetUIPageScene()) page->OnPause();
+    });
+    On<LevelResumedEvent>([](const LevelResumedEvent&) {
+        if (CameraConreoller* camera = Camera()) camera->OnResume();
+        if (UIPageScene* page = GameController::GetUIPageScene()) page->OnResume();
+    });
+    On<LevelRestartEvent>([](const LevelRestartEvent&) {
+        if (CameraConreoller* camera = Camera()) camera->OnGameStateEnterRestart();
+        if (UIPageScene* page = GameController::GetUIPageScene()) page->OnGameStateEnterRestart();
+    });
+    On<WorldSideChangedEvent>([](const WorldSideChangedEvent& event) {
+        CameraConreoller* camera = Camera();
+        if (!camera) return;
+        if (event.isInside)
+            camera->OnChangeInside();
+        else
+            camera->OnChangeOutside();
+    });
+    On<LevelFlowEndedEvent>([](const LevelFlowEndedEvent&) { EffectController::OnDestroyed(); });
+    On<TouchControlsCheckEvent>([](const TouchControlsCheckEvent&) {
+        WithRoot([](UIRoot& root) {
+            if (UIPagePhonePart* phonePart = root.GetPageFindingAgain<UIPagePhonePart>())
+                phonePart->CheckButtonMode();
+        });
+    });
+    On<PlayChapterVideoEvent>([](const PlayChapterVideoEvent& event) {
+        VideoController::GetInstance()->PlayVideo(VideoController::GetVideoIndex(event.mapID));
+    });
+
+    On<LevelStartReportEvent>([](const LevelStartReportEvent& event) {
+        const std::string label = AndroidHelper::GetLevelLabel(event.mapID);
+        AndroidHelper* bridge = AndroidHelper::GetInstance();
+        if (bridge && !label.empty()) bridge->AnalyticsStartLevel(label);
+    });
+    On<CommunityLevelShowEvent>(ShowCommunityLevel);
+    On<CommunityLevelRestartEvent>([](const CommunityLevelRestartEvent&) {
+        const int sid = NetworkController::GetInstance()->GetCurMapInfo().sid;
+        GAHelper::SendEvent("RestartLevel" + std::to_string(sid));
+    });
+}
+
+}  // namespace
 
 void WireGameEvents() {
     GameDataController::SetSceneSnapshotter(&LevelSnapshots::Instance());
@@ -33,6 +196,8 @@ void WireGameEvents() {
     EventHub::Subscribe<CachedLevelUploadEvent>([](const CachedLevelUploadEvent& event) {
         NetworkController::GetInstance()->Common_UploadTxt(event.levelText, nullptr, true);
     });
+
+    WireLevelFlow();
 }
 
 }  // namespace twofold

@@ -13,8 +13,8 @@ namespace twofold {
 namespace {
 
 UIPageAchievement* ToastPage() {
-    if (UIRootMain* main = UIRootMain::GetInstance()) return main->GetUiPageAchievement();
-    if (UIRoot* root = UIRoot::GetInstance()) return root->GetUiPageAchievement();
+    if (UIRootMain* main = UIRootMain::GetInstance()) return main->GetPage<UIPageAchievement>();
+    if (UIRoot* root = UIRoot::GetInstance()) return root->GetPage<UIPageAchievement>();
     return nullptr;
 }
 

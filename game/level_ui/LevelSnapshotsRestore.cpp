@@ -475,7 +475,7 @@ void TrimTutorialLists(SceneSnapshotStack& s, const Cursor& c) {
 
 void SetNoDetailPage() {
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr)
+    if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr)
         detail->SetCurDetailType(-1);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 bool IsDetailShowing() {
     UIRoot* root = UIRoot::GetInstance();
-    const UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
+    const UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
     return detail && detail->IsShowing();
 }
 
@@ -59,7 +59,7 @@ void MyDetailDrag::OnDragEnd(const engine::PointerEventData&) {
     if (IsDetailShowing()) return;
     engine::RectTransform* strip = Strip(this);
     UIRoot* root = UIRoot::GetInstance();
-    UIPagePauseGame* pause = root ? root->GetUIPagePauseGame() : nullptr;
+    UIPagePauseGame* pause = root ? root->GetPage<UIPagePauseGame>() : nullptr;
     if (!strip || !pause) return;
     // The strip moved in canvas pixels, so the threshold is a share of the canvas, whatever
     // the screen's width.

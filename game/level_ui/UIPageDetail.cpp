@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/flow/GameController.h"
@@ -69,9 +70,15 @@ void SetBlackCovers(UIPageScene* scene, bool isShown) {
 }  // namespace
 
 bool UIPageDetail::IsWillShowDetailNow() {
-    UIRoot* root = UIRoot::GetInstance();
-    const UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
-    return detail && detail->IsWillShowDetail();
+    return GameDataController::GetInstance()->GetIsWillShowDetail();
+}
+
+bool UIPageDetail::IsWillShowDetail() const {
+    return IsWillShowDetailNow();
+}
+
+void UIPageDetail::SetIsWillShowDetail(bool isShow) {
+    GameDataController::GetInstance()->SetIsWillShowDetail(isShow);
 }
 
 void UIPageDetail::ShowDetail(std::initializer_list<DetailType> detailType) {
@@ -93,7 +100,7 @@ void UIPageDetail::ShowDetail(const std::vector<DetailType>& detailType) {
     for (DetailType type : detailType)
         data->SetShowedDetail(static_cast<int>(type));
     detailTypes = detailType;
-    isWillShowDetail = true;
+    SetIsWillShowDetail(true);
     if (InputController* input = InputController::GetInstance()) input->OnTouchPause(true);
 }
 
@@ -150,7 +157,7 @@ void UIPageDetail::ShowNextDetail() {
     const DetailType type = detailTypes.front();
     detailTypes.erase(detailTypes.begin());
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPagePauseGame* pause = root ? root->GetUIPagePauseGame() : nullptr)
+    if (UIPagePauseGame* pause = root ? root->GetPage<UIPagePauseGame>() : nullptr)
         pause->ShowDetail(type);
     curDetailType = static_cast<int>(type);
     GameData::detailCount = std::max(GameData::detailCount, curDetailType + 1);
@@ -175,7 +182,7 @@ void UIPageDetail::OnHide(bool isReturnFromPause) {
     if (isReturnFromPause) {
         if (InputController* input = InputController::GetInstance()) input->OnTouchPause(true);
     }
-    isWillShowDetail = false;
+    SetIsWillShowDetail(false);
     if (scene && TutorialController::IsInTutorialNow(TutorialType::PutMemory_2))
         scene->ShowTip(GameString::GetString(38));
     RunFollowUp(static_cast<DetailType>(curDetailType));
@@ -226,7 +233,7 @@ void UIPageDetail::RunFollowUp(DetailType type) {
                 scene->ShowMoveButton();
             }
             if (UIRoot* root = UIRoot::GetInstance()) {
-                UIPagePhonePart* phone = root->GetUiPagePhonePart();
+                UIPagePhonePart* phone = root->GetPageFindingAgain<UIPagePhonePart>();
                 if (engine::Canvas* canvas = phone ? phone->GetCanvas() : nullptr)
                     canvas->SetSortingOrder(PHONE_SORTING_ORDER);
             }

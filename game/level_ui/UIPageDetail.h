@@ -52,15 +52,15 @@ class UIPageDetail : public UIPage {
     // then the follow-up of curDetailType and the bubble tutorial's step 4.
     void OnHide(bool isReturnFromPause);
 
-    // Pages are queued and the coming pause must show them instead of the pause page.
-    bool IsWillShowDetail() const { return isWillShowDetail; }
-    void SetIsWillShowDetail(bool isShow) { isWillShowDetail = isShow; }
-    // IsWillShowDetail of the scene's page; false without one.
+    // Pages are queued and the coming pause must show them instead of the pause page. The flag
+    // is the level's (GameDataController's), which the pause reads.
+    bool IsWillShowDetail() const;
+    void SetIsWillShowDetail(bool isShow);
     static bool IsWillShowDetailNow();
 
     // ---- the page shown last ----
     // A DetailType value; -1 (Null) for none. Rewinds and level starts reset it.
-    inline static int curDetailType = -1;
+    inline static int& curDetailType = GameDataController::curDetailType;
     static void SetCurDetailType(int detailType) { curDetailType = detailType; }
     static int GetCurDetailType() { return curDetailType; }
 
@@ -71,7 +71,6 @@ class UIPageDetail : public UIPage {
     void ShowNextDetail();
     void RunFollowUp(DetailType type);
 
-    bool isWillShowDetail = false;
     bool isBaseShown = false;
     std::vector<DetailType> detailTypes;
 };

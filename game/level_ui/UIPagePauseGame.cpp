@@ -68,7 +68,7 @@ engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
 // The touch controls of the level page, if there are both.
 UIPagePhonePart* PhonePart() {
     UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUiPagePhonePart() : nullptr;
+    return root ? root->GetPageFindingAgain<UIPagePhonePart>() : nullptr;
 }
 
 void PlayButtonSound() {
@@ -447,7 +447,8 @@ void UIPagePauseGame::OnClick(engine::Button* button) {
     const std::string& name = button->GetGameObject()->GetName();
     if (name.find("ButtonClose") != std::string::npos) {
         UIRoot* root = UIRoot::GetInstance();
-        if (UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr) detail->OnTouchClose();
+        if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr)
+            detail->OnTouchClose();
         return;
     }
     if (name == "ButtonLeft" || name == "ButtonRight") {
@@ -468,7 +469,7 @@ void UIPagePauseGame::OnClick(engine::Button* button) {
         }
     } else if (name.find("BtnSuggestPropsOnPauseShop") != std::string::npos) {
         UIRoot* root = UIRoot::GetInstance();
-        UIPageQuickBuyProps* props = root ? root->GetUIPageQuickBuyProps() : nullptr;
+        UIPageQuickBuyProps* props = root ? root->GetPage<UIPageQuickBuyProps>() : nullptr;
         const engine::Image* image = button->GetGameObject()->GetComponent<engine::Image>();
         if (props && SpriteNameContains(image, "save_item_icon"))
             props->InitAndShow(PropsType::CHECKPOINT);
@@ -498,7 +499,7 @@ void UIPagePauseGame::OnClickSuggestSkin(engine::Button* button, int slot) {
     const engine::Image* image = button->GetGameObject()->GetComponent<engine::Image>();
     if (SpriteNameContains(image, "buy_btn")) {
         UIRoot* root = UIRoot::GetInstance();
-        if (UIPageSendGiftAndShop* shop = root ? root->GetUiPageSendGiftAndShop() : nullptr) {
+        if (UIPageSendGiftAndShop* shop = root ? root->GetPage<UIPageSendGiftAndShop>() : nullptr) {
             shop->ShowDialog_Shop(false);
             shop->ShowShop_Skin();
         }

@@ -50,7 +50,7 @@ void SetPhoneSprite(const engine::Ref<engine::Image>& image, const char* name) {
 
 bool IsDetailShowing() {
     UIRoot* root = UIRoot::GetInstance();
-    UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
+    UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
     return detail && detail->IsShowing() && detail->IsShowingGameObject();
 }
 
@@ -106,7 +106,8 @@ void UIPagePhonePart::Dispatch(std::string_view name) {
     if (name == "ButtonAD") return OnClickAD();
     if (name == "ButtonBack") {
         UIRoot* root = UIRoot::GetInstance();
-        if (UIPageHomeInside* home = root ? root->GetUIHome() : nullptr) home->HideCG();
+        if (UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr)
+            home->HideCG();
         return;
     }
     InputController* input = InputController::GetInstance();

@@ -77,7 +77,7 @@ engine::Vector3 CellOf(Actor* actor) {
 // The move part's moving rectangle, once that page has begun; else null.
 engine::GameObject* MovePartObject() {
     UIRoot* root = UIRoot::GetInstance();
-    UIPageMovePart* movePart = root ? root->GetUIPageMovePart() : nullptr;
+    UIPageMovePart* movePart = root ? root->GetPage<UIPageMovePart>() : nullptr;
     engine::RectTransform* rect = movePart ? movePart->GetMoveRectTransform() : nullptr;
     return rect ? rect->GetGameObject() : nullptr;
 }
@@ -111,7 +111,7 @@ engine::BoxCollider2D* FindCollider(engine::GameObject* page, const char* name) 
 
 UIPageEditorPhone* EditorPhone() {
     UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUiPageEditorPhone() : nullptr;
+    return root ? root->GetPage<UIPageEditorPhone>() : nullptr;
 }
 
 }  // namespace
@@ -594,7 +594,7 @@ void UIPageScene::SetImagesToEditor() {
     // Only the level editor keeps a scene model.
     if (!GameSetting::IS_OPEN_EDITOR) return;
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageEditor* editor = root ? root->GetUIPageEditor() : nullptr)
+    if (UIPageEditor* editor = root ? root->GetPage<UIPageEditor>() : nullptr)
         editor->SetImages(allImages);
 }
 
@@ -690,7 +690,7 @@ void UIPageScene::ShowHome() {
         camera->SetIsFreeze(true);
         camera->SetZeroY();
     }
-    UIPage* home = root ? root->GetUIHome() : nullptr;
+    UIPage* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
     GameController* controller = GameController::GetInstance();
     Player* player = controller ? controller->GetPlayer() : nullptr;
     if (player && home) UIUtils::SetParent(player->GetTransform(), home->GetTransform());
@@ -779,7 +779,7 @@ int UIPageScene::GetCurMapMemoryCount() const {
 
 bool UIPageScene::IsInHomeInside() const {
     UIRoot* root = UIRoot::GetInstance();
-    UIPage* home = root ? root->GetUIHome() : nullptr;
+    UIPage* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
     return home && home->IsShowing();
 }
 

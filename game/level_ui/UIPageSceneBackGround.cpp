@@ -103,7 +103,7 @@ void UIPageScene::ShowBackGroundForTopic(int32_t topic) {
     AddBackGround(ItemsData::GetItemsBG(STAR_LIST), ItemsData::GetItemBGsPos(STAR_LIST), true);
     AddBrokenThing(topic);
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageEditorPhone* editor = root ? root->GetUiPageEditorPhone() : nullptr)
+    if (UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr)
         editor->SetTopicIndex(topic);
 }
 

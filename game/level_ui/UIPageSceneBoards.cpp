@@ -453,7 +453,7 @@ void UIPageScene::CheckGameEnd() {
     if (!isAnyKeyDownBackToMain) return;
     if (!engine::Input::AnyKeyDown() && engine::Input::TouchCount() == 0) return;
     UIRoot* root = UIRoot::GetInstance();
-    const UIPageRate* rate = root ? root->GetUIRate() : nullptr;
+    const UIPageRate* rate = root ? root->GetPage<UIPageRate>() : nullptr;
     if (rate && rate->IsShowing()) return;
     isShowedLastLevleRateUI = false;
     if (IsFakeEnding())

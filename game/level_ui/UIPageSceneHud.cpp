@@ -65,7 +65,7 @@ void SetCatchTouches(MyButton* button, bool isCatch) {
 UIPagePhonePart* UIPageScene::PhonePart() const {
     if (uiPagePhonePart) return uiPagePhonePart.Get();
     UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUiPagePhonePart() : nullptr;
+    return root ? root->GetPageFindingAgain<UIPagePhonePart>() : nullptr;
 }
 
 MyButton* UIPageScene::GetMyButton(std::string_view buttonName) const {
@@ -341,7 +341,7 @@ void UIPageScene::OnIdleTimeChange(float deltaTime) {
 
 void UIPageScene::OnPause() {
     UIRoot* root = UIRoot::GetInstance();
-    UIPageHomeInside* home = root ? root->GetUIHome() : nullptr;
+    UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
     if (home && IsCurMapIsHome() && IsInHomeInside()) {
         home->OnPause();
         HideEventBG();
@@ -351,7 +351,7 @@ void UIPageScene::OnPause() {
 
 void UIPageScene::OnResume() {
     UIRoot* root = UIRoot::GetInstance();
-    UIPageHomeInside* home = root ? root->GetUIHome() : nullptr;
+    UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
     if (home && IsCurMapIsHome() && IsInHomeInside()) home->OnResume();
     RefreshData();
 }

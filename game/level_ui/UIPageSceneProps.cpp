@@ -67,7 +67,7 @@ void ShowOkMessage(CommonLoading* panel, int line) {
 
 void OpenQuickBuy(PropsType type) {
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageQuickBuyProps* page = root ? root->GetUIPageQuickBuyProps() : nullptr)
+    if (UIPageQuickBuyProps* page = root ? root->GetPage<UIPageQuickBuyProps>() : nullptr)
         page->InitAndShow(type);
 }
 

@@ -154,7 +154,7 @@ void AppendGroup(std::string& out, const std::string& chars, int alpha) {
 
 UIPageDetail* DetailPage() {
     UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageDetail() : nullptr;
+    return root ? root->GetPage<UIPageDetail>() : nullptr;
 }
 
 void ShowDetail(std::initializer_list<DetailType> types) {

@@ -204,7 +204,7 @@ void UIPageShare::OnClickShare(ShareChanel shareChanel) {
 bool UIPageShare::FillCard() {
     if (curShareType == ShareType::MAIN_UGCSTAGE) {
         UIRootMain* root = UIRootMain::GetInstance();
-        UIPageUGC* ugc = root ? root->GetUIPageUGC() : nullptr;
+        UIPageUGC* ugc = root ? root->GetPage<UIPageUGC>() : nullptr;
         const MapCover* cover = ugc ? ugc->mapCoverMapInfo.Get() : nullptr;
         if (!cover) {
             ShowShareMapBG(nullptr, nullptr, "", "", "", "");
@@ -218,7 +218,7 @@ bool UIPageShare::FillCard() {
     }
     if (curShareType != ShareType::GAME_UGCSTAGE) return false;
     UIRoot* root = UIRoot::GetInstance();
-    const UIPageUGCInGame* inGame = root ? root->GetUIPageUGCInGame() : nullptr;
+    const UIPageUGCInGame* inGame = root ? root->GetPage<UIPageUGCInGame>() : nullptr;
     const MapInfo& info = NetworkController::GetInstance()->GetCurMapInfo();
     const UIPageScene* scene = GameController::GetUIPageScene();
     const int collectTotal = ActorManager::GetInstance()->CountLive(AbilityType::COLLECT);

@@ -17,7 +17,7 @@ constexpr int32_t MOSAIC_FULL = 200;
 
 UIPageMain* MainPage() {
     UIRootMain* root = UIRootMain::GetInstance();
-    return root ? root->GetuiUIPageMain() : nullptr;
+    return root ? root->GetPage<UIPageMain>() : nullptr;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void CheckBubbleTutorial() {
     const TutorialController* tutorial = TutorialController::GetInstance();
     if (!tutorial || tutorial->GetIndexOfTutorial() != 1) return;
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr)
+    if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr)
         detail->ShowDetail({DetailType::bubble_outside});
 }
 

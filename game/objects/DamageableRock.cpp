@@ -86,7 +86,7 @@ void DamageableRock::CheckDamage(engine::GameObject* object) {
     BeDamage();
     UIRoot* root = UIRoot::GetInstance();
     // The call ends with the page, so the raw owner is safe inside it.
-    if (UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr)
+    if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr)
         detail->Invoke("ShowDamageableOutsideDetail", DETAIL_DELAY,
                        [detail] { detail->ShowDamageableOutsideDetail(); });
     if (isCanDamageNow)

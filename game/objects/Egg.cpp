@@ -21,7 +21,7 @@ void Egg::OnAdd(Actor* actor) {
         collision->SetTrigger(true);
     }
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageScene* page = root ? root->GetUIPageScene() : nullptr)
+    if (UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr)
         page->AddImagesList(actor->GetImage());
 }
 

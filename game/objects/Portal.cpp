@@ -412,7 +412,7 @@ void Portal::TickWalkIn(Player* player) {
                                   PlayerHelper::GetPlayerSpriteName(PLAYER_IN_OUT), true, false,
                                   true);
         if (UIRoot* root = UIRoot::GetInstance())
-            if (UIPageGameOver* fade = root->GetUIPageGameOver()) fade->Show(DLCMapID);
+            if (UIPageGameOver* fade = root->GetPage<UIPageGameOver>()) fade->Show(DLCMapID);
     }
     AudioController* audio = AudioController::GetInstance();
     if (engine::AudioSource* music = audio->GetPlayingMusic())

@@ -48,7 +48,7 @@ void LockOnly(UIPageScene* page, engine::Vector2 cell) {
 
 void ShowLaserDetailLater() {
     UIRoot* root = UIRoot::GetInstance();
-    UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
+    UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
     // The call ends with the page, so the raw owner is safe inside it.
     if (detail)
         detail->Invoke("ShowLaserDetail", LASER_DETAIL_DELAY,

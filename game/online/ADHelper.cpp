@@ -68,8 +68,8 @@ float ExpectedTimeScale() {
         return 0.0f;
     UIRoot* root = UIRoot::GetInstance();
     if (!root) return 1.0f;
-    const UIPage* holding[] = {root->GetUIPageAd(), root->GetUIPageUGCAd(),
-                               root->GetUiPageVideoPad(), root->GetUIPageDLCSuccess()};
+    const UIPage* holding[] = {root->GetPage<UIPageAD>(), root->GetPage<UIPageUGCAD>(),
+                               root->GetPage<UIPageVideoPad>(), root->GetPage<UIPageDLCSuccess>()};
     for (const UIPage* page : holding) {
         if (page && page->IsShowing() && page->IsShowingGameObject()) return 0.0f;
     }
@@ -96,11 +96,11 @@ void ApplyReward() {
     GAHelper::SendEvent("FinishGuideAD" + ADHelper::GetRewardLabel());
     // TODO(wire): the gift page's free gift arrives with the community pages.
     UIRoot* root = UIRoot::GetInstance();
-    UIPagePauseGame* pausePage = root ? root->GetUIPagePauseGame() : nullptr;
+    UIPagePauseGame* pausePage = root ? root->GetPage<UIPagePauseGame>() : nullptr;
     if (pausePage && pausePage->IsShowing()) return ApplyPausePageReward(pausePage);
     // A video watched for a skin slot: that skin goes on as a trial, and play stays still
     // until the page closes.
-    UIPageUGCAD* skinPage = root ? root->GetUIPageUGCAd() : nullptr;
+    UIPageUGCAD* skinPage = root ? root->GetPage<UIPageUGCAD>() : nullptr;
     if (skinPage && skinPage->IsShowing()) {
         if (const int skin = skinPage->GetSlotSkin(skinPage->skinIndex); skin > 0) {
             GameData::ChangeSkin(skin, true);
@@ -122,9 +122,10 @@ void Apply(Answer answer) {
             break;
         case Answer::Loaded:
             if (UIRoot* root = UIRoot::GetInstance()) {
-                if (UIPageAD* page = root->GetUIPageAd(); page && page->IsShowing())
+                if (UIPageAD* page = root->GetPage<UIPageAD>(); page && page->IsShowing())
                     page->OnADLoaded();
-                if (UIPagePhonePart* phone = root->GetUiPagePhonePart()) phone->CheckAD();
+                if (UIPagePhonePart* phone = root->GetPageFindingAgain<UIPagePhonePart>())
+                    phone->CheckAD();
             }
             break;
         case Answer::Closed:
@@ -178,11 +179,11 @@ void ADHelper::CacheADReadyChange() {
     lastReady = isReady;
     UIRoot* root = UIRoot::GetInstance();
     if (!root) return;
-    if (UIPageAD* page = root->GetUIPageAd(); page && page->IsShowing() && isReady)
+    if (UIPageAD* page = root->GetPage<UIPageAD>(); page && page->IsShowing() && isReady)
         page->OnADLoaded();
-    if (UIPageVideoPad* pad = root->GetUiPageVideoPad())
+    if (UIPageVideoPad* pad = root->GetPage<UIPageVideoPad>())
         isReady ? pad->OnADLoaded() : pad->OnADNull();
-    if (UIPagePhonePart* phone = root->GetUiPagePhonePart()) phone->CheckAD();
+    if (UIPagePhonePart* phone = root->GetPageFindingAgain<UIPagePhonePart>()) phone->CheckAD();
 }
 
 void ADHelper::RequestRewardAD() {

@@ -411,7 +411,7 @@ void AndroidHelper::FileGetTex(const std::string& path) {
     engine::Log::Info("设置封面");
     StartRoutine(GetTex2DFromUrl(path, [](std::shared_ptr<engine::Texture> texture) {
         UIRoot* root = UIRoot::GetInstance();
-        UIPageEditorPhone* editor = root ? root->GetUiPageEditorPhone() : nullptr;
+        UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
         if (editor) editor->OnMapCoverLoaded(std::move(texture));
     }));
 }
@@ -422,7 +422,7 @@ void AndroidHelper::OnBackPressedClick() {
     if (sceneName == "start") {
         engine::Log::Info("sceneName == start success:" + sceneName);
         UIRootMain* root = UIRootMain::GetInstance();
-        UIPageSettingPhone* settings = root ? root->GetUiPageSettingPhone() : nullptr;
+        UIPageSettingPhone* settings = root ? root->GetPage<UIPageSettingPhone>() : nullptr;
         if (settings && settings->IsShowing()) {
             settings->OnSelectBack();
             return;
@@ -430,7 +430,7 @@ void AndroidHelper::OnBackPressedClick() {
     } else if (sceneName == "game") {
         UIRoot* root = UIRoot::GetInstance();
         // The touch controls ignore the press while the mechanic detail page shows.
-        if (UIPagePhonePart* part = root ? root->GetUiPagePhonePart() : nullptr)
+        if (UIPagePhonePart* part = root ? root->GetPageFindingAgain<UIPagePhonePart>() : nullptr)
             part->OnClickMyButton("ButtonPause");
         return;
     }

@@ -220,9 +220,9 @@ void NetworkController::ShowNoNetworkTip(const std::string& text) {
     if (isShowedNoNetworkTip) return;
     WaitTips* tips = nullptr;
     if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
-        if (UIPageMain* page = mainRoot->GetuiUIPageMain()) tips = page->mainWaitTips.Get();
+        if (UIPageMain* page = mainRoot->GetPage<UIPageMain>()) tips = page->mainWaitTips.Get();
     } else if (UIRoot* root = UIRoot::GetInstance()) {
-        if (UIPageScene* page = root->GetUIPageScene()) tips = page->waitTips.Get();
+        if (UIPageScene* page = root->GetPage<UIPageScene>()) tips = page->waitTips.Get();
     }
     if (!tips) return;
     // Once per run: offline every request fails, and the player needs telling only once.
@@ -401,7 +401,7 @@ void NetworkController::Common_UseItem_Fail(const std::string& other) {
 void NetworkController::OnItemCountChange(const std::string& itemid) {
     // Only the game scene has a level page.
     UIRoot* root = UIRoot::GetInstance();
-    UIPageScene* page = root ? root->GetUIPageScene() : nullptr;
+    UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr;
     if (!page) return;
     if (itemid == "checkpoint")
         page->ShowBtnCheckPointSave();
@@ -440,7 +440,7 @@ void NetworkController::Stage_Detail(MapCover* cover, int32_t sid, bool isToTarg
     cid = targetCid;
     isToTargetComment = isToTarget;
     if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
-        UIPageMain* page = mainRoot->GetuiUIPageMain();
+        UIPageMain* page = mainRoot->GetPage<UIPageMain>();
         if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
             panel->Show(CommonLoadType::MapDetail, 1,
                         GameUtils::IsForeignVersion() ? "Loading…" : "加载关卡详细信息...", 1.0f);

@@ -137,9 +137,9 @@ void FailMapLoad(const std::string& text) {
     engine::Log::Warning("GetMapData: " + text);
     CommonLoading* panel = nullptr;
     if (UIRoot* root = UIRoot::GetInstance()) {
-        if (UIPageScene* page = root->GetUIPageScene()) panel = page->commonLoading.Get();
+        if (UIPageScene* page = root->GetPage<UIPageScene>()) panel = page->commonLoading.Get();
     } else if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
-        if (UIPageMain* page = mainRoot->GetuiUIPageMain()) panel = page->commonLoading.Get();
+        if (UIPageMain* page = mainRoot->GetPage<UIPageMain>()) panel = page->commonLoading.Get();
     }
     if (panel) panel->LoadingFail(CommonLoadType::LoadMap, text, true, false);
 }
@@ -197,7 +197,7 @@ void NetworkController::Stage_Detail_Success(const engine::Json& payload) {
     if (!mainRoot) return;
     // TODO(wire): UIPageUGC.ShowDialog_MapInfo(info, isToTargetComment ? 1 : 0), and without a
     // cover UIPageUGC.SearchSuccess, with the community pages.
-    UIPageMain* page = mainRoot->GetuiUIPageMain();
+    UIPageMain* page = mainRoot->GetPage<UIPageMain>();
     if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
         panel->FinishAllTask(CommonLoadType::MapDetail, "成功加载关卡信息", true);
 }
@@ -215,9 +215,9 @@ engine::Routine NetworkController::DownloadMapData(MapInfo mapInfo, std::functio
         const std::string text = Localised("Network disconnected", "网络已断开");
         WaitTips* tips = nullptr;
         if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
-            if (UIPageMain* page = mainRoot->GetuiUIPageMain()) tips = page->mainWaitTips.Get();
+            if (UIPageMain* page = mainRoot->GetPage<UIPageMain>()) tips = page->mainWaitTips.Get();
         } else if (UIRoot* root = UIRoot::GetInstance()) {
-            if (UIPageScene* page = root->GetUIPageScene()) tips = page->waitTips.Get();
+            if (UIPageScene* page = root->GetPage<UIPageScene>()) tips = page->waitTips.Get();
         }
         if (tips) tips->ShowWaitTip(text, true);
         FailMapLoad(text);

@@ -65,7 +65,7 @@ UIRoot* Root() {
 
 UIPageEditorPhone* EditorPhone() {
     UIRoot* root = Root();
-    return root ? root->GetUiPageEditorPhone() : nullptr;
+    return root ? root->GetPage<UIPageEditorPhone>() : nullptr;
 }
 
 int CurMapID() {
@@ -206,7 +206,7 @@ void CameraConreoller::OnGameStateEnterStart() {
     SetPosition(clamped, false);
 
     // The home interior scrolls with the level from the first start on.
-    UIPageHomeInside* home = Root() ? Root()->GetUIHome() : nullptr;
+    UIPageHomeInside* home = Root() ? Root()->GetPage<UIPageHomeInside>() : nullptr;
     engine::GameObject* homeObject = home ? home->GetGameObject() : nullptr;
     if (!homeObject || !container || homeObject->GetParent() == container->GetGameObject()) return;
     homeObject->SetParent(container->GetGameObject(), false);
@@ -249,7 +249,7 @@ void CameraConreoller::SetBackGroundBG(engine::Color color) {
 
 engine::RectTransform* CameraConreoller::GetMovePartTransform() {
     UIRoot* root = Root();
-    UIPageMovePart* page = root ? root->GetUIPageMovePart() : nullptr;
+    UIPageMovePart* page = root ? root->GetPage<UIPageMovePart>() : nullptr;
     return page ? page->GetMoveRectTransform() : nullptr;
 }
 
@@ -374,7 +374,7 @@ bool CameraConreoller::IsInCamera(const engine::Transform* transform) const {
 void CameraConreoller::SetScale(bool isBigger) {
     if (isBigger && curGird >= static_cast<float>(GIRD_MAX)) return;
     if (!isBigger && curGird <= girdMin) return;
-    UIPageMovePart* movePage = Root() ? Root()->GetUIPageMovePart() : nullptr;
+    UIPageMovePart* movePage = Root() ? Root()->GetPage<UIPageMovePart>() : nullptr;
     // The zoom applies to the level only; the pages around it keep their size.
     if (movePage) movePage->SetCanvasWorldSpace(true);
     engine::Transform* t = GetTransform();

@@ -46,7 +46,7 @@ bool IsCurMapDLC() {
 
 bool IsMechanicDetailShowing() {
     UIRoot* root = UIRoot::GetInstance();
-    UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
+    UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
     return detail && detail->IsShowing();
 }
 
@@ -279,7 +279,7 @@ engine::Routine InputController::SaveScreenShot() {
         playerObject = player->GetGameObject();
     engine::Ref<engine::GameObject> phoneObject;
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPagePhonePart* phone = root ? root->GetUiPagePhonePart() : nullptr;
+    if (UIPagePhonePart* phone = root ? root->GetPageFindingAgain<UIPagePhonePart>() : nullptr;
         phone && phone->GetGameObject()->ActiveSelf())
         phoneObject = phone->GetGameObject();
     if (playerObject) playerObject->SetActive(false);

@@ -31,7 +31,7 @@ void SetIsIngoreGameInput(bool value) {
 // In an editor test play: one of the editor's points used up; the button goes at the last.
 void UseUpEditorPoint() {
     UIRoot* root = UIRoot::GetInstance();
-    UIPageEditorPhone* editor = root ? root->GetUiPageEditorPhone() : nullptr;
+    UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
     if (!editor) return;
     const int count = editor->GetMemoryCount() - 1;
     editor->SetMemoryCount(count);

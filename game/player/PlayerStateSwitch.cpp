@@ -84,7 +84,7 @@ void CheckTutorials() {
     if (MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 2) {
         if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(true);
         UIRoot* root = UIRoot::GetInstance();
-        UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
+        UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
         // The call ends with the page, so the raw owner is safe inside it.
         if (detail)
             detail->Invoke("ShowTvDetail", TV_DETAIL_DELAY, [detail] { detail->ShowTvDetail(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/content/GameDataController.h"
 #include "game/core/Ability.h"
 
 namespace twofold {
@@ -40,7 +41,7 @@ class SuccessPoint : public Ability {
     bool IsFinishing() const { return isFinishing; }
 
     // The current level has been completed; cleared by the level start.
-    inline static bool isSuccessed = false;
+    inline static bool& isSuccessed = GameDataController::isSuccessed;
     bool isWillSuccess = false;
     bool isShowedTip = false;
 

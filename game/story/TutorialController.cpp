@@ -1,5 +1,7 @@
 #include "game/story/TutorialController.h"
 
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
@@ -7,9 +9,35 @@
 #include "game/content/RunMode.h"
 #include "game/core/PersistentInstance.h"
 #include "game/flow/GameController.h"
+#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/ui/UIRoot.h"
 
 namespace twofold {
+
+namespace {
+
+constexpr float READ_SCENE_DETAIL_DELAY = 1.0f;  // s
+
+using Gate = bool (*)();
+using TryStep = void (TutorialController::*)();
+struct AbilityTutorial {
+    Gate isCanDo;
+    TryStep tryTutorial;
+};
+
+// At most one starts per entry: the first sets the step index away from 0.
+void TryAbilityTutorials(TutorialController* tutorial, const AbilityTutorial* first,
+                         const AbilityTutorial* last) {
+    for (const AbilityTutorial* t = first; t != last; ++t) {
+        if (t->isCanDo() && tutorial->GetIndexOfTutorial() == 0) {
+            tutorial->SetIndexOfTutorial(1);
+            (tutorial->*(t->tryTutorial))();
+        }
+    }
+}
+
+}  // namespace
 
 engine::Ref<TutorialController> TutorialController::instance;
 
@@ -83,6 +111,36 @@ void TutorialController::OnGameStateEnterStart() {
             TryTutorial(TutorialType::Home_Move);
     }
     indexOfTutorial = 0;
+}
+
+void TutorialController::OnGameStateEnterPlaying() {
+    if (IsInTutorialType(TutorialType::Home_SecondJump))
+        TryTutorial(TutorialType::Stroy_1);
+    else if (IsInTutorialType(TutorialType::Home_Eagle_2))
+        TryTutorial(TutorialType::Stroy_4);
+
+    static constexpr AbilityTutorial beforeReadScene[] = {
+        {&MapDataUtils::IsCanDoBoomTutorial, &TutorialController::TryBoomTutorial},
+        {&MapDataUtils::IsCanDoTVTutorial, &TutorialController::TryTVTutorial},
+        {&MapDataUtils::IsCanDoBubbleTutorial, &TutorialController::TryBubbleTutorial},
+        {&MapDataUtils::IsCanDoDamageableInsideTutorial,
+         &TutorialController::TryDamageableInsideTutorial},
+    };
+    static constexpr AbilityTutorial afterReadScene[] = {
+        {&MapDataUtils::IsCanDoDamageableOutsideTutorial,
+         &TutorialController::TryDamageableOutsideTutorial},
+        {&MapDataUtils::IsCanDoNogravityTutorial, &TutorialController::TryNogravityTutorial},
+    };
+    TryAbilityTutorials(this, std::begin(beforeReadScene), std::end(beforeReadScene));
+    if (MapDataUtils::IsCanDoReadSceneTutorial()) {
+        UIRoot* root = UIRoot::GetInstance();
+        if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr) {
+            // The call ends with the page, so the raw owner is safe inside it.
+            detail->Invoke("ShowReadSceneDetail", READ_SCENE_DETAIL_DELAY,
+                           [detail] { detail->ShowReadSceneDetail(); });
+        }
+    }
+    TryAbilityTutorials(this, std::begin(afterReadScene), std::end(afterReadScene));
 }
 
 }  // namespace twofold

@@ -49,6 +49,11 @@ class TutorialController : public BaseBehaviour {
     // Level start: on the home map Stroy_3 follows Stroy_2 and Home_Move follows no tutorial;
     // the step index goes back to 0 everywhere.
     void OnGameStateEnterStart();
+    // Playing begins: Home_SecondJump leads to Stroy_1 and Home_Eagle_2 to Stroy_4; then at most
+    // one ability tutorial of each group starts (boom, TV, bubble, damageable inside; then
+    // damageable outside, no gravity), the rewind's detail page showing a second later between
+    // the two groups where that tutorial may run.
+    void OnGameStateEnterPlaying();
 
     // Step index of the running ability tutorial; 0 = not started.
     int GetIndexOfTutorial() const { return indexOfTutorial; }

@@ -56,7 +56,7 @@ void VideoController::PlayVideo(int index) {
     AudioController::GetInstance()->Play(static_cast<MusicType>(FIRST_VIDEO_MUSIC + index));
     engine::Time::SetTargetFrameRate(-1);
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageVideo* page = root ? root->GetUIPageVideo() : nullptr)
+    if (UIPageVideo* page = root ? root->GetPage<UIPageVideo>() : nullptr)
         page->PlayFullScreen(VIDEO_FOLDER + std::string("video") + std::to_string(index) + ".mp4");
 }
 

@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameString.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/StringHelper.h"
-#include "game/level_ui/UIPagePauseGame.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
@@ -62,12 +62,7 @@ void TextPrinter::OnFinish() {
     ShowText(*words);
     if (!isShowCloseButton) return;
     isShowCloseButton = false;
-    UIRoot* root = UIRoot::GetInstance();
-    UIPagePauseGame* pause = root ? root->GetUIPagePauseGame() : nullptr;
-    if (!pause || curDetel < 0 || static_cast<size_t>(curDetel) >= pause->buttonCloses.size())
-        return;
-    if (engine::GameObject* button = pause->buttonCloses[static_cast<size_t>(curDetel)].Get())
-        button->SetActive(true);
+    EventHub::Raise(PauseTextPrintedEvent{curDetel});
 }
 
 }  // namespace twofold

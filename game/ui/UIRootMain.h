@@ -2,19 +2,21 @@
 
 #include "engine/core/Object.h"
 #include "game/core/BaseBehaviour.h"
+#include "game/ui/UIPageTable.h"
 
 namespace twofold {
 
-class UIPageAchievement;
-class UIPageCommonStartScene;
 class UIPageMain;
-class UIPageSendGiftAndShop;
-class UIPageSettingPhone;
-class UIPageShare;
 class UIPageUGC;
+class UIPageSettingPhone;
+class UIPageAchievement;
+class UIPageSendGiftAndShop;
+class UIPageCommonStartScene;
+class UIPageShare;
 
-// The start scene's UI root: registers itself when created. Its page references are set where
-// the start scene is built, never searched for. Main thread only.
+// The start scene's UI root: registers itself when created. Its pages are handed to it where
+// the start scene is built (SetPage), never searched for, and asked for by their class
+// (GetPage<UIPageMain>()). Main thread only.
 class UIRootMain : public BaseBehaviour {
   public:
     UIRootMain() = default;
@@ -27,25 +29,50 @@ class UIRootMain : public BaseBehaviour {
     // The registered root, or null outside the start scene.
     static UIRootMain* GetInstance() { return instance.Get(); }
 
-    UIPageMain* GetuiUIPageMain() const;
-    UIPageUGC* GetUIPageUGC() const;
-    UIPageSettingPhone* GetUiPageSettingPhone() const;
-    UIPageAchievement* GetUiPageAchievement() const;
-    UIPageSendGiftAndShop* GetUiPageSendGiftAndShop() const;
-    UIPageCommonStartScene* GetUIPageCommonStartScene() const;
-    UIPageShare* GetUIPageShare() const;
-
-    // Scene wiring (set by the start scene's builder).
-    engine::Ref<UIPageMain> uiPageMain;
-    engine::Ref<UIPageUGC> uiPageUGC;
-    engine::Ref<UIPageSettingPhone> uiPageSettingPhone;
-    engine::Ref<UIPageAchievement> uiPageAchievement;
-    engine::Ref<UIPageSendGiftAndShop> uiPageSendGiftAndShop;
-    engine::Ref<UIPageCommonStartScene> uIPageCommonStartScene;
-    engine::Ref<UIPageShare> uIPageShare;
+    // The page of class T handed over, or null (none, or it is gone).
+    template <class T>
+    T* GetPage() const {
+        return pages.Get<T>();
+    }
+    // The pages by the names the game gives them. Each is a template on its page class only so
+    // that this header needs no page header: T is complete where the getter is called.
+    template <class T = UIPageMain>
+    T* GetuiUIPageMain() const {
+        return GetPage<T>();
+    }
+    template <class T = UIPageUGC>
+    T* GetUIPageUGC() const {
+        return GetPage<T>();
+    }
+    template <class T = UIPageSettingPhone>
+    T* GetUiPageSettingPhone() const {
+        return GetPage<T>();
+    }
+    template <class T = UIPageAchievement>
+    T* GetUiPageAchievement() const {
+        return GetPage<T>();
+    }
+    template <class T = UIPageSendGiftAndShop>
+    T* GetUiPageSendGiftAndShop() const {
+        return GetPage<T>();
+    }
+    template <class T = UIPageCommonStartScene>
+    T* GetUIPageCommonStartScene() const {
+        return GetPage<T>();
+    }
+    template <class T = UIPageShare>
+    T* GetUIPageShare() const {
+        return GetPage<T>();
+    }
+    // Scene wiring: page becomes the root's page of class T.
+    template <class T>
+    void SetPage(T* page) {
+        pages.Set<T>(page);
+    }
 
   private:
     static engine::Ref<UIRootMain> instance;
+    UIPageTable pages;
 };
 
 }  // namespace twofold

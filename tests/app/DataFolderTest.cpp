@@ -16,7 +16,7 @@
 #include "engine/io/Files.h"
 #include "game/content/GameData.h"
 #include "game/content/GameString.h"
-#include "game/flow/GameScenes.h"
+#include "game/frontend/GameScenes.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

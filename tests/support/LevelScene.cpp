@@ -16,9 +16,9 @@
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameSceneBuilder.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameSceneBuilder.h"
+#include "game/frontend/GameScenes.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/InputController.h"
@@ -95,7 +95,7 @@ LevelScene BuildLevelScene() {
 
 UIPageScene* OpenLevelPage(TestEngine& t) {
     BuildGameCamera();
-    UIPageScene* page = BuildGameUIRoot()->GetComponent<UIRoot>()->GetUIPageScene();
+    UIPageScene* page = BuildGameUIRoot()->GetComponent<UIRoot>()->GetPage<twofold::UIPageScene>();
     t.RunFrames(1);
     return page;
 }

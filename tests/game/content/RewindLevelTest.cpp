@@ -17,7 +17,7 @@
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePlaying.h"
-#include "game/flow/GameScenes.h"
+#include "game/frontend/GameScenes.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"

@@ -16,7 +16,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "game/core/DebugHelper.h"
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/look/FPSHelper.h"
 #include "game/look/OutLog.h"
 #include "tests/support/TestEngine.h"

@@ -634,8 +634,8 @@ TEST_F(GameControllerStartPagesTest, ACommunityLevelAsksForItsCoverAndItsAuthors
     const struct {
         engine::Image* image;
         const std::string& url;
-    } asked[] = {{root->GetUIPageUGCInGame()->imageTopic.Get(), info.cover},
-                 {root->GetUiPageShare()->imageOwnerHead.Get(), info.author_head}};
+    } asked[] = {{root->GetPage<twofold::UIPageUGCInGame>()->imageTopic.Get(), info.cover},
+                 {root->GetPage<twofold::UIPageShare>()->imageOwnerHead.Get(), info.author_head}};
     for (const auto& a : asked) {
         ASSERT_NE(a.image, nullptr);
         EXPECT_EQ(NetworkController::GetImageUrl(a.image), a.url);
@@ -651,7 +651,7 @@ TEST_F(GameControllerStartPagesTest, MapsSevenAndTwentyShowTheRatePromptTheFirst
         int language;
         int titleSize;
     } cases[] = {{7, 0, 54}, {20, 1, 65}};
-    twofold::UIPageRate* rate = root->GetUIRate();
+    twofold::UIPageRate* rate = root->GetPage<twofold::UIPageRate>();
     ASSERT_NE(rate, nullptr);
     ASSERT_FALSE(rate->IsShowing());
     for (const auto& c : cases) {

@@ -258,7 +258,7 @@ TEST(LevelEndStates, SuccessWalksThePlayerLeftAndStartsTheNextMapHalfASecondLate
 
     twofold::GameSetting::IS_OPEN_EDITOR = true;  // only the editor's success point gets here
     level.controller->TrySuccess(PACK_MAP + 1);
-    EXPECT_TRUE(twofold::UIRoot::GetInstance()->GetUIPageGameOver()->GetIsFadeIn());
+    EXPECT_TRUE(twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageGameOver>()->GetIsFadeIn());
     level.t.RunFrames(24);
     EXPECT_TRUE(level.controller->IsInState(twofold::GameControllerStateSuccess::GetInstance()));
     EXPECT_LT(level.Pos().x, startX - 100.0f) << "walked left";

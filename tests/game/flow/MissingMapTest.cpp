@@ -128,7 +128,8 @@ TEST(MissingMapTest, ThePauseMenuTowardAMapItCannotOpenPlaysOnWithTheReason) {
             level.t.WriteAsset("Map/" + std::to_string(c.towardMapID) + ".json", c.towardFile);
         const engine::Ref<GameController> controller(Level::Controller());
         level.PressEscape();
-        twofold::UIPagePauseGame* pause = twofold::UIRoot::GetInstance()->GetUIPagePauseGame();
+        twofold::UIPagePauseGame* pause =
+            twofold::UIRoot::GetInstance()->GetPage<twofold::UIPagePauseGame>();
         ASSERT_TRUE(pause->IsShowing());
 
         pause->GetButton("ButtonHome")->OnPointerClick({});
@@ -147,7 +148,7 @@ TEST(MissingMapTest, ThePauseMenuTowardAHubTheBuildHasLeavesForIt) {
     twofold::test::WriteLevel(level.t, 403, 0);
     level.PressEscape();
     twofold::UIRoot::GetInstance()
-        ->GetUIPagePauseGame()
+        ->GetPage<twofold::UIPagePauseGame>()
         ->GetButton("ButtonHome")
         ->OnPointerClick({});
     level.t.RunFrames(8);
@@ -180,7 +181,7 @@ TEST(MissingMapTest, AHubDoorTowardAMissingLevelFadesBackIntoTheHub) {
     Level level(401);
     const engine::Ref<GameController> controller(Level::Controller());
     const engine::Ref<twofold::UIPageGameOver> fade(
-        twofold::UIRoot::GetInstance()->GetUIPageGameOver());
+        twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageGameOver>());
     fade->Show(212);
     EXPECT_TRUE(level.t.RunFramesUntilAtMost([&] { return !fade || !fade->IsShowing(); }, 200));
     ASSERT_TRUE(controller) << "the hub was left";

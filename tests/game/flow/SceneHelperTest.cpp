@@ -11,7 +11,7 @@
 #include "engine/store/ProgressStore.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameMgr.h"
-#include "game/flow/GameScenes.h"
+#include "game/frontend/GameScenes.h"
 #include "game/frontend/LoadingBlack.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/ui/UIRoot.h"

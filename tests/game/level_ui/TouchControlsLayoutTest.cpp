@@ -126,8 +126,9 @@ TEST(TouchControlsLayout, NoButtonCoversAnExitOrAPortalOfAShippedLevel) {
             CameraConreoller* camera = CameraConreoller::GetInstance();
             ASSERT_NE(camera, nullptr);
             camera->SetIsFreeze(true);
-            engine::GameObject* controls =
-                twofold::UIRoot::GetInstance()->GetUiPagePhonePart()->GetGameObject();
+            engine::GameObject* controls = twofold::UIRoot::GetInstance()
+                                               ->GetPageFindingAgain<twofold::UIPagePhonePart>()
+                                               ->GetGameObject();
             // The controls stand still on the screen whatever the view and the world.
             const Mask covered = Footprint({controls});
             ASSERT_GT(Count(covered), 0);

@@ -46,9 +46,9 @@ struct Level {
         twofold::test::OpenGameScene(t, map, 3);
         controller = twofold::GameController::GetInstance();
         root = twofold::UIRoot::GetInstance();
-        detail = root->GetUIPageDetail();
-        pause = root->GetUIPagePauseGame();
-        scene = root->GetUIPageScene();
+        detail = root->GetPage<twofold::UIPageDetail>();
+        pause = root->GetPage<twofold::UIPagePauseGame>();
+        scene = root->GetPage<twofold::UIPageScene>();
         controller->TryPlaying();
     }
     bool IsPaused() const {
@@ -140,7 +140,9 @@ TEST(UIPageDetailTest, TheRewindPageCoversTheLevelAndClosingItGivesTheButtonsBac
     EXPECT_FALSE(level.scene->imageBlack2->GetGameObject()->ActiveSelf());
     for (const char* name : {"ButtonAction", "ButtonMemory", "ButtonJump"})
         EXPECT_TRUE(level.IsButtonShown(name)) << name;
-    EXPECT_EQ(level.root->GetUiPagePhonePart()->GetCanvas()->GetSortingOrder(), 1);
+    EXPECT_EQ(
+        level.root->GetPageFindingAgain<twofold::UIPagePhonePart>()->GetCanvas()->GetSortingOrder(),
+        1);
 }
 
 TEST(UIPageDetailTest, TheTvPageUnlocksEveryPageOfTheStrip) {

@@ -108,7 +108,7 @@ TEST(UIPageADTest, OnlyAReadyVideoCanBeWatchedAndEveryWayOutLetsPlayGoOn) {
         int plays = 0;
         twofold::ADHelper::SetService(std::make_unique<FakeVideos>(isReady, &plays));
         level.Open();
-        twofold::UIPageAD* page = level.root->GetUIPageAd();
+        twofold::UIPageAD* page = level.root->GetPage<twofold::UIPageAD>();
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(Level::IsOpen(page));
 
@@ -143,7 +143,7 @@ TEST(UIPageADTest, AVideoThatBecomesReadyLightsTheShowingHintPage) {
     Level level;
     twofold::ADHelper::SetService(std::make_unique<LateVideos>());
     level.Open();
-    twofold::UIPageAD* page = level.root->GetUIPageAd();
+    twofold::UIPageAD* page = level.root->GetPage<twofold::UIPageAD>();
     page->Show();
     EXPECT_FALSE(page->IsReadyLook()) << "nothing was ready when the page opened";
     level.t.RunFrames(1);
@@ -168,7 +168,7 @@ TEST(UIPageUGCADTest, OwnedSkinsAreDroppedOnlyWhileMoreCandidatesThanSlotsRemain
         Level level;
         twofold::UIPageSendGiftAndShop::mySkin = c.owned;
         level.Open();
-        twofold::UIPageUGCAD* page = level.root->GetUIPageUGCAd();
+        twofold::UIPageUGCAD* page = level.root->GetPage<twofold::UIPageUGCAD>();
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(Level::IsOpen(page));
         const int slots = static_cast<int>(c.offered.size());
@@ -191,8 +191,8 @@ TEST(UIPageUGCADTest, ARewardForASlotPutsItsSkinOnAsATrialAndPlayWaitsForTheClos
     int plays = 0;
     twofold::ADHelper::SetService(std::make_unique<FakeVideos>(true, &plays));
     level.Open();
-    twofold::UIPageScene* scene = level.root->GetUIPageScene();
-    twofold::UIPageUGCAD* page = level.root->GetUIPageUGCAd();
+    twofold::UIPageScene* scene = level.root->GetPage<twofold::UIPageScene>();
+    twofold::UIPageUGCAD* page = level.root->GetPage<twofold::UIPageUGCAD>();
     ASSERT_TRUE(scene && page);
     const int realSkin = GameData::indexOfRealPlayer;
     scene->ShowUIPageUGCAD();
@@ -229,7 +229,7 @@ TEST(UIPageVideoPadTest, TheLevelsVideoStreamsFromTheServerAndResumesWhenOpenedA
         level.t.WriteAsset("Video/videotip2.mp4", "not really a video");
         level.t.WriteAsset("Video/videotip2.duration", "30.0\n");
         level.Open(mapID);
-        twofold::UIPageVideoPad* page = level.root->GetUiPageVideoPad();
+        twofold::UIPageVideoPad* page = level.root->GetPage<twofold::UIPageVideoPad>();
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(Level::IsOpen(page));
         level.root->ShowUiPageVideoPad();
@@ -285,13 +285,13 @@ TEST(UIPageVideoPadTest, TheHintButtonGivesTheHintWithItsEventUnlessAdsAreSkippe
         twofold::test::NativeDoubles doubles(level.t.Get());
         GameSetting::IS_SKIP_AD = isSkipAD;
         level.Open(12);
-        twofold::UIPageVideoPad* page = level.root->GetUiPageVideoPad();
+        twofold::UIPageVideoPad* page = level.root->GetPage<twofold::UIPageVideoPad>();
         level.root->ShowUiPageVideoPad();
         EXPECT_FALSE(page->goVideoTipPropsIcon->ActiveSelf());
         EXPECT_TRUE(page->textUnLockVideoTip->ActiveSelf());
-        const int hints = level.root->GetUIPageScene()->GetADTipShows();
+        const int hints = level.root->GetPage<twofold::UIPageScene>()->GetADTipShows();
         Level::Click(page, "ButtonADTip");
-        EXPECT_EQ(level.root->GetUIPageScene()->GetADTipShows(), hints + 1);
+        EXPECT_EQ(level.root->GetPage<twofold::UIPageScene>()->GetADTipShows(), hints + 1);
         EXPECT_EQ(CountOf(doubles.analytics->events, "Level0206RFinish"), isSkipAD ? 0 : 1);
         EXPECT_FALSE(Level::IsOpen(page));
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
@@ -301,7 +301,7 @@ TEST(UIPageVideoPadTest, TheHintButtonGivesTheHintWithItsEventUnlessAdsAreSkippe
 TEST(UIPageVideoTest, AChapterVideoThatCannotPlayEndsOnTheNextFrameAndItsLinesFollow) {
     Level level;
     level.Open(12);
-    twofold::UIPageVideo* page = level.root->GetUIPageVideo();
+    twofold::UIPageVideo* page = level.root->GetPage<twofold::UIPageVideo>();
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(Level::IsOpen(page));
     twofold::VideoController* videos = twofold::VideoController::GetInstance();
@@ -311,7 +311,8 @@ TEST(UIPageVideoTest, AChapterVideoThatCannotPlayEndsOnTheNextFrameAndItsLinesFo
     level.t.RunFrames(2);
     EXPECT_FALSE(Level::IsOpen(page));
     EXPECT_FALSE(videos->IsPlaying());
-    EXPECT_TRUE(level.root->GetUIPageScene()->IsMaskTextRunning()) << "video 1's lines follow";
+    EXPECT_TRUE(level.root->GetPage<twofold::UIPageScene>()->IsMaskTextRunning())
+        << "video 1's lines follow";
 }
 
 // ---- the share page ----
@@ -346,7 +347,7 @@ TEST(UIPageShareTest, TheResultCardIsWrittenAsASquarePictureAndHandedOverOnlyWhe
     ASSERT_NE(twofold::AndroidHelper::CreateBridgeObject(), nullptr);
     twofold::UserInfo::uid = 4711;
     level.Open();
-    twofold::UIPageShare* page = level.root->GetUiPageShare();
+    twofold::UIPageShare* page = level.root->GetPage<twofold::UIPageShare>();
     ASSERT_NE(page, nullptr);
     const std::filesystem::path file = level.t.Get().DataFolder() / "share.png";
 
@@ -397,7 +398,7 @@ TEST(UIPageRateTest, StarsAreKeptAndOnlyAGoodRatingAsksTheStore) {
         return true;
     });
     level.Open();
-    twofold::UIPageRate* page = level.root->GetUIRate();
+    twofold::UIPageRate* page = level.root->GetPage<twofold::UIPageRate>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetCurStarCount(), 5);
 
@@ -450,7 +451,7 @@ TEST(DeviceUrlTest, OnlyHttpsPagesAreOpened) {
 TEST(AchievementControllerTest, EachAchievementIsToastedAndSavedOnce) {
     Level level;
     level.Open();
-    twofold::UIPageAchievement* toast = level.root->GetUiPageAchievement();
+    twofold::UIPageAchievement* toast = level.root->GetPage<twofold::UIPageAchievement>();
     ASSERT_NE(toast, nullptr);
     EXPECT_FALSE(Level::IsOpen(toast));
 

@@ -78,8 +78,8 @@ struct Level {
         twofold::test::OpenGameScene(t, map, 3);
         controller = twofold::GameController::GetInstance();
         root = twofold::UIRoot::GetInstance();
-        page = root ? root->GetUIPagePauseGame() : nullptr;
-        scene = root ? root->GetUIPageScene() : nullptr;
+        page = root ? root->GetPage<twofold::UIPagePauseGame>() : nullptr;
+        scene = root ? root->GetPage<twofold::UIPageScene>() : nullptr;
     }
 
     // The Escape key, then the panels' slide.
@@ -113,7 +113,7 @@ struct Level {
     engine::RectTransform* MainPanel() const { return page->goMainPauseBG->GetRectTransform(); }
     engine::RectTransform* DetailsPanel() const { return page->goDetailsBG->GetRectTransform(); }
     bool IsPhonePartShown() const {
-        return root->GetUiPagePhonePart()->GetGameObject()->ActiveSelf();
+        return root->GetPageFindingAgain<twofold::UIPagePhonePart>()->GetGameObject()->ActiveSelf();
     }
 
     TestEngine t;
@@ -328,7 +328,7 @@ TEST(UIPagePauseGameTest, TheDetailPageStagesOnePageRisingIntoView) {
         const int index = static_cast<int>(type);
         SCOPED_TRACE(index);
         Level level([] { GameData::detailCount = 9; });
-        twofold::UIRoot::GetInstance()->GetUIPageDetail()->SetIsWillShowDetail(true);
+        twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageDetail>()->SetIsWillShowDetail(true);
         level.controller->TryGamePause();
         UIPagePauseGame* page = level.page;
         page->ShowDetail(type);
@@ -349,7 +349,8 @@ TEST(UIPagePauseGameTest, TheDetailPageStagesOnePageRisingIntoView) {
         EXPECT_EQ(rect->GetAnchoredPosition(), (Vector2{0.0f, 0.0f}));
         EXPECT_FLOAT_EQ(page->GetDetailsStrip()->GetAnchoredPosition().x, 0.0f);
 
-        twofold::UIPagePhonePart* phone = level.root->GetUiPagePhonePart();
+        twofold::UIPagePhonePart* phone =
+            level.root->GetPageFindingAgain<twofold::UIPagePhonePart>();
         const bool isGrass = type == DetailType::grass;
         // The rewind page: smaller, under the touch controls, which keep only the rewind button.
         EXPECT_FLOAT_EQ(page->imageDetails[index]->GetTransform()->GetLocalScale().x,
@@ -410,7 +411,9 @@ TEST(UIPagePauseGameTest, ControlModesChangeOnlyWhenAnotherIsChosen) {
                       isOn ? UIPagePauseGame::COLOR_MODE_ON : UIPagePauseGame::COLOR_MODE_OFF);
         }
         // The touch controls wear the mode's skin: the arrow pad only in mode 0.
-        EXPECT_EQ(level.root->GetUiPagePhonePart()->goDirBG0->ActiveSelf(), c.mode == 0);
+        EXPECT_EQ(
+            level.root->GetPageFindingAgain<twofold::UIPagePhonePart>()->goDirBG0->ActiveSelf(),
+            c.mode == 0);
     }
 }
 
@@ -444,7 +447,7 @@ TEST(UIPagePauseGameTest, PropButtonsOpenThePropsPageForTheirProp) {
     twofold::RunMode::isPlayNetworkMap = true;
     level.controller->TryGamePause();
     level.t.RunSeconds(0.5);
-    twofold::UIPageQuickBuyProps* props = level.root->GetUIPageQuickBuyProps();
+    twofold::UIPageQuickBuyProps* props = level.root->GetPage<twofold::UIPageQuickBuyProps>();
     ASSERT_NE(props, nullptr);
     for (auto [button, type] :
          {std::pair{"BtnSuggestPropsOnPauseShop1", twofold::PropsType::CHECKPOINT},
@@ -492,7 +495,7 @@ TEST(UIPagePauseGameTest, HomeLeadsBackByKindOfLevel) {
         GameData::isPlayFromTutorial = c.isTutorialReplay;
         twofold::RunMode::isPlayNetworkMap = c.isCommunity;
         twofold::SceneHelper::SetNextMapID(-1);
-        UIPagePauseGame* page = twofold::UIRoot::GetInstance()->GetUIPagePauseGame();
+        UIPagePauseGame* page = twofold::UIRoot::GetInstance()->GetPage<twofold::UIPagePauseGame>();
         page->Show();
         page->GetButton("ButtonHome")->OnPointerClick({});
         EXPECT_EQ(twofold::SceneHelper::GetNextSceneID(), c.scene);
@@ -605,7 +608,8 @@ TEST(UIPagePauseGameTest, ARewardPutsTheSkinOnForATrialAndTheLevelStaysPaused) {
         EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the level stays still behind the page";
 
         // Tried on: the button now leads to the shop's skins.
-        twofold::UIPageSendGiftAndShop* shop = level.root->GetUiPageSendGiftAndShop();
+        twofold::UIPageSendGiftAndShop* shop =
+            level.root->GetPage<twofold::UIPageSendGiftAndShop>();
         level.Click(c.button);
         EXPECT_TRUE(shop->IsShowing());
         EXPECT_TRUE(shop->IsShowSkinTab());

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/MapData.h"
-#include "game/flow/GameSceneBuilder.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/level_ui/DirButton.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
@@ -106,8 +106,8 @@ class UIPagePhonePartTest : public ::testing::Test {
     UIPagePhonePartTest() {
         rootObject = twofold::BuildGameUIRoot();
         root = rootObject->GetComponent<twofold::UIRoot>();
-        phone = root->GetUiPagePhonePart();
-        page = root->GetUIPageScene();
+        phone = root->GetPageFindingAgain<twofold::UIPagePhonePart>();
+        page = root->GetPage<twofold::UIPageScene>();
         t.RunFrames(1);
     }
     // Presses a HUD button the way a pointer down does.

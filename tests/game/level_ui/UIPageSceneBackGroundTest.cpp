@@ -283,7 +283,8 @@ TEST_F(BackdropTest, ACommunityLevelTakesItsThemeAndTellsTheEditor) {
     const std::vector<Actor*> debris = Backdrop(*page, AbilityType::BROKENTHING);
     ASSERT_EQ(debris.size(), 16u);
     EXPECT_EQ(SpriteOf(debris[0]), "w8_bb_1");
-    twofold::UIPageEditorPhone* editor = twofold::UIRoot::GetInstance()->GetUiPageEditorPhone();
+    twofold::UIPageEditorPhone* editor =
+        twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageEditorPhone>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetTopicIndex(), 7);
 

@@ -471,7 +471,7 @@ TEST(EndingTest, AKeyAfterTheEndingStoresItAndReturnsToTheStartScene) {
     BoardScene s(32);
     KeepCollectibles(3);
     GameData::isShowedCG[31] = true;
-    twofold::UIPageRate* rate = twofold::UIRoot::GetInstance()->GetUIRate();
+    twofold::UIPageRate* rate = twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageRate>();
     ASSERT_NE(rate, nullptr);
     s.page->SetAnyKeyDownBackToMain();
     EXPECT_TRUE(GameData::isShowedRate[2]);

@@ -8,7 +8,7 @@
 #include "game/content/MapData.h"
 #include "game/core/TimeHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageUGCAD.h"
@@ -36,7 +36,7 @@ class UIPageSceneHudTest : public ::testing::Test {
     UIPageSceneHudTest() {
         GameData::isFinishAllTutorial = true;
         root = twofold::BuildGameUIRoot()->GetComponent<twofold::UIRoot>();
-        page = root->GetUIPageScene();
+        page = root->GetPage<twofold::UIPageScene>();
     }
 
     engine::GameObject* Button(ButtonType type) const {
@@ -149,7 +149,7 @@ TEST_F(UIPageSceneHudTest, DimmedActionIgnoresTouchesEvenAfterTheControlsComeBac
 }
 
 TEST_F(UIPageSceneHudTest, TheADButtonIsNeverDimmed) {
-    twofold::UIPagePhonePart* phone = root->GetUiPagePhonePart();
+    twofold::UIPagePhonePart* phone = root->GetPageFindingAgain<twofold::UIPagePhonePart>();
     twofold::UIUtils::SetAlpha(phone->imageButtonADTip.Get(), 0.6f);
     page->SetButtonDisable(ButtonType::Button_AD);
     EXPECT_FLOAT_EQ(twofold::UIUtils::GetAlpha(ImageOf(ButtonType::Button_AD)), 1.0f);
@@ -176,7 +176,7 @@ TEST_F(UIPageSceneHudTest, RestartKeepsTheTimeAndCountsAStartZeroesThem) {
 
 TEST_F(UIPageSceneHudTest, TheSkinTrialPageStopsTimeAndTakesTheControlsUntilItCloses) {
     t.RunFrames(1);  // the pages begin; the trial page closes itself
-    twofold::UIPagePhonePart* phone = root->GetUiPagePhonePart();
+    twofold::UIPagePhonePart* phone = root->GetPageFindingAgain<twofold::UIPagePhonePart>();
     ASSERT_NE(page->uiPageUGCAD.Get(), nullptr);
     ASSERT_FALSE(page->uiPageUGCAD->IsShowing());
 

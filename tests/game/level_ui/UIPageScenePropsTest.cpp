@@ -54,7 +54,7 @@ struct CommunityLevel {
         twofold::RunMode::isPlayNetworkMap = true;
         twofold::MapDataUtils::netMapMemoryGridPoss = {{4, 2}, {9, 2}};
         root = twofold::UIRoot::GetInstance();
-        page = root ? root->GetUIPageScene() : nullptr;
+        page = root ? root->GetPage<twofold::UIPageScene>() : nullptr;
         player = twofold::GameController::GetCurPlayer();
         t.RunSeconds(1.0);  // the player lands
     }
@@ -136,7 +136,8 @@ TEST(UIPageScenePropsTest, ACheckPointIsPutOnlyWithStockOnTheGroundAwayFromInter
         EXPECT_EQ(level.PanelText(), c.message);
         EXPECT_EQ(level.CheckPoints() - before, c.checkPointsPut);
         if (c.where == Where::OutOfStock) {
-            twofold::UIPageQuickBuyProps* shop = level.root->GetUIPageQuickBuyProps();
+            twofold::UIPageQuickBuyProps* shop =
+                level.root->GetPage<twofold::UIPageQuickBuyProps>();
             EXPECT_TRUE(shop->IsShowing()) << "the coin props page instead of the question";
             EXPECT_EQ(shop->GetCurPropsType(), twofold::PropsType::CHECKPOINT);
             EXPECT_TRUE(level.page->imageAddCheckPointCount->GetGameObject()->ActiveSelf());

@@ -24,7 +24,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/look/Background.h"
 #include "game/objects/Collision.h"
 #include "game/player/CameraConreoller.h"
@@ -556,7 +556,7 @@ TEST(UIPageSceneBands, MoveIntoTheMovePartForAMapBuiltBeforeOrAfterTheFirstFrame
         ActorManager::OnDestroyed();
         GameObject::Create("CameraConreoller")->AddComponent<twofold::CameraConreoller>();
         GameObject* root = twofold::BuildGameUIRoot();
-        auto* page = root->GetComponent<twofold::UIRoot>()->GetUIPageScene();
+        auto* page = root->GetComponent<twofold::UIRoot>()->GetPage<twofold::UIPageScene>();
         const MapData map = Map(5, {twofold::test::Cell("m", 9, 2, -56)});
         if (isBuiltFirst) page->ShowMap(map);
         t.RunFrames(1);

@@ -152,7 +152,7 @@ struct TipScene {
         ASSERT_TRUE(tutorial->IsInTutorialType(type));
     }
     std::vector<DetailType> DetailsAsked() const {
-        return twofold::UIRoot::GetInstance()->GetUIPageDetail()->GetDetailTypes();
+        return twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageDetail>()->GetDetailTypes();
     }
     // A level object built from a map record on the page.
     twofold::Actor* Build(twofold::SpriteData record) {

@@ -64,7 +64,7 @@ class BackgroundTest : public ::testing::Test {
     // The level camera's position: the move container's anchored position.
     static void SetCameraX(float x) {
         twofold::UIRoot::GetInstance()
-            ->GetUIPageMovePart()
+            ->GetPage<twofold::UIPageMovePart>()
             ->GetMoveRectTransform()
             ->SetAnchoredPosition({x, 0.0f});
     }

@@ -47,7 +47,7 @@ GameObject* BuildMenuBlocker() {
     GameObject* blocker = GameObject::CreateUI("ImageAgainstTouch", page->GetGameObject());
     page->imageAgainstTouch = blocker->AddComponent<engine::Image>();
     blocker->SetActive(false);
-    rootObject->AddComponent<twofold::UIRootMain>()->uiPageMain = page;
+    rootObject->AddComponent<twofold::UIRootMain>()->SetPage(page);
     return blocker;
 }
 

@@ -174,7 +174,8 @@ TEST_F(DamageableRockTest, OnlyAJetCubeAboveInItsColumnNotResumedFromARewindBrea
 }
 
 TEST_F(DamageableRockTest, ALandingOffersTheRockPageASecondLaterAndSoundsOnlyWhenItBreaks) {
-    twofold::UIPageDetail* detail = twofold::UIRoot::GetInstance()->GetUIPageDetail();
+    twofold::UIPageDetail* detail =
+        twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageDetail>();
     ASSERT_NE(detail, nullptr);
     auto* audio = twofold::AudioController::GetInstance();
     for (const bool inside : {true, false}) {

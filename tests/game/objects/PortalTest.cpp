@@ -125,7 +125,7 @@ struct PortalLevel {
         return twofold::InputController::GetInstance()->GetIsIngoreGameInput();
     }
     twofold::UIPageGameOver* Fade() const {
-        return twofold::UIRoot::GetInstance()->GetUIPageGameOver();
+        return twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageGameOver>();
     }
     bool IsFading() const { return Fade() && Fade()->IsShowing(); }
     std::string DoorFrames() const {

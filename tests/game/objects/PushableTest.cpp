@@ -691,7 +691,8 @@ TEST(PushableTutorial, TheCellsOfThePushingTutorialsShowTheirArrowsLocksAndPages
             EXPECT_EQ(level.page->GetLockPos().front(), c.lockCell);
         }
 
-        twofold::UIPageDetail* detail = twofold::UIRoot::GetInstance()->GetUIPageDetail();
+        twofold::UIPageDetail* detail =
+            twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageDetail>();
         ASSERT_NE(detail, nullptr);
         // Frames with the level flow held, so the level never starts.
         level.controller->SetEnabled(false);

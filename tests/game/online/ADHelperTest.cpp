@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/level_ui/UIPageAD.h"
 #include "game/level_ui/UIPageUGCAD.h"
@@ -164,8 +164,9 @@ TEST_F(ADHelperTest, TheDesktopServiceHasNoVideoAndNeverLeavesTheGameMuted) {
 TEST_F(ADHelperTest, ARewardLeavesTheGameStoppedWhileAPageHoldsIt) {
     twofold::UIRoot* root = twofold::BuildGameUIRoot()->GetComponent<twofold::UIRoot>();
     t.RunFrames(1);
-    twofold::UIPage* holding[] = {root->GetUIPageAd(), root->GetUIPageUGCAd(),
-                                  root->GetUIPageDLCSuccess()};
+    twofold::UIPage* holding[] = {root->GetPage<twofold::UIPageAD>(),
+                                  root->GetPage<twofold::UIPageUGCAD>(),
+                                  root->GetPage<twofold::UIPageDLCSuccess>()};
     for (twofold::UIPage* page : holding) {
         ASSERT_NE(page, nullptr);
         SCOPED_TRACE(page->GetGameObject()->GetName());

@@ -498,7 +498,7 @@ class AndroidHelperBackKeyTest : public AndroidHelperTest {
             engine::GameObject* root = engine::GameObject::CreateUI("UIRootMain");
             auto* settings = engine::GameObject::CreateUI("UIPageSettingPhone", root)
                                  ->AddComponent<twofold::UIPageSettingPhone>();
-            root->AddComponent<twofold::UIRootMain>()->uiPageSettingPhone = settings;
+            root->AddComponent<twofold::UIRootMain>()->SetPage(settings);
         });
         t.Get().Scenes().LoadScene(twofold::SceneHelper::SCENE_START);
         t.RunFrames(2);
@@ -519,7 +519,7 @@ TEST_F(AndroidHelperBackKeyTest, TheStartSceneClosesAnOpenSettingsPageBeforeLeav
     OpenStartScene();
     AndroidHelper::CreateBridgeObject();
     twofold::UIPageSettingPhone* settings =
-        twofold::UIRootMain::GetInstance()->GetUiPageSettingPhone();
+        twofold::UIRootMain::GetInstance()->GetPage<twofold::UIPageSettingPhone>();
     settings->Show();
     PressBack();
     EXPECT_FALSE(settings->IsShowing());
@@ -570,7 +570,8 @@ TEST_F(AndroidHelperTest, TheAlbumPictureBecomesTheEditorCoverOnlyForTag2) {
     level.mapID = 3;
     twofold::test::OpenGameScene(t, level, 2);
     AndroidHelper* bridge = AndroidHelper::CreateBridgeObject();
-    twofold::UIPageEditorPhone* editor = twofold::UIRoot::GetInstance()->GetUiPageEditorPhone();
+    twofold::UIPageEditorPhone* editor =
+        twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageEditorPhone>();
     ASSERT_NE(editor, nullptr);
     const std::filesystem::path picture = t.DataFolder() / "album" / "cover.png";
     engine::Texture texture(40, 24);

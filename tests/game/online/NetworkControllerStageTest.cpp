@@ -14,8 +14,8 @@
 #include "game/content/CommunityMapJson.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameScenes.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
 #include "game/online/ReplyLimits.h"
@@ -191,7 +191,7 @@ TEST_F(NetworkControllerStageTest, ADownloadOutsideALevelStartsTheGameSceneWithT
     EXPECT_EQ(network->GetCurMapInfo().sid, 7);
     ASSERT_NE(network->GetCurMapInfo().mapData, nullptr);
     EXPECT_EQ(callbacks, 0) << "the callback belongs to downloads inside a level";
-    twofold::UIPageScene* page = twofold::UIRoot::GetInstance()->GetUIPageScene();
+    twofold::UIPageScene* page = twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageScene>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetCurMapID(), 0);
     EXPECT_EQ(twofold::ActorManager::GetInstance()->CountLive(twofold::AbilityType::GROUND), 18);
@@ -208,7 +208,7 @@ TEST_F(NetworkControllerStageTest, ADownloadInsideALevelShowsItThereAndRunsTheCa
         Detailed(7), [&] { ++callbacks; }, 0);
     t.RunFrames(3);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(twofold::UIRoot::GetInstance()->GetUIPageScene()->GetCurMapID(), 0);
+    EXPECT_EQ(twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageScene>()->GetCurMapID(), 0);
     EXPECT_FALSE(NetworkController::IsPlayingNetworkMap());
     EXPECT_EQ(network->GetCurMapInfo().sid, 0) << "the current community level stays";
 }

@@ -16,7 +16,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/UIRoot.h"
@@ -256,7 +256,8 @@ TEST_F(NetworkRoadPeerTest, NoticeGoesToTheNoticeRoute) {
 
 TEST_F(NetworkRoadPeerTest, OfflineFailsAtOnceSendsNothingAndTellsOnce) {
     engine::GameObject* root = twofold::BuildGameUIRoot();
-    twofold::WaitTips* tips = twofold::UIRoot::GetInstance()->GetUIPageScene()->waitTips.Get();
+    twofold::WaitTips* tips =
+        twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageScene>()->waitTips.Get();
     t.Get().GetDevice().SetReachabilityOverride(engine::Device::Reachability::None);
     NetworkController* network = NetworkController::GetInstance();
     network->Common_UploadTxt(

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameSetting.h"
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/UIRoot.h"
@@ -230,7 +230,8 @@ TEST_F(NetworkRoadTest, RequestStartedInOneSceneEndsInTheNext) {
 
 TEST_F(NetworkRoadTest, OfflineFailsBeforeTheCallReturnsSendsNothingAndTellsOnce) {
     engine::GameObject* root = twofold::BuildGameUIRoot();
-    twofold::WaitTips* tips = twofold::UIRoot::GetInstance()->GetUIPageScene()->waitTips.Get();
+    twofold::WaitTips* tips =
+        twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageScene>()->waitTips.Get();
     ASSERT_NE(tips, nullptr);
     const struct {
         const char* what;

@@ -495,7 +495,8 @@ TEST(CameraConreoller, TheHomeInteriorKeepsAndRestoresTheCameraPlace) {
 
 TEST(CameraConreoller, PinchesZoomOnlyThePhoneEditorsView) {
     CameraLevel level(GroundLevel(0, 59));
-    twofold::UIPageEditorPhone* editor = twofold::UIRoot::GetInstance()->GetUiPageEditorPhone();
+    twofold::UIPageEditorPhone* editor =
+        twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageEditorPhone>();
     ASSERT_NE(editor, nullptr);
     engine::GameObject* sliderObject = engine::GameObject::CreateUI("SliderCameraView");
     editor->sliderCameraView = sliderObject->AddComponent<engine::Slider>();

@@ -267,7 +267,8 @@ TEST(InputControllerTest, ScreenShotShowsWhatItHidAndWritesToTheDataFolder) {
         SCOPED_TRACE(isPhoneShown);
         Level level;
         ASSERT_TRUE(level.player);
-        twofold::UIPagePhonePart* phone = twofold::UIRoot::GetInstance()->GetUiPagePhonePart();
+        twofold::UIPagePhonePart* phone =
+            twofold::UIRoot::GetInstance()->GetPageFindingAgain<twofold::UIPagePhonePart>();
         ASSERT_NE(phone, nullptr);
         phone->GetGameObject()->SetActive(isPhoneShown);
         const std::filesystem::path file = level.t.DataFolder() / "99.png";

@@ -155,7 +155,8 @@ TEST(PlayerActionStates, AnEditorTestPlayUsesUpAPointOnlyWhenThePutMadeOne) {
         ActionLevel level;
         ASSERT_TRUE(level.IsIdle());
         twofold::RunMode::isPlayingFromEditor = true;
-        twofold::UIPageEditorPhone* editor = twofold::UIRoot::GetInstance()->GetUiPageEditorPhone();
+        twofold::UIPageEditorPhone* editor =
+            twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageEditorPhone>();
         ASSERT_NE(editor, nullptr);
         editor->SetMemoryCount(1);
         std::vector<std::string> lines;
@@ -290,7 +291,8 @@ TEST(PlayerActionStates, TheLeverMovesTheTutorialsOnOneStepAndShowsTheTvDetailLa
         EXPECT_EQ(input->GetIsIngoreAllInput(), c.blocksAllInput);
         EXPECT_EQ(level.page->GetIsShowDialogText(), !c.isTvDetail);
 
-        twofold::UIPageDetail* detail = twofold::UIRoot::GetInstance()->GetUIPageDetail();
+        twofold::UIPageDetail* detail =
+            twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageDetail>();
         ASSERT_NE(detail, nullptr);
         // Frames with the level flow held, so the level never starts.
         level.controller->SetEnabled(false);

@@ -13,7 +13,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/core/StringHelper.h"
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/look/FontHelper.h"
 #include "game/ui/MyText.h"
@@ -259,7 +259,7 @@ class TextPrinterTest : public TextComponentsTest {
     TextPrinterTest() {
         SetLanguage(Language::English);
         twofold::BuildGameUIRoot();
-        pause = twofold::UIRoot::GetInstance()->GetUIPagePauseGame();
+        pause = twofold::UIRoot::GetInstance()->GetPage<twofold::UIPagePauseGame>();
         // The page's own close buttons, one per mechanic page, all hidden to begin with.
         EXPECT_GE(pause->buttonCloses.size(), 2u);
         for (const engine::Ref<GameObject>& button : pause->buttonCloses)

@@ -234,19 +234,19 @@ TEST(UIRoot, FindsActivePagesAndFindsTheTouchControlsAgain) {
     EXPECT_EQ(UIRoot::GetInstance(), root);
     EXPECT_EQ(UIRootMain::GetInstance(), nullptr);
     EXPECT_EQ(page->Root(), root);
-    EXPECT_EQ(root->GetUIPageScene(), scenePage);
-    EXPECT_EQ(root->GetUiPagePhonePart(), phone);
+    EXPECT_EQ(root->GetPage<twofold::UIPageScene>(), scenePage);
+    EXPECT_EQ(root->GetPageFindingAgain<twofold::UIPagePhonePart>(), phone);
 
     // Rebuilt touch controls are found again; an inactive copy is not.
     engine::DestroyImmediate(phoneObject);
     GameObject* off = GameObject::CreateUI("Off", rootObject);
     off->SetActive(false);
     off->AddComponent<UIPagePhonePart>();
-    EXPECT_EQ(root->GetUiPagePhonePart(), nullptr);
+    EXPECT_EQ(root->GetPageFindingAgain<twofold::UIPagePhonePart>(), nullptr);
     auto* rebuilt =
         GameObject::CreateUI("UIPagePhonePart", rootObject)->AddComponent<UIPagePhonePart>();
-    EXPECT_EQ(root->GetUiPagePhonePart(), rebuilt);
-    EXPECT_EQ(root->GetUiPagePhonePart(), rebuilt);
+    EXPECT_EQ(root->GetPageFindingAgain<twofold::UIPagePhonePart>(), rebuilt);
+    EXPECT_EQ(root->GetPageFindingAgain<twofold::UIPagePhonePart>(), rebuilt);
 
     engine::DestroyImmediate(rootObject);
     EXPECT_EQ(UIRoot::GetInstance(), nullptr);
@@ -271,7 +271,7 @@ TEST(UIRoot, PagesOfTheStartSceneHaveNoGameRoot) {
     EXPECT_EQ(page->Root(), nullptr);
 
     auto* strayRoot = gameRoot->AddComponent<UIRoot>();
-    EXPECT_EQ(strayRoot->GetUIPageScene(), nullptr);
+    EXPECT_EQ(strayRoot->GetPage<twofold::UIPageScene>(), nullptr);
     engine::DestroyImmediate(rootObject);
     EXPECT_EQ(UIRootMain::GetInstance(), nullptr);
 }

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
-#include "game/content/GameSetting.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageCommonStartScene.h"
@@ -34,7 +32,6 @@
 #include "game/level_ui/UIPageVideoPad.h"
 #include "game/story/UIPageHomeInside.h"
 #include "game/ui/UIRootMain.h"
-#include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -44,8 +41,6 @@ using twofold::test::TestEngine;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // One page of the game scene's table: how to add it and how the root hands it back.
 struct PageKind {
     const char* name;
@@ -53,36 +48,46 @@ struct PageKind {
     std::function<UIPage*(UIRoot&)> get;
 };
 
-template <class T, auto Getter>
-PageKind Kind(const char* name) {
-    return {name, [](GameObject* o) -> UIPage* { return o->AddComponent<T>(); },
-            [](UIRoot& root) -> UIPage* { return (root.*Getter)(); }};
+// Each page is asked for by the getter the game names it with.
+template <class T>
+PageKind Kind(const char* name, UIPage* (*get)(UIRoot&)) {
+    return {name, [](GameObject* o) -> UIPage* { return o->AddComponent<T>(); }, get};
 }
 
 const std::vector<PageKind>& ChildPages() {
     using namespace twofold;
     static const std::vector<PageKind> kinds = {
-        Kind<UIPageEditor, &UIRoot::GetUIPageEditor>("editor"),
-        Kind<UIPageEditorPhone, &UIRoot::GetUiPageEditorPhone>("editor phone"),
-        Kind<UIPageScene, &UIRoot::GetUIPageScene>("level"),
-        Kind<UIPageMovePart, &UIRoot::GetUIPageMovePart>("move part"),
-        Kind<UIPageGameOver, &UIRoot::GetUIPageGameOver>("fade"),
-        Kind<UIPageHomeInside, &UIRoot::GetUIHome>("home"),
-        Kind<UIPagePauseGame, &UIRoot::GetUIPagePauseGame>("pause"),
-        Kind<UIPageDetail, &UIRoot::GetUIPageDetail>("detail"),
-        Kind<UIPageUGCInGame, &UIRoot::GetUIPageUGCInGame>("community in game"),
-        Kind<UIPageDLCSuccess, &UIRoot::GetUIPageDLCSuccess>("pack result"),
-        Kind<UIPageVideo, &UIRoot::GetUIPageVideo>("video"),
-        Kind<UIPageAD, &UIRoot::GetUIPageAd>("ad"),
-        Kind<UIPageUGCAD, &UIRoot::GetUIPageUGCAd>("skin trial"),
-        Kind<UIPageAchievement, &UIRoot::GetUiPageAchievement>("achievement"),
-        Kind<UIPageSendGiftAndShop, &UIRoot::GetUiPageSendGiftAndShop>("shop"),
-        Kind<UIPagePhonePart, &UIRoot::GetUiPagePhonePart>("touch controls"),
-        Kind<UIPageRate, &UIRoot::GetUIRate>("rate"),
-        Kind<UIPageCommonStartScene, &UIRoot::GetUIPageCommonStartScene>("start notice"),
-        Kind<UIPageQuickBuyProps, &UIRoot::GetUIPageQuickBuyProps>("quick buy"),
-        Kind<UIPageVideoPad, &UIRoot::GetUiPageVideoPad>("tips menu"),
-        Kind<UIPageShare, &UIRoot::GetUiPageShare>("share"),
+        Kind<UIPageEditor>("editor", [](UIRoot& r) -> UIPage* { return r.GetUIPageEditor(); }),
+        Kind<UIPageEditorPhone>("editor phone",
+                                [](UIRoot& r) -> UIPage* { return r.GetUiPageEditorPhone(); }),
+        Kind<UIPageScene>("level", [](UIRoot& r) -> UIPage* { return r.GetUIPageScene(); }),
+        Kind<UIPageMovePart>("move part",
+                             [](UIRoot& r) -> UIPage* { return r.GetUIPageMovePart(); }),
+        Kind<UIPageGameOver>("fade", [](UIRoot& r) -> UIPage* { return r.GetUIPageGameOver(); }),
+        Kind<UIPageHomeInside>("home", [](UIRoot& r) -> UIPage* { return r.GetUIHome(); }),
+        Kind<UIPagePauseGame>("pause", [](UIRoot& r) -> UIPage* { return r.GetUIPagePauseGame(); }),
+        Kind<UIPageDetail>("detail", [](UIRoot& r) -> UIPage* { return r.GetUIPageDetail(); }),
+        Kind<UIPageUGCInGame>("community in game",
+                              [](UIRoot& r) -> UIPage* { return r.GetUIPageUGCInGame(); }),
+        Kind<UIPageDLCSuccess>("pack result",
+                               [](UIRoot& r) -> UIPage* { return r.GetUIPageDLCSuccess(); }),
+        Kind<UIPageVideo>("video", [](UIRoot& r) -> UIPage* { return r.GetUIPageVideo(); }),
+        Kind<UIPageAD>("ad", [](UIRoot& r) -> UIPage* { return r.GetUIPageAd(); }),
+        Kind<UIPageUGCAD>("skin trial", [](UIRoot& r) -> UIPage* { return r.GetUIPageUGCAd(); }),
+        Kind<UIPageAchievement>("achievement",
+                                [](UIRoot& r) -> UIPage* { return r.GetUiPageAchievement(); }),
+        Kind<UIPageSendGiftAndShop>(
+            "shop", [](UIRoot& r) -> UIPage* { return r.GetUiPageSendGiftAndShop(); }),
+        Kind<UIPagePhonePart>("touch controls",
+                              [](UIRoot& r) -> UIPage* { return r.GetUiPagePhonePart(); }),
+        Kind<UIPageRate>("rate", [](UIRoot& r) -> UIPage* { return r.GetUIRate(); }),
+        Kind<UIPageCommonStartScene>(
+            "start notice", [](UIRoot& r) -> UIPage* { return r.GetUIPageCommonStartScene(); }),
+        Kind<UIPageQuickBuyProps>("quick buy",
+                                  [](UIRoot& r) -> UIPage* { return r.GetUIPageQuickBuyProps(); }),
+        Kind<UIPageVideoPad>("tips menu",
+                             [](UIRoot& r) -> UIPage* { return r.GetUiPageVideoPad(); }),
+        Kind<UIPageShare>("share", [](UIRoot& r) -> UIPage* { return r.GetUiPageShare(); }),
     };
     return kinds;
 }
@@ -131,123 +136,42 @@ TEST(UIRootPages, AMainPageBelowTheRootIsNotTheRootsOwn) {
     TestEngine t;
     GameObject* rootObject = GameObject::CreateUI("UIRoot");
     GameObject::CreateUI("UIPageMain", rootObject)->AddComponent<twofold::UIPageMain>();
-    EXPECT_EQ(rootObject->AddComponent<UIRoot>()->GetUIPageMain(), nullptr);
-}
-
-// Writes "tag.Show" / "tag.Close", and what `note` says at that moment, for every call.
-template <class Base>
-class Recording : public Base {
-  public:
-    Recording(Lines* lines, std::string tag) : lines_(lines), tag_(std::move(tag)) {}
-    Recording(const Recording&) = default;
-    ENGINE_CLONEABLE(Recording)
-
-    void Show() override {
-        Write("Show");
-        Base::Show();
-    }
-    void Close() override {
-        Write("Close");
-        Base::Close();
-    }
-
-    std::function<std::string()> note;
-
-  private:
-    void Write(const char* what) {
-        lines_->push_back(tag_ + "." + what + (note ? " " + note() : ""));
-    }
-    Lines* lines_;
-    std::string tag_;
-};
-
-// A root over recording pages of the level, move part, editors, fade and home interior.
-struct RecordedRoot {
-    RecordedRoot() {
-        GameObject* rootObject = GameObject::CreateUI("UIRoot");
-        scene = Add<twofold::UIPageScene>(rootObject, "Scene");
-        movePart = Add<twofold::UIPageMovePart>(rootObject, "MovePart");
-        editor = Add<twofold::UIPageEditor>(rootObject, "Editor");
-        editor->GetGameObject()->AddComponent<engine::Canvas>();
-        editorPhone = Add<twofold::UIPageEditorPhone>(rootObject, "EditorPhone");
-        fade = Add<twofold::UIPageGameOver>(rootObject, "GameOver");
-        home = Add<twofold::UIPageHomeInside>(rootObject, "Home");
-        root = rootObject->AddComponent<UIRoot>();
-        t.RunFrames(1);  // the pages begin (and the closing ones close)
-        lines.clear();
-    }
-    template <class T>
-    Recording<T>* Add(GameObject* rootObject, const char* tag) {
-        return GameObject::CreateUI(tag, rootObject)->AddComponent<Recording<T>>(&lines, tag);
-    }
-    int EditorSortingOrder() const {
-        return editor->GetGameObject()->GetComponent<engine::Canvas>()->GetSortingOrder();
-    }
-
-    TestEngine t;
-    Lines lines;
-    Recording<twofold::UIPageScene>* scene = nullptr;
-    Recording<twofold::UIPageMovePart>* movePart = nullptr;
-    Recording<twofold::UIPageEditor>* editor = nullptr;
-    Recording<twofold::UIPageEditorPhone>* editorPhone = nullptr;
-    Recording<twofold::UIPageGameOver>* fade = nullptr;
-    Recording<twofold::UIPageHomeInside>* home = nullptr;
-    UIRoot* root = nullptr;
-};
-
-TEST(UIRootOrder, ShowUIPageSceneShowsTheLevelBuildsItShowsTheMovePartThenClosesThePicker) {
-    RecordedRoot r;
-    r.movePart->note = [&r] {
-        return "map " + std::to_string(r.scene->GetCurMapID()) + " editor " +
-               std::to_string(r.EditorSortingOrder());
-    };
-    const int sortingBefore = r.EditorSortingOrder();
-    twofold::MapData map;
-    map.mapID = 12;
-    r.root->ShowUIPageScene(map);
-    // The map is built (which closes the home interior) before the move part shows, and the
-    // picker closes after it.
-    EXPECT_EQ(r.lines, (Lines{"Scene.Show", "Home.Close",
-                              "MovePart.Show map 12 editor " + std::to_string(sortingBefore)}));
-    EXPECT_EQ(r.EditorSortingOrder(), twofold::UIUtils::UIPageSceneSortLayer - 1);
-}
-
-TEST(UIRootOrder, ShowUIPageEditorPicksTheEditorOfTheBuildThenClosesTheLevelPages) {
-    const struct {
-        bool isPhoneEditor;
-        Lines lines;
-    } cases[] = {
-        {false,
-         {"Editor.Show", "EditorPhone.Close", "Scene.Close", "MovePart.Close", "GameOver.Close",
-          "Home.Close"}},
-        {true,
-         {"Editor.Close", "EditorPhone.Show", "Scene.Close", "MovePart.Close", "GameOver.Close",
-          "Home.Close"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.isPhoneEditor ? "phone editor" : "desktop editor");
-        RecordedRoot r;
-        twofold::GameSetting::IS_USE_FOR_PHONE_EDITOR = c.isPhoneEditor;
-        r.root->ShowUIPageEditor();
-        EXPECT_EQ(r.lines, c.lines);
-        EXPECT_EQ(r.editorPhone->IsShowing(), c.isPhoneEditor);
-        EXPECT_FALSE(r.scene->IsShowing());
-    }
-}
-
-TEST(UIRootOrder, ShowGameOverFadesFirstThenClosesTheHomeInterior) {
-    RecordedRoot r;
-    r.home->Show();
-    r.lines.clear();
-    r.root->ShowGameOver(403);
-    EXPECT_EQ(r.lines, (Lines{"GameOver.Show", "Home.Close"}));
-    EXPECT_EQ(r.fade->GetDLCMapID(), 403);
-    EXPECT_TRUE(r.fade->GetIsFadeIn());
+    EXPECT_EQ(rootObject->AddComponent<UIRoot>()->GetOwnPage<twofold::UIPageMain>(), nullptr);
 }
 
 template <class T>
 T* AddPage(GameObject* parent) {
     return GameObject::CreateUI("page", parent)->AddComponent<T>();
+}
+
+// A page of a class derived from a page class.
+class OwnLevelPage : public twofold::UIPageScene {
+  public:
+    OwnLevelPage() = default;
+    OwnLevelPage(const OwnLevelPage&) = default;
+    ENGINE_CLONEABLE(OwnLevelPage)
+};
+
+TEST(UIRootPages, ADerivedPageCountsAndAGonePageHasNoStandIn) {
+    using namespace twofold;
+    TestEngine t;
+    GameObject* rootObject = GameObject::CreateUI("UIRoot");
+    auto* level = AddPage<OwnLevelPage>(rootObject);
+    auto* firstRate = AddPage<UIPageRate>(rootObject);
+    AddPage<UIPageRate>(rootObject);
+    auto* detail = AddPage<UIPageDetail>(rootObject);
+    UIRoot* root = rootObject->AddComponent<UIRoot>();
+
+    EXPECT_EQ(root->GetPage<UIPageScene>(), level);
+    EXPECT_EQ(root->GetUIPageScene(), level);
+    // The first rate prompt goes before anyone asked for it, the detail page after: neither is
+    // replaced by a later page of its class.
+    EXPECT_EQ(root->GetPage<UIPageDetail>(), detail);
+    engine::DestroyImmediate(firstRate->GetGameObject());
+    AddPage<UIPageDetail>(rootObject);
+    engine::DestroyImmediate(detail->GetGameObject());
+    EXPECT_EQ(root->GetPage<UIPageRate>(), nullptr);
+    EXPECT_EQ(root->GetPage<UIPageDetail>(), nullptr);
 }
 
 TEST(UIRootMain, GettersHandBackTheStartScenesPages) {
@@ -262,13 +186,13 @@ TEST(UIRootMain, GettersHandBackTheStartScenesPages) {
     auto* shop = AddPage<UIPageSendGiftAndShop>(rootObject);
     auto* notice = AddPage<UIPageCommonStartScene>(rootObject);
     auto* share = AddPage<UIPageShare>(rootObject);
-    root->uiPageMain = mainPage;
-    root->uiPageUGC = community;
-    root->uiPageSettingPhone = settings;
-    root->uiPageAchievement = achievement;
-    root->uiPageSendGiftAndShop = shop;
-    root->uIPageCommonStartScene = notice;
-    root->uIPageShare = share;
+    root->SetPage(mainPage);
+    root->SetPage(community);
+    root->SetPage(settings);
+    root->SetPage(achievement);
+    root->SetPage(shop);
+    root->SetPage(notice);
+    root->SetPage(share);
 
     EXPECT_EQ(UIRootMain::GetInstance(), root);
     EXPECT_EQ(UIRoot::GetInstance(), nullptr);

@@ -1,4 +1,4 @@
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/flow/GameScenes.h"
+#include "game/frontend/GameScenes.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -6,8 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "game/flow/GameMgr.h"
-#include "game/flow/GameSceneBuilder.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameSceneBuilder.h"
 #include "game/frontend/LoadingBlack.h"
 #include "game/level_ui/UIPageRun.h"
 #include "game/look/AudioController.h"

@@ -1,4 +1,4 @@
-#include "game/flow/GameScenes.h"
+#include "game/frontend/GameScenes.h"
 
 #include <gtest/gtest.h>
 

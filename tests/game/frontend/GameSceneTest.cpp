@@ -1,4 +1,4 @@
-#include "game/flow/GameSceneBuilder.h"
+#include "game/frontend/GameSceneBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include "game/content/ReadMapUtils.h"
 #include "game/core/Actor.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/GameScenes.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/CameraConreoller.h"
@@ -93,8 +93,8 @@ TEST(GameScene, BuildsTheCameraTheFlowAndTheLevelPage) {
     auto* root = uiRoot->GetComponent<twofold::UIRoot>();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(twofold::UIRoot::GetInstance(), root);
-    ASSERT_NE(root->GetUIPageScene(), nullptr);
-    EXPECT_NE(root->GetUiPagePhonePart(), nullptr);
+    ASSERT_NE(root->GetPage<twofold::UIPageScene>(), nullptr);
+    EXPECT_NE(root->GetPageFindingAgain<twofold::UIPagePhonePart>(), nullptr);
 
     const struct {
         const char* band;
