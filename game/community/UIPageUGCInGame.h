@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/content/RunMode.h"
 #include "game/ui/UIPage.h"
 
 namespace engine {
@@ -43,8 +44,9 @@ class UIPageUGCInGame : public UIPage {
     engine::Ref<engine::Text> textTime;
 
   private:
-    inline static bool isPublishPlay = false;
-    inline static bool isPublishPlaySuccess = false;
+    // The publish-play flags; they live in RunMode.
+    inline static bool& isPublishPlay = RunMode::isPublishPlay;
+    inline static bool& isPublishPlaySuccess = RunMode::isPublishPlaySuccess;
 };
 
 }  // namespace twofold

@@ -2,10 +2,11 @@
 
 namespace twofold {
 
-// How the level scene is being run: editor open, editor test play, community level. Any layer
-// reads these here; the classes that switch a mode expose its flag under their own names
-// (GameSetting::IS_OPEN_EDITOR and IS_USE_FOR_PHONE_EDITOR, UIPageEditorPhone::IsPlayingFromEditor,
-// NetworkController's isPlayNetworkMap). Not stored; main thread only.
+// How the level scene is being run: editor open, editor test play, publish test play,
+// community level. Any layer reads these here; the classes that switch a mode expose its flag
+// under their own names (GameSetting::IS_OPEN_EDITOR and IS_USE_FOR_PHONE_EDITOR,
+// UIPageEditorPhone::IsPlayingFromEditor, NetworkController's isPlayNetworkMap,
+// UIPageUGCInGame's publish-play flags). Not stored; main thread only.
 class RunMode {
   public:
     RunMode() = delete;
@@ -16,6 +17,10 @@ class RunMode {
     static inline bool isUseForPhoneEditor = false;
     // An editor test play of the edited level is running.
     static inline bool isPlayingFromEditor = false;
+    // The edited level is test-played before it is published.
+    static inline bool isPublishPlay = false;
+    // That publish test play reached the exit.
+    static inline bool isPublishPlaySuccess = false;
     // A downloaded community level is being played; cleared when the game-server client goes.
     static inline bool isPlayNetworkMap = false;
     // The phone editor's selection move has been let go (true while none is under way).
@@ -28,6 +33,8 @@ class RunMode {
         isOpenEditor = false;
         isUseForPhoneEditor = false;
         isPlayingFromEditor = false;
+        isPublishPlay = false;
+        isPublishPlaySuccess = false;
         isPlayNetworkMap = false;
         isRealseSelectMove = true;
         isDeveloperMode = false;

@@ -10,6 +10,8 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPagePauseGame.h"
@@ -17,7 +19,6 @@
 #include "game/look/MaterialHelper.h"
 #include "game/online/ADHelper.h"
 #include "game/online/FacebookHelper.h"
-#include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/UIUtils.h"
 
@@ -70,7 +71,7 @@ void UIPageAD::Show() {
         OnADNull();
         ADHelper::RequestRewardAD();
     }
-    GAHelper::SendEvent(MapDataUtils::GetLevelEventName(ShownMapID(), "R"));
+    EventHub::Raise(AnalyticsEvent{MapDataUtils::GetLevelEventName(ShownMapID(), "R")});
 }
 
 void UIPageAD::OnClick(engine::Button* button) {
@@ -89,7 +90,7 @@ void UIPageAD::OnClick(engine::Button* button) {
         TimeHelper::SetTimeScale(1.0f);
         ADHelper::PlayRewardVideoAD();
         Close();
-        GAHelper::SendEvent(MapDataUtils::GetLevelEventName(ShownMapID(), "RClick"));
+        EventHub::Raise(AnalyticsEvent{MapDataUtils::GetLevelEventName(ShownMapID(), "RClick")});
     } else if (name == "ButtonFaceBook") {
         TimeHelper::SetTimeScale(1.0f);
         Close();

@@ -8,12 +8,13 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/ButtonType.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/online/GAHelper.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
@@ -30,7 +31,7 @@ UIPageScene* Scene() {
     return GameController::GetUIPageScene();
 }
 
-TutorialController* Tutorial() {
+const TutorialController* Tutorial() {
     return TutorialController::GetInstance();
 }
 
@@ -39,12 +40,11 @@ int TutorialStep() {
     return tutorial ? tutorial->GetIndexOfTutorial() : 0;
 }
 
-// The tutorial may run and stands at `step`: it moves on one step.
-bool AdvanceTutorial(bool isCanDo, int step) {
-    TutorialController* tutorial = Tutorial();
-    if (!isCanDo || !tutorial || tutorial->GetIndexOfTutorial() != step) return false;
-    tutorial->SetIndexOfTutorial(step + 1);
-    return true;
+// The tutorial may run and stands at `step`: it moves on one step and runs it.
+void AdvanceTutorial(bool isCanDo, int step, AbilityTutorial run) {
+    const TutorialController* tutorial = Tutorial();
+    if (!isCanDo || !tutorial || tutorial->GetIndexOfTutorial() != step) return;
+    EventHub::Raise(AbilityTutorialStepped{run, step + 1});
 }
 
 void Dialog(int line) {
@@ -186,43 +186,40 @@ void UIPageDetail::OnHide(bool isReturnFromPause) {
     if (scene && TutorialController::IsInTutorialNow(TutorialType::PutMemory_2))
         scene->ShowTip(GameString::GetString(38));
     RunFollowUp(static_cast<DetailType>(curDetailType));
-    TutorialController* tutorial = Tutorial();
-    if (tutorial && AdvanceTutorial(MapDataUtils::IsCanDoBubbleTutorial(), 4))
-        tutorial->TryBubbleTutorial();
+    AdvanceTutorial(MapDataUtils::IsCanDoBubbleTutorial(), 4, AbilityTutorial::Bubble);
 }
 
 void UIPageDetail::RunFollowUp(DetailType type) {
     UIPageScene* scene = Scene();
-    TutorialController* tutorial = Tutorial();
     switch (type) {
         case DetailType::eagle:
             Dialog(5);
-            GAHelper::SendEvent("Tutorial7");
+            EventHub::Raise(AnalyticsEvent{"Tutorial7"});
             break;
         case DetailType::key:
             Dialog(19);
-            GAHelper::SendEvent("Tutorial30");
+            EventHub::Raise(AnalyticsEvent{"Tutorial30"});
             break;
         case DetailType::laser:
             Dialog(32);
-            GAHelper::SendEvent("Tutorial27");
+            EventHub::Raise(AnalyticsEvent{"Tutorial27"});
             break;
         case DetailType::memory_outside:
             Dialog(39);
-            GAHelper::SendEvent("Tutorial36");
+            EventHub::Raise(AnalyticsEvent{"Tutorial36"});
             break;
         case DetailType::memory_inside:
-            GAHelper::SendEvent("Tutorial46");
+            EventHub::Raise(AnalyticsEvent{"Tutorial46"});
             break;
         case DetailType::pushable:
             Dialog(46);
             ShowDimmedButtons(scene);
-            GAHelper::SendEvent("Tutorial47");
+            EventHub::Raise(AnalyticsEvent{"Tutorial47"});
             break;
         case DetailType::pickable:
             Dialog(48);
             ShowDimmedButtons(scene);
-            GAHelper::SendEvent("Tutorial54");
+            EventHub::Raise(AnalyticsEvent{"Tutorial54"});
             break;
         case DetailType::grass:
             SetBlackCovers(scene, false);
@@ -237,31 +234,28 @@ void UIPageDetail::RunFollowUp(DetailType type) {
                 if (engine::Canvas* canvas = phone ? phone->GetCanvas() : nullptr)
                     canvas->SetSortingOrder(PHONE_SORTING_ORDER);
             }
-            GAHelper::SendEvent("Tutorial48");
+            EventHub::Raise(AnalyticsEvent{"Tutorial48"});
             break;
         case DetailType::bubble_outside:
-            if (tutorial && AdvanceTutorial(MapDataUtils::IsCanDoBubbleTutorial(), 1))
-                tutorial->TryBubbleTutorial();
+            AdvanceTutorial(MapDataUtils::IsCanDoBubbleTutorial(), 1, AbilityTutorial::Bubble);
             break;
         case DetailType::boom:
-            if (tutorial && AdvanceTutorial(MapDataUtils::IsCanDoBoomTutorial(), 10))
-                tutorial->TryBoomTutorial();
+            AdvanceTutorial(MapDataUtils::IsCanDoBoomTutorial(), 10, AbilityTutorial::Boom);
             break;
         case DetailType::damageable_outside:
-            if (tutorial && AdvanceTutorial(MapDataUtils::IsCanDoDamageableOutsideTutorial(), 2))
-                tutorial->TryDamageableOutsideTutorial();
+            AdvanceTutorial(MapDataUtils::IsCanDoDamageableOutsideTutorial(), 2,
+                            AbilityTutorial::DamageableOutside);
             break;
         case DetailType::damageable_inside:
-            if (tutorial && AdvanceTutorial(MapDataUtils::IsCanDoDamageableInsideTutorial(), 1))
-                tutorial->TryDamageableInsideTutorial();
+            AdvanceTutorial(MapDataUtils::IsCanDoDamageableInsideTutorial(), 1,
+                            AbilityTutorial::DamageableInside);
             break;
         case DetailType::nongravity:
-            if (tutorial && AdvanceTutorial(MapDataUtils::IsCanDoNogravityTutorial(), 7))
-                tutorial->TryNogravityTutorial();
+            AdvanceTutorial(MapDataUtils::IsCanDoNogravityTutorial(), 7,
+                            AbilityTutorial::Nogravity);
             break;
         case DetailType::tv:
-            if (tutorial && AdvanceTutorial(MapDataUtils::IsCanDoTVTutorial(), 2))
-                tutorial->TryTVTutorial();
+            AdvanceTutorial(MapDataUtils::IsCanDoTVTutorial(), 2, AbilityTutorial::TV);
             break;
         case DetailType::bubble_inside:
         case DetailType::Null:

@@ -11,14 +11,14 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
-#include "game/online/GAHelper.h"
 #include "game/player/InputController.h"
-#include "game/story/UIPageHomeInside.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
@@ -104,12 +104,7 @@ void UIPagePhonePart::OnClickMyButton(std::string_view name) {
 void UIPagePhonePart::Dispatch(std::string_view name) {
     if (name == "ButtonPause") return OnClickPause();
     if (name == "ButtonAD") return OnClickAD();
-    if (name == "ButtonBack") {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr)
-            home->HideCG();
-        return;
-    }
+    if (name == "ButtonBack") return EventHub::Raise(GalleryBackPressed{});
     InputController* input = InputController::GetInstance();
     if (!input) return;
     if (name == "ButtonDead") {
@@ -149,7 +144,7 @@ void UIPagePhonePart::OnClickAD() {
     }
     if (UIPageScene* page = GameController::GetUIPageScene()) page->ShowADTip();
     if (!GameSetting::IS_SKIP_AD) {
-        GAHelper::SendEvent(MapDataUtils::GetLevelEventName(mapID, "RFinish"));
+        EventHub::Raise(AnalyticsEvent{MapDataUtils::GetLevelEventName(mapID, "RFinish")});
     }
 }
 

@@ -6,7 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
-#include "game/story/VideoController.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -61,7 +62,7 @@ engine::Routine UIPageVideo::EndOnNextFrame() {
     co_await engine::NextFrame();
     if (videoPlayer) videoPlayer->Stop();
     Close();
-    VideoController::GetInstance()->OnVideoPlayEnd();
+    EventHub::Raise(VideoPlayEnded{});
 }
 
 }  // namespace twofold

@@ -17,6 +17,8 @@
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/GameUtils.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
@@ -24,7 +26,6 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
 #include "game/look/VideoPadController.h"
-#include "game/online/GAHelper.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -129,7 +130,8 @@ void UIPageVideoPad::OnClick(engine::Button* button) {
     if (name == "ButtonADTip") {
         if (UIPageScene* page = GameController::GetUIPageScene()) page->ShowADTip();
         if (!GameSetting::IS_SKIP_AD)
-            GAHelper::SendEvent(MapDataUtils::GetLevelEventName(ShownMapID(), "RFinish"));
+            EventHub::Raise(
+                AnalyticsEvent{MapDataUtils::GetLevelEventName(ShownMapID(), "RFinish")});
         Leave();
     } else if (name == "ButtonVideoTip") {
         if (ShownMapID() >= FIRST_VIDEO_MAP) ShowVideoTipPad();
@@ -169,7 +171,7 @@ void UIPageVideoPad::ShowVideoTipPad() {
     }
     curURI = url;
     if (videoController) videoController->Init(url);
-    GAHelper::SendEvent("WatchGuideVideo" + MapDataUtils::GetMainAndDLCStage(mapID));
+    EventHub::Raise(AnalyticsEvent{"WatchGuideVideo" + MapDataUtils::GetMainAndDLCStage(mapID)});
 }
 
 void UIPageVideoPad::HideVideoTipPad() {

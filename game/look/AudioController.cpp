@@ -7,11 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/content/GameData.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/PersistentInstance.h"
 #include "game/look/ResourcesHelper.h"
-#include "game/online/ADHelper.h"
-#include "game/online/FacebookHelper.h"
-#include "game/online/GAHelper.h"
 
 namespace twofold {
 
@@ -45,17 +44,16 @@ void AddSources(engine::GameObject* root, const char* groupName,
 void AudioController::OnCreate() {
     BaseBehaviour::OnCreate();
     if (!ClaimPersistentInstance(instance, this)) return;
-    FacebookHelper::OnCreate();
-    GAHelper::OnCreate();
+    EventHub::Raise(GlueCreated{});
 }
 
 void AudioController::OnBegin() {
-    if (instance.Get() == this) ADHelper::OnBegin();
+    if (instance.Get() == this) EventHub::Raise(GlueBegun{});
 }
 
 void AudioController::Tick() {
     // A second copy lives until the end of its first frame; only the instance drives the glue.
-    if (instance.Get() == this) ADHelper::Tick();
+    if (instance.Get() == this) EventHub::Raise(GlueTicked{});
 }
 
 void AudioController::OnDestroyed() {

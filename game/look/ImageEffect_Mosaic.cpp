@@ -5,20 +5,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/Shader.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/TimeHelper.h"
-#include "game/frontend/UIPageMain.h"
-#include "game/ui/UIRootMain.h"
 
 namespace twofold {
 
 namespace {
 
 constexpr int32_t MOSAIC_FULL = 200;
-
-UIPageMain* MainPage() {
-    UIRootMain* root = UIRootMain::GetInstance();
-    return root ? root->GetPage<UIPageMain>() : nullptr;
-}
 
 }  // namespace
 
@@ -50,7 +45,7 @@ void ImageEffect_Mosaic::Tick() {
         MosaicSize -= AnimateSpeedStep;
     } else if (MosaicSize == 0) {
         SetEnabled(false);
-        if (UIPageMain* page = MainPage()) page->HideimageAgainstTouch();
+        EventHub::Raise(MosaicTransition{false});
     }
 }
 
@@ -71,7 +66,7 @@ void ImageEffect_Mosaic::OnRenderFrame(const engine::Texture& src, engine::Textu
 
 float ImageEffect_Mosaic::AnimateAction(bool bIn, bool bExecute) {
     SetEnabled(true);
-    if (UIPageMain* page = MainPage()) page->ShowimageAgainstTouch();
+    EventHub::Raise(MosaicTransition{true});
     if (bExecute) MosaicSize = bIn ? MOSAIC_FULL : 0;
     _targetMosaicSize = bIn ? 0 : MOSAIC_FULL;
     _animateSpeedTime = AnimateSpeedTime;

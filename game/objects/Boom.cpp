@@ -12,6 +12,8 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/look/AudioController.h"
@@ -279,11 +281,10 @@ bool Boom::IsStopInNoGravity() {
 }
 
 void Boom::OnLandInNogravity() {
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     if (MapDataUtils::IsCanDoNogravityTutorial() && !isFadedOut && tutorial &&
         tutorial->GetIndexOfTutorial() == 4) {
-        tutorial->SetIndexOfTutorial(5);
-        tutorial->TryNogravityTutorial();
+        EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 5});
         if (InputController* input = InputController::GetInstance())
             input->SetIsIngoreAllInput(false);
     }
@@ -291,12 +292,11 @@ void Boom::OnLandInNogravity() {
 }
 
 void Boom::DoPressTutorial() {
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     if (!MapDataUtils::IsCanDoNogravityTutorial() || !tutorial ||
         tutorial->GetIndexOfTutorial() != 10)
         return;
-    tutorial->SetIndexOfTutorial(11);
-    tutorial->TryNogravityTutorial();
+    EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 11});
 }
 
 bool Boom::IsDisappearing() const {

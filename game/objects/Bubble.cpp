@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/content/GameDataController.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
@@ -18,7 +20,6 @@
 #include "game/objects/Gravity.h"
 #include "game/objects/Health.h"
 #include "game/objects/Portal.h"
-#include "game/online/GAHelper.h"
 #include "game/player/Player.h"
 #include "game/ui/UIUtils.h"
 
@@ -171,7 +172,7 @@ bool Bubble::IsBrustPlayer(engine::GameObject* object) {
     Player* player = GameController::GetCurPlayer();
     if (!player || !object || object != player->GetGameObject() || !isCanMove) return false;
     if (GameController::IsInside()) {
-        GAHelper::SendEvent("Dead");
+        EventHub::Raise(AnalyticsEvent{"Dead"});
         if (IsAnyPortalTransfering()) return false;
         GameDataController* data = GameDataController::GetInstance();
         if (data->IsExisSaveScene()) {

@@ -5,6 +5,8 @@
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
@@ -34,11 +36,9 @@ void Collect::Pick(engine::GameObject* object) {
     GameDataController::GetInstance()->AddColletCount();
     if (AudioController* audio = AudioController::GetInstance())
         audio->Play(SoundType::pickable_collect);
-    TutorialController* tutorial = TutorialController::GetInstance();
-    if (tutorial && MapDataUtils::IsCanDoBubbleTutorial() && tutorial->GetIndexOfTutorial() == 2) {
-        tutorial->SetIndexOfTutorial(3);
-        tutorial->TryBubbleTutorial();
-    }
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    if (tutorial && MapDataUtils::IsCanDoBubbleTutorial() && tutorial->GetIndexOfTutorial() == 2)
+        EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 3});
 }
 
 }  // namespace twofold

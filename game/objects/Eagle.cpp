@@ -8,6 +8,8 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/StringHelper.h"
 #include "game/flow/GameController.h"
@@ -17,7 +19,6 @@
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
-#include "game/online/GAHelper.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
 #include "game/story/TutorialController.h"
@@ -122,13 +123,13 @@ void Eagle::OnOverlapEnter(engine::Collider2D* other) {
     if (IsHome()) {
         if (ActionController* action = ActionController::GetInstance()) action->SetEagle(this);
         RefreshEventBGPos();
-        TutorialController* tutorial = TutorialController::GetInstance();
+        const TutorialController* tutorial = TutorialController::GetInstance();
         UIPageScene* page = GameController::GetUIPageScene();
         if (tutorial && page &&
             TutorialController::IsInTutorialNow(TutorialType::Home_SecondJump) &&
             !tutorial->GetIsShowDialogAfterEnterEalge()) {
             page->ShowDialog(GameString::GetString(LINE_DIALOG_ENTER));
-            tutorial->SetIsShowDialogAfterEnterEalge(true);
+            EventHub::Raise(TutorialHintShown{TutorialHint::DialogAfterEnterEagle});
             if (MyButton* button = page->GetMyButton(
                     UIPageScene::buttonString[static_cast<int>(ButtonType::Button_Action)])) {
                 const engine::Vector2 pos =
@@ -157,7 +158,7 @@ void Eagle::DoAction() {
         return;
     }
     if (TutorialController::IsInTutorialNow(TutorialType::Stroy_3))
-        GAHelper::SendEvent("Tutorial21");
+        EventHub::Raise(AnalyticsEvent{"Tutorial21"});
     SceneHelper::LoadScene(SceneHelper::SCENE_WORLD);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
@@ -19,7 +21,6 @@
 #include "game/objects/Health.h"
 #include "game/objects/Portal.h"
 #include "game/objects/Trigger.h"
-#include "game/online/GAHelper.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateReborn.h"
 #include "game/ui/UIUtils.h"
@@ -372,7 +373,7 @@ void Laser::HitPlayer() {
     if (health) health->DoDelta(-1);
     if (player->GetHealth() >= before) return;
     if (page) page->OnDeathCountAdd();
-    GAHelper::SendEvent("Dead");
+    EventHub::Raise(AnalyticsEvent{"Dead"});
 }
 
 }  // namespace twofold

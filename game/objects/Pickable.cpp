@@ -7,6 +7,8 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
@@ -15,7 +17,6 @@
 #include "game/objects/Eagle.h"
 #include "game/objects/EffectController.h"
 #include "game/objects/ObjectSuccess.h"
-#include "game/online/GAHelper.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
@@ -28,7 +29,7 @@ constexpr float PICK_SIZE = 40.0f;  // px, the trigger's side
 constexpr const char* DEFAULT_EFFECT = "ef_";
 
 int TutorialIndex() {
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     return tutorial ? tutorial->GetIndexOfTutorial() : 0;
 }
 
@@ -100,28 +101,26 @@ void Pickable::Pick(engine::GameObject* object) {
         PlaySound(SoundType::pickable_objectsuccess);
         if (TutorialController::IsInTutorialNow(TutorialType::GetPiece)) {
             HideDialog(true);
-            TutorialController::GetInstance()->TryTutorial(TutorialType::Stroy_7);
-            GAHelper::SendEvent("Tutorial51");
-            GAHelper::SendEvent("Tutorial52");
-            GAHelper::SendEvent("Tutorial53");
+            EventHub::Raise(TutorialTried{TutorialType::Stroy_7});
+            EventHub::Raise(AnalyticsEvent{"Tutorial51"});
+            EventHub::Raise(AnalyticsEvent{"Tutorial52"});
+            EventHub::Raise(AnalyticsEvent{"Tutorial53"});
             return;
         }
         if (MapDataUtils::IsCanDoBubbleTutorial() && TutorialIndex() == 6 &&
             !GameData::isPlayFromTutorial)
             GameData::isFinishBubbleTuorial = true;
-        if (MapDataUtils::IsCanDoNogravityTutorial() && TutorialIndex() == 8) {
-            TutorialController::GetInstance()->SetIndexOfTutorial(9);
-            TutorialController::GetInstance()->TryNogravityTutorial();
-        }
+        if (MapDataUtils::IsCanDoNogravityTutorial() && TutorialIndex() == 8)
+            EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 9});
         // TODO(wire): outside, with a portal, UIPageScene::ShowEventBG_Dot 50 px above the
         // first portal.
         letter = "F";
     } else if (selfActor->IsExistAbility(AbilityType::OBJECTINSIDE)) {
         if (TutorialController::IsInTutorialNow(TutorialType::EnterTheDoor)) {
             HideDialog(true);
-            TutorialController::GetInstance()->TryTutorial(TutorialType::Stroy_5);
+            EventHub::Raise(TutorialTried{TutorialType::Stroy_5});
             HideTutorialArrow();
-            GAHelper::SendEvent("Tutorial29");
+            EventHub::Raise(AnalyticsEvent{"Tutorial29"});
         } else if (TutorialController::IsInTutorialNow(TutorialType::Stroy_1)) {
             HideTutorialArrow();
             // TODO(wire): UIPageScene::ShowEventBG_Dot 50 px above the first portal (when the
@@ -129,12 +128,10 @@ void Pickable::Pick(engine::GameObject* object) {
             if (Player* player = GetPlayer()) player->TryIdle();
             if (InputController* input = InputController::GetInstance())
                 input->SetIsIngoreAllInput(true);
-            GAHelper::SendEvent("Tutorial12");
+            EventHub::Raise(AnalyticsEvent{"Tutorial12"});
         }
-        if (MapDataUtils::IsCanDoBubbleTutorial() && TutorialIndex() == 3) {
-            TutorialController::GetInstance()->SetIndexOfTutorial(4);
-            TutorialController::GetInstance()->TryBubbleTutorial();
-        }
+        if (MapDataUtils::IsCanDoBubbleTutorial() && TutorialIndex() == 3)
+            EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 4});
         // TODO(wire): on the jet-cube tutorial's map at step 10, UIPageDetail::ShowDetail of the
         // boom page (DetailType 10).
         PlaySound(SoundType::pickable_objectinside);
@@ -144,8 +141,8 @@ void Pickable::Pick(engine::GameObject* object) {
         ShowEagle();
         return;
     }
-    GAHelper::SendEvent(
-        GetLevelEventName(GameDataController::GetInstance()->GetCurMapID(), letter));
+    EventHub::Raise(AnalyticsEvent{
+        GetLevelEventName(GameDataController::GetInstance()->GetCurMapID(), letter)});
     ShowEagle();
 }
 

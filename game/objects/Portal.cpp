@@ -17,6 +17,8 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
@@ -31,7 +33,6 @@
 #include "game/look/SoundType.h"
 #include "game/objects/Collision.h"
 #include "game/objects/FixedPos.h"
-#include "game/online/GAHelper.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
@@ -268,7 +269,7 @@ void Portal::OnEnterPortal(engine::GameObject* object) {
     ActionController* action = ActionController::GetInstance();
     Player* player = GetPlayer();
     if (action) action->SetPortal(player->IsGrounded() ? this : nullptr);
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     if (tutorial && TutorialController::IsInTutorialNow(TutorialType::Stroy_1) &&
         !tutorial->GetIsShowedPressLOpenDoor()) {
         if (UIPageScene* page = GameController::GetUIPageScene()) {
@@ -281,7 +282,7 @@ void Portal::OnEnterPortal(engine::GameObject* object) {
                     {button.x + 960.0f * MathUtil::GetRealScreenRatio(), button.y - 540.0f});
             }
         }
-        tutorial->SetIsShowedPressLOpenDoor(true);
+        EventHub::Raise(TutorialHintShown{TutorialHint::PressLOpenDoor});
     }
 }
 
@@ -347,14 +348,14 @@ void Portal::Transfer() {
             page->HideTutorialArrow();
             page->HideHand();
         }
-        GAHelper::SendEvent("Tutorial16");
+        EventHub::Raise(AnalyticsEvent{"Tutorial16"});
     } else if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
         if (page) {
             page->HideDialog(false);
             page->HideTutorialArrow();
         }
         for (const char* event : {"Tutorial42", "Tutorial43", "Tutorial44", "Tutorial45"})
-            GAHelper::SendEvent(event);
+            EventHub::Raise(AnalyticsEvent{event});
     }
     isTransfering = true;
     if (IsShowState() && player) {
@@ -439,18 +440,17 @@ void Portal::AfterStepOut(Player* player) {
     player->TryIdle();
     SetIsIngoreGameInput(false);
     isTransfering = false;
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     if (!tutorial) return;
     if (TutorialController::IsInTutorialNow(TutorialType::Stroy_1)) {
         if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(false);
-        tutorial->TryTutorial(TutorialType::Stroy_2);
+        EventHub::Raise(TutorialTried{TutorialType::Stroy_2});
     } else if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
-        tutorial->TryTutorial(TutorialType::Stroy_6);
+        EventHub::Raise(TutorialTried{TutorialType::Stroy_6});
     }
     if (MapDataUtils::IsCanDoBubbleTutorial()) {
         if (tutorial->GetIndexOfTutorial() == 5) {
-            tutorial->SetIndexOfTutorial(6);
-            tutorial->TryBubbleTutorial();
+            EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 6});
         } else if (tutorial->GetIndexOfTutorial() == 4) {
             // TODO(wire): UIPageDetail::ShowDetail of bubble_inside (9).
         }

@@ -10,6 +10,8 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
@@ -180,7 +182,7 @@ bool Pushable::IsBePushing() {
             if (audio && !audio->IsPlaying(SoundType::box_pushing))
                 audio->Play(SoundType::box_pushing);
             if (TutorialController::IsInTutorialNow(TutorialType::EnterTheDoor))
-                TutorialController::GetInstance()->AfterPushingBox();
+                EventHub::Raise(TutorialBoxPushed{});
         }
         return true;
     }

@@ -4,12 +4,13 @@
 
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Pushable.h"
-#include "game/online/GAHelper.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 
@@ -62,7 +63,7 @@ bool IsCell(int col, int row, int wantedCol, int wantedRow) {
 }  // namespace
 
 void Pushable::CheckTutorial() {
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     if (!tutorial || !selfActor || !selfActor->GetImage()) return;
     const engine::Vector3 cell = MathUtil::GetGirdByImage(selfActor->GetImage());
     const int c = engine::Mathf::TruncToInt(cell.x);
@@ -70,51 +71,50 @@ void Pushable::CheckTutorial() {
     const bool isFlag = selfActor->IsExistAbility(AbilityType::FLAG);
     UIPageScene* page = GameController::GetUIPageScene();
 
-    const auto step = [tutorial](int to, void (TutorialController::*next)()) {
-        tutorial->SetIndexOfTutorial(to);
-        (tutorial->*next)();
+    const auto step = [](int to, AbilityTutorial next) {
+        EventHub::Raise(AbilityTutorialStepped{next, to});
     };
     const bool isBoomMap = MapDataUtils::IsCanDoBoomTutorial();
     if (isBoomMap && tutorial->GetIndexOfTutorial() == 6 && c >= 22 && isFlag)
-        step(7, &TutorialController::TryBoomTutorial);
+        step(7, AbilityTutorial::Boom);
     if (isBoomMap && tutorial->GetIndexOfTutorial() == 5 && r <= 3 && !isFlag)
-        step(6, &TutorialController::TryBoomTutorial);
+        step(6, AbilityTutorial::Boom);
     if (isBoomMap && tutorial->GetIndexOfTutorial() == 4 && r <= 8 && !isFlag)
-        step(5, &TutorialController::TryBoomTutorial);
+        step(5, AbilityTutorial::Boom);
     if (isBoomMap && tutorial->GetIndexOfTutorial() == 1 && c >= 14 && r <= 4 && isFlag)
-        step(2, &TutorialController::TryBoomTutorial);
+        step(2, AbilityTutorial::Boom);
     if (MapDataUtils::IsCanDoBubbleTutorial() && tutorial->GetIndexOfTutorial() == 6 && c >= 19 &&
         page)
         page->HideTutorialArrow();
     const bool isNogravityMap = MapDataUtils::IsCanDoNogravityTutorial();
     if (isNogravityMap && tutorial->GetIndexOfTutorial() == 2 && c >= 21 && !isFlag)
-        step(3, &TutorialController::TryNogravityTutorial);
+        step(3, AbilityTutorial::Nogravity);
     if (isNogravityMap && tutorial->GetIndexOfTutorial() == 1 && c >= 21 && isFlag)
-        step(2, &TutorialController::TryNogravityTutorial);
+        step(2, AbilityTutorial::Nogravity);
 
     if (!page) return;
     if (tutorial->IsInTutorialType(TutorialType::EnterTheDoor)) {
         if (IsCell(c, r, 15, 7)) {
             ShowArrows(page, 1, {CentreOf(16, 8)}, {LEFT});
-            GAHelper::SendEvent("Tutorial28");
+            EventHub::Raise(AnalyticsEvent{"Tutorial28"});
         } else if (IsCell(c, r, 12, 4)) {
             ShowArrows(page, 2, {CentreOf(13, 7), CentreOf(15, 8)}, {RIGHT, DOWN});
             ShowLaserDetailLater();
             LockOnly(page, {17.0f, 8.0f});
-            GAHelper::SendEvent("Tutorial26");
+            EventHub::Raise(AnalyticsEvent{"Tutorial26"});
         }
     } else if (tutorial->IsInTutorialType(TutorialType::PutMemory_2)) {
         if (c >= 18) page->HideTutorialArrow();
     } else if (tutorial->IsInTutorialType(TutorialType::GetPiece)) {
         if (IsCell(c, r, 12, 9)) {
             ShowArrows(page, 1, {CentreOf(15, 5)}, {DOWN});
-            GAHelper::SendEvent("Tutorial49");
+            EventHub::Raise(AnalyticsEvent{"Tutorial49"});
         } else if (IsCell(c, r, 14, 7)) {
             page->ShowRestartDialog();
         } else if (IsCell(c, r, 15, 7)) {
             ShowArrows(page, 1, {CentreOf(10, 9)}, {RIGHT});
             LockOnly(page, {15.0f, 7.0f});
-            GAHelper::SendEvent("Tutorial50");
+            EventHub::Raise(AnalyticsEvent{"Tutorial50"});
         }
     }
 }

@@ -10,6 +10,8 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
@@ -285,11 +287,9 @@ void Switch::OnEnterSwitchRegion(bool isEnter) {
         } else {
             action->SetCurSwitch(nullptr);
         }
-        TutorialController* tutorial = TutorialController::GetInstance();
-        if (tutorial && MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 1) {
-            tutorial->SetIndexOfTutorial(2);
-            tutorial->TryTVTutorial();
-        }
+        const TutorialController* tutorial = TutorialController::GetInstance();
+        if (tutorial && MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 1)
+            EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::TV, 2});
         return;
     }
     if (isEnter)
@@ -299,23 +299,22 @@ void Switch::OnEnterSwitchRegion(bool isEnter) {
 }
 
 void Switch::RunLeverTutorialHooks() const {
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     if (!tutorial) return;
     // Each step moves the counter one on from the value named, then runs that tutorial.
-    auto step = [tutorial](int from, void (TutorialController::*run)()) {
+    auto step = [tutorial](int from, AbilityTutorial run) {
         if (tutorial->GetIndexOfTutorial() != from) return;
-        tutorial->SetIndexOfTutorial(from + 1);
-        (tutorial->*run)();
+        EventHub::Raise(AbilityTutorialStepped{run, from + 1});
     };
     if (MapDataUtils::IsCanDoBoomTutorial()) {
-        step(7, &TutorialController::TryBoomTutorial);
-        step(2, &TutorialController::TryBoomTutorial);
+        step(7, AbilityTutorial::Boom);
+        step(2, AbilityTutorial::Boom);
     }
     if (MapDataUtils::IsCanDoDamageableOutsideTutorial())
-        step(1, &TutorialController::TryDamageableOutsideTutorial);
+        step(1, AbilityTutorial::DamageableOutside);
     if (MapDataUtils::IsCanDoNogravityTutorial()) {
-        step(9, &TutorialController::TryNogravityTutorial);
-        step(3, &TutorialController::TryNogravityTutorial);
+        step(9, AbilityTutorial::Nogravity);
+        step(3, AbilityTutorial::Nogravity);
     }
 }
 

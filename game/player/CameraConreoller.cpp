@@ -19,6 +19,8 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -526,7 +528,7 @@ void CameraConreoller::ResumeCameraPosOutHome() {
 
 void CameraConreoller::OnCameraChange() {
     if (!GameSetting::IS_USE_FOR_PHONE_EDITOR) return;
-    if (UIPageEditorPhone* editor = EditorPhone()) editor->OnCameraPosChange();
+    EventHub::Raise(EditorCameraMoved{});
 }
 
 void CameraConreoller::On_PinchIn() {

@@ -15,6 +15,8 @@
 #include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/PlatformHelper.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePause.h"
@@ -24,7 +26,6 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Health.h"
 #include "game/objects/Portal.h"
-#include "game/online/GAHelper.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateReborn.h"
 #include "game/player/PlayerStateRun.h"
@@ -230,13 +231,13 @@ void InputController::OnTouchTestDead() {
     GameData::isUsedPKey = true;
     if (Health* health = player->GetAbility<Health>(AbilityType::HEALTH)) health->DoDelta(-1);
     if (page) page->InitPlayingData();
-    GAHelper::SendEvent("Restart");
+    EventHub::Raise(AnalyticsEvent{"Restart"});
 }
 
 void InputController::OnTouchReadScene() {
     if (!IsCommandAllowed()) return;
     GameDataController::GetInstance()->ReadScene(false, true);
-    GAHelper::SendEvent("BackToLastStep");
+    EventHub::Raise(AnalyticsEvent{"BackToLastStep"});
 }
 
 void InputController::OnTouchPause(bool isForceTouch) {

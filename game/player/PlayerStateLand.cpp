@@ -1,5 +1,7 @@
 #include "game/player/PlayerStateLand.h"
 
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/look/AudioController.h"
 #include "game/player/Player.h"
@@ -20,9 +22,9 @@ void PlayerStateLand::OnEnter(Player* selfActor) {
     selfActor->SetVelocity({0.0f, 0.0f});
     selfActor->PlayerEffect(DUST, true);
     AudioController::GetInstance()->Play(SoundType::player_land);
-    if (TutorialController* tutorial = TutorialController::GetInstance()) {
+    if (const TutorialController* tutorial = TutorialController::GetInstance()) {
         if (tutorial->IsInTutorialType(TutorialType::Home_Jump))
-            tutorial->TryTutorial(TutorialType::Home_SecondJump);
+            EventHub::Raise(TutorialTried{TutorialType::Home_SecondJump});
         // TODO(wire): in Home_SecondJump above row 4, UIPageScene::ShowDialog(5) once
         // (TutorialController::GetIsHideDialogAfterSecondJump / SetIsHideDialogAfterSecondJump).
     }

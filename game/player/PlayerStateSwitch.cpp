@@ -8,6 +8,8 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
@@ -62,13 +64,12 @@ bool IsArrived(Player* selfActor) {
 
 // The tutorials that wait for a lever, in their order.
 void CheckTutorials() {
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     if (!tutorial) return;
     if (MapDataUtils::IsCanDoBoomTutorial()) {
         for (const int from : {9, 8, 6, 3}) {
             if (tutorial->GetIndexOfTutorial() != from) continue;
-            tutorial->SetIndexOfTutorial(from + 1);
-            tutorial->TryBoomTutorial();
+            EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Boom, from + 1});
             break;
         }
     }
@@ -77,8 +78,7 @@ void CheckTutorials() {
             if (InputController* input = InputController::GetInstance())
                 input->SetIsIngoreAllInput(true);
         } else if (tutorial->GetIndexOfTutorial() == 5) {
-            tutorial->SetIndexOfTutorial(6);
-            tutorial->TryNogravityTutorial();
+            EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 6});
         }
     }
     if (MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 2) {

@@ -7,7 +7,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/physics/Collider2D.h"
-#include "game/community/UIPageUGCInGame.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
@@ -16,21 +15,17 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/GameUtils.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
-#include "game/frontend/UIPageDLCSuccess.h"
-#include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/AchievementController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collision.h"
 #include "game/objects/ObjectSuccess.h"
 #include "game/objects/Pickable.h"
-#include "game/online/AdjustHelper.h"
-#include "game/online/AndroidHelper.h"
-#include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/story/TutorialController.h"
 
@@ -72,7 +67,7 @@ int CurMapID() {
 }
 
 bool IsEagleBack() {
-    TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialController* tutorial = TutorialController::GetInstance();
     return tutorial && tutorial->IsInTutorialType(TutorialType::EagleBack);
 }
 
@@ -159,8 +154,8 @@ int SuccessPoint::GetNextMapID() const {
 void SuccessPoint::OnEnterSuccessPoint(engine::GameObject* object) {
     if (!IsPlayer(object) || !IsCanSuccess()) return;
     if (RunMode::isPlayingFromEditor) {
-        if (UIPageUGCInGame::GetIsPublishPlay()) UIPageUGCInGame::SetIsPublishPlaySuccess(true);
-        UIPageEditorPhone::StopPlay();
+        if (RunMode::isPublishPlay) RunMode::isPublishPlaySuccess = true;
+        EventHub::Raise(EditorPlayFinished{});
         return;
     }
     if (IsEagleBack()) {
@@ -181,13 +176,9 @@ void SuccessPoint::OnSuccess() {
         return;
     }
     const int mapID = CurMapID();
-    if (AndroidHelper* bridge = AndroidHelper::GetInstance();
-        bridge && GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
-        if (const std::string label = AndroidHelper::GetLevelLabel(mapID); !label.empty())
-            bridge->AnalyticsFinishLevel(label);
-    }
+    EventHub::Raise(LevelFinished{mapID});
     if (MapDataUtils::IsMainLevel(mapID) && mapID == GameData::curLevel)
-        GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "userF"));
+        EventHub::Raise(AnalyticsEvent{Pickable::GetLevelEventName(mapID, "userF")});
 
     const bool isNetworkFinish = GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap;
     const int pack = PackOf(mapID);
@@ -197,10 +188,11 @@ void SuccessPoint::OnSuccess() {
         if (isNetworkFinish)
             FinishNetworkMap();
         else
-            UIPageDLCSuccess::ShowResult(MapDataUtils::MapIDForDLC1Portal + pack - 1);
+            EventHub::Raise(PackLevelFinished{MapDataUtils::MapIDForDLC1Portal + pack - 1});
         return;
     }
-    if (!GameSetting::IS_UGC_VERSION) GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "P"));
+    if (!GameSetting::IS_UGC_VERSION)
+        EventHub::Raise(AnalyticsEvent{Pickable::GetLevelEventName(mapID, "P")});
     FinishStoryLevel(mapID);
 }
 
@@ -221,7 +213,7 @@ void SuccessPoint::FinishNetworkMap() {
         if (CommonLoading* loading = scene ? scene->commonLoading.Get() : nullptr)
             loading->FinishAllTask(CommonLoadType::FINISH_STAGE, "StageFinishSuccess", true);
     });
-    GAHelper::SendEvent("CompleteLevel" + std::to_string(info.sid));
+    EventHub::Raise(AnalyticsEvent{"CompleteLevel" + std::to_string(info.sid)});
 }
 
 void SuccessPoint::FinishStoryLevel(int mapID) {
@@ -250,22 +242,22 @@ void SuccessPoint::ShowWorld() {
     }
     if (IsEagleBack()) {
         GameData::isFinishAllTutorial = true;
-        TutorialController::GetInstance()->ResetCurTutorialType();
+        EventHub::Raise(TutorialsFinished{});
     }
     const int mapID = CurMapID();
     const int index = MapDataUtils::GetLevelIndexFromMapID(mapID);
     if (index < 0) {
         // Not a story map: nothing to record.
     } else if (GameData::curLevel < index + 1) {
-        GAHelper::SendEvent(Pickable::GetLevelEventName(mapID, "userE"));
+        EventHub::Raise(AnalyticsEvent{Pickable::GetLevelEventName(mapID, "userE")});
         GameData::curLevel = std::min(index + 1, MAX_CUR_LEVEL);
         if (bool* flag = TutorialFlagForLevel(GameData::curLevel);
             flag && !GameData::isPlayFromTutorial)
             *flag = true;
-        UIPageWorld::SetWorldCurLevel(GameData::curLevel);
-        if (GameData::curLevel == 2) AdjustHelper::SendLevel3Event();
+        EventHub::Raise(WorldLevelChosen{GameData::curLevel});
+        EventHub::Raise(StoryLevelUnlocked{GameData::curLevel});
     } else {
-        UIPageWorld::SetWorldCurLevel(index);
+        EventHub::Raise(WorldLevelChosen{index});
     }
     const int collected = GameDataController::GetInstance()->GetCollectCount();
     if (index >= 0 && static_cast<size_t>(index) < GameData::collectCount.size() &&

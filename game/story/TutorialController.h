@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialType.h"
 #include "game/core/BaseBehaviour.h"
-#include "game/story/TutorialType.h"
 
 namespace engine {
 class Text;

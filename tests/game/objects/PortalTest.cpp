@@ -11,9 +11,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
+#include "game/content/GameString.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
@@ -22,6 +24,7 @@
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageGameOver.h"
+#include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/look/SoundType.h"
@@ -29,6 +32,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
 #include "game/player/PlayerStateRun.h"
+#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
@@ -208,6 +212,28 @@ TEST(Portal, FirstUseOpensAndStepsBackALaterUseWalksStraightIn) {
 
 // The player steps out of the door half a second after the flip, and game input comes back
 // only then.
+TEST(Portal, TheDoorHintOfTheFirstStoryStepIsGivenOnce) {
+    PortalLevel level;
+    ASSERT_TRUE(level.IsReady());
+    auto* tutorial = engine::GameObject::Create("TutorialController")
+                         ->AddComponent<twofold::TutorialController>();
+    GameData::isFinishAllTutorial = false;
+    tutorial->TryTutorial(twofold::TutorialType::Stroy_1);
+    ASSERT_TRUE(tutorial->IsInTutorialType(twofold::TutorialType::Stroy_1));
+    twofold::UIPageScene* page = twofold::GameController::GetUIPageScene();
+    ASSERT_NE(page, nullptr);
+    const std::string hint = twofold::GameString::GetString(20);
+    auto* body = level.player->myGameObject->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(body, nullptr);
+
+    level.portal->OnOverlapEnter(body);
+    EXPECT_EQ(page->GetDialogText(), hint);
+    page->HideDialog(false);
+    page->ShowDialog("other");
+    level.portal->OnOverlapEnter(body);
+    EXPECT_EQ(page->GetDialogText(), "other") << "the hint comes once a run";
+}
+
 TEST(Portal, TheFlipComesWithThePlayerHiddenAndThePlayerStepsOutAfterTheWait) {
     PortalLevel level;
     ASSERT_TRUE(level.IsReady());

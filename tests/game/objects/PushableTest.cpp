@@ -163,6 +163,20 @@ TEST(Pushable, PressingShorterThanTheWaitMovesNothingAndLettingGoEndsThePush) {
     EXPECT_TRUE(level.pushable->IsFreezeingX());
 }
 
+TEST(Pushable, OnlyInTheDoorTutorialDoesAPushThatMovesTheBoxReachTheTutorial) {
+    for (const bool isDoorTutorial : {false, true}) {
+        SCOPED_TRACE(isDoorTutorial ? "door tutorial" : "no tutorial");
+        twofold::test::ResetGameProcessState();
+        BoxLevel level({{5, 1}}, twofold::test::FloorAnd());
+        ASSERT_TRUE(level.IsReady());
+        auto* tutorial = engine::GameObject::Create("TutorialController")
+                             ->AddComponent<twofold::TutorialController>();
+        if (isDoorTutorial) tutorial->TryTutorial(twofold::TutorialType::EnterTheDoor);
+        ASSERT_TRUE(level.PushAndLetGoAfter(20.0f));
+        EXPECT_EQ(tutorial->GetIsAfterPushingBox(), isDoorTutorial);
+    }
+}
+
 TEST(Pushable, LetGoWhileSlidingTheBoxFinishesIntoTheNextCellAndStops) {
     BoxLevel level({{5, 1}}, twofold::test::FloorAnd());
     ASSERT_TRUE(level.IsReady());

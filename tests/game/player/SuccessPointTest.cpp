@@ -343,6 +343,17 @@ TEST_F(SuccessPointTest, EagleBackTutorialWaitsForTheTip) {
     EXPECT_TRUE(IsInCG());
 }
 
+TEST_F(SuccessPointTest, EagleBackAtASeenLevelEndsTheTutorialsAndOpensTheWorldMap) {
+    StartReady(3);
+    GameData::isShowedCG[2] = true;
+    tutorial->TryTutorial(twofold::TutorialType::EagleBack);
+    ASSERT_TRUE(tutorial->IsInTutorialType(twofold::TutorialType::EagleBack));
+    point->OnSuccess();
+    EXPECT_TRUE(GameData::isFinishAllTutorial);
+    EXPECT_EQ(tutorial->GetCurTutorialType(), twofold::TutorialType::Null);
+    EXPECT_EQ(SceneHelper::GetNextSceneID(), SceneHelper::SCENE_WORLD);
+}
+
 TEST_F(SuccessPointTest, NextMapComesFromTheConfig) {
     StartLevel(3);
     EXPECT_EQ(point->GetNextMapID(), 4);
