@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "game/ui/UIPage.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ class UIPageUGCInGame : public UIPage {
   private:
     inline static bool isPublishPlay = false;
     inline static bool isPublishPlaySuccess = false;
+    TWOFOLD_REGISTER_RESET(UIPageUGCInGame, Statics,
+                           [] { isPublishPlay = isPublishPlaySuccess = false; });
 };
 
 }  // namespace twofold

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/ProcessReset.h"
 #include "game/content/GameDataController.h"
 #include "game/level_ui/DetailType.h"
 #include "game/ui/UIPage.h"
@@ -61,6 +62,7 @@ class UIPageDetail : public UIPage {
     // ---- the page shown last ----
     // A DetailType value; -1 (Null) for none. Rewinds and level starts reset it.
     inline static int curDetailType = -1;
+    TWOFOLD_REGISTER_RESET(UIPageDetail, Statics, [] { curDetailType = -1; });
     static void SetCurDetailType(int detailType) { curDetailType = detailType; }
     static int GetCurDetailType() { return curDetailType; }
 

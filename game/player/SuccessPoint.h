@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ProcessReset.h"
 #include "game/core/Ability.h"
 
 namespace twofold {
@@ -41,6 +42,7 @@ class SuccessPoint : public Ability {
 
     // The current level has been completed; cleared by the level start.
     inline static bool isSuccessed = false;
+    TWOFOLD_REGISTER_RESET(SuccessPoint, Statics, [] { isSuccessed = false; });
     bool isWillSuccess = false;
     bool isShowedTip = false;
 
