@@ -14,7 +14,7 @@ template <class T>
 class LazySingleton {
   public:
     static T* GetInstance() {
-        (void)&processReset;  // instantiates the registration below with the first use of T
+        (void)&processReset;  // puts the registration below into every program that uses T
         if (!instance) instance.reset(new T());
         return instance.get();
     }

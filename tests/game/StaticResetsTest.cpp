@@ -33,9 +33,10 @@ struct Kept {
     const char* why;
 };
 const Kept KEPT[] = {
-    {"game/core/EventHub.h", "handlers",
-     "emptied and wired again by the process reset itself, after every registered reset"},
-    {"game/core/EventHub.h", "nextId", "only grows; an old handler id never matches a new one"},
+    // The process reset empties the hub itself, after every registered reset, and wires the
+    // game's handlers again, which must come after every other reset.
+    {"game/core/EventHub.h", "handlers", "emptied and wired again last by the process reset"},
+    {"game/core/EventHub.h", "nextId", "set back with the handlers"},
     {"game/core/StateMachine.h", "instance",
      "the one shared object of each state kind; states carry nothing read between entries"},
 };
