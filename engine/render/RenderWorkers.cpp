@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/ProcessReset.h"
+
 namespace engine {
 
 namespace {
@@ -197,5 +199,7 @@ void RenderWorkers::Prepare() {
 void RenderWorkers::Run(int count, const std::function<void(int, int)>& task) {
     SharedPool().Run(count, task);
 }
+
+TWOFOLD_REGISTER_RESET(RenderWorkers, Statics, [] { RenderWorkers::SetThreadCount(0); });
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // The logged-in player as the server last described them. TODO(wire): filled from the server's
@@ -17,6 +19,7 @@ struct UserInfo {
         checkpointCount = 0;
         tipCount = 0;
     }
+    TWOFOLD_REGISTER_RESET(UserInfo, Statics, &UserInfo::ResetToDefaults);
 };
 
 }  // namespace twofold

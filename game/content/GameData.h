@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/ProcessReset.h"
 #include "game/content/BindType.h"
 
 namespace twofold {
@@ -427,6 +428,7 @@ class GameData {
   private:
     // The progress rows of Save, in its order, without flushing.
     static void SaveProgressRows();
+    TWOFOLD_REGISTER_RESET(GameData, SavedData, &GameData::ResetToDefaults);
 };
 
 }  // namespace twofold

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ProcessReset.h"
 #include "game/content/LazySingleton.h"
 #include "game/content/SceneSnapshotStack.h"
 
@@ -162,6 +163,12 @@ class GameDataController : public LazySingleton<GameDataController> {
     bool isReadScene = false;
     std::optional<SceneSnapshotStack> sceneSnapshotStack;
     static inline SceneSnapshotter* sceneSnapshotter = nullptr;
+    // The wiring sets the snapshotter again after every reset.
+    TWOFOLD_REGISTER_RESET(GameDataController, Statics, [] {
+        curDetailType = -1;
+        isSuccessed = false;
+        sceneSnapshotter = nullptr;
+    });
 };
 
 }  // namespace twofold

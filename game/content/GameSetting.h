@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // Edition, mode and development switches of the build, read and written directly by the code
@@ -36,6 +38,7 @@ class GameSetting {
     // Every switch above back to its defined default, as the process starts; kept beside the
     // definitions, one line per switch.
     static void ResetToDefaults();
+    TWOFOLD_REGISTER_RESET(GameSetting, SavedData, &GameSetting::ResetToDefaults);
 };
 
 }  // namespace twofold

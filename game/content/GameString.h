@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // The languages of the text files, in file order; GameData::languageIndex holds one of them.
@@ -76,6 +78,7 @@ class GameString {
     // Splits at every line feed only; a carriage return stays part of its line.
     static std::vector<std::string> SplitLines(const std::string& text);
     static void ApplyLineRules(std::vector<std::string>& lines, bool isChinese);
+    TWOFOLD_REGISTER_RESET(GameString, Statics, &GameString::ResetToDefaults);
 };
 
 }  // namespace twofold

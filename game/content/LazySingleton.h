@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
+
+#include "engine/core/ProcessReset.h"
 
 namespace twofold {
 
@@ -11,6 +14,7 @@ template <class T>
 class LazySingleton {
   public:
     static T* GetInstance() {
+        (void)&processReset;  // puts the registration below into every program that uses T
         if (!instance) instance.reset(new T());
         return instance.get();
     }
@@ -24,6 +28,9 @@ class LazySingleton {
 
   private:
     static inline std::unique_ptr<T> instance;
+    // Every singleton is forgotten by the process reset; no class of its own needs a line.
+    static inline const engine::ProcessReset::Registrar processReset{
+        typeid(T).name(), engine::ResetPhase::Singletons, &LazySingleton::OnDestroyed};
 };
 
 }  // namespace twofold

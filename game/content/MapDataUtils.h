@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ProcessReset.h"
 
 namespace twofold {
 
@@ -40,6 +41,7 @@ class MapDataUtils {
     // Memory-point cells of the community level being shown, set by the level page; empty when
     // that level has none (or none was shown).
     static inline std::vector<engine::Vector2> netMapMemoryGridPoss;
+    TWOFOLD_REGISTER_RESET(MapDataUtils, Statics, [] { netMapMemoryGridPoss.clear(); });
 
     // Kinds of map id.
     // Any id of the list above.

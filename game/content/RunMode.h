@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // How the level scene is being run: editor open, editor test play, publish test play,
@@ -39,6 +41,7 @@ class RunMode {
         isRealseSelectMove = true;
         isDeveloperMode = false;
     }
+    TWOFOLD_REGISTER_RESET(RunMode, RunState, &RunMode::ResetToDefaults);
 };
 
 }  // namespace twofold

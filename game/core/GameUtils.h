@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessReset.h"
 #include "game/content/ItemPackage.h"
 
 namespace twofold {
@@ -52,6 +53,7 @@ class GameUtils {
     static bool DeleteAllFile(const std::string& fullPath);
     // The overseas editions.
     static bool IsForeignVersion();
+    TWOFOLD_REGISTER_RESET(GameUtils, Statics, &GameUtils::ResetToDefaults);
 };
 
 }  // namespace twofold

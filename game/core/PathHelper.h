@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // Folders of files shipped with the game. Main thread only.
@@ -16,6 +18,7 @@ class PathHelper {
   private:
     // Reused by every path request.
     static std::string defaultPath;
+    TWOFOLD_REGISTER_RESET(PathHelper, Statics, [] { defaultPath.clear(); });
 };
 
 }  // namespace twofold

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // Profiling markers; every sample does nothing in this build. The two switches are kept for the
@@ -24,6 +26,7 @@ class ProfileHelper {
         ((void)args, ...);
     }
     static void EndSample() {}
+    TWOFOLD_REGISTER_RESET(ProfileHelper, Statics, &ProfileHelper::ResetToDefaults);
 };
 
 }  // namespace twofold

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/device/Device.h"
 
 namespace twofold {
@@ -41,6 +42,7 @@ class TimeHelper {
   private:
     // Shared by the clock texts; emptied before each use.
     static std::string sb;
+    TWOFOLD_REGISTER_RESET(TimeHelper, Statics, [] { sb.clear(); });
 };
 
 }  // namespace twofold

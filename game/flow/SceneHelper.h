@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // Switches scenes. Every switch resets the time scale, saves the progress and opens the black
@@ -52,6 +54,7 @@ class SceneHelper {
     // The map the game scene reads when its level starts; kept until set again.
     static int32_t nextMapID;
     static int32_t preMapID;
+    TWOFOLD_REGISTER_RESET(SceneHelper, Statics, &SceneHelper::ResetToDefaults);
 
     static bool Switch(int sceneID, int mapID);
 };

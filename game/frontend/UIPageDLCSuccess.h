@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ProcessReset.h"
 #include "game/core/TimeHelper.h"
 #include "game/ui/UIPage.h"
 
@@ -45,6 +46,7 @@ class UIPageDLCSuccess : public UIPage {
   private:
     inline static double timeStartLevel = 0.0;
     inline static int showResultCount = 0;
+    TWOFOLD_REGISTER_RESET(UIPageDLCSuccess, Statics, &UIPageDLCSuccess::ResetToDefaults);
 };
 
 }  // namespace twofold

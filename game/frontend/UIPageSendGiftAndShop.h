@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessReset.h"
 #include "game/ui/UIPage.h"
 
 namespace twofold {
@@ -40,6 +41,7 @@ class UIPageSendGiftAndShop : public UIPage {
 
     // The skins the player owns, in the shop's order. TODO(wire): filled from the player's data.
     static inline std::vector<int> mySkin;
+    TWOFOLD_REGISTER_RESET(UIPageSendGiftAndShop, Statics, [] { mySkin.clear(); });
 
   private:
     bool isFromSendGift = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // The world map page. For now only its current story level. TODO(wire): the page arrives with the
@@ -16,6 +18,7 @@ class UIPageWorld {
 
   private:
     static inline int curLevel = -1;
+    TWOFOLD_REGISTER_RESET(UIPageWorld, Statics, [] { curLevel = -1; });
 };
 
 }  // namespace twofold

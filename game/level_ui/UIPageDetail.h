@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/ProcessReset.h"
 #include "game/content/GameDataController.h"
 #include "game/level_ui/DetailType.h"
 #include "game/ui/UIPage.h"

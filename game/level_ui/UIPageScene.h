@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Tween.h"
 #include "game/content/Item.h"
@@ -60,6 +61,7 @@ class UIPageScene : public UIPage {
 
     // The player is born at the eagle's arrival point when the game scene starts.
     inline static bool IsBornEaglePos = false;
+    TWOFOLD_REGISTER_RESET(UIPageScene, Statics, [] { IsBornEaglePos = false; });
 
     // Finds the drawing bands "LayerBackGround", "LayerEntity", "LayerPlayer" (sorting orders
     // -100, -60, -20) and the border colliders "ColliderLeft" / "ColliderRight" among the page's

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 
 namespace twofold {
 
@@ -80,6 +81,7 @@ class OutLog : public engine::Component {
     bool IsKept() const;
 
     static inline engine::Ref<OutLog> instance;
+    TWOFOLD_REGISTER_RESET(OutLog, Statics, &OutLog::ResetToDefaults);
     int subscription = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -265,5 +266,7 @@ bool Gravity::GetIsPlayerEnter() const {
         return true;
     return dx < BESIDE_X && dy < MathUtil::GIRD_LENGTH;
 }
+
+TWOFOLD_REGISTER_RESET(Gravity, Statics, &Gravity::ForgetFrictionMaterial);
 
 }  // namespace twofold

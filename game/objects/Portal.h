@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/ui/Image.h"
 #include "game/core/Ability.h"
 
@@ -108,6 +109,7 @@ class Portal : public Ability {
     void TickWait(Player* player);
     void AfterStepOut(Player* player);
     static float GetDoorX(const Actor* actor);
+    TWOFOLD_REGISTER_RESET(Portal, Statics, &Portal::ResetToDefaults);
 };
 
 }  // namespace twofold

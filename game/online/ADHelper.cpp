@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
@@ -234,5 +235,7 @@ std::string ADHelper::GetRewardLabel() {
     const UIPageScene* page = GameController::GetUIPageScene();
     return MapDataUtils::GetMainAndDLCStage(page ? page->GetCurMapID() : 0);
 }
+
+TWOFOLD_REGISTER_RESET(ADHelper, Statics, &ADHelper::ResetToDefaults);
 
 }  // namespace twofold

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/routines/Routine.h"
 #include "game/core/BaseBehaviour.h"
@@ -235,6 +236,7 @@ class AndroidHelper : public BaseBehaviour {
                          const std::string& message);
 
     static inline std::function<void()> quitApplication;
+    TWOFOLD_REGISTER_RESET(AndroidHelper, Statics, &AndroidHelper::ResetToDefaults);
 };
 
 }  // namespace twofold

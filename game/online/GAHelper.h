@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // The analytics glue: named design events for the engine's analytics service, mirrored to the
@@ -41,6 +43,7 @@ class GAHelper {
 
   private:
     inline static std::string preStrEvent;
+    TWOFOLD_REGISTER_RESET(GAHelper, Statics, &GAHelper::ResetToDefaults);
 };
 
 }  // namespace twofold

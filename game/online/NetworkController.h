@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/io/Json.h"
 #include "engine/routines/Routine.h"
 #include "game/content/BindType.h"
@@ -438,6 +439,7 @@ class NetworkController : public BaseBehaviour {
     static inline std::function<void()> quitApplication;
     static inline bool isShowedNoNetworkTip = false;
     static inline int requestsUnderway = 0;
+    TWOFOLD_REGISTER_RESET(NetworkController, Statics, &NetworkController::ResetToDefaults);
 
     MapInfo curMapInfo;
 };

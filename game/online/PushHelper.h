@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "engine/core/ProcessReset.h"
+
 namespace twofold {
 
 // The push-notification glue over the engine's push service: started on the iOS domestic build,
@@ -32,6 +34,7 @@ class PushHelper {
     static inline bool isPassAllLevel = false;
 
     static void ResetToDefaults();
+    TWOFOLD_REGISTER_RESET(PushHelper, Statics, &PushHelper::ResetToDefaults);
 };
 
 }  // namespace twofold

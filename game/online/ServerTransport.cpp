@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessReset.h"
 
 namespace twofold {
 
@@ -47,11 +48,17 @@ class HttpsTransport : public ServerTransport {
     }
 };
 
-}  // namespace
-
-ServerTransport& ServerTransport::Https() {
+HttpsTransport& TheHttpsTransport() {
     static HttpsTransport transport;
     return transport;
 }
+
+}  // namespace
+
+ServerTransport& ServerTransport::Https() {
+    return TheHttpsTransport();
+}
+
+TWOFOLD_REGISTER_RESET(ServerTransport, Statics, [] { TheHttpsTransport() = HttpsTransport(); });
 
 }  // namespace twofold

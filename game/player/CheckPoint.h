@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ProcessReset.h"
 #include "game/core/Ability.h"
 
 namespace twofold {
@@ -38,6 +39,7 @@ class CheckPoint : public Ability {
     // The player stands in some check point; shared by all of them, cleared by leaving any.
     inline static bool isPlayerStay = false;
     static void ResetToDefaults() { isPlayerStay = false; }
+    TWOFOLD_REGISTER_RESET(CheckPoint, Statics, &CheckPoint::ResetToDefaults);
 
   private:
     void CheckLoopAnimation();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ class PlayerHelper {
 
   private:
     static std::array<engine::RaycastHit2D, 3> raycastHit2Ds;
+    TWOFOLD_REGISTER_RESET(PlayerHelper, Statics, [] { raycastHit2Ds = {}; });
 };
 
 }  // namespace twofold
