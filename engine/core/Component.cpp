@@ -14,9 +14,7 @@ Component::Component(const Component& other)
       enabled_(other.enabled_),
       isTransform_(other.isTransform_),
       physicsRole_(other.physicsRole_),
-      hearsContactStay_(other.hearsContactStay_),
-      hearsOverlapStay_(other.hearsOverlapStay_),
-      frameHooks_(other.frameHooks_),
+      heardHooks_(other.heardHooks_),
       forwardedHooks_(other.forwardedHooks_) {}
 
 Component::~Component() = default;
@@ -35,10 +33,12 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::HearForwardedHooks(uint8_t heard) {
     const auto hooks =
-        static_cast<uint8_t>((frameHooks_ & ~forwardedHooks_) | (heard & forwardedHooks_));
-    if (hooks == frameHooks_) return;
-    frameHooks_ = hooks;
-    if (tickSlot_ >= 0) {
+        static_cast<uint8_t>((heardHooks_ & ~forwardedHooks_) | (heard & forwardedHooks_));
+    const auto changed = static_cast<uint8_t>(hooks ^ heardHooks_);
+    if (changed == 0) return;
+    heardHooks_ = hooks;
+    if (changed & (CONTACT_STAY | OVERLAP_STAY)) MarkStayHearingChanged();
+    if ((changed & ALL_FRAME_HOOKS) && tickSlot_ >= 0) {
         if (Engine* engine = Engine::TryCurrent()) engine->RelistFrameHooks(this);
     }
 }

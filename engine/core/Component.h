@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Object.h"
@@ -49,18 +48,26 @@ class Component : public Object {
     virtual void OnOverlapStay(Collider2D*) {}
     virtual void OnOverlapExit(Collider2D*) {}
 
+    // The hooks heard one by one: the engine dispatches each only to components that hear it.
+    // What a component hears is known from its class at AddComponent (one keeping a no-op hook
+    // does not hear it; anything unknown is assumed heard); a class that only forwards some
+    // hooks to parts it holds hears those while a part does (see HearForwardedHooks).
+    enum Hook : uint8_t {
+        TICK = 1,
+        FIXED_TICK = 2,
+        LATE_TICK = 4,
+        ALL_FRAME_HOOKS = 7,
+        CONTACT_STAY = 8,
+        OVERLAP_STAY = 16,
+        ALL_HOOKS = 31,
+    };
     // Whether the stay hooks can do anything: the physics step delivers stays only to components
-    // that hear them. Known from the class at AddComponent (one keeping the no-op hooks is deaf);
-    // a component that forwards its hooks answers for what it forwards to. Cheap: asked per stay.
-    virtual bool HearsContactStay() const { return hearsContactStay_; }
-    virtual bool HearsOverlapStay() const { return hearsOverlapStay_; }
+    // that hear them. Cheap: asked per stay.
+    bool HearsContactStay() const { return (heardHooks_ & CONTACT_STAY) != 0; }
+    bool HearsOverlapStay() const { return (heardHooks_ & OVERLAP_STAY) != 0; }
     // Grows whenever what an object's components hear of stays may have changed (a component
-    // added or destroyed, a forwarder's answer changed): an answer got at this count holds.
+    // added or destroyed, a forwarder's parts changed): an answer got at this count holds.
     static uint64_t StayHearingCount() { return stayHearingCount_; }
-
-    // Per-frame hooks the class declares; the engine dispatches each only to components that
-    // declare it. Known from the class at AddComponent; anything else is assumed to declare all.
-    enum FrameHook : uint8_t { TICK = 1, FIXED_TICK = 2, LATE_TICK = 4, ALL_FRAME_HOOKS = 7 };
 
     // What of it the physics world places, told without a cast on the sync's hot path.
     enum class PhysicsRole : uint8_t { NONE, BODY, COLLIDER };
@@ -97,11 +104,11 @@ class Component : public Object {
 
   protected:
     void MarkAsTransform() { isTransform_ = true; }
-    // For a class that only forwards some frame hooks (see ForwardedFrameHooks): which of those
-    // it has something to forward to now. Those it does not hear are not dispatched to it.
+    // For a class that only forwards some hooks (see ForwardedHooks): which of those it has
+    // something to forward to now (Hook bits). Those it does not hear are not dispatched to it.
     void HearForwardedHooks(uint8_t heard);
-    // A forwarder's HearsContactStay or HearsOverlapStay answer changed.
-    static void MarkStayHearingChanged() { ++stayHearingCount_; }
+    // Of the hooks it forwards, those it hears now.
+    uint8_t ForwardedHooksHeard() const { return heardHooks_ & forwardedHooks_; }
     void MarkPhysicsRole(PhysicsRole role) { physicsRole_ = role; }
 
   private:
@@ -109,6 +116,9 @@ class Component : public Object {
     friend class Engine;
     friend class Instantiator;
     friend void DestroyImmediate(GameObject*);
+    // What some object's components hear of stays may have changed.
+    static void MarkStayHearingChanged() { ++stayHearingCount_; }
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -116,70 +126,10 @@ class Component : public Object {
     bool destroyed_ = false;
     bool isTransform_ = false;
     PhysicsRole physicsRole_ = PhysicsRole::NONE;
-    bool hearsContactStay_ = true;
-    bool hearsOverlapStay_ = true;
-    uint8_t frameHooks_ = ALL_FRAME_HOOKS;  // dispatched now
-    uint8_t forwardedHooks_ = 0;            // of those declared, the ones only forwarded
+    uint8_t heardHooks_ = ALL_HOOKS;  // dispatched now
+    uint8_t forwardedHooks_ = 0;      // of those declared, the ones only forwarded
     int tickSlot_ = -1;
     inline static uint64_t stayHearingCount_ = 1;  // only grows: answers of old counts stay stale
 };
-
-// Whether `T` (or a class between it and `Base`) declares the stay hook; an override it cannot
-// name from here counts as declared.
-template <class T, class Base>
-constexpr bool DeclaresContactStay() {
-    if constexpr (requires { &T::OnContactStay; })
-        return !std::is_same_v<decltype(&T::OnContactStay), decltype(&Base::OnContactStay)>;
-    return true;
-}
-template <class T, class Base>
-constexpr bool DeclaresOverlapStay() {
-    if constexpr (requires { &T::OnOverlapStay; })
-        return !std::is_same_v<decltype(&T::OnOverlapStay), decltype(&Base::OnOverlapStay)>;
-    return true;
-}
-
-// The per-frame hooks `T` declares (see Component::FrameHook); an override it cannot name from
-// here counts as declared.
-template <class T>
-constexpr uint8_t DeclaredFrameHooks() {
-    uint8_t hooks = 0;
-    if constexpr (requires { &T::Tick; }) {
-        if (!std::is_same_v<decltype(&T::Tick), decltype(&Component::Tick)>)
-            hooks |= Component::TICK;
-    } else {
-        hooks |= Component::TICK;
-    }
-    if constexpr (requires { &T::FixedTick; }) {
-        if (!std::is_same_v<decltype(&T::FixedTick), decltype(&Component::FixedTick)>)
-            hooks |= Component::FIXED_TICK;
-    } else {
-        hooks |= Component::FIXED_TICK;
-    }
-    if constexpr (requires { &T::LateTick; }) {
-        if (!std::is_same_v<decltype(&T::LateTick), decltype(&Component::LateTick)>)
-            hooks |= Component::LATE_TICK;
-    } else {
-        hooks |= Component::LATE_TICK;
-    }
-    return hooks;
-}
-
-// The frame hooks `T` only forwards to parts it holds: a class names the one doing the
-// forwarding as `FrameHookForwarder`; its hooks that `T` does not override again count.
-template <class T>
-constexpr uint8_t ForwardedFrameHooks() {
-    if constexpr (requires { typename T::FrameHookForwarder; }) {
-        using F = typename T::FrameHookForwarder;
-        uint8_t hooks = 0;
-        if (std::is_same_v<decltype(&T::Tick), decltype(&F::Tick)>) hooks |= Component::TICK;
-        if (std::is_same_v<decltype(&T::FixedTick), decltype(&F::FixedTick)>)
-            hooks |= Component::FIXED_TICK;
-        if (std::is_same_v<decltype(&T::LateTick), decltype(&F::LateTick)>)
-            hooks |= Component::LATE_TICK;
-        return hooks & DeclaredFrameHooks<F>();
-    }
-    return 0;
-}
 
 }  // namespace engine

@@ -117,7 +117,7 @@ void Engine::RegisterComponent(Component* c) {
     };
     // Each slot written once: most components hear none of the three hooks, and every one
     // waits to begin. (A braced list is evaluated in order.)
-    const uint8_t hooks = c->frameHooks_;
+    const uint8_t hooks = c->heardHooks_;
     hookSlots_.push_back({(hooks & HOOK_BITS[TICK_LIST]) ? list(TICK_LIST) : -1,
                           (hooks & HOOK_BITS[FIXED_TICK_LIST]) ? list(FIXED_TICK_LIST) : -1,
                           (hooks & HOOK_BITS[LATE_TICK_LIST]) ? list(LATE_TICK_LIST) : -1,
@@ -144,7 +144,7 @@ void Engine::RelistFrameHooks(Component* c) {
     std::array<int, FRAME_HOOKS>& slots = hookSlots_[static_cast<size_t>(c->tickSlot_)];
     for (size_t h = 0; h < FRAME_HOOKS; ++h) {
         if (h == BEGIN_LIST) continue;
-        const bool hears = (c->frameHooks_ & HOOK_BITS[h]) != 0;
+        const bool hears = (c->heardHooks_ & HOOK_BITS[h]) != 0;
         if (!hears && slots[h] >= 0) {
             frameHooks_[h][static_cast<size_t>(slots[h])] = nullptr;
             slots[h] = -1;

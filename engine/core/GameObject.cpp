@@ -32,9 +32,9 @@ GameObject::GameObject(std::string&& name, Transform* transform, bool placed)
         transform->gameObject_ = this;
         transform->created_ = true;
         // Only Made's classes come here, and they keep the no-op stay hooks.
-        static_assert(!DeclaresContactStay<RectTransform, Component>() &&
-                      !DeclaresOverlapStay<RectTransform, Component>());
-        transform->hearsContactStay_ = transform->hearsOverlapStay_ = false;
+        static_assert((DeclaredHooks<RectTransform, Component>() &
+                       (Component::CONTACT_STAY | Component::OVERLAP_STAY)) == 0);
+        transform->heardHooks_ = Component::ALL_FRAME_HOOKS;
         transform_ = transform;
         rect_ = transform_->IsRect() ? static_cast<RectTransform*>(transform_) : nullptr;
         components_.push_back(std::unique_ptr<Component>(transform));
@@ -85,7 +85,7 @@ void GameObject::SetLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
     // The physics world rebuilds what it placed for the object from its changed transforms.
-    transform_->MarkObjectChanged();
+    TransformChanges::MarkObjectChanged(*transform_);
 }
 
 Scene* GameObject::RootScene() const {

@@ -10,6 +10,7 @@
 #include "engine/core/Cast.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentList.h"
+#include "engine/core/HookHearing.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -78,11 +79,9 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        raw->hearsContactStay_ = DeclaresContactStay<T, Component>();
-        raw->hearsOverlapStay_ = DeclaresOverlapStay<T, Component>();
         // Forwarded hooks wait until there is something to forward them to.
-        raw->forwardedHooks_ = ForwardedFrameHooks<T>();
-        raw->frameHooks_ = DeclaredFrameHooks<T>() & ~raw->forwardedHooks_;
+        raw->forwardedHooks_ = ForwardedHooks<T>();
+        raw->heardHooks_ = DeclaredHooks<T, Component>() & ~raw->forwardedHooks_;
         Attach(std::move(owned));
         return raw;
     }

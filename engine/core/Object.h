@@ -1,22 +1,11 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-// The handle pool poisons its free cells under AddressSanitizer.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define TWOFOLD_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define TWOFOLD_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define TWOFOLD_POISON(p, n) ((void)(p), (void)(n))
-#define TWOFOLD_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
 
 namespace engine {
 
@@ -28,28 +17,10 @@ struct ObjectHandle {
     Object* ptr = nullptr;
     uint32_t holders = 0;
 
-    // Cells come from a main-thread pool: a level build makes and drops thousands at once, and
-    // the general heap, fragmented by the previous build, is slow to serve them. Inline: the
-    // pool hands out a short run of free cells claimed from its bitmap, one after the other.
-    static void* operator new(std::size_t size) {
-        if (size != sizeof(ObjectHandle) || run_.free == 0) return TakeOutsideRun(size);
-        ObjectHandle* cell = run_.base + std::countr_zero(run_.free);
-        run_.free &= run_.free - 1;
-        TWOFOLD_UNPOISON(cell, sizeof(ObjectHandle));
-        return cell;
-    }
+    // Cells come from a main-thread pool (a level build makes and drops thousands at once, and
+    // the general heap, fragmented by the previous build, is slow to serve them).
+    static void* operator new(std::size_t size);
     static void operator delete(void* cell, std::size_t size) noexcept;
-
-  private:
-    friend class HandlePool;
-    // Free cells claimed from one bitmap word of the pool; still poisoned until taken.
-    struct Run {
-        ObjectHandle* base;
-        uint64_t free;  // bit i set: base + i is free
-    };
-    static void* TakeOutsideRun(std::size_t size);
-    // Never reset: it belongs to the pool, which outlives every handle.
-    static inline Run run_{nullptr, 0};
 };
 
 // Counted pointer to a liveness cell. Scene objects and their handles belong to the main thread,
@@ -92,7 +63,7 @@ class HandlePtr {
 // object with a new handle, never an alias.
 class Object {
   public:
-    Object() : handle_(new ObjectHandle) { handle_->ptr = this; }
+    Object();
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) = delete;
     virtual ~Object() { handle_->ptr = nullptr; }

@@ -13,36 +13,8 @@ Affine2D Affine2D::Inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
-std::vector<Transform*>& Transform::Journal() {
-    // Never destroyed: transforms that outlive static destruction still unlist themselves.
-    static auto* journal = new std::vector<Transform*>();
-    return *journal;
-}
-
 Transform::~Transform() {
-    if (listing_.take == journalTake_ && !journalFull_) Journal()[listing_.index] = nullptr;
-}
-
-void Transform::List() {
-    listing_.take = journalTake_;
-    if (journalFull_) return;
-    std::vector<Transform*>& journal = Journal();
-    if (journal.size() == JOURNAL_CAPACITY) {
-        journalFull_ = true;
-        journal.clear();
-        return;
-    }
-    listing_.index = journal.size();
-    journal.push_back(this);
-}
-
-bool Transform::TakeChanged(std::vector<Transform*>& out, uint64_t& take) {
-    out.clear();
-    out.swap(Journal());
-    take = journalTake_++;
-    const bool complete = !journalFull_;
-    journalFull_ = false;
-    return complete;
+    TransformChanges::Forget(changes_);
 }
 
 Affine2D Transform::LocalMatrix() const {

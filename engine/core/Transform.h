@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformChanges.h"
 
 namespace engine {
 
@@ -52,31 +53,11 @@ class Transform : public Component {
     Vector3 GetLocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
 
-    // Grows whenever any transform's placement, the hierarchy or the screen size changes, so
-    // caches of world positions (the physics world's) can tell when nothing moved.
-    static uint64_t ChangeCount() { return changeCount_; }
-    // A change that may reach every transform (screen size, what cameras show).
-    static void MarkChanged() { globalStamp_ = ++changeCount_; }
-    // The ChangeCount() of the latest change of that kind: a matrix read at count S is still
-    // right while the global stamp and the stamps along its chain are at most S. The position
-    // stamp covers this transform's own position (which its children do not depend on), the
-    // shape stamp everything else of it (turn, scale, rectangle, parent).
-    static uint64_t GlobalStamp() { return globalStamp_; }
-    uint64_t PositionStamp() const { return positionStamp_; }
-    uint64_t ShapeStamp() const { return shapeStamp_; }
     // Its parent changed.
     void MarkParentChanged() {
-        Stamp(shapeStamp_);
+        TransformChanges::StampShape(*this, changes_);
         MarkLayoutChanged();
     }
-    // Something else of its object that placement caches read changed (its layer).
-    void MarkObjectChanged() { Stamp(shapeStamp_); }
-    // Moves into `out` the transforms whose own placement changed since the previous take, each
-    // once, in the order of their first change (null: destroyed since); a change of one reaches
-    // its descendants too, and MarkChanged is not listed. `take` is this take's number: a
-    // caller that is not the only taker sees the numbers skip. False (and `out` empty) when
-    // more changed than the journal holds: then anything may have moved.
-    static bool TakeChanged(std::vector<Transform*>& out, uint64_t& take);
 
     // World (scene) space.
     Vector3 GetPosition() const;
@@ -133,46 +114,33 @@ class Transform : public Component {
     void Assign(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        Stamp(shapeStamp_);
+        TransformChanges::StampShape(*this, changes_);
     }
     // Position fields.
     template <class T>
     void AssignPosition(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        Stamp(positionStamp_);
+        TransformChanges::StampPosition(*this, changes_);
     }
 
   private:
-    // Where this transform stands in the change journal; a copy is not listed.
-    struct Listing {
-        uint64_t take = 0;  // the journal's take number while listed
-        size_t index = 0;
-        Listing() = default;
-        Listing(const Listing&) {}
-        Listing& operator=(const Listing&) { return *this; }
-    };
-    static constexpr size_t JOURNAL_CAPACITY = 8192;
+    friend class TransformChanges;
 
-    void Stamp(uint64_t& stamp) {
-        stamp = ++changeCount_;
-        if (listing_.take != journalTake_) List();
-    }
-    void List();
-    static std::vector<Transform*>& Journal();
-
-    inline static uint64_t changeCount_ = 0;
-    inline static uint64_t globalStamp_ = 0;
     inline static uint64_t layoutEpoch_ = 1;
-    inline static uint64_t journalTake_ = 1;
-    inline static bool journalFull_ = false;
-    Listing listing_;
-    uint64_t positionStamp_ = 0;
-    uint64_t shapeStamp_ = 0;
+    TransformChanges::Record changes_;
     bool isRect_ = false;
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();
 };
+
+// Read on the physics sync's hot path, hence inline.
+inline uint64_t TransformChanges::PositionStamp(const Transform& t) {
+    return t.changes_.position_;
+}
+inline uint64_t TransformChanges::ShapeStamp(const Transform& t) {
+    return t.changes_.shape_;
+}
 
 }  // namespace engine

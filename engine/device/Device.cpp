@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
+#include "engine/core/TransformChanges.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {
@@ -140,7 +140,7 @@ std::string Device::DeviceModel() const {
 
 void Device::SetScreenSize(int width, int height) {
     if (std::max(width, 0) != screenWidth_ || std::max(height, 0) != screenHeight_)
-        Transform::MarkChanged();  // canvases span the screen
+        TransformChanges::MarkAll();  // canvases span the screen
     screenWidth_ = std::max(width, 0);
     screenHeight_ = std::max(height, 0);
 }

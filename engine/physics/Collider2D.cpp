@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsUnits.h"
 
@@ -40,8 +41,9 @@ void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) 
 }
 
 void Collider2D::Refresh() {
-    dirty_ = true;
-    if (world_) world_->MarkReshaped(*this);
+    if (!world_) return;  // registering builds it anyway
+    record_->dirty = true;
+    world_->MarkReshaped(*this);
 }
 
 void Collider2D::SetEnabled(bool enabled) {
@@ -72,10 +74,19 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
         world_->SyncTransforms();
         point = world_->ToSpace(point, world_->frame_);
     }
-    for (const b2Fixture* f : fixtures_) {
+    if (!record_) return false;
+    for (const b2Fixture* f : record_->fixtures) {
         if (f->TestPoint({point.x, point.y})) return true;
     }
     return false;
+}
+
+Rigidbody2D* Collider2D::GetAttachedRigidbody() const {
+    return record_ ? record_->attached : nullptr;
+}
+
+bool Collider2D::IsInWorld() const {
+    return record_ && !record_->fixtures.empty();
 }
 
 void Collider2D::OnCreate() {

@@ -8,13 +8,11 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 
-class b2Body;
-class b2Fixture;
-
 namespace engine {
 
 class Physics2D;
 class Rigidbody2D;
+struct ColliderRecord;
 
 // Axis-aligned box in physics units.
 struct Bounds2D {
@@ -57,9 +55,9 @@ class Collider2D : public Component {
     // The point (units) lies inside the shape.
     bool OverlapPoint(Vector2 point) const;
     // The body this collider moves with, or null when static.
-    Rigidbody2D* GetAttachedRigidbody() const { return attached_; }
+    Rigidbody2D* GetAttachedRigidbody() const;
     // True while fixtures for it exist in the world.
-    bool IsInWorld() const { return !fixtures_.empty(); }
+    bool IsInWorld() const;
 
     void OnCreate() override;
     void OnShown() override;
@@ -75,23 +73,7 @@ class Collider2D : public Component {
     friend class Rigidbody2D;
 
     Physics2D* world_ = nullptr;
-    Rigidbody2D* attached_ = nullptr;
-    b2Body* ownBody_ = nullptr;  // static body when there is no Rigidbody2D
-    b2Body* fixtureBody_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
-    uint64_t id_ = 0;  // registration order: sorts events deterministically
-    // Whether its object hears stays (contact, overlap; -1 not asked), as of
-    // Component::StayHearingCount() heardAt_.
-    uint64_t heardAt_ = 0;
-    int8_t heard_[2] = {-1, -1};
-    bool dirty_ = true;
-    bool reshapeQueued_ = false;  // listed in the world's reshaped colliders
-    bool builtTrigger_ = false;
-    int builtLayer_ = -1;
-    float shape_[4] = {0, 0, 0, 0};  // linear map the fixtures were built with
-    Vector2 lastPosition_;           // px, space position the static body was placed at
-    uint64_t syncedAt_ = 0;          // Transform::ChangeCount() when last placed
-    bool outside_ = false;           // placed outside the space root: the root's moves reach it
+    ColliderRecord* record_ = nullptr;  // the world's bookkeeping, while registered
 
     bool isTrigger_ = false;
     Vector2 offset_;

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformChanges.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -22,6 +23,7 @@ namespace engine {
 
 class Canvas;
 class Collider2D;
+struct ColliderRecord;
 class Component;
 class Engine;
 class GameObject;
@@ -145,6 +147,9 @@ class Physics2D : public EngineSystem {
     void Unregister(Rigidbody2D* body);
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider, bool notify);
+    // A fresh record for a collider that registers, and back when it leaves.
+    ColliderRecord* TakeRecord();
+    void GiveRecord(ColliderRecord* record);
     void MarkPending() { pending_ = true; }
     // A collider whose shape, offset or material changed: the next sync rebuilds it alone.
     void MarkReshaped(Collider2D& collider);
@@ -165,9 +170,9 @@ class Physics2D : public EngineSystem {
     Vector2 ToSpace(Vector2 units, const SpaceFrame& f) const;
     Vector2 ToWorld(Vector2 units, const SpaceFrame& f) const;
     Vector2 ToWorldVector(Vector2 v, const SpaceFrame& f) const;
-    // Inside the root and nothing on the chain changed after ChangeCount() `since`: its space
-    // placement is what it was then. False without a root and for objects outside it. Within one
-    // sync (no transform changes meanwhile).
+    // Inside the root and nothing on the chain changed after TransformChanges::Count() `since`: its
+    // space placement is what it was then. False without a root and for objects outside it. Within
+    // one sync (no transform changes meanwhile).
     bool IsUnmovedSince(const Transform& t, uint64_t since, const SpaceFrame& f);
     // The latest stamp the space placement of objects below `parent` depends on; UINT64_MAX
     // outside the root. Remembered for the sync: level objects share a few containers.
@@ -267,11 +272,11 @@ class Physics2D : public EngineSystem {
     bool stepping_ = false;
     bool pending_ = true;
     std::vector<Collider2D*> reshaped_;  // by MarkReshaped since the last sync
-    // Transform::ChangeCount() at the last full sync: equal and nothing pending means no body
+    // TransformChanges::Count() at the last full sync: equal and nothing pending means no body
     // or collider can have moved since.
     uint64_t syncedChangeCount_ = UINT64_MAX;
-    // The transform journal's next take when this world took the last one.
-    uint64_t nextTake_ = 0;
+    // What moved since the last sync.
+    TransformChanges::Subscription transformChanges_;
     std::vector<Transform*> changed_;
     // An open-addressed set of transforms (null = free slot), size a power of two, at most
     // half full.
@@ -303,6 +308,10 @@ class Physics2D : public EngineSystem {
     uint64_t nextId_ = 1;
     std::vector<Rigidbody2D*> bodies_;    // registration order; null = removed
     std::vector<Collider2D*> colliders_;  // registration order; null = removed
+    // The registered colliders' records, in blocks that never move; the free ones listed.
+    static constexpr size_t RECORD_BLOCK = 256;
+    std::vector<std::unique_ptr<ColliderRecord[]>> recordBlocks_;
+    std::vector<ColliderRecord*> freeRecords_;
     // Where the next removal starts looking: a level torn down in order finds each at once.
     size_t bodySearchFrom_ = 0;
     size_t colliderSearchFrom_ = 0;

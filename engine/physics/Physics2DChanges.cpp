@@ -8,6 +8,7 @@
 
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
@@ -78,7 +79,7 @@ void Physics2D::NoteChanged(const b2Body* body) {
 }
 
 void Physics2D::NoteFixtures(const Collider2D& c) {
-    for (const b2Fixture* f : c.fixtures_) {
+    for (const b2Fixture* f : c.record_->fixtures) {
         if (f->IsSensor() && !queriesHitTriggers_) continue;
         const b2Shape* shape = f->GetShape();
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {

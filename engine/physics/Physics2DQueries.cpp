@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
@@ -79,8 +80,9 @@ void Physics2D::CastLine(Vector2 worldStart, Vector2 worldEnd, int layerMask,
         Collider2D* c = ColliderOf(f);
         if (admit(*c) && f->TestPoint(ToB2(start))) inside.push_back(c);
     }
-    std::sort(inside.begin(), inside.end(),
-              [](const Collider2D* x, const Collider2D* y) { return x->id_ < y->id_; });
+    std::sort(inside.begin(), inside.end(), [](const Collider2D* x, const Collider2D* y) {
+        return x->record_->id < y->record_->id;
+    });
     inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
     for (Collider2D* c : inside) {
         RaycastHit2D h;
@@ -108,7 +110,7 @@ void Physics2D::CastLine(Vector2 worldStart, Vector2 worldEnd, int layerMask,
         if (all) {
             std::stable_sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
                 return x.fraction != y.fraction ? x.fraction < y.fraction
-                                                : x.collider->id_ < y.collider->id_;
+                                                : x.collider->record_->id < y.collider->record_->id;
             });
             // One entry per collider: its nearest fixture.
             std::vector<RaycastHit2D> unique;
@@ -192,8 +194,9 @@ void Physics2D::QueryBox(Vector2 worldCenter, Vector2 size, float angleDegrees, 
         }
         if (hit) out.push_back(c);
     }
-    std::sort(out.begin(), out.end(),
-              [](const Collider2D* x, const Collider2D* y) { return x->id_ < y->id_; });
+    std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) {
+        return x->record_->id < y->record_->id;
+    });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     if (!all && out.size() > 1) out.resize(1);
 }

@@ -29,7 +29,7 @@ void Physics2D::SetSpaceRoot(Transform* root) {
     spaceRoot_ = root;
     NoteEverythingChanged();
     // Every body and collider is placed again in the new space at the next sync, unmoved or not.
-    Transform::MarkChanged();
+    TransformChanges::MarkAll();
     pending_ = true;
 }
 
@@ -104,8 +104,10 @@ Affine2D Physics2D::PlacedWorldMatrix(const Transform& t) const {
 }
 
 bool Physics2D::IsUnmovedSince(const Transform& t, uint64_t since, const SpaceFrame& f) {
-    if (!f.root || &t == f.root || since == 0 || Transform::GlobalStamp() > since) return false;
-    if (t.ShapeStamp() > since || t.PositionStamp() > since) return false;
+    if (!f.root || &t == f.root || since == 0 || TransformChanges::GlobalStamp() > since)
+        return false;
+    if (TransformChanges::ShapeStamp(t) > since || TransformChanges::PositionStamp(t) > since)
+        return false;
     return ChainStamp(t.GetGameObject()->GetParent(), f) <= since;
 }
 
@@ -120,8 +122,8 @@ uint64_t Physics2D::ChainStamp(const GameObject* parent, const SpaceFrame& f) {
         const Transform* p = o->GetTransform();
         if (p == f.root) isBelowRoot = false;
         // The root and its ancestors matter only by the rectangles they hand down.
-        stamp = std::max(stamp, p->ShapeStamp());
-        if (isBelowRoot) stamp = std::max(stamp, p->PositionStamp());
+        stamp = std::max(stamp, TransformChanges::ShapeStamp(*p));
+        if (isBelowRoot) stamp = std::max(stamp, TransformChanges::PositionStamp(*p));
     }
     if (isBelowRoot) stamp = UINT64_MAX;
     memo = {parent, stamp};

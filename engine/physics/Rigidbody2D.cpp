@@ -153,7 +153,7 @@ void Rigidbody2D::Sleep() {
     ++sleepCount_;
     if (body_) {
         body_->SetAwake(false);
-        restAt_ = Transform::ChangeCount();
+        restAt_ = TransformChanges::Count();
         if (world_) world_->mayHaveSleepers_ = true;
     } else {
         sleepRequested_ = true;

@@ -93,12 +93,12 @@ class Rigidbody2D final : public Component {
     b2Body* body_ = nullptr;
     Vector2 lastPosition_;  // px, space position the transform had after the last sync
     float lastAngle_ = 0.0f;
-    uint64_t syncedAt_ = 0;      // Transform::ChangeCount() when last placed from its transform
+    uint64_t syncedAt_ = 0;      // TransformChanges::Count() when last placed from its transform
     bool placedByStep_ = false;  // the last step wrote its transform's position
     Vector2 frozenPosition_;     // units, captured before a step
     Vector2 frozenVelocity_;
     bool massDirty_ = true;
-    uint64_t restAt_ = 0;   // Transform::ChangeCount() at a Sleep() since the last step; 0 none
+    uint64_t restAt_ = 0;   // TransformChanges::Count() at a Sleep() since the last step; 0 none
     size_t syncIndex_ = 0;  // place in the world's list as of the last full sync
     bool outside_ = false;  // placed outside the space root: the root's moves reach it
 

@@ -52,7 +52,7 @@ void Camera::SetOrthographicSize(float size) {
     if (size <= 0.0f || size == orthographicSize_) return;
     orthographicSize_ = size;
     // Physics places screen-fixed objects through what the camera shows.
-    Transform::MarkChanged();
+    TransformChanges::MarkAll();
 }
 
 void Camera::SetZoom(float zoom) {

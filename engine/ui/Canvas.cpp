@@ -89,7 +89,7 @@ void Canvas::SetRenderMode(RenderMode mode) {
     }
     renderMode_ = mode;
     // What is seen where changed: physics places screen-fixed objects through the canvases.
-    Transform::MarkChanged();
+    TransformChanges::MarkAll();
 }
 
 int Canvas::EffectiveSortingOrder() const {

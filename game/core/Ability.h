@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/HookHearing.h"
 #include "game/content/AbilityType.h"
 
 namespace engine {
@@ -21,8 +22,10 @@ class Player;
 
 // Base of every behaviour an actor carries. A plain object owned by exactly one actor's ability
 // list, alive as long as it stays there; it receives that actor's events in list order.
-// Concrete classes set `abilityType` in their argument-less constructor. Main thread only.
-class Ability {
+// Concrete classes set `abilityType` in their argument-less constructor. Which of Tick,
+// FixedTick and the stay hooks it hears (HeardHooks) is known from the class when AbilityFactory
+// makes it; one made elsewhere hears them all. Main thread only.
+class Ability : public engine::HookHearer {
   public:
     Ability() = default;
     Ability(const Ability&) = delete;
@@ -62,14 +65,6 @@ class Ability {
     void SetSprite(const std::string& name);
     // The backdrop scene index of the shown map; 0 without a level root.
     int GetSceneIndex() const;
-
-    // Whether OnContactStay / OnOverlapStay are more than the no-ops above: AbilityFactory knows
-    // it from the class it makes; abilities made elsewhere count as listening.
-    bool hearsContactStay = true;
-    bool hearsOverlapStay = true;
-    // The same for Tick and FixedTick: an actor is ticked only while an ability listens.
-    bool hearsTick = true;
-    bool hearsFixedTick = true;
 
     AbilityType abilityType = AbilityType::NULL_;
     // The owning actor; null until OnAdd.

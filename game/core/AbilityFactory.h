@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 
 #include "engine/core/Component.h"
+#include "engine/core/HookHearing.h"
 #include "game/content/AbilityType.h"
 #include "game/core/Ability.h"
 
@@ -32,13 +32,7 @@ class AbilityFactory {
     // A new T, told which hooks its class hears: what Create makes for T's type.
     template <class T>
     static std::unique_ptr<Ability> Make() {
-        auto ability = std::make_unique<T>();
-        ability->hearsContactStay = engine::DeclaresContactStay<T, Ability>();
-        ability->hearsOverlapStay = engine::DeclaresOverlapStay<T, Ability>();
-        ability->hearsTick = !std::is_same_v<decltype(&T::Tick), decltype(&Ability::Tick)>;
-        ability->hearsFixedTick =
-            !std::is_same_v<decltype(&T::FixedTick), decltype(&Ability::FixedTick)>;
-        return ability;
+        return engine::MakeHearing<T, Ability>();
     }
 };
 

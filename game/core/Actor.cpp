@@ -52,7 +52,7 @@ void Actor::OnContactEnter(const engine::Collision2D& collision) {
 
 void Actor::OnContactStay(const engine::Collision2D& collision) {
     ForEachAbility([&collision](Ability& a) {
-        if (a.hearsContactStay) a.OnContactStay(collision);
+        if (a.Hears(engine::Component::CONTACT_STAY)) a.OnContactStay(collision);
     });
 }
 
@@ -66,16 +66,8 @@ void Actor::OnOverlapEnter(engine::Collider2D* other) {
 
 void Actor::OnOverlapStay(engine::Collider2D* other) {
     ForEachAbility([other](Ability& a) {
-        if (a.hearsOverlapStay) a.OnOverlapStay(other);
+        if (a.Hears(engine::Component::OVERLAP_STAY)) a.OnOverlapStay(other);
     });
-}
-
-bool Actor::HearsContactStay() const {
-    return abilitiesHearContactStay;
-}
-
-bool Actor::HearsOverlapStay() const {
-    return abilitiesHearOverlapStay;
 }
 
 void Actor::OnOverlapExit(engine::Collider2D* other) {
@@ -220,39 +212,16 @@ void Actor::EraseAbility(Ability* ability) {
 
 void Actor::HearAbilityHooks() {
     uint8_t heard = 0;
-    bool contactStay = false, overlapStay = false;
     if (hasAbilityList) {
-        for (const auto& a : abilities) {
-            if (a->hearsTick) heard |= engine::Component::TICK;
-            if (a->hearsFixedTick) heard |= engine::Component::FIXED_TICK;
-            contactStay = contactStay || a->hearsContactStay;
-            overlapStay = overlapStay || a->hearsOverlapStay;
-        }
+        for (const auto& a : abilities)
+            heard |= a->HeardHooks();
     }
-    if (contactStay != abilitiesHearContactStay || overlapStay != abilitiesHearOverlapStay) {
-        abilitiesHearContactStay = contactStay;
-        abilitiesHearOverlapStay = overlapStay;
-        MarkStayHearingChanged();
-    }
-    abilitiesHearHooks = heard;
     HearForwardedHooks(heard);
 }
 
 void Actor::HearAddedAbilityHooks(const Ability& added) {
-    uint8_t heard = abilitiesHearHooks;
-    if (added.hearsTick) heard |= engine::Component::TICK;
-    if (added.hearsFixedTick) heard |= engine::Component::FIXED_TICK;
-    const bool contactStay = abilitiesHearContactStay || added.hearsContactStay;
-    const bool overlapStay = abilitiesHearOverlapStay || added.hearsOverlapStay;
-    if (contactStay != abilitiesHearContactStay || overlapStay != abilitiesHearOverlapStay) {
-        abilitiesHearContactStay = contactStay;
-        abilitiesHearOverlapStay = overlapStay;
-        MarkStayHearingChanged();
-    }
-    // The engine already dispatches the hooks last told; most companions add none.
-    if (heard == abilitiesHearHooks) return;
-    abilitiesHearHooks = heard;
-    HearForwardedHooks(heard);
+    // Most companions add nothing the engine does not dispatch already.
+    HearForwardedHooks(static_cast<uint8_t>(ForwardedHooksHeard() | added.HeardHooks()));
 }
 
 void Actor::SetMaskBit(AbilityType type, bool on) {

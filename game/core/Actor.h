@@ -33,7 +33,8 @@ enum class AtlasTpye : int32_t;  // game/look/AtlasTpye.h
 class Actor : public BaseBehaviour {
   public:
     using AbilityList = std::vector<std::unique_ptr<Ability>>;
-    // Tick and FixedTick reach an actor only while one of its abilities hears them.
+    // Tick, FixedTick and the stays reach an actor only while one of its abilities hears them,
+    // and the stays go to those abilities only.
     using FrameHookForwarder = Actor;
 
     Actor() = default;
@@ -52,9 +53,6 @@ class Actor : public BaseBehaviour {
     void OnOverlapEnter(engine::Collider2D* other) override;
     void OnOverlapStay(engine::Collider2D* other) override;
     void OnOverlapExit(engine::Collider2D* other) override;
-    // Any ability hears that stay hook: the stays go to those abilities only.
-    bool HearsContactStay() const override;
-    bool HearsOverlapStay() const override;
     // Abilities' OnDestroyed, unregistering, then the children's scene objects are destroyed.
     // An actor that never had an ability list does none of it.
     void OnDestroyed() override;
@@ -183,8 +181,8 @@ class Actor : public BaseBehaviour {
         return static_cast<uint32_t>(type) < static_cast<uint32_t>(MASK_BITS);
     }
     void SetMaskBit(AbilityType type, bool on);
-    // Tells the engine which frame hooks the abilities now in the list hear, and notes which
-    // stays they hear; called whenever the list changes.
+    // Tells the engine which hooks the abilities now in the list hear; called whenever the
+    // list changes.
     void HearAbilityHooks();
     // The same after `added` joined the list: an addition only adds hooks, so no walk.
     void HearAddedAbilityHooks(const Ability& added);
@@ -202,9 +200,6 @@ class Actor : public BaseBehaviour {
     std::unique_ptr<std::vector<engine::Ref<Actor>>> listChildren;
     int walkDepth = 0;
     AbilityList retiredAbilities;
-    bool abilitiesHearContactStay = false;
-    bool abilitiesHearOverlapStay = false;
-    uint8_t abilitiesHearHooks = 0;  // the frame hooks last told to the engine
 };
 
 }  // namespace twofold

@@ -35,8 +35,8 @@ struct Kept {
 const Kept KEPT[] = {
     // The process reset empties the hub itself, after every registered reset, and wires the
     // game's handlers again, which must come after every other reset.
-    {"game/core/EventHub.h", "handlers", "emptied and wired again last by the process reset"},
-    {"game/core/EventHub.h", "nextId", "set back with the handlers"},
+    {"game/content/EventHub.h", "handlers", "emptied and wired again last by the process reset"},
+    {"game/content/EventHub.h", "nextId", "set back with the handlers"},
     {"game/core/StateMachine.h", "instance",
      "the one shared object of each state kind; states carry nothing read between entries"},
 };

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"

@@ -1,0 +1,45 @@
+#include "engine/core/TransformChanges.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+std::vector<Transform*>& TransformChanges::Journal() {
+    // Never destroyed: transforms that outlive static destruction still unlist themselves.
+    static auto* journal = new std::vector<Transform*>();
+    return *journal;
+}
+
+void TransformChanges::MarkObjectChanged(Transform& t) {
+    StampShape(t, t.changes_);
+}
+
+void TransformChanges::Forget(const Record& r) {
+    if (r.take_ == journalTake_ && !journalFull_) Journal()[r.index_] = nullptr;
+}
+
+void TransformChanges::List(Transform& t, Record& r) {
+    r.take_ = journalTake_;
+    if (journalFull_) return;
+    std::vector<Transform*>& journal = Journal();
+    if (journal.size() == JOURNAL_CAPACITY) {
+        journalFull_ = true;
+        journal.clear();
+        return;
+    }
+    r.index_ = journal.size();
+    journal.push_back(&t);
+}
+
+bool TransformChanges::Subscription::Take(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(Journal());
+    const uint64_t take = journalTake_++;
+    const bool complete = !journalFull_;
+    journalFull_ = false;
+    const bool isOwn = complete && take == nextTake_;
+    nextTake_ = take + 1;
+    return isOwn;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Transform;
+
+// Counts and journals the changes of transforms' placement, so that caches of world positions
+// (the physics world's) can tell what moved and when nothing did. Every transform stamps its
+// record here when its placement changes; a cache subscribes and takes the journal. Main thread
+// only.
+class TransformChanges {
+  public:
+    // What the service keeps of one transform: the stamps of its latest changes and its place in
+    // the journal. A copy keeps the stamps but is not listed.
+    class Record {
+      public:
+        Record() = default;
+        Record(const Record& other) : position_(other.position_), shape_(other.shape_) {}
+        Record& operator=(const Record&) = delete;
+
+      private:
+        friend class TransformChanges;
+        uint64_t take_ = 0;  // the journal's take number while listed
+        size_t index_ = 0;
+        uint64_t position_ = 0;
+        uint64_t shape_ = 0;
+    };
+
+    // Grows whenever any transform's placement, the hierarchy or the screen size changes.
+    static uint64_t Count() { return count_; }
+    // A change that may reach every transform (screen size, what cameras show).
+    static void MarkAll() { globalStamp_ = ++count_; }
+    // The Count() of the latest change of that kind: a matrix read at count S is still right
+    // while the global stamp and the stamps along its chain are at most S. The position stamp
+    // covers the transform's own position (which its children do not depend on), the shape
+    // stamp everything else of it (turn, scale, rectangle, parent).
+    static uint64_t GlobalStamp() { return globalStamp_; }
+    static uint64_t PositionStamp(const Transform& t);
+    static uint64_t ShapeStamp(const Transform& t);
+
+    // The transform's own position changed, or something else of its placement.
+    static void StampPosition(Transform& t, Record& r) { Stamp(t, r, r.position_); }
+    static void StampShape(Transform& t, Record& r) { Stamp(t, r, r.shape_); }
+    // Something else of its object that placement caches read changed (its layer).
+    static void MarkObjectChanged(Transform& t);
+    // The transform goes: it leaves the journal.
+    static void Forget(const Record& r);
+
+    // A reader of the journal. Each take hands over the transforms whose own placement changed
+    // since the previous take of anyone, each once, in the order of their first change (null:
+    // destroyed since); a change of one reaches its descendants too, and MarkAll is not listed.
+    class Subscription {
+      public:
+        // Moves the changed transforms into `out`. False when that is not all that moved since
+        // this subscriber's previous take: the journal overflowed, another subscriber took
+        // meanwhile, or this is its first take.
+        bool Take(std::vector<Transform*>& out);
+
+      private:
+        uint64_t nextTake_ = 0;
+    };
+
+  private:
+    static constexpr size_t JOURNAL_CAPACITY = 8192;
+
+    static void Stamp(Transform& t, Record& r, uint64_t& stamp) {
+        stamp = ++count_;
+        if (r.take_ != journalTake_) List(t, r);
+    }
+    static void List(Transform& t, Record& r);
+    static std::vector<Transform*>& Journal();
+
+    inline static uint64_t count_ = 0;
+    inline static uint64_t globalStamp_ = 0;
+    inline static uint64_t journalTake_ = 1;
+    inline static bool journalFull_ = false;
+};
+
+}  // namespace engine
