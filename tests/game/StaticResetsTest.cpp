@@ -37,6 +37,11 @@ const Kept KEPT[] = {
     // game's handlers again, which must come after every other reset.
     {"game/content/EventHub.h", "handlers", "emptied and wired again last by the process reset"},
     {"game/content/EventHub.h", "nextId", "set back with the handlers"},
+    {"game/core/AbilityFactory.cpp", "table",
+     "filled once at start-up by every folder's rows, the same in every test; a row is never "
+     "taken back"},
+    {"game/level_ui/LevelSnapshots.cpp", "snapshots",
+     "stateless: the records it works on are the progress controller's"},
     {"game/core/StateMachine.h", "instance",
      "the one shared object of each state kind; states carry nothing read between entries"},
 };
