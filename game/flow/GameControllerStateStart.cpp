@@ -66,7 +66,7 @@ bool ShowFileMap(std::optional<std::pair<int, MapFileError>>& refusal) {
     if (preMapID == mapID || !MapDataUtils::IsShippedMapID(preMapID)) return false;
     if (!ReadMapUtils::GetMapData(preMapID)) return false;
     // The eagle birth asked with the map refused is not that level's.
-    UIPageScene::IsBornEaglePos = false;
+    RunMode::isBornEaglePos = false;
     if (!ReadMapUtils::ReadMap(preMapID)) return false;
     SceneHelper::SetNextMapID(preMapID);
     return true;

@@ -7,9 +7,10 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/content/RunMode.h"
+#include "game/core/LevelView.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/ui/UIRoot.h"
 
 namespace twofold {
@@ -17,15 +18,6 @@ namespace twofold {
 int32_t SceneHelper::nextSceneID = -1;
 int32_t SceneHelper::nextMapID = 0;
 int32_t SceneHelper::preMapID = 0;
-
-namespace {
-
-const UIPageScene* CurLevelPage() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageScene() : nullptr;
-}
-
-}  // namespace
 
 bool SceneHelper::LoadScene(int sceneID, int mapID) {
     return Switch(sceneID, mapID);
@@ -36,7 +28,7 @@ bool SceneHelper::LoadScene(int sceneID) {
 }
 
 bool SceneHelper::Switch(int sceneID, int mapID) {
-    const UIPageScene* page = CurLevelPage();
+    const LevelView* page = LevelView::Current();
     if (page) {
         const int curMapID = page->GetCurMapID();
         if (MapDataUtils::IsToDLCMap4(curMapID) && !MapDataUtils::IsDLC4(mapID)) {
@@ -57,7 +49,7 @@ bool SceneHelper::Switch(int sceneID, int mapID) {
         }
     }
 
-    if (sceneID == SCENE_GAME) UIPageScene::IsBornEaglePos = false;
+    if (sceneID == SCENE_GAME) RunMode::isBornEaglePos = false;
     // A switch made from a paused level must not carry the pause into the next scene.
     TimeHelper::SetTimeScale(1);
     if (page && page->IsExistMapData() && MapDataUtils::IsShippedMapID(page->GetCurMapID()))

@@ -4,11 +4,11 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/content/ButtonType.h"
 #include "game/content/GameData.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/ButtonType.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"

@@ -10,10 +10,11 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/core/ActorManager.h"
+#include "game/core/EventHub.h"
+#include "game/core/GameEvents.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Health.h"
@@ -358,10 +359,9 @@ void Laser::HitPlayer() {
         const Portal* portal = portals.front()->GetAbility<Portal>(AbilityType::PORTAL);
         if (portal && portal->GetIsWait()) return;
     }
-    UIPageScene* page = GameController::GetUIPageScene();
     GameDataController* data = GameDataController::GetInstance();
     if (data->IsExisSaveScene()) {
-        if (page) page->OnDeathCountAdd();
+        EventHub::Raise(DeathCounted{});
         data->ReadScene(true, false);
         return;
     }
@@ -371,7 +371,7 @@ void Laser::HitPlayer() {
     const int before = player->GetHealth();
     if (health) health->DoDelta(-1);
     if (player->GetHealth() >= before) return;
-    if (page) page->OnDeathCountAdd();
+    EventHub::Raise(DeathCounted{});
     GAHelper::SendEvent("Dead");
 }
 

@@ -8,9 +8,10 @@
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/EventHub.h"
+#include "game/core/GameEvents.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageDetail.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Conveyor.h"
 #include "game/objects/Switch.h"
@@ -82,7 +83,7 @@ void CheckTutorials() {
         }
     }
     if (MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 2) {
-        if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(true);
+        EventHub::Raise(LevelDialogHidden{true});
         UIRoot* root = UIRoot::GetInstance();
         UIPageDetail* detail = root ? root->GetUIPageDetail() : nullptr;
         // The call ends with the page, so the raw owner is safe inside it.

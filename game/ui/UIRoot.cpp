@@ -6,6 +6,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
 #include "game/core/ComponentHelper.h"
+#include "game/core/LevelView.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageCommonStartScene.h"
@@ -57,6 +58,8 @@ void UIRoot::InitInternelData() {
     uiPageEditor = ComponentHelper::FastGetComponentInChildren<UIPageEditor>(this);
     uiPageEditorPhone = ComponentHelper::FastGetComponentInChildren<UIPageEditorPhone>(this);
     uiPageScene = ComponentHelper::FastGetComponentInChildren<UIPageScene>(this);
+    // Lower code finds the shown level through its view.
+    if (UIPageScene* page = uiPageScene.Get()) LevelView::SetCurrent(&page->GetLevelView());
     uiPageMovePart = ComponentHelper::FastGetComponentInChildren<UIPageMovePart>(this);
     uiPageGameOver = ComponentHelper::FastGetComponentInChildren<UIPageGameOver>(this);
     uiPageHomeInside = ComponentHelper::FastGetComponentInChildren<UIPageHomeInside>(this);
@@ -181,7 +184,7 @@ void UIRoot::ShowUIPageScene(const MapData& mapData) {
 void UIRoot::ShowUIPageScene(MapData&& mapData) {
     if (UIPageScene* page = uiPageScene.Get()) {
         page->Show();
-        page->ShowMap(std::move(mapData));
+        page->GetLevelView().ShowMap(std::move(mapData));
     }
     Show(uiPageMovePart);
     if (uiPageEditor) uiPageEditor->CloseUIPageItem();
