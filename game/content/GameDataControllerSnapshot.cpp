@@ -8,6 +8,7 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
@@ -196,7 +197,8 @@ bool GameDataController::IsCanReadScene() const {
         IsExisSaveScene())
         return true;
     const UIPageScene* page = GameController::GetUIPageScene();
-    if (page && page->IsCurMapIsHome()) return false;
+    const LevelView* view = LevelView::Current();
+    if (view && view->IsCurMapIsHome()) return false;
     if ((GameData::isFinishAllTutorial || MapDataUtils::IsDLC(GetCurMapID())) &&
         GetSaveSceneDepth() >= 1)
         return page && page->IsCanReadScene();

@@ -10,6 +10,7 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
@@ -85,7 +86,7 @@ void GameControllerStateRestart::OnEnter(GameController* owner) {
     // The rewind puts the level back itself when Playing begins.
     if (data->GetIsReadScene()) return;
 
-    if (page) page->RefreshMap();
+    if (LevelView* view = LevelView::Current()) view->RefreshMap();
     UIPageDetail::SetCurDetailType(-1);
     data->OnGameStateEnterRestart();
     owner->TryChangeToOutsideWorld();

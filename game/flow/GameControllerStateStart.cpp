@@ -17,6 +17,7 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
@@ -209,12 +210,12 @@ void GameControllerStateStart::FixedTick(GameController* owner) {
 }
 
 void GameControllerStateStart::OnExit(GameController*) {
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (!page || page->GetCurMapID() != 2 || !page->IsExistMapData()) return;
+    LevelView* view = LevelView::Current();
+    if (!view || view->GetCurMapID() != 2 || !view->IsExistMapData()) return;
     GameDataController* data = GameDataController::GetInstance();
-    if (page->GetCurMapMemoryCount() != data->GetMemoryPointCount()) return;
-    // The level page's record is the shown map itself; map 2 always leaves one point to put.
-    page->SetCurMapMemoryCount(1);
+    if (view->GetCurMapMemoryCount() != data->GetMemoryPointCount()) return;
+    // The level view's record is the shown map itself; map 2 always leaves one point to put.
+    view->SetCurMapMemoryCount(1);
     data->ClearMemoryPointCount();
 }
 

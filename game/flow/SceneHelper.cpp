@@ -11,7 +11,6 @@
 #include "game/core/LevelView.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
@@ -28,9 +27,9 @@ bool SceneHelper::LoadScene(int sceneID) {
 }
 
 bool SceneHelper::Switch(int sceneID, int mapID) {
-    const LevelView* page = LevelView::Current();
-    if (page) {
-        const int curMapID = page->GetCurMapID();
+    const LevelView* view = LevelView::Current();
+    if (view) {
+        const int curMapID = view->GetCurMapID();
         if (MapDataUtils::IsToDLCMap4(curMapID) && !MapDataUtils::IsDLC4(mapID)) {
             mapID = MapDataUtils::MapIDForDLC1Portal + 3;
         } else if (MapDataUtils::IsToDLCMap5(curMapID) && !MapDataUtils::IsDLC5(mapID)) {
@@ -40,7 +39,7 @@ bool SceneHelper::Switch(int sceneID, int mapID) {
     // From a level being played the next level is read before anything of this one is left;
     // the game scene reads it again when it starts (the editor reads none).
     GameController* controller = GameController::GetInstance();
-    const bool isLevelPlayed = controller && page && page->IsExistMapData();
+    const bool isLevelPlayed = controller && view && view->IsExistMapData();
     if (sceneID == SCENE_GAME && isLevelPlayed && !GameSetting::IS_OPEN_EDITOR) {
         MapFileError error;
         if (!ReadMapUtils::GetMapData(mapID, error)) {
@@ -52,8 +51,8 @@ bool SceneHelper::Switch(int sceneID, int mapID) {
     if (sceneID == SCENE_GAME) RunMode::isBornEaglePos = false;
     // A switch made from a paused level must not carry the pause into the next scene.
     TimeHelper::SetTimeScale(1);
-    if (page && page->IsExistMapData() && MapDataUtils::IsShippedMapID(page->GetCurMapID()))
-        preMapID = page->GetCurMapID();
+    if (view && view->IsExistMapData() && MapDataUtils::IsShippedMapID(view->GetCurMapID()))
+        preMapID = view->GetCurMapID();
     nextMapID = mapID;
     nextSceneID = sceneID;
     GameData::Save();

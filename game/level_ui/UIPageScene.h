@@ -87,6 +87,7 @@ class UIPageScene : public UIPage {
     // hidden, the home entered or left, the data panel and the pause button's picture.
     void OnLevelShown();
     void SetImagesToEditor();
+    // What other code asks the page about the shown level; the level view answers.
     void RefreshMap() { levelView.RefreshMap(); }
     void OnEditorClear() { levelView.OnEditorClear(); }
     std::vector<engine::Ref<engine::Image>>& GetImagesList() { return levelView.GetImagesList(); }

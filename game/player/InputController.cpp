@@ -15,6 +15,7 @@
 #include "game/core/AbilityType.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/PlatformHelper.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePause.h"
@@ -210,7 +211,8 @@ void InputController::OnTouchTestDead() {
     if (!IsCommandAllowed()) return;
     Player* player = GetPlayer();
     UIPageScene* page = GameController::GetUIPageScene();
-    if (!player || (page && page->IsCurMapIsHome())) return;
+    const LevelView* view = LevelView::Current();
+    if (!player || (view && view->IsCurMapIsHome())) return;
     if (!ActorManager::IsInstanceNull()) {
         ActorManager::ActorList& portals =
             ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL);

@@ -59,7 +59,8 @@ void UIRoot::InitInternelData() {
     uiPageEditorPhone = ComponentHelper::FastGetComponentInChildren<UIPageEditorPhone>(this);
     uiPageScene = ComponentHelper::FastGetComponentInChildren<UIPageScene>(this);
     // Lower code finds the shown level through its view.
-    if (UIPageScene* page = uiPageScene.Get()) LevelView::SetCurrent(&page->GetLevelView());
+    UIPageScene* page = uiPageScene.Get();
+    LevelView::SetCurrent(page ? &page->GetLevelView() : nullptr);
     uiPageMovePart = ComponentHelper::FastGetComponentInChildren<UIPageMovePart>(this);
     uiPageGameOver = ComponentHelper::FastGetComponentInChildren<UIPageGameOver>(this);
     uiPageHomeInside = ComponentHelper::FastGetComponentInChildren<UIPageHomeInside>(this);

@@ -13,6 +13,7 @@
 #include "game/core/ActorManager.h"
 #include "game/core/EventHub.h"
 #include "game/core/GameUtils.h"
+#include "game/core/LevelView.h"
 #include "game/core/ProfileHelper.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/GameWiring.h"
@@ -73,6 +74,7 @@ void ResetGameProcessState() {
     UIPageWorld::SetWorldCurLevel(-1);
     UIPageDetail::SetCurDetailType(-1);
     UIPageScene::IsBornEaglePos = false;
+    LevelView::ResetToDefaults();
     SuccessPoint::isSuccessed = false;
     Portal::ResetToDefaults();
     CheckPoint::ResetToDefaults();
