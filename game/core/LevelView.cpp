@@ -23,6 +23,7 @@
 #include "game/core/EventHub.h"
 #include "game/core/GameEvents.h"
 #include "game/core/MathUtil.h"
+#include "game/core/StringHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/look/AtlasHelper.h"
 #include "game/ui/UIRoot.h"
@@ -59,6 +60,12 @@ std::optional<uint64_t> CellKey(engine::Vector3 cell) {
     if (std::isnan(x) || std::isnan(y)) return std::nullopt;
     // Adding +0 turns -0 into +0, which compare equal.
     return (uint64_t{std::bit_cast<uint32_t>(x + 0.0f)} << 32) | std::bit_cast<uint32_t>(y + 0.0f);
+}
+
+std::string RemoveAll(std::string text, std::string_view marker) {
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
+        text.erase(at, marker.size());
+    return text;
 }
 
 engine::Vector3 CellOf(Actor* actor) {
@@ -339,6 +346,52 @@ const LevelView::NameLook& LevelView::BuildNameLook(const std::string& name) {
 void LevelView::ClearNameLooks() {
     recentNameLooks.fill({});
     buildNameLooks.clear();
+}
+
+SpriteData LevelView::GetSpriteData(engine::Image* image) {
+    engine::GameObject* object = image ? image->GetGameObject() : nullptr;
+    Actor* actor = object ? object->GetComponent<Actor>() : nullptr;
+    if (!actor) return {};
+    return GetSpriteData(actor);
+}
+
+SpriteData LevelView::GetSpriteData(Actor* actor) {
+    SpriteData data;
+    if (!actor) return data;
+    if (actor->IsExistAbility(AbilityType::GROUND) || actor->IsExistAbility(AbilityType::STONE)) {
+        const engine::Image* image = actor->GetImage();
+        const auto& sprite = image ? image->GetSprite() : nullptr;
+        data.spriteName = RemoveAll(sprite ? sprite->name : std::string(), StringHelper::StrClone);
+    } else {
+        const engine::GameObject* object = actor->GetGameObject();
+        data.spriteName = object ? object->GetName() : std::string();
+    }
+    data.layer = actor->GetLayer();
+
+    const engine::Vector2 pos = UIUtils::GetPosition(actor->GetRectTransform());
+    const double x = pos.x;
+    const double y = pos.y;
+    data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x);
+    data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y);
+    constexpr double G = MathUtil::GIRD_LENGTH;
+    if (Actor::AbilityList* abilities = actor->GetAllAbilities()) {
+        for (const auto& ability : *abilities) {
+            const AbilityType type = ability->abilityType;
+            if (type == AbilityType::PORTAL || type == AbilityType::TV) {
+                data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x - G * 0.5);
+                data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y - G * 0.5);
+                break;
+            }
+            if (type == AbilityType::ELEVATOR) {
+                data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x - G * 0.5);
+                data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y - G * 0.25);
+                break;
+            }
+        }
+    }
+    data.config = actor->GetConfig();
+    data.angle = engine::Mathf::TruncToInt<int64_t>(actor->GetAngle());
+    return data;
 }
 
 std::vector<engine::GameObject*> LevelView::ObjectsOf(

@@ -47,8 +47,12 @@ class LevelView {
     // The view of the level page of the running game scene; null while there is none.
     static LevelView* Current() { return current; }
     static void SetCurrent(LevelView* view) { current = view; }
-    // No current view.
-    static void ResetToDefaults() { current = nullptr; }
+    // Forgets a current view that belongs to no object. The view of a page still alive stays
+    // current (the process state can be reset while a level is open); a view that goes stops
+    // being current on its own.
+    static void ResetToDefaults() {
+        if (current && !current->GetOwner()) current = nullptr;
+    }
 
     // The object whose children "LayerBackGround", "LayerEntity" and "LayerPlayer" (sorting
     // orders -100, -60, -20) are the bands.
@@ -105,6 +109,15 @@ class LevelView {
     void SetCurMapMemoryCount(int count) {
         if (mapData) mapData->memoryCount = count;
     }
+
+    // The scene-to-record step (the editor saves with it). The record of the actor on the image's
+    // object; a default record without one.
+    static SpriteData GetSpriteData(engine::Image* image);
+    // Name (GROUND and STONE: the shown sprite's name without "(Clone)"; others: the object's
+    // name), layer, anchored position and angle truncated toward zero, config. The first of a
+    // PORTAL, TV or ELEVATOR ability moves the position from the image centre to the object's
+    // stored origin: half a cell left and down (ELEVATOR: a quarter cell down).
+    static SpriteData GetSpriteData(Actor* actor);
 
     // The objects of the live images, in list order, for one batched Destroy.
     static std::vector<engine::GameObject*> ObjectsOf(
