@@ -6,10 +6,6 @@
 
 namespace twofold {
 
-class Actor;
-class LevelView;
-enum class ButtonType;
-
 // The records lower code raises through EventHub for upper code to act on. Each is a plain
 // value; the handlers that act on them are wired in WireGameEvents.
 
@@ -19,6 +15,10 @@ struct AnalyticsEvent {
 };
 
 // Level page
+
+class Actor;
+class LevelView;
+enum class ButtonType;
 
 // A level view finished building a map: its owner dresses the level (backdrop, overlays, HUD).
 struct LevelShown {

@@ -1,11 +1,7 @@
 #include "game/level_ui/UIPageScene.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
-#include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -13,14 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
-#include "game/content/ItemsData.h"
 #include "game/content/MapDataUtils.h"
-#include "game/content/SpriteData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
