@@ -1,9 +1,11 @@
 #include "game/content/GameDataController.h"
 
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/story/TutorialController.h"
 
 namespace twofold {
@@ -19,8 +21,7 @@ void GameDataController::OnGameStateEnterRestart() {
     ClearMemoryPointCount();
     SetCollectCount(0);
     ClearSaveScene();
-    if (UIPageScene* page = GameController::GetUIPageScene())
-        page->SetTimePassedReadScene(MathUtil::CD_READSCENE);
+    EventHub::Raise(ReadSceneCooldownSet{MathUtil::CD_READSCENE});
 }
 
 void GameDataController::ClearMemoryPointCount() {
@@ -37,8 +38,8 @@ void GameDataController::AddMemoryPointCount() {
 bool GameDataController::IsCanPutMemoryPoint() const {
     const TutorialController* tutorial = TutorialController::GetInstance();
     if (tutorial && tutorial->IsForbidPutMemory()) return false;
-    const UIPageScene* page = GameController::GetUIPageScene();
-    const int allowance = page ? page->GetCurMapMemoryCount() : 0;
+    const LevelView* view = LevelView::Current();
+    const int allowance = view ? view->GetCurMapMemoryCount() : 0;
     if (countMemoryPoint >= allowance || isInside) return false;
     return TimeHelper::GetCurTime() - timePutMemory >= MathUtil::CD_MEMORYPOINT;
 }
@@ -59,12 +60,12 @@ bool GameDataController::GetIsShowedDetail(int detailType) const {
 }
 
 int GameDataController::GetCurMapID() const {
-    const UIPageScene* page = GameController::GetUIPageScene();
-    return page ? page->GetCurMapID() : 1;
+    const LevelView* view = LevelView::Current();
+    return view ? view->GetCurMapID() : 1;
 }
 
 void GameDataController::RefreshData() {
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->RefreshData();
+    EventHub::Raise(LevelDataChanged{});
 }
 
 }  // namespace twofold

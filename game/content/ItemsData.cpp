@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 #include "game/core/Actor.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/FrameAnimation.h"
 
 namespace twofold {
@@ -330,8 +330,8 @@ void ItemsData::SetItemLayer(std::string_view itemName, Actor* actor, std::span<
     if (index < 0) return;
     const int32_t layer = items[index].layer;
     actor->SetLayer(layer);
-    UIPageScene* page = GameController::GetUIPageScene();
-    engine::Transform* parent = page ? page->GetParentTransform(layer) : nullptr;
+    const LevelView* view = LevelView::Current();
+    engine::Transform* parent = view ? view->GetParentTransform(layer) : nullptr;
     if (parent) MathUtil::SetInParent(parent, actor->GetTransform(), layer, false);
 }
 

@@ -5,8 +5,8 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/objects/Portal.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
@@ -341,7 +341,7 @@ int MapDataUtils::GetSceneIndex(int id) {
 }
 
 engine::Vector2 MapDataUtils::GetBornPos(int id) {
-    if (UIPageScene::IsBornEaglePos) return bornEaglePos;
+    if (RunMode::isBornEaglePos) return bornEaglePos;
     if (id == HomeMapID) return BORN_POS_HOME;
     if (RunMode::isPlayingFromEditor || RunMode::isPlayNetworkMap) {
         if (Actor* eagle = FindFirstAbilityActor(AbilityType::EAGLE)) {
@@ -402,10 +402,9 @@ bool MapDataUtils::IsCanDoTVTutorial() {
 }
 
 std::optional<int> MapDataUtils::GetCurMapID() {
-    const UIRoot* root = UIRoot::GetInstance();
-    const UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr;
-    if (!page) return std::nullopt;
-    return page->GetCurMapID();
+    const LevelView* view = LevelView::Current();
+    if (!view) return std::nullopt;
+    return view->GetCurMapID();
 }
 
 bool MapDataUtils::IsCanDoTutorial(int replayIndex, int storyMapID, bool isFinished) {

@@ -8,23 +8,17 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/crypto/Aes256Ecb.h"
 #include "engine/crypto/Base64.h"
 #include "engine/io/Files.h"
-#include "engine/ui/Image.h"
 #include "game/content/MapBounds.h"
 #include "game/content/MapDataUtils.h"
-#include "game/core/Actor.h"
-#include "game/core/MathUtil.h"
 #include "game/core/PathHelper.h"
 #include "game/core/PlatformHelper.h"
-#include "game/core/StringHelper.h"
 #include "game/look/ResourcesHelper.h"
-#include "game/ui/UIUtils.h"
 
 #ifndef TWOFOLD_LEVEL_KEY
 #error "TWOFOLD_LEVEL_KEY (32 ASCII digits) must be defined by the build"
@@ -49,12 +43,6 @@ std::span<const uint8_t> LevelKey() {
     static_assert(IsLevelKey(key), "TWOFOLD_LEVEL_KEY must be 32 ASCII digits");
     engine::Log::AddSecret(std::string(key));
     return {reinterpret_cast<const uint8_t*>(key.data()), key.size()};
-}
-
-std::string RemoveAll(std::string text, std::string_view marker) {
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
-        text.erase(at, marker.size());
-    return text;
 }
 
 // ParseTruncated past the usual plain digits.
@@ -503,52 +491,6 @@ std::string MapUtils::Encrypt(std::string_view text) {
 
 std::optional<std::string> MapUtils::Decrypt(std::string_view text) {
     return engine::Aes256Ecb::DecryptFromBase64(LevelKey(), text);
-}
-
-SpriteData MapUtils::GetSpriteData(engine::Image* image) {
-    engine::GameObject* object = image ? image->GetGameObject() : nullptr;
-    Actor* actor = object ? object->GetComponent<Actor>() : nullptr;
-    if (!actor) return {};
-    return GetSpriteData(actor);
-}
-
-SpriteData MapUtils::GetSpriteData(Actor* actor) {
-    SpriteData data;
-    if (!actor) return data;
-    if (actor->IsExistAbility(AbilityType::GROUND) || actor->IsExistAbility(AbilityType::STONE)) {
-        const engine::Image* image = actor->GetImage();
-        const auto& sprite = image ? image->GetSprite() : nullptr;
-        data.spriteName = RemoveAll(sprite ? sprite->name : std::string(), StringHelper::StrClone);
-    } else {
-        const engine::GameObject* object = actor->GetGameObject();
-        data.spriteName = object ? object->GetName() : std::string();
-    }
-    data.layer = actor->GetLayer();
-
-    const engine::Vector2 pos = UIUtils::GetPosition(actor->GetRectTransform());
-    const double x = pos.x;
-    const double y = pos.y;
-    data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x);
-    data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y);
-    constexpr double G = MathUtil::GIRD_LENGTH;
-    if (Actor::AbilityList* abilities = actor->GetAllAbilities()) {
-        for (const auto& ability : *abilities) {
-            const AbilityType type = ability->abilityType;
-            if (type == AbilityType::PORTAL || type == AbilityType::TV) {
-                data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x - G * 0.5);
-                data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y - G * 0.5);
-                break;
-            }
-            if (type == AbilityType::ELEVATOR) {
-                data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x - G * 0.5);
-                data.spritePosY = engine::Mathf::TruncToInt<int64_t>(y - G * 0.25);
-                break;
-            }
-        }
-    }
-    data.config = actor->GetConfig();
-    data.angle = engine::Mathf::TruncToInt<int64_t>(actor->GetAngle());
-    return data;
 }
 
 void MapUtils::OutTxt(std::string_view text) {

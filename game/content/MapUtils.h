@@ -7,13 +7,7 @@
 
 #include "game/content/MapData.h"
 
-namespace engine {
-class Image;
-}  // namespace engine
-
 namespace twofold {
-
-class Actor;
 
 // Why a level file could not be read: the file (or resource) and the 1-based line, 0 when the
 // fault is the file as a whole.
@@ -77,14 +71,6 @@ class MapUtils {
     // The plain line of one stored line (white space inside is skipped); nullopt when it is
     // not Base64 or does not decipher under the level key.
     static std::optional<std::string> Decrypt(std::string_view text);
-
-    // The record of the actor on the image's object; a default record without one.
-    static SpriteData GetSpriteData(engine::Image* image);
-    // Name (GROUND and STONE: the shown sprite's name without "(Clone)"; others: the object's
-    // name), layer, anchored position and angle truncated toward zero, config. The first of a
-    // PORTAL, TV or ELEVATOR ability moves the position from the image centre to the object's
-    // stored origin: half a cell left and down (ELEVATOR: a quarter cell down).
-    static SpriteData GetSpriteData(Actor* actor);
 
     // Diagnostic: writes `text` unenciphered as the file "1000.txt" beside the level files.
     static void OutTxt(std::string_view text);

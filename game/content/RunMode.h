@@ -5,10 +5,11 @@
 namespace twofold {
 
 // How the level scene is being run: editor open, editor test play, publish test play,
-// community level. Any layer reads these here; the classes that switch a mode expose its flag
-// under their own names (GameSetting::IS_OPEN_EDITOR and IS_USE_FOR_PHONE_EDITOR,
-// UIPageEditorPhone::IsPlayingFromEditor, NetworkController's isPlayNetworkMap,
-// UIPageUGCInGame's publish-play flags). Not stored; main thread only.
+// community level, and whether the level starts at the eagle. Any layer reads these here; the
+// classes that switch a mode expose its flag under their own names (GameSetting::IS_OPEN_EDITOR
+// and IS_USE_FOR_PHONE_EDITOR, UIPageEditorPhone::IsPlayingFromEditor, NetworkController's
+// isPlayNetworkMap, UIPageUGCInGame's publish-play flags, UIPageScene::IsBornEaglePos). Not
+// stored; main thread only.
 class RunMode {
   public:
     RunMode() = delete;
@@ -27,6 +28,9 @@ class RunMode {
     static inline bool isPlayNetworkMap = false;
     // The phone editor's selection move has been let go (true while none is under way).
     static inline bool isRealseSelectMove = true;
+    // The player is born at the eagle's arrival point when the game scene starts (the level page
+    // keeps its name for it).
+    static inline bool isBornEaglePos = false;
     // Started with --dev: the developers' keys (Right Alt flips the world) work.
     static inline bool isDeveloperMode = false;
 
@@ -40,6 +44,7 @@ class RunMode {
         isPlayNetworkMap = false;
         isRealseSelectMove = true;
         isDeveloperMode = false;
+        isBornEaglePos = false;
     }
     TWOFOLD_REGISTER_RESET(RunMode, RunState, &RunMode::ResetToDefaults);
 };

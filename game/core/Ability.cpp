@@ -4,8 +4,8 @@
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
 #include "game/ui/UIRoot.h"
 
@@ -42,10 +42,8 @@ void Ability::SetSprite(const std::string& name) {
 }
 
 int Ability::GetSceneIndex() const {
-    UIRoot* root = UIRoot::GetInstance();
-    if (!root) return 0;
-    UIPageScene* page = root->GetPage<UIPageScene>();
-    return page ? page->GetSceneIndex() : 0;
+    const LevelView* view = LevelView::Current();
+    return view ? view->GetSceneIndex() : 0;
 }
 
 }  // namespace twofold

@@ -1,13 +1,15 @@
 #include "game/core/ActionController.h"
 
+#include "game/content/ButtonType.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/objects/Eagle.h"
 #include "game/objects/Portal.h"
 #include "game/objects/Switch.h"
@@ -35,12 +37,7 @@ HomeData* ActionController::GetHomeData() const {
 }
 
 void ActionController::SetButton(bool isEnable) {
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (!page) return;
-    if (isEnable)
-        page->SetButtonEnable(ButtonType::Button_Action);
-    else
-        page->SetButtonDisable(ButtonType::Button_Action);
+    EventHub::Raise(HudButtonDimmed{ButtonType::Button_Action, !isEnable});
 }
 
 void ActionController::SetCurSwitch(Switch* switchAbility) {

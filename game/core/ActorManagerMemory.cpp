@@ -3,16 +3,19 @@
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "game/content/ButtonType.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/objects/Laser.h"
@@ -64,8 +67,7 @@ bool ActorManager::IsCanPutMemory() {
     if (!GameDataController::GetInstance()->IsCanPutMemoryPoint()) return false;
     if (const TutorialController* tutorial = TutorialController::GetInstance();
         tutorial && tutorial->IsInAblilityTutorialBeforeMemory()) {
-        if (UIPageScene* page = GameController::GetUIPageScene())
-            page->ShowDialog(GameString::GetString(110));
+        EventHub::Raise(LevelDialogShown{GameString::GetString(110)});
         return false;
     }
     Player* player = GameController::GetCurPlayer();
@@ -100,15 +102,12 @@ void ActorManager::CreatMemoryPoint() {
     Player* player = GameController::GetCurPlayer();
     const engine::Vector2 playerPos = PosOf(player);
     Cell cell = CellOfPos(playerPos - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
-    UIPageScene* page = GameController::GetUIPageScene();
 
     if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
         // The step's tips (texts 128, 40, 41) and hiding the story's memory images join when the
         // level page and the story scenes offer them.
-        if (page) {
-            page->HideDialog(true);
-            page->ShowDialog(GameString::GetString(42));
-        }
+        EventHub::Raise(LevelDialogHidden{true});
+        EventHub::Raise(LevelDialogShown{GameString::GetString(42)});
         for (const char* event : {"Tutorial38", "Tutorial39", "Tutorial40", "Tutorial41"})
             GAHelper::SendEvent(event);
     }
@@ -170,12 +169,12 @@ void ActorManager::CreatMemoryPoint() {
 
     if (TutorialController::IsInTutorialNow(TutorialType::PutMemory) &&
         !GameData::isPlayFromTutorial) {
-        if (page) page->SetButtonDisable(ButtonType::Button_PutMemory);
+        EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
         TutorialController::GetInstance()->TryTutorial(TutorialType::PutMemory_2);
         GAHelper::SendEvent("Tutorial33");
     }
     AudioController::GetInstance()->Play(SoundType::put_memory, false, 1.0f);
-    if (page) page->HideADTip({static_cast<float>(cell.x), static_cast<float>(cell.y)});
+    EventHub::Raise(MemoryHintCellUsed{{static_cast<float>(cell.x), static_cast<float>(cell.y)}});
 }
 
 void ActorManager::CreatEagle() {
@@ -191,8 +190,8 @@ void ActorManager::CreatEagle() {
     object->SetName("Eagle");
     image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, "eg_01"));
     eagle->SetLayer(LAYER_EAGLE);
-    const UIPageScene* page = GameController::GetUIPageScene();
-    MathUtil::SetInParent(page ? page->GetParentTransform(LAYER_EAGLE) : nullptr,
+    const LevelView* view = LevelView::Current();
+    MathUtil::SetInParent(view ? view->GetParentTransform(LAYER_EAGLE) : nullptr,
                           object->GetTransform(), LAYER_EAGLE, false);
     const engine::Vector2 pos = MapDataUtils::GetEaglePos();
     UIUtils::SetPosition(object->GetRectTransform(), pos.x, pos.y + EAGLE_RAISE);

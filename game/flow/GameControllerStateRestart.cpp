@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
@@ -80,7 +81,7 @@ void GameControllerStateRestart::OnEnter(GameController* owner) {
     // The rewind puts the level back itself when Playing begins.
     if (data->GetIsReadScene()) return;
 
-    if (page) page->RefreshMap();
+    if (LevelView* view = LevelView::Current()) view->RefreshMap();
     GameDataController::curDetailType = -1;
     data->OnGameStateEnterRestart();
     owner->TryChangeToOutsideWorld();

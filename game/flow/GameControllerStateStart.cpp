@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
@@ -15,8 +17,7 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
@@ -57,7 +58,7 @@ bool ShowFileMap(std::optional<std::pair<int, MapFileError>>& refusal) {
     if (preMapID == mapID || !MapDataUtils::IsShippedMapID(preMapID)) return false;
     if (!ReadMapUtils::GetMapData(preMapID)) return false;
     // The eagle birth asked with the map refused is not that level's.
-    UIPageScene::IsBornEaglePos = false;
+    RunMode::isBornEaglePos = false;
     if (!ReadMapUtils::ReadMap(preMapID)) return false;
     SceneHelper::SetNextMapID(preMapID);
     return true;
@@ -171,12 +172,12 @@ void GameControllerStateStart::FixedTick(GameController* owner) {
 }
 
 void GameControllerStateStart::OnExit(GameController*) {
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (!page || page->GetCurMapID() != 2 || !page->IsExistMapData()) return;
+    LevelView* view = LevelView::Current();
+    if (!view || view->GetCurMapID() != 2 || !view->IsExistMapData()) return;
     GameDataController* data = GameDataController::GetInstance();
-    if (page->GetCurMapMemoryCount() != data->GetMemoryPointCount()) return;
-    // The level page's record is the shown map itself; map 2 always leaves one point to put.
-    page->SetCurMapMemoryCount(1);
+    if (view->GetCurMapMemoryCount() != data->GetMemoryPointCount()) return;
+    // The level view's record is the shown map itself; map 2 always leaves one point to put.
+    view->SetCurMapMemoryCount(1);
     data->ClearMemoryPointCount();
 }
 

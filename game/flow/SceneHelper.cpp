@@ -7,25 +7,16 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/content/RunMode.h"
+#include "game/core/LevelView.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
 int32_t SceneHelper::nextSceneID = -1;
 int32_t SceneHelper::nextMapID = 0;
 int32_t SceneHelper::preMapID = 0;
-
-namespace {
-
-const UIPageScene* CurLevelPage() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetPage<UIPageScene>() : nullptr;
-}
-
-}  // namespace
 
 bool SceneHelper::LoadScene(int sceneID, int mapID) {
     return Switch(sceneID, mapID);
@@ -36,9 +27,9 @@ bool SceneHelper::LoadScene(int sceneID) {
 }
 
 bool SceneHelper::Switch(int sceneID, int mapID) {
-    const UIPageScene* page = CurLevelPage();
-    if (page) {
-        const int curMapID = page->GetCurMapID();
+    const LevelView* view = LevelView::Current();
+    if (view) {
+        const int curMapID = view->GetCurMapID();
         if (MapDataUtils::IsToDLCMap4(curMapID) && !MapDataUtils::IsDLC4(mapID)) {
             mapID = MapDataUtils::MapIDForDLC1Portal + 3;
         } else if (MapDataUtils::IsToDLCMap5(curMapID) && !MapDataUtils::IsDLC5(mapID)) {
@@ -48,7 +39,7 @@ bool SceneHelper::Switch(int sceneID, int mapID) {
     // From a level being played the next level is read before anything of this one is left;
     // the game scene reads it again when it starts (the editor reads none).
     GameController* controller = GameController::GetInstance();
-    const bool isLevelPlayed = controller && page && page->IsExistMapData();
+    const bool isLevelPlayed = controller && view && view->IsExistMapData();
     if (sceneID == SCENE_GAME && isLevelPlayed && !GameSetting::IS_OPEN_EDITOR) {
         MapFileError error;
         if (!ReadMapUtils::GetMapData(mapID, error)) {
@@ -57,11 +48,11 @@ bool SceneHelper::Switch(int sceneID, int mapID) {
         }
     }
 
-    if (sceneID == SCENE_GAME) UIPageScene::IsBornEaglePos = false;
+    if (sceneID == SCENE_GAME) RunMode::isBornEaglePos = false;
     // A switch made from a paused level must not carry the pause into the next scene.
     TimeHelper::SetTimeScale(1);
-    if (page && page->IsExistMapData() && MapDataUtils::IsShippedMapID(page->GetCurMapID()))
-        preMapID = page->GetCurMapID();
+    if (view && view->IsExistMapData() && MapDataUtils::IsShippedMapID(view->GetCurMapID()))
+        preMapID = view->GetCurMapID();
     nextMapID = mapID;
     nextSceneID = sceneID;
     GameData::Save();

@@ -29,7 +29,7 @@ void Close(UIPage* page) {
 void UIRootPages::ShowUIPageScene(UIRoot& root, MapData&& mapData) {
     if (UIPageScene* page = root.GetPage<UIPageScene>()) {
         page->Show();
-        page->ShowMap(std::move(mapData));
+        page->GetLevelView().ShowMap(std::move(mapData));
     }
     Show(root.GetPage<UIPageMovePart>());
     if (UIPageEditor* editor = root.GetPage<UIPageEditor>()) editor->CloseUIPageItem();

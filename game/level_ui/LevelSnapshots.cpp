@@ -8,6 +8,7 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
@@ -178,7 +179,8 @@ void LevelSnapshots::SaveScene(GameDataController& data, const std::string& spri
 
 bool LevelSnapshots::IsCanReadScene(const GameDataController& data) const {
     const UIPageScene* page = GameController::GetUIPageScene();
-    if (page && page->IsCurMapIsHome()) return false;
+    const LevelView* view = LevelView::Current();
+    if (view && view->IsCurMapIsHome()) return false;
     if ((GameData::isFinishAllTutorial || MapDataUtils::IsDLC(data.GetCurMapID())) &&
         data.GetSaveSceneDepth() >= 1)
         return page && page->IsCanReadScene();

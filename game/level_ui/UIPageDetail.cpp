@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/content/ButtonType.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameString.h"
@@ -11,7 +12,6 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/ButtonType.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"

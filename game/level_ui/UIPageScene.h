@@ -1,17 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,10 +13,11 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Tween.h"
+#include "game/content/ButtonType.h"
 #include "game/content/Item.h"
 #include "game/content/MapData.h"
 #include "game/content/RunMode.h"
-#include "game/level_ui/ButtonType.h"
+#include "game/core/LevelView.h"
 #include "game/ui/UIPage.h"
 
 namespace engine {
@@ -47,11 +42,11 @@ class UIPageUGCAD;
 struct SpriteData;
 class WaitTips;
 
-// The level page: builds the shown map's actors on its three drawing bands, answers what the
-// game asks about the shown map, decides which HUD buttons of the touch page show and which are
-// dimmed, and carries the tip panel, the speech dialog, the text tip, the help pad and the stage
-// data panel, the tutorial overlays, the story letterbox and caption, the chapter boards and the
-// mask-text engine of the story and the ending. Main thread only.
+// The level page: shows the level its level view builds on the page's three drawing bands,
+// dresses it when a build is over (backdrop, overlays, home), decides which HUD buttons of the
+// touch page show and which are dimmed, and carries the tip panel, the speech dialog, the text tip,
+// the help pad and the stage data panel, the tutorial overlays, the story letterbox and caption,
+// the chapter boards and the mask-text engine of the story and the ending. Main thread only.
 class UIPageScene : public UIPage {
   public:
     UIPageScene() = default;
@@ -60,8 +55,10 @@ class UIPageScene : public UIPage {
     ENGINE_CLONEABLE(UIPageScene)
 
     // The player is born at the eagle's arrival point when the game scene starts.
-    inline static bool IsBornEaglePos = false;
-    TWOFOLD_REGISTER_RESET(UIPageScene, Statics, [] { IsBornEaglePos = false; });
+    inline static bool& IsBornEaglePos = RunMode::isBornEaglePos;
+
+    // The level view stops being the current one.
+    void OnDestroyed() override;
 
     // Finds the drawing bands "LayerBackGround", "LayerEntity", "LayerPlayer" (sorting orders
     // -100, -60, -20) and the border colliders "ColliderLeft" / "ColliderRight" among the page's
@@ -75,34 +72,24 @@ class UIPageScene : public UIPage {
     void Show() override;
 
     // ---- level view ----
-    // Builds the whole level from the map record (destroys the previous build first). The page
-    // keeps its own copy of the record, which the build changes (angles, layer overrides). A
-    // page without band children (no "LayerBackGround" / "LayerEntity" / "LayerPlayer") still
-    // builds every object, but leaves it a root of the scene at its anchored position.
-    void ShowMap(const MapData& mapData);
-    // The same, keeping the given record instead of a copy of it.
-    void ShowMap(MapData&& mapData);
-    // Builds one placed object; offsetGirdTest shifts it by whole cells. May change the record
-    // (angle, layer overrides), as stored maps expect. Never null.
-    Actor* ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTest);
-    // Destroys every object of the image list that still exists and empties the list.
-    void ClearImages();
-    // Ties a decoration to the ground pieces of the cell below it (editor builds only).
-    void ConectRandomAndFatherGird(engine::Image* image);
+    // The builder of the shown level; its bands are the page's.
+    LevelView& GetLevelView() {
+        if (!levelView.GetOwner()) levelView.SetOwner(GetGameObject());
+        return levelView;
+    }
+    const LevelView& GetLevelView() const { return levelView; }
+    // After the level view built a map: the backdrop, the editor's scene model, the overlays
+    // hidden, the home entered or left, the data panel and the pause button's picture.
+    void OnLevelShown();
     void SetImagesToEditor();
-    // Puts a restarted level's objects back at their map positions: image i belongs to record
-    // i; slots whose image was destroyed (refused duplicates) are skipped.
-    void RefreshMap();
-    void OnEditorClear() { mapData.reset(); }
-
-    std::vector<engine::Ref<engine::Image>>& GetImagesList() { return allImages; }
-    void AddImagesList(engine::Image* image);
-    void RemoveImagesList(engine::Image* image);
-    void ClearImagesList() { allImages.clear(); }
-
-    // The canvas transform of the band of a drawing layer (background < -60 <= entity < -20 <=
-    // player); null while the page has no such band (before InitPage or ShowMap found them).
-    engine::Transform* GetParentTransform(int layer) const;
+    // What other code asks the page about the shown level; the level view answers.
+    void RefreshMap() { levelView.RefreshMap(); }
+    void OnEditorClear() { levelView.OnEditorClear(); }
+    std::vector<engine::Ref<engine::Image>>& GetImagesList() { return levelView.GetImagesList(); }
+    void AddImagesList(engine::Image* image) { levelView.AddImagesList(image); }
+    engine::Transform* GetParentTransform(int layer) const {
+        return levelView.GetParentTransform(layer);
+    }
     // Inside the home: camera frozen at y 0, stones and row-6 ground pass-through.
     // TODO(wire): the interior page itself arrives with the home hub.
     void ShowHome();
@@ -140,21 +127,15 @@ class UIPageScene : public UIPage {
     void ShowStroyTextFlash();
     void StopStroyTextFlash();
 
-    const std::optional<MapData>& GetMapData() const { return mapData; }
-    bool IsExistMapData() const { return mapData.has_value(); }
-    // Map id of the shown map; 1 while none is shown.
-    int GetCurMapID() const;
-    bool IsCurMapIsHome() const;
-    bool IsCurIsTownMap() const;
-    // Backdrop scene index (0..9) of the shown map.
-    int GetSceneIndex() const;
-    // Memory points the shown map allows (the editor's count in an editor test play).
-    int GetCurMapMemoryCount() const;
+    const std::optional<MapData>& GetMapData() const { return levelView.GetMapData(); }
+    bool IsExistMapData() const { return levelView.IsExistMapData(); }
+    int GetCurMapID() const { return levelView.GetCurMapID(); }
+    bool IsCurMapIsHome() const { return levelView.IsCurMapIsHome(); }
+    bool IsCurIsTownMap() const { return levelView.IsCurIsTownMap(); }
+    int GetSceneIndex() const { return levelView.GetSceneIndex(); }
+    int GetCurMapMemoryCount() const { return levelView.GetCurMapMemoryCount(); }
     bool IsInHomeInside() const;
-    // Changes the shown map's memory-point allowance; nothing without a map.
-    void SetCurMapMemoryCount(int count) {
-        if (mapData) mapData->memoryCount = count;
-    }
+    void SetCurMapMemoryCount(int count) { levelView.SetCurMapMemoryCount(count); }
 
     // ---- HUD ----
     // Runs the ending checks, then (while the time scale is not 0) the per-frame level work;
@@ -211,10 +192,7 @@ class UIPageScene : public UIPage {
 
     // ---- page set-up, the community skin trial, the level's counts ----
     // HUD button object names by ButtonType.
-    static constexpr std::array<std::string_view, 8> buttonString = {
-        "ButtonMemory", "ButtonPause",     "ButtonDead", "ButtonAction",
-        "ButtonJump",   "ButtonReadScene", "ButtonBack", "ButtonAD",
-    };
+    static constexpr const std::array<std::string_view, 8>& buttonString = HUD_BUTTON_NAMES;
     // Opens the community skin-trial page: the touch page hides and the time scale goes to 0.
     void ShowUIPageUGCAD();
     // The touch page shows again, the time scale goes back to 1 and the trial page closes.
@@ -532,7 +510,12 @@ class UIPageScene : public UIPage {
     static constexpr int LINE_TALK_3 = 181;
 
     // Idle countdown of the AD button's nudge in seconds; -1 once the nudge runs.
-    float idleTime = 90.0f;
+    static constexpr float IDLE_COUNTDOWN = 90.0f;
+    float idleTime = IDLE_COUNTDOWN;
+    // The player did something: the countdown starts again, unless the nudge already ran.
+    void RestartIdleCountdown() {
+        if (idleTime != -1.0f) idleTime = IDLE_COUNTDOWN;
+    }
     bool isShowDialogText = false;
     bool isCheckAlpha = false;
     bool isShowMask = false;
@@ -573,77 +556,13 @@ class UIPageScene : public UIPage {
     void MoveBandsToMovePart();
     void FindCommonParts();
     void WireButtons();
-    // The duplicate rule of a map build: true when the actor was refused (its object destroyed).
-    // Needs the cells indexed by IndexTakenCells for this build.
-    bool RefuseDuplicate(Actor* actor);
-    // Indexes the cells that live registered actors of the unique-per-cell types already hold.
-    void IndexTakenCells();
-    // Brings listedImages in line with allImages after a change made through GetImagesList.
-    void SyncListedImages();
-    // AddImagesList for an image made just now, which cannot be listed yet; leaves the set behind.
-    void ListNewImage(engine::Image* image);
     void SetPauseButtonSprite(const char* spriteName);
-    // The objects of the live images, in list order, for one batched Destroy.
-    static std::vector<engine::GameObject*> ObjectsOf(
-        const std::vector<engine::Ref<engine::Image>>& images);
-
-    std::vector<engine::Ref<engine::Image>> allImages;
-    // Handles of the live listed images, so that listing an image needs no scan; in line with
-    // allImages while listedImagesCount equals its size and no image was listed since.
-    std::unordered_set<const engine::ObjectHandle*> listedImages;
-    size_t listedImagesCount = 0;
-    bool isListedImagesBehind = false;
-    // During ShowMap: per unique-per-cell type, the cells (packed truncated coordinates) that
-    // an accepted actor holds.
-    static constexpr size_t UNIQUE_TYPE_COUNT = 6;
-    std::array<std::unordered_set<uint64_t>, UNIQUE_TYPE_COUNT> takenCells;
-    engine::Ref<engine::Canvas> canvasLayerBackGround;
-    engine::Ref<engine::Canvas> canvasLayerEntity;
-    engine::Ref<engine::Canvas> canvasPlayer;
-    std::optional<MapData> mapData;
+    // The page's level builder, made the current one while the page belongs to the game's UI.
+    LevelView levelView;
     engine::Ref<engine::BoxCollider2D> colliderLeft;
     engine::Ref<engine::BoxCollider2D> collideRight;
     engine::Ref<engine::Image> imageDialog;
     std::vector<engine::Ref<engine::Image>> imageBackGrounds;
-    // Ground actors and their cells, filled during editor builds only.
-    std::vector<std::pair<engine::Ref<Actor>, engine::Vector2>> groundGrids;
-    // During ShowMap's record pass: the container each layer's objects went into, so that the
-    // next object of that layer is put there without looking it up by name.
-    struct LayerContainer {
-        int32_t layer = 0;
-        engine::Ref<engine::Transform> container;
-        // Neither it nor anything above it was turned when it was listed; nothing turns a
-        // band or a container during a build.
-        bool isUnturned = false;
-    };
-    std::vector<LayerContainer> layerContainers;
-    bool isKeepingLayerContainers = false;
-    // What a record's name decides, worked out once per distinct name during ShowMap's record
-    // pass: the catalogue row, the scene sprite and the name's theme tests.
-    struct NameLook {
-        int32_t itemIndex = -1;
-        std::shared_ptr<const engine::Sprite> sprite;
-        bool isThemeW3OrW4 = false;
-        bool isLiftsPlatform = false;
-    };
-    struct NameLookHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, NameLook, NameLookHash, std::equal_to<>> buildNameLooks;
-    // In front of buildNameLooks: per cheap key of a name (its length, end and middle letters), the
-    // entry last found for it. Names repeat, so most records find theirs with one compare and
-    // no hash; a key's other names go on to the map.
-    struct RecentNameLook {
-        const std::string* name = nullptr;
-        const NameLook* look = nullptr;
-    };
-    std::array<RecentNameLook, 64> recentNameLooks{};
-    static NameLook WorkOutNameLook(const std::string& name);
-    // The look for `name` from buildNameLooks, worked out on the name's first record.
-    const NameLook& BuildNameLook(const std::string& name);
-    // Forgets every look of the build.
-    void ClearNameLooks();
 
     // Emote bubble, dialog, tip, arrows, locks, letterbox, story text and mask hidden.
     void ResetOverlays();

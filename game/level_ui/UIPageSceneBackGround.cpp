@@ -86,8 +86,8 @@ Actor* CreateImageIn(engine::GameObject& container, const AtlasHelper::SpritePtr
 }  // namespace
 
 void UIPageScene::ShowBackGround() {
-    if (mapData && MapDataUtils::IsNetworkMap(GetCurMapID())) {
-        ShowBackGroundForTopic(mapData->topic);
+    if (levelView.GetMapData() && MapDataUtils::IsNetworkMap(GetCurMapID())) {
+        ShowBackGroundForTopic(levelView.GetMapData()->topic);
         return;
     }
     RemoveBackGround();
@@ -108,7 +108,7 @@ void UIPageScene::ShowBackGroundForTopic(int32_t topic) {
 }
 
 void UIPageScene::RemoveBackGround() {
-    engine::DestroyAll(ObjectsOf(imageBackGrounds));
+    engine::DestroyAll(LevelView::ObjectsOf(imageBackGrounds));
     imageBackGrounds.clear();
 }
 

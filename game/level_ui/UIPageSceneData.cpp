@@ -218,7 +218,7 @@ void UIPageScene::PlayHeadAnimation() {
 }
 
 void UIPageScene::CheckMemory() {
-    if (RunMode::isPlayingFromEditor || !mapData || IsCommunity()) return;
+    if (RunMode::isPlayingFromEditor || !levelView.GetMapData() || IsCommunity()) return;
     const std::array<engine::Image*, 3> slots = {
         imageDataBG_Memory1.Get(), imageDataBG_Memory2.Get(), imageDataBG_Memory3.Get()};
     for (size_t i = 0; i < slots.size(); ++i) {

@@ -251,7 +251,7 @@ void UIPageScene::InitButtonAtStart() {
         HideButton(Button_HomeBack);
         return;
     }
-    if ((!mapData || mapID == 1) && !GameData::isFinishAllTutorial) {
+    if ((!levelView.GetMapData() || mapID == 1) && !GameData::isFinishAllTutorial) {
         if (!RunMode::isPlayingFromEditor) return;
         ShowAllButton();
         SetAllButtonEnable();

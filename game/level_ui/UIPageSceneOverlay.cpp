@@ -148,7 +148,7 @@ void UIPageScene::ShowTutorialArrow(const std::vector<bool>& isShowArrow,
         engine::Image* arrow = imageTutorialArrow[i].Get();
         engine::GameObject* object = arrow->GetGameObject();
         object->SetActive(true);
-        IntoEntityBand(canvasLayerEntity.Get(), arrow);
+        IntoEntityBand(levelView.GetEntityBand(), arrow);
         UIUtils::SetPosition(object->GetRectTransform(), pos[i]);
         const engine::Vector2 dir = towardDir[i];
         if (dir == RIGHT)
@@ -230,7 +230,7 @@ void UIPageScene::ShowTutorialLock(const std::vector<bool>& isShowArrow,
         engine::GameObject* object = marker->GetGameObject();
         marker->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, LOCK_PICTURE));
         object->SetActive(true);
-        IntoEntityBand(canvasLayerEntity.Get(), marker);
+        IntoEntityBand(levelView.GetEntityBand(), marker);
         const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(
             engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y));
         UIUtils::SetPosition(object->GetRectTransform(), centre.XY());
@@ -360,10 +360,10 @@ void UIPageScene::ShowEventBG_Dot(engine::RectTransform* parent, engine::Vector2
     if (!GameData::isFinishAllTutorial)
         AudioController::GetInstance()->Play(SoundType::door_inside_call_name);
     engine::Image* bubble = imageEventBG.Get();
-    if (!bubble || !canvasPlayer) return;
+    if (!bubble || !levelView.GetPlayerBand()) return;
     // Drawn over the player.
     if (Actor* actor = bubble->GetGameObject()->GetComponent<Actor>()) actor->SetLayer(TALK_LAYER);
-    MathUtil::SetInParent(canvasPlayer->GetGameObject()->GetTransform(),
+    MathUtil::SetInParent(levelView.GetPlayerBand()->GetGameObject()->GetTransform(),
                           bubble->GetGameObject()->GetTransform(), TALK_LAYER, true);
 }
 

@@ -96,7 +96,8 @@ void UIPageScene::ShowBtnCheckPointSave() {
 }
 
 void UIPageScene::ShowBtnSoulTip() {
-    const bool isShown = RunMode::isPlayNetworkMap && mapData && mapData->memoryCount > 0;
+    const bool isShown = RunMode::isPlayNetworkMap && levelView.GetMapData() &&
+                         levelView.GetMapData()->memoryCount > 0;
     ShowPropButton(buttonSoulTip, textSoulTipCount, imageAddSoulTipCount, isShown,
                    UserInfo::tipCount);
 }
@@ -174,7 +175,7 @@ void UIPageScene::OnClickBtnSoulTip() {
 
 void UIPageScene::ShowADTip() {
     ++adTipShows;
-    if (!mapData) return;
+    if (!levelView.GetMapData()) return;
     if (isMemoryStarMade) {
         for (const auto& star : imageMemoryStar)
             UIUtils::SetShown(star, true);
@@ -183,8 +184,8 @@ void UIPageScene::ShowADTip() {
     isMemoryStarMade = true;
     const std::span<const engine::Vector2> cells =
         MapDataUtils::GetMemoryGirdByMapID(GetCurMapID());
-    const size_t count =
-        std::min(cells.size(), static_cast<size_t>(std::max(0, mapData->memoryCount)));
+    const size_t count = std::min(
+        cells.size(), static_cast<size_t>(std::max(0, levelView.GetMapData()->memoryCount)));
     Player* player = GameController::GetCurPlayer();
     engine::Transform* parent = player ? UIUtils::GetParent(player->GetGameObject()->GetTransform())
                                        : GetParentTransform(-20);

@@ -6,12 +6,12 @@
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/DetailType.h"
 #include "game/level_ui/UIPageDetail.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
@@ -147,8 +147,8 @@ Bubble* BubbleGun::CreatBubble() {
     engine::Image* image = UIUtils::CreatImage();
     if (!image) return nullptr;
     const int layer = selfActor->GetLayer() - 1;
-    const UIPageScene* page = GameController::GetUIPageScene();
-    engine::Transform* parent = page ? page->GetParentTransform(layer) : nullptr;
+    const LevelView* view = LevelView::Current();
+    engine::Transform* parent = view ? view->GetParentTransform(layer) : nullptr;
     if (!parent) parent = selfActor->GetTransform()->GetParent();
     MathUtil::SetInParent(parent, image->GetGameObject()->GetTransform(), layer, false);
     Actor* actor = image->GetGameObject()->AddComponent<Actor>();

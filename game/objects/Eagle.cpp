@@ -2,14 +2,16 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
+#include "game/content/ButtonType.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/StringHelper.h"
 #include "game/flow/GameController.h"
@@ -63,8 +65,7 @@ void Eagle::OnAdd(Actor* actor) {
     }
     isCanAppear = false;
     if (MapDataUtils::IsToDLCMap(CurMapID())) actor->HideGameObject();
-    if (UIPageScene* page = GameController::GetUIPageScene())
-        page->AddImagesList(actor->GetImage());
+    if (LevelView* view = LevelView::Current()) view->AddImagesList(actor->GetImage());
 }
 
 void Eagle::Tick() {
@@ -131,7 +132,7 @@ void Eagle::OnOverlapEnter(engine::Collider2D* other) {
             page->ShowDialog(GameString::GetString(LINE_DIALOG_ENTER));
             EventHub::Raise(TutorialHintShown{TutorialHint::DialogAfterEnterEagle});
             if (MyButton* button = page->GetMyButton(
-                    UIPageScene::buttonString[static_cast<int>(ButtonType::Button_Action)])) {
+                    HUD_BUTTON_NAMES[static_cast<int>(ButtonType::Button_Action)])) {
                 const engine::Vector2 pos =
                     UIUtils::GetPosition(button->GetGameObject()->GetRectTransform());
                 page->ShowHandClick(

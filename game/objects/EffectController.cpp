@@ -6,10 +6,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/StringHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/ui/UIUtils.h"
@@ -90,9 +90,8 @@ Actor* EffectController::CreatEffect(std::string_view effectName, bool isFootPiv
     if (IsExistSprite(first)) image->SetSprite(GetSprite(first));
     UIUtils::SetNativeSize(image);
 
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (page) {
-        MathUtil::SetInParent(page->GetParentTransform(MathUtil::LAYER_EFFECT),
+    if (const LevelView* view = LevelView::Current()) {
+        MathUtil::SetInParent(view->GetParentTransform(MathUtil::LAYER_EFFECT),
                               object->GetTransform(), MathUtil::LAYER_EFFECT, false);
     }
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/content/GameData.h"
 #include "game/core/Actor.h"
-#include "game/level_ui/UIPageScene.h"
+#include "game/core/LevelView.h"
 #include "game/objects/Collision.h"
 #include "game/player/Player.h"
 #include "game/ui/UIRoot.h"
@@ -20,9 +20,7 @@ void Egg::OnAdd(Actor* actor) {
         collision->RefreshColliderSize();
         collision->SetTrigger(true);
     }
-    UIRoot* root = UIRoot::GetInstance();
-    if (UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr)
-        page->AddImagesList(actor->GetImage());
+    if (LevelView* view = LevelView::Current()) view->AddImagesList(actor->GetImage());
 }
 
 void Egg::OnOverlapEnter(engine::Collider2D* other) {

@@ -8,14 +8,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameDataController.h"
-#include "game/core/ActorManager.h"
 #include "game/content/EventHub.h"
+#include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
+#include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Health.h"
@@ -359,10 +358,9 @@ void Laser::HitPlayer() {
         const Portal* portal = portals.front()->GetAbility<Portal>(AbilityType::PORTAL);
         if (portal && portal->GetIsWait()) return;
     }
-    UIPageScene* page = GameController::GetUIPageScene();
     GameDataController* data = GameDataController::GetInstance();
     if (data->IsExisSaveScene()) {
-        if (page) page->OnDeathCountAdd();
+        EventHub::Raise(DeathCounted{});
         data->ReadScene(true, false);
         return;
     }
@@ -372,7 +370,7 @@ void Laser::HitPlayer() {
     const int before = player->GetHealth();
     if (health) health->DoDelta(-1);
     if (player->GetHealth() >= before) return;
-    if (page) page->OnDeathCountAdd();
+    EventHub::Raise(DeathCounted{});
     EventHub::Raise(AnalyticsEvent{"Dead"});
 }
 

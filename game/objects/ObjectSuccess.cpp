@@ -1,11 +1,12 @@
 #include "game/objects/ObjectSuccess.h"
 
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Pickable.h"
 
@@ -20,7 +21,7 @@ void ObjectSuccess::OnAdd(Actor* actor) {
 }
 
 void ObjectSuccess::OnGameStateEnterIdle() {
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideEventBG();
+    EventHub::Raise(EventBubbleHidden{});
 }
 
 void ObjectSuccess::OnChangeToInsideWorld() {
@@ -32,11 +33,9 @@ void ObjectSuccess::OnChangeToOutsideWorld() {
 }
 
 void ObjectSuccess::CheckTalkDialog() {
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (!page) return;
     const bool isEditorIdle = GameSetting::IS_USE_FOR_PHONE_EDITOR && !RunMode::isPlayingFromEditor;
     if (ActorManager::GetInstance()->IsRemainSuccessObject() || isEditorIdle || IsInside()) {
-        page->HideEventBG();
+        EventHub::Raise(EventBubbleHidden{});
         return;
     }
     // TODO(wire): with a portal, UIPageScene::ShowEventBG_Dot 50 px above the first portal.

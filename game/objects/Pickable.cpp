@@ -2,15 +2,14 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
@@ -34,11 +33,11 @@ int TutorialIndex() {
 }
 
 void HideDialog(bool isFade) {
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(isFade);
+    EventHub::Raise(LevelDialogHidden{isFade});
 }
 
 void HideTutorialArrow() {
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideTutorialArrow();
+    EventHub::Raise(TutorialArrowsHidden{});
 }
 
 void PlaySound(SoundType sound) {
@@ -135,7 +134,7 @@ void Pickable::Pick(engine::GameObject* object) {
         // TODO(wire): on the jet-cube tutorial's map at step 10, UIPageDetail::ShowDetail of the
         // boom page (DetailType 10).
         PlaySound(SoundType::pickable_objectinside);
-        if (UIPageScene* page = GameController::GetUIPageScene()) page->RefreshData();
+        EventHub::Raise(LevelDataChanged{});
         letter = "K";
     } else {
         ShowEagle();

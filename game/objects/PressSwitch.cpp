@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Actor.h"
+#include "game/core/LevelView.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/look/SoundType.h"
@@ -115,8 +115,8 @@ void PressSwitch::PlayReleasedLook() {
 }
 
 void PressSwitch::PlaySound() const {
-    const UIPageScene* page = GameController::GetUIPageScene();
-    if (page && page->IsCurIsTownMap()) return;
+    const LevelView* view = LevelView::Current();
+    if (view && view->IsCurIsTownMap()) return;
     AudioController::GetInstance()->Play(SoundType::laser_switch);
 }
 

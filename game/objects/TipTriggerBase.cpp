@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/physics/Collider2D.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/Actor.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
 
@@ -59,18 +60,17 @@ int TipTriggerBase::GetID() {
 
 void TipTriggerBase::OnOverlapEnter(engine::Collider2D* other) {
     if (!other || !IsPlayer(other->GetGameObject())) return;
-    if (UIPageScene* page = GameController::GetUIPageScene())
-        page->ShowTipHelpPad(selfActor, GetID(), isInsideKind);
+    EventHub::Raise(TipHelpPadShown{selfActor, GetID(), isInsideKind});
 }
 
 void TipTriggerBase::OnOverlapExit(engine::Collider2D* other) {
     if (!other || !IsPlayer(other->GetGameObject())) return;
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideTipHelpPad();
+    EventHub::Raise(TipHelpPadHidden{});
 }
 
 void TipTriggerBase::OnGameStateEnterRestart() {
     if (isInsideKind) {
-        if (UIPageScene* page = GameController::GetUIPageScene()) page->HideTipHelpPad();
+        EventHub::Raise(TipHelpPadHidden{});
     }
     CheckShow();
 }

@@ -12,21 +12,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageMovePart.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
 #include "game/story/UIPageHomeInside.h"
@@ -169,8 +169,7 @@ void CameraConreoller::Tick() {
             SetPosition(pos.x, pos.y + STEP, true);
     }
     Player* player = GameController::GetCurPlayer();
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (player && page) page->SetSideColliderTirgger(!IsInCamera(player->GetTransform()));
+    if (player) EventHub::Raise(SideBordersPassable{!IsInCamera(player->GetTransform())});
 }
 
 void CameraConreoller::LateTick() {
@@ -304,8 +303,8 @@ void CameraConreoller::SetRightX(float x) {
 }
 
 float CameraConreoller::GetUpSideY() const {
-    const UIPageScene* page = GameController::GetUIPageScene();
-    return page && page->IsCurMapIsHome() ? 0.0f : upSideY;
+    const LevelView* view = LevelView::Current();
+    return view && view->IsCurMapIsHome() ? 0.0f : upSideY;
 }
 
 void CameraConreoller::SetDownY(float y) {

@@ -8,15 +8,16 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "game/content/AbilityType.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
+#include "game/core/LevelView.h"
 #include "game/core/PlatformHelper.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePause.h"
@@ -211,7 +212,8 @@ void InputController::OnTouchTestDead() {
     if (!IsCommandAllowed()) return;
     Player* player = GetPlayer();
     UIPageScene* page = GameController::GetUIPageScene();
-    if (!player || (page && page->IsCurMapIsHome())) return;
+    const LevelView* view = LevelView::Current();
+    if (!player || (view && view->IsCurMapIsHome())) return;
     if (!ActorManager::IsInstanceNull()) {
         ActorManager::ActorList& portals =
             ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL);

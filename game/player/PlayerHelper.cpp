@@ -6,13 +6,14 @@
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/content/EventHub.h"
 #include "game/content/FrameAnimationData.h"
+#include "game/content/GameEvents.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
@@ -32,9 +33,7 @@ constexpr float HALF_PLAYER = MathUtil::SIZE_PLAYERCOLLIDER_Y * 0.5f / UNIT;
 // How far under the middle of its row the player may have sunk and still land.
 constexpr float ROW_TOLERANCE = 20.0f;  // px
 // A zone row snap lifts a player whose collider is offset by this much.
-constexpr float ROW_SNAP_RAISE = 8.0f;   // px
-constexpr float IDLE_COUNTDOWN = 90.0f;  // s
-constexpr float IDLE_COUNTDOWN_DONE = -1.0f;
+constexpr float ROW_SNAP_RAISE = 8.0f;  // px
 
 }  // namespace
 
@@ -172,8 +171,7 @@ void PlayerHelper::SnapLoadOnHead() {
 }
 
 void PlayerHelper::RestartIdleCountdown() {
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (page && page->idleTime != IDLE_COUNTDOWN_DONE) page->idleTime = IDLE_COUNTDOWN;
+    EventHub::Raise(PlayerActed{});
 }
 
 }  // namespace twofold

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/content/ButtonType.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/FrameAnimation.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
@@ -37,8 +39,7 @@ void UseUpEditorPoint() {
     editor->SetMemoryCount(count);
     if (count >= 1) return;
     engine::Log::Info("memoryCount" + std::to_string(count));
-    if (UIPageScene* page = GameController::GetUIPageScene())
-        page->SetButtonDisable(ButtonType::Button_PutMemory);
+    EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
 }
 
 }  // namespace

@@ -3,16 +3,15 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageDetail.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Conveyor.h"
 #include "game/objects/Switch.h"
@@ -82,7 +81,7 @@ void CheckTutorials() {
         }
     }
     if (MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 2) {
-        if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(true);
+        EventHub::Raise(LevelDialogHidden{true});
         UIRoot* root = UIRoot::GetInstance();
         UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
         // The call ends with the page, so the raw owner is safe inside it.

@@ -3,9 +3,26 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "game/content/MapData.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
+#include "game/content/MapData.h"
+#include "game/core/ComponentHelper.h"
+#include "game/core/LevelView.h"
+#include "game/editor/UIPageEditor.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/frontend/UIPageCommonStartScene.h"
+#include "game/frontend/UIPageDLCSuccess.h"
+#include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageQuickBuyProps.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
+#include "game/level_ui/UIPageAD.h"
+#include "game/level_ui/UIPageAchievement.h"
+#include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPageGameOver.h"
+#include "game/level_ui/UIPageMovePart.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPagePhonePart.h"
+#include "game/level_ui/UIPageRate.h"
 #include "game/level_ui/UIPageScene.h"
 
 namespace twofold {
@@ -27,6 +44,9 @@ void UIRoot::InitInternelData() {
         pages.Keep(page);
     for (UIPage* page : GetGameObject()->GetComponents<UIPage>())
         ownPages.Keep(page);
+    // Lower code finds the shown level through its view.
+    UIPageScene* scenePage = GetPage<UIPageScene>();
+    LevelView::SetCurrent(scenePage ? &scenePage->GetLevelView() : nullptr);
 }
 
 UIPageScene* UIRoot::GetUIPageScene() const {

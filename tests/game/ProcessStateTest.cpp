@@ -14,6 +14,7 @@
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameUtils.h"
+#include "game/core/LevelView.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameMgr.h"
@@ -85,6 +86,8 @@ void PlayAndLeaveEverythingSet() {
     UIPageDetail::SetCurDetailType(4);
     GAHelper::SendEvent("Restart");
     UIPageScene::IsBornEaglePos = true;
+    static LevelView strayView;
+    LevelView::SetCurrent(&strayView);
     SuccessPoint::isSuccessed = true;
     Portal::PlayerPos = {100.0f, 200.0f};
     MapDataUtils::netMapMemoryGridPoss = {{1.0f, 2.0f}};
@@ -142,6 +145,7 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_EQ(UIPageDetail::GetCurDetailType(), -1);
     EXPECT_EQ(GAHelper::GetPreEventName(), "");
     EXPECT_FALSE(UIPageScene::IsBornEaglePos);
+    EXPECT_EQ(LevelView::Current(), nullptr);
     EXPECT_FALSE(SuccessPoint::isSuccessed);
     EXPECT_EQ(Portal::PlayerPos, Portal::PLAYER_POS_NONE);
     EXPECT_TRUE(MapDataUtils::netMapMemoryGridPoss.empty());

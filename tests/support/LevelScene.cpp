@@ -79,7 +79,7 @@ void ShowMapId(UIPageScene* page, int mapID, int memoryCount) {
     MapData map;
     map.mapID = mapID;
     map.memoryCount = memoryCount;
-    page->ShowMap(map);
+    page->GetLevelView().ShowMap(map);
 }
 
 LevelScene BuildLevelScene() {

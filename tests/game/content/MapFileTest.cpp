@@ -20,6 +20,7 @@
 #include "game/content/ReadMapUtils.h"
 #include "game/core/Ability.h"
 #include "game/core/Actor.h"
+#include "game/core/LevelView.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 using twofold::AbilityType;
 using twofold::Actor;
+using twofold::LevelView;
 using twofold::MapData;
 using twofold::MapFileError;
 using twofold::MapUtils;
@@ -449,7 +451,7 @@ TEST(MapUtilsSpriteData, PositionFollowsTheFirstPlacedAbility) {
         actor->SetLayer(-59);
         actor->SetConfig("2");
         actor->SetAngle(-89.9f);
-        const SpriteData data = MapUtils::GetSpriteData(image);
+        const SpriteData data = LevelView::GetSpriteData(image);
         EXPECT_EQ(data, (SpriteData{"lifts_platform(Clone)", c.x, c.y, -59, "2", -89}))
             << c.abilities.size();
         engine::DestroyImmediate(object);
@@ -465,11 +467,11 @@ TEST(MapUtilsSpriteData, PositionFollowsTheFirstPlacedAbility) {
     auto* actor = object->AddComponent<Actor>();
     actor->AddAbility(std::make_unique<TypedAbility>(AbilityType::STONE));
     twofold::UIUtils::SetPosition(actor->GetRectTransform(), -12.9f, 12.9f);
-    const SpriteData data = MapUtils::GetSpriteData(actor);
+    const SpriteData data = LevelView::GetSpriteData(actor);
     EXPECT_EQ(data.spriteName, "land_u_m");
     EXPECT_EQ(data.spritePosX, -12);
     EXPECT_EQ(data.spritePosY, 12);
-    EXPECT_EQ(MapUtils::GetSpriteData(static_cast<engine::Image*>(nullptr)), SpriteData{});
+    EXPECT_EQ(LevelView::GetSpriteData(static_cast<engine::Image*>(nullptr)), SpriteData{});
     engine::DestroyImmediate(object);
 }
 

@@ -105,7 +105,7 @@ class BackdropTest : public ::testing::Test {
 };
 
 TEST_F(BackdropTest, ALevelShowsItsWorldsLayersThenTheStarsEachAScrollingLayer) {
-    page->ShowMap(MapReaching(5, 100));  // world 0
+    page->GetLevelView().ShowMap(MapReaching(5, 100));  // world 0
     EXPECT_EQ(LayerNames(*page), WithStars({"e_clound_c", "d_clound_b", "c_building_b",
                                             "b_building_a", "a_clound_a"}));
     const std::vector<Actor*> layers = Backdrop(*page, AbilityType::BACKGROUND);
@@ -136,7 +136,7 @@ TEST_F(BackdropTest, ALevelShowsItsWorldsLayersThenTheStarsEachAScrollingLayer) 
 
 TEST_F(BackdropTest, DebrisRowsStartFourSpritesFurtherOnAndWrapInTheirFamily) {
     // 7000 / 350: twenty pieces a row, more than the eighteen sprites of family 0.
-    page->ShowMap(MapReaching(2, 7000));
+    page->GetLevelView().ShowMap(MapReaching(2, 7000));
     const std::vector<Actor*> debris = Backdrop(*page, AbilityType::BROKENTHING);
     ASSERT_EQ(debris.size(), 160u);
     std::vector<std::string> row0, row1;
@@ -155,13 +155,15 @@ TEST_F(BackdropTest, DebrisRowsStartFourSpritesFurtherOnAndWrapInTheirFamily) {
 
 TEST_F(BackdropTest, ANarrowLevelBuiltAfterAWideOneInTheSameFrameIsBoundedByItsOwnObjects) {
     twofold::ActorManager& manager = *twofold::ActorManager::GetInstance();
-    page->ShowMap(Map(2, {Placed("m", -906, -486, -56), Placed("m", 7000, -486, -56)}));
+    page->GetLevelView().ShowMap(
+        Map(2, {Placed("m", -906, -486, -56), Placed("m", 7000, -486, -56)}));
     ASSERT_EQ(Backdrop(*page, AbilityType::BROKENTHING).size(), 160u);
     ASSERT_EQ(UIUtils::GetPosition(manager.GetRightestActor()->GetRectTransform()).x, 7000.0f);
     ASSERT_EQ(UIUtils::GetPosition(manager.GetLeftestActor()->GetRectTransform()).x, -906.0f);
 
     // The wide build's objects are still listed until the frame ends.
-    page->ShowMap(Map(2, {Placed("m", -500, -486, -56), Placed("m", 1400, -486, -56)}));
+    page->GetLevelView().ShowMap(
+        Map(2, {Placed("m", -500, -486, -56), Placed("m", 1400, -486, -56)}));
     EXPECT_EQ(Backdrop(*page, AbilityType::BROKENTHING).size(), 8u * 4u) << "1400 / 350 a row";
     for (Actor* bound :
          {manager.GetRightestActor(), manager.GetLeftestActor(), manager.GetTopestActor()}) {
@@ -175,14 +177,15 @@ TEST_F(BackdropTest, ANarrowLevelBuiltAfterAWideOneInTheSameFrameIsBoundedByItsO
 // Old entries leaving the lists before the frame ends must not hide the new build's first ones.
 TEST_F(BackdropTest, TheNewBuildsFirstObjectBoundsItEvenAfterOldEntriesLeaveTheList) {
     twofold::ActorManager& manager = *twofold::ActorManager::GetInstance();
-    page->ShowMap(Map(2, {Placed("m", -906, -486, -56), Placed("m", 7000, -486, -56),
-                          Placed("m", 3000, -486, -56)}));
+    page->GetLevelView().ShowMap(Map(2, {Placed("m", -906, -486, -56), Placed("m", 7000, -486, -56),
+                                         Placed("m", 3000, -486, -56)}));
     std::vector<engine::GameObject*> wide;
     for (const engine::Ref<engine::Image>& image : page->GetImagesList())
         wide.push_back(image->GetGameObject());
     ASSERT_EQ(wide.size(), 3u);
 
-    page->ShowMap(Map(2, {Placed("m", 1400, -486, -56), Placed("m", -500, -486, -56)}));
+    page->GetLevelView().ShowMap(
+        Map(2, {Placed("m", 1400, -486, -56), Placed("m", -500, -486, -56)}));
     // Two of the wide build's objects go at once, out of order: the lists drop their entries.
     engine::DestroyImmediate(wide[2]);
     engine::DestroyImmediate(wide[0]);
@@ -222,7 +225,7 @@ TEST(BackdropDebris, PiecesPerRowFollowTheRightmostObjectUpToTheCap) {
                 if (kind == engine::LogKind::Warning && m.find("debris") != std::string::npos)
                     warnings.push_back(m);
             });
-        page->ShowMap(MapReaching(c.mapID, c.x));
+        page->GetLevelView().ShowMap(MapReaching(c.mapID, c.x));
         engine::Log::Unsubscribe(listener);
         const std::vector<Actor*> debris = Backdrop(*page, AbilityType::BROKENTHING);
         ASSERT_EQ(debris.size(), static_cast<size_t>(8 * c.perRow));
@@ -253,7 +256,7 @@ TEST_F(BackdropTest, TheLastWorldShowsItsFirstLayerAndOneOfTheNextTwo) {
     std::set<std::string> seconds;
     for (uint64_t seed = 1; seed <= 16; ++seed) {
         engine::Random::InitState(seed);
-        page->ShowMap(MapReaching(20, 100));
+        page->GetLevelView().ShowMap(MapReaching(20, 100));
         const std::vector<std::string> names = LayerNames(*page);
         ASSERT_EQ(names.size(), 9u);
         EXPECT_EQ(names[0], "w4_clound");
@@ -262,14 +265,14 @@ TEST_F(BackdropTest, TheLastWorldShowsItsFirstLayerAndOneOfTheNextTwo) {
     }
     EXPECT_EQ(seconds, (std::set<std::string>{"w4_bg_a", "w4_bg_d"}));
 
-    page->ShowMap(MapReaching(32, 100));
+    page->GetLevelView().ShowMap(MapReaching(32, 100));
     EXPECT_EQ(LayerNames(*page), WithStars({"w4_clound", "w4_bg_08"}));
     // Map 32 draws too: the next build's numbers are those of a map 20 build.
     engine::Random::InitState(5);
-    page->ShowMap(MapReaching(32, 100));
+    page->GetLevelView().ShowMap(MapReaching(32, 100));
     const uint64_t afterMap32 = engine::Random::Shared().NextU64();
     engine::Random::InitState(5);
-    page->ShowMap(MapReaching(20, 100));
+    page->GetLevelView().ShowMap(MapReaching(20, 100));
     EXPECT_EQ(engine::Random::Shared().NextU64(), afterMap32);
 
     // A theme of one layer on such a map: the second layer would lie past the list's end.
@@ -278,7 +281,7 @@ TEST_F(BackdropTest, TheLastWorldShowsItsFirstLayerAndOneOfTheNextTwo) {
 }
 
 TEST_F(BackdropTest, ACommunityLevelTakesItsThemeAndTellsTheEditor) {
-    page->ShowMap(MapReaching(0, 1000, 7));
+    page->GetLevelView().ShowMap(MapReaching(0, 1000, 7));
     EXPECT_EQ(LayerNames(*page), WithStars({"w8_c", "w8_a"}));
     const std::vector<Actor*> debris = Backdrop(*page, AbilityType::BROKENTHING);
     ASSERT_EQ(debris.size(), 16u);
@@ -289,7 +292,7 @@ TEST_F(BackdropTest, ACommunityLevelTakesItsThemeAndTellsTheEditor) {
     EXPECT_EQ(editor->GetTopicIndex(), 7);
 
     // A downloaded theme outside 0..9 reads as the first theme.
-    page->ShowMap(MapReaching(0, 1000, 42));
+    page->GetLevelView().ShowMap(MapReaching(0, 1000, 42));
     EXPECT_EQ(LayerNames(*page), WithStars({"w1_c", "w1_b", "w1_a"}));
     EXPECT_EQ(SpriteOf(Backdrop(*page, AbilityType::BROKENTHING).at(0)), "w1_bb_1");
 }
@@ -305,7 +308,7 @@ TEST_F(BackdropTest, ARebuildLeavesOnlyTheNewBackdropAndARestartKeepsIt) {
         }
         return std::vector<size_t>{layers, copies, debris};
     };
-    page->ShowMap(MapReaching(1, 930));
+    page->GetLevelView().ShowMap(MapReaching(1, 930));
     t.RunFrames(1);
     const std::vector<engine::Ref<engine::Image>> first = page->GetImageBackGrounds();
     EXPECT_EQ(countShown(), (std::vector<size_t>{10, 40, 16}));
@@ -314,7 +317,7 @@ TEST_F(BackdropTest, ARebuildLeavesOnlyTheNewBackdropAndARestartKeepsIt) {
     t.RunFrames(1);
     EXPECT_EQ(page->GetImageBackGrounds(), first);
 
-    page->ShowMap(MapReaching(1, 930));
+    page->GetLevelView().ShowMap(MapReaching(1, 930));
     t.RunFrames(1);
     EXPECT_EQ(countShown(), (std::vector<size_t>{10, 40, 16}));
     for (const auto& image : first)
@@ -323,7 +326,7 @@ TEST_F(BackdropTest, ARebuildLeavesOnlyTheNewBackdropAndARestartKeepsIt) {
 
 TEST_F(BackdropTest, DebrisBobsAlongTheSamePathsFrameAfterFrame) {
     engine::Random::InitState(7);
-    page->ShowMap(MapReaching(2, 7000));  // 160 pieces
+    page->GetLevelView().ShowMap(MapReaching(2, 7000));  // 160 pieces
     const std::vector<Actor*> debris = Backdrop(*page, AbilityType::BROKENTHING);
     ASSERT_EQ(debris.size(), 160u);
     const struct {

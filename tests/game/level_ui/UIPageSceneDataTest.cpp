@@ -81,7 +81,7 @@ struct PanelScene {
         for (int i = 0; i < nuts; ++i)
             records.push_back(Cell("nut_01", 2 + i, 3, -57));
         map.spriteDatas = records;
-        page->ShowMap(map);
+        page->GetLevelView().ShowMap(map);
     }
     std::array<float, 3> Fills() const {
         return {page->imageDataBG_Memory1->GetFillAmount(),

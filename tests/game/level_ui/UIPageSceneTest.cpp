@@ -147,7 +147,7 @@ TEST_F(UIPageSceneTest, BuildsEachRecordIntoAnActorOnItsBandAndContainer) {
     for (const auto& c : cases)
         records.push_back(c.record);
     records[0].config = "7;left";
-    page->ShowMap(Map(5, records));
+    page->GetLevelView().ShowMap(Map(5, records));
 
     ASSERT_EQ(page->GetImagesList().size(), std::size(cases));
     ASSERT_NE(ActorManager::GetInstance()->GetAllActors(), nullptr);
@@ -192,7 +192,7 @@ TEST_F(UIPageSceneTest, AnglesOf18And19AreDroppedFromTheRecord) {
     std::vector<SpriteData> records;
     for (const auto& c : cases)
         records.push_back(Placed("laser_01", 0, 0, -57, c.angle));
-    page->ShowMap(Map(5, records));
+    page->GetLevelView().ShowMap(Map(5, records));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].angle);
         Actor* actor = ActorOf(page->GetImagesList()[i]);
@@ -216,7 +216,7 @@ TEST_F(UIPageSceneTest, RecordAnglesHoldUnderATurnedBand) {
     for (const float turn : {90.0f, 0.0f}) {
         SCOPED_TRACE(turn);
         band->SetLocalEulerAngles({0.0f, 0.0f, turn});
-        page->ShowMap(Map(5, records));
+        page->GetLevelView().ShowMap(Map(5, records));
         for (size_t i = 0; i < std::size(angles); ++i) {
             SCOPED_TRACE(angles[i]);
             Actor* actor = ActorOf(page->GetImagesList()[i]);
@@ -232,7 +232,7 @@ TEST_F(UIPageSceneTest, AlikeNamesAlternatingInABuildKeepTheirOwnKinds) {
     std::vector<SpriteData> records;
     for (int i = 0; i < 6; ++i)
         records.push_back(Placed(i % 2 ? "cube_b_1" : "cube_a_1", 108 * i, 0, -58));
-    page->ShowMap(Map(5, records));
+    page->GetLevelView().ShowMap(Map(5, records));
     ASSERT_EQ(page->GetImagesList().size(), records.size());
     for (size_t i = 0; i < records.size(); ++i) {
         SCOPED_TRACE(i);
@@ -246,8 +246,9 @@ TEST_F(UIPageSceneTest, AlikeNamesAlternatingInABuildKeepTheirOwnKinds) {
 
 // A record no reader bounded (an editor's, a test's): cells and containers saturate.
 TEST_F(UIPageSceneTest, ARecordFarOffTheCanvasIsPlacedWithoutOverflow) {
-    page->ShowMap(Map(5, {Placed("m", 300000000000, -300000000000, INT32_MAX, INT64_MIN),
-                          Placed("m", 0, 0, -56)}));
+    page->GetLevelView().ShowMap(Map(
+        5,
+        {Placed("m", 300000000000, -300000000000, INT32_MAX, INT64_MIN), Placed("m", 0, 0, -56)}));
     const std::vector<Actor*> actors = LiveActors();
     ASSERT_EQ(actors.size(), 2u);
     Actor* far = actors[0];
@@ -291,7 +292,7 @@ TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         twofold::test::ResetGameProcessState();
-        page->ShowMap(Map(5, c.records));
+        page->GetLevelView().ShowMap(Map(5, c.records));
         EXPECT_EQ(page->GetImagesList().size(), c.records.size()) << "dead slots stay listed";
         t.RunFrames(1);
         std::vector<std::string> configs;
@@ -302,9 +303,10 @@ TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {
 }
 
 TEST_F(UIPageSceneTest, RefreshMapPutsObjectsBackAndSkipsDeadSlots) {
-    page->ShowMap(Map(5, {Placed("box_a", 10, 10, -57, 0, "a"), Placed("box_a", -20, 30, -57),
-                          Placed("box_a", 300, 10, -57, 0, "b"), Placed("m", -600, -432, -56),
-                          Placed("lifts_platform", 500, 100, -59)}));
+    page->GetLevelView().ShowMap(
+        Map(5, {Placed("box_a", 10, 10, -57, 0, "a"), Placed("box_a", -20, 30, -57),
+                Placed("box_a", 300, 10, -57, 0, "b"), Placed("m", -600, -432, -56),
+                Placed("lifts_platform", 500, 100, -59)}));
     t.RunFrames(1);  // the refused duplicate is gone: slot 1 is dead
     auto& images = page->GetImagesList();
     ASSERT_EQ(images.size(), 5u);
@@ -334,14 +336,14 @@ TEST_F(UIPageSceneTest, RefreshMapPutsObjectsBackAndSkipsDeadSlots) {
     EXPECT_EQ(pos(4), (Vector2{500, 100})) << "no half-unit shift on a restart";
     EXPECT_EQ(pos(5), (Vector2{7, 7}));
 
-    page->RemoveImagesList(extra);
+    page->GetLevelView().RemoveImagesList(extra);
     EXPECT_EQ(images.size(), 5u);
 }
 
 TEST_F(UIPageSceneTest, ANewMapReplacesTheOldBuild) {
-    page->ShowMap(Map(5, {Placed("m", 0, 0, -56), Placed("r", 108, 0, -56)}));
+    page->GetLevelView().ShowMap(Map(5, {Placed("m", 0, 0, -56), Placed("r", 108, 0, -56)}));
     std::vector<engine::Ref<engine::Image>> old = page->GetImagesList();
-    page->ShowMap(Map(6, {Placed("l", 0, 0, -56), Placed("box_a", 0, 108, -57)}));
+    page->GetLevelView().ShowMap(Map(6, {Placed("l", 0, 0, -56), Placed("box_a", 0, 108, -57)}));
     t.RunFrames(1);
     EXPECT_FALSE(old[0]);
     EXPECT_FALSE(old[1]);
@@ -350,7 +352,7 @@ TEST_F(UIPageSceneTest, ANewMapReplacesTheOldBuild) {
 
     // Rebuilt from the page's own record in one frame: the old box, still listed until the end
     // of the frame, does not refuse the new one on its cell.
-    page->ShowMap(*page->GetMapData());
+    page->GetLevelView().ShowMap(*page->GetMapData());
     t.RunFrames(1);
     EXPECT_EQ(LiveActors().size(), 2u);
     EXPECT_EQ(page->GetCurMapID(), 6);
@@ -374,7 +376,7 @@ TEST_F(UIPageSceneTest, AnswersQuestionsAboutTheShownMap) {
                  {34, 0, 0, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        page->ShowMap(Map(c.id, {}, c.memoryCount));
+        page->GetLevelView().ShowMap(Map(c.id, {}, c.memoryCount));
         EXPECT_EQ(page->GetCurMapID(), c.id);
         EXPECT_EQ(page->GetCurMapMemoryCount(), c.shownCount);
         EXPECT_EQ(page->IsCurMapIsHome(), c.home);
@@ -388,13 +390,13 @@ TEST_F(UIPageSceneTest, AnswersQuestionsAboutTheShownMap) {
 TEST_F(UIPageSceneTest, TheHomeMapOpensInsideTheHomeUnlessThePlayerComesByEagle) {
     auto* camera = twofold::CameraConreoller::GetInstance();
     ASSERT_NE(camera, nullptr);
-    page->ShowMap(Map(33, {}));
+    page->GetLevelView().ShowMap(Map(33, {}));
     EXPECT_TRUE(camera->GetIsFreeze());
-    page->ShowMap(Map(12, {}));
+    page->GetLevelView().ShowMap(Map(12, {}));
     EXPECT_FALSE(camera->GetIsFreeze());
 
     UIPageScene::IsBornEaglePos = true;
-    page->ShowMap(Map(33, {}));
+    page->GetLevelView().ShowMap(Map(33, {}));
     EXPECT_FALSE(camera->GetIsFreeze());
 }
 
@@ -411,9 +413,9 @@ TEST_F(UIPageSceneTest, TheHomeTurnsStonesAndRowSixGroundIntoTriggersAndALevelTu
         }
         return out;
     };
-    page->ShowMap(Map(33, records));
+    page->GetLevelView().ShowMap(Map(33, records));
     EXPECT_EQ(triggers(), (std::vector<bool>{true, false, true}));
-    page->ShowMap(Map(12, records));
+    page->GetLevelView().ShowMap(Map(12, records));
     EXPECT_EQ(triggers(), (std::vector<bool>{false, false, false}));
 }
 
@@ -421,11 +423,11 @@ TEST_F(UIPageSceneTest, AUserLevelSetsTheMemoryCells) {
     MapData map = Map(0, {});
     map.memoryGridPositionsX = std::vector<int32_t>{3, 7};
     map.memoryGridPositionsY = std::vector<int32_t>{4, 2};
-    page->ShowMap(map);
+    page->GetLevelView().ShowMap(map);
     EXPECT_EQ(twofold::MapDataUtils::netMapMemoryGridPoss,
               (std::vector<Vector2>{{3.0f, 4.0f}, {7.0f, 2.0f}}));
     // A built-in level leaves them as they are.
-    page->ShowMap(Map(5, {}));
+    page->GetLevelView().ShowMap(Map(5, {}));
     EXPECT_EQ(twofold::MapDataUtils::netMapMemoryGridPoss.size(), 2u);
 }
 
@@ -558,9 +560,9 @@ TEST(UIPageSceneBands, MoveIntoTheMovePartForAMapBuiltBeforeOrAfterTheFirstFrame
         GameObject* root = twofold::BuildGameUIRoot();
         auto* page = root->GetComponent<twofold::UIRoot>()->GetPage<twofold::UIPageScene>();
         const MapData map = Map(5, {twofold::test::Cell("m", 9, 2, -56)});
-        if (isBuiltFirst) page->ShowMap(map);
+        if (isBuiltFirst) page->GetLevelView().ShowMap(map);
         t.RunFrames(1);
-        if (!isBuiltFirst) page->ShowMap(map);
+        if (!isBuiltFirst) page->GetLevelView().ShowMap(map);
         t.RunFrames(1);
 
         GameObject* movePart = root->Find("UIPageMovePart/MovePart");
@@ -588,7 +590,7 @@ TEST(UIPageSceneWithoutBands, BuildsObjectsAsSceneRoots) {
     TestEngine t;
     auto* page = GameObject::CreateUI("UIPageScene")->AddComponent<UIPageScene>();
     EXPECT_EQ(page->GetParentTransform(-56), nullptr);
-    page->ShowMap(Map(5, {Placed("box_a", 40, 50, -57)}));
+    page->GetLevelView().ShowMap(Map(5, {Placed("box_a", 40, 50, -57)}));
     ASSERT_EQ(page->GetImagesList().size(), 1u);
     GameObject* o = page->GetImagesList()[0]->GetGameObject();
     EXPECT_EQ(o->GetParent(), nullptr);

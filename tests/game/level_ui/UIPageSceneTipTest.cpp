@@ -157,7 +157,7 @@ struct TipScene {
     // A level object built from a map record on the page.
     twofold::Actor* Build(twofold::SpriteData record) {
         records.push_back(std::move(record));
-        return page->ShowImageBySpriteData(records.back(), 0);
+        return page->GetLevelView().ShowImageBySpriteData(records.back(), 0);
     }
 
     FreshProcess fresh;
@@ -688,7 +688,7 @@ TEST(HelpPad, FindsTheTextAndSizeOfTheMapsRowAndShowsNothingForWhatTheRowLacks) 
         UIPageScene* page = twofold::test::OpenLevelPage(t);
         twofold::test::ShowMapId(page, c.mapID, 1);
         twofold::SpriteData record = twofold::test::Cell("help_pad_b", 6, 3, -44);
-        twofold::Actor* trigger = page->ShowImageBySpriteData(record, 0);
+        twofold::Actor* trigger = page->GetLevelView().ShowImageBySpriteData(record, 0);
         engine::Image* pad = page->imageTipHelpPad.Get();
         page->textTiphelp->SetText("before");
         GameData::languageIndex = c.language;

@@ -37,7 +37,7 @@ class BackgroundTest : public ::testing::Test {
         level = twofold::test::OpenLevelFlow(t, 5, 1);
         twofold::MapData map;
         map.mapID = 5;
-        level.page->ShowMap(map);
+        level.page->GetLevelView().ShowMap(map);
         t.DisableDrawing();
         // Only the tests move the level container.
         twofold::CameraConreoller::GetInstance()->SetIsFreeze(true);

@@ -75,7 +75,7 @@ class AnimalsTest : public ::testing::Test {
         const Vector2 pos = playerPos + Vector2{cols * CELL, rows * CELL};
         twofold::SpriteData record = twofold::test::Placed(
             "bird_stand_a_01", static_cast<int64_t>(pos.x), static_cast<int64_t>(pos.y), -16);
-        Actor* actor = level.page->ShowImageBySpriteData(record, 0);
+        Actor* actor = level.page->GetLevelView().ShowImageBySpriteData(record, 0);
         return actor->GetAbility<Bird>(AbilityType::BIRD);
     }
     void Run() {
@@ -195,7 +195,7 @@ TEST_F(AnimalsTest, TheEagleGreetsFliesOffAtTheFirstMoveAndComesBackOnlyInside) 
     // outside world calls it from afar.
     EXPECT_FALSE(eagle->GetIsCanAppear());
     twofold::SpriteData pieceRecord = twofold::test::Cell("chip_b_01", 3, 3, -40);
-    level.page->ShowImageBySpriteData(pieceRecord, 0)->HideGameObject();
+    level.page->GetLevelView().ShowImageBySpriteData(pieceRecord, 0)->HideGameObject();
     eagle->Appear();
     EXPECT_TRUE(eagle->GetIsCanAppear());
     EXPECT_FALSE(actor->IsShowingGameObject());

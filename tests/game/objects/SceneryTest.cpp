@@ -54,7 +54,7 @@ class SceneryTest : public ::testing::Test {
     Actor* Add(const char* name, int col, int row, int32_t layer, const char* config = "") {
         twofold::SpriteData record = twofold::test::Cell(name, col, row, layer);
         record.config = config;
-        return level.page->ShowImageBySpriteData(record, 0);
+        return level.page->GetLevelView().ShowImageBySpriteData(record, 0);
     }
     engine::BoxCollider2D* PlayerBody() {
         return level.player->myGameObject->GetComponent<engine::BoxCollider2D>();

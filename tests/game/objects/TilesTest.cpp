@@ -54,7 +54,7 @@ class TilesTest : public ::testing::Test {
 
     // The level page's actors built from `records` on map `id`, in record order.
     std::vector<Actor*> Show(int id, std::vector<SpriteData> records) {
-        page->ShowMap(Map(id, std::move(records)));
+        page->GetLevelView().ShowMap(Map(id, std::move(records)));
         std::vector<Actor*> out;
         for (const auto& image : page->GetImagesList()) {
             if (image) out.push_back(image->GetGameObject()->GetComponent<Actor>());
