@@ -225,6 +225,14 @@ TEST(EncipheredLines, OneBlockLinesReadAsAlone) {
             lines.push_back(line);
         }
     }
+    // Still Base64, 18 data characters of it, but not a block: refused by the one-block path,
+    // read whole from the text as it was.
+    for (const char space : {' ', '\t'}) {
+        std::string line = valid[2];
+        for (const size_t at : {3, 8, 13, 17})
+            line[at] = space;
+        lines.push_back(line);
+    }
     std::vector<Read> want;
     for (const std::string& line : lines)
         want.push_back(Alone(line));
