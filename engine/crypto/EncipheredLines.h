@@ -37,9 +37,9 @@ class EncipheredLines {
         std::string_view text;
     };
 
-    // `text` is overwritten as it is read; `given` holds the lines of LineEnds::GIVEN. `text`,
-    // `key` and `given` must outlive the reader; the plain lines live as long as `text`. A key
-    // that is not 32 bytes deciphers no line.
+    // `text` is overwritten as it is read; `given` holds the lines of LineEnds::GIVEN, in order
+    // within `text` and apart. `text`, `key` and `given` must outlive the reader; the plain lines
+    // live as long as `text`. A key that is not 32 bytes deciphers no line.
     EncipheredLines(std::span<char> text, LineEnds ends, std::span<const uint8_t> key,
                     std::span<const Extent> given = {});
 
