@@ -1,8 +1,16 @@
 # Per-target settings: warnings, sanitizers and reproducible floating point.
 function(twofold_target_settings target)
     target_compile_options(${target} PRIVATE -ffp-contract=off)
+    # Warnings always show; TWOFOLD_WARNINGS makes them errors.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
     if(TWOFOLD_WARNINGS)
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    # g++ 12's optimiser reports an overlapping copy inside libstdc++ for every "text" +
+    # std::string it inlines (a false positive its later versions no longer make); the game
+    # builds its messages that way throughout, so that one warning is left to later compilers.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
     endif()
     if(TWOFOLD_SANITIZE)
         # float-cast-overflow is not part of g++'s "undefined"; level values reach such casts.

@@ -5,7 +5,7 @@
 # New inputs go to build/fuzz/corpus/<target>/, crashes to build/fuzz/crashes/; the seeds stay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(fuzz_map_file fuzz_level_source fuzz_community_map fuzz_progress)
+targets=(fuzz_map_file fuzz_level_source fuzz_community_map fuzz_progress fuzz_enciphered_lines)
 jobs="${TWOFOLD_JOBS:-$(nproc)}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"

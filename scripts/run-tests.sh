@@ -19,6 +19,9 @@ cmake --build --preset test -j "$(nproc)"
 # The optimised build scripts/run-game.sh makes meets other compiler warnings: keep it building.
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
+# A conventional configure without a preset (-O3) builds warning-free too.
+cmake -S . -B build/plain -DCMAKE_BUILD_TYPE=Release -DTWOFOLD_WARNINGS=ON >/dev/null
+cmake --build build/plain -j "$(nproc)"
 on_display() {
     if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
         xvfb-run -a -s "-screen 0 1920x1080x24" "$@"

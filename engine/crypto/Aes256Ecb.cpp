@@ -78,36 +78,32 @@ bool AcceptedLength(bool encrypt, std::span<const uint8_t> key, std::size_t size
     return encrypt || (size != 0 && size % Aes256Ecb::BLOCK_SIZE == 0);
 }
 
-std::optional<std::vector<uint8_t>> Run(bool encrypt, std::span<const uint8_t> key,
-                                        std::span<const uint8_t> input) {
-    if (!AcceptedLength(encrypt, key, input.size())) return std::nullopt;
-    EVP_CIPHER_CTX* ctx = Prepare(encrypt, key);
-    if (!ctx) return std::nullopt;
-    if (encrypt) {
-        const std::size_t pad = Aes256Ecb::BLOCK_SIZE - input.size() % Aes256Ecb::BLOCK_SIZE;
-        std::vector<uint8_t> out(input.begin(), input.end());
-        out.insert(out.end(), pad, static_cast<uint8_t>(pad));
-        if (!RunBlocks(ctx, out.data(), out.size(), out.data())) return std::nullopt;
-        return out;
-    }
-    std::vector<uint8_t> out(input.size());
-    if (!RunBlocks(ctx, input.data(), input.size(), out.data())) return std::nullopt;
-    std::size_t size = 0;
-    if (!Aes256Ecb::UnpaddedSize(out, size)) return std::nullopt;
-    out.resize(size);
-    return out;
-}
-
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Aes256Ecb::Encrypt(std::span<const uint8_t> key,
                                                        std::span<const uint8_t> plain) {
-    return Run(true, key, plain);
+    if (!AcceptedLength(true, key, plain.size())) return std::nullopt;
+    EVP_CIPHER_CTX* ctx = Prepare(true, key);
+    if (!ctx) return std::nullopt;
+    const std::size_t pad = BLOCK_SIZE - plain.size() % BLOCK_SIZE;
+    std::vector<uint8_t> out(plain.begin(), plain.end());
+    out.insert(out.end(), pad, static_cast<uint8_t>(pad));
+    if (!RunBlocks(ctx, out.data(), out.size(), out.data())) return std::nullopt;
+    return out;
 }
 
 std::optional<std::vector<uint8_t>> Aes256Ecb::Decrypt(std::span<const uint8_t> key,
                                                        std::span<const uint8_t> cipher) {
-    return Run(false, key, cipher);
+    if (!AcceptedLength(false, key, cipher.size())) return std::nullopt;
+    EVP_CIPHER_CTX* ctx = Prepare(false, key);
+    if (!ctx) return std::nullopt;
+    std::vector<uint8_t> out(cipher.size());
+    if (!RunBlocks(ctx, cipher.data(), cipher.size(), out.data())) return std::nullopt;
+    std::size_t size = 0;
+    if (!UnpaddedSize(out, size)) return std::nullopt;
+    // Only ever shortened: erasing says so where resizing would leave a growing branch behind.
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(size), out.end());
+    return out;
 }
 
 bool Aes256Ecb::DecryptBlocks(std::span<const uint8_t> key, std::span<uint8_t> blocks) {

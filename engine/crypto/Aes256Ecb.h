@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class EncipheredLines;
+
 // AES-256 in ECB mode with PKCS#7 padding, for data formats that require it. ECB shows equal
 // blocks as equal; do not pick it for new formats.
 class Aes256Ecb {
@@ -26,6 +28,15 @@ class Aes256Ecb {
     // padding (which a wrong key usually gives too).
     static std::optional<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> key,
                                                        std::span<const uint8_t> cipher);
+
+    // Empty string when the key is not 32 bytes (a real result is never empty).
+    static std::string EncryptToBase64(std::span<const uint8_t> key, std::string_view plain);
+    static std::optional<std::string> DecryptFromBase64(std::span<const uint8_t> key,
+                                                        std::string_view base64);
+
+  private:
+    // For EncipheredLines, which deciphers a batch of lines in one call.
+    friend class EncipheredLines;
 
     // Deciphers whole blocks in place, leaving any padding: many short texts enciphered one by
     // one can be deciphered in one call. False for a wrong key length or a length that is not
@@ -58,12 +69,6 @@ class Aes256Ecb {
         return true;
     }
 
-    // Empty string when the key is not 32 bytes (a real result is never empty).
-    static std::string EncryptToBase64(std::span<const uint8_t> key, std::string_view plain);
-    static std::optional<std::string> DecryptFromBase64(std::span<const uint8_t> key,
-                                                        std::string_view base64);
-
-  private:
     // UnpaddedSize one byte at a time: a text shorter than a block, or a big-endian machine.
     static bool UnpaddedSizeByteWise(std::span<const uint8_t> deciphered, std::size_t& size);
 };

@@ -328,18 +328,13 @@ Base64::Lead Base64::DecodeLeadInPlace(const char* text, std::size_t textSize, u
     return lead;
 }
 
-namespace {
-
-// DecodeSixteen without SSSE3, through a buffer: nothing is written on failure.
-[[gnu::noinline]] bool DecodeSixteenScalar(const char* text, uint8_t* out) {
+[[gnu::noinline]] bool Base64::DecodeSixteenScalar(const char* text, uint8_t* out) {
     std::array<uint8_t, 21> bytes{};  // MaxDecodedSize(24)
-    const Base64::Lead lead = Base64::DecodeLeadInPlace(text, 24, bytes.data());
+    const Lead lead = DecodeLeadInPlace(text, 24, bytes.data());
     if (lead.taken != 24 || lead.size != 16) return false;
     std::memcpy(out, bytes.data(), 16);
     return true;
 }
-
-}  // namespace
 
 bool Base64::DecodeSixteen(const char* text, uint8_t* out) {
 #if TWOFOLD_BASE64_SSSE3

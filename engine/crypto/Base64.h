@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class EncipheredLines;
+
 // Standard alphabet (A-Z a-z 0-9 + /) with '=' padding.
 class Base64 {
   public:
@@ -27,6 +29,11 @@ class Base64 {
     // `size`; false where Decode gives nullopt (or `out` is too small). Bytes past the result
     // are left unspecified.
     static bool DecodeTo(std::string_view text, std::span<uint8_t> out, std::size_t& size);
+
+  private:
+    // For EncipheredLines, which decodes each line over the text it reads.
+    friend class EncipheredLines;
+
     // Decode where `out` may be `text` itself or lie before it in the same buffer: a byte is
     // written only once the characters it comes from are read. The decoded length into `size`;
     // false where Decode gives nullopt, the bytes from `out` on then unspecified.
@@ -49,6 +56,9 @@ class Base64 {
     // cipher block is stored): their bytes into `out`, which may be `text` or lie before it.
     // False, with nothing written, for any other 24 characters.
     static bool DecodeSixteen(const char* text, uint8_t* out);
+
+    // DecodeSixteen without SSSE3, through a buffer: nothing is written on failure.
+    static bool DecodeSixteenScalar(const char* text, uint8_t* out);
 };
 
 }  // namespace engine

@@ -22,7 +22,15 @@ namespace {
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
 std::string Quoted(const fs::path& file) {
-    return "'" + file.string() + "'";
+    // Appended rather than "'" + name + "'": g++ 12 at -O3 misreads that insert at the front as
+    // a possible overlapping copy.
+    const std::string name = file.string();
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
 }
 
 // The reason errno gives, read before anything else can change it.

@@ -39,7 +39,13 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
 // Scheme, host and path only: user names, passwords and queries stay out of the log.
 std::string UrlForLog(const std::string& url) {
     const size_t schemeEnd = url.find("://");
-    if (schemeEnd == std::string::npos) return "(" + std::to_string(url.size()) + " characters)";
+    if (schemeEnd == std::string::npos) {
+        // Appended: g++ 12 at -O3 misreads "(" + text as a possible overlapping copy.
+        std::string shown = "(";
+        shown += std::to_string(url.size());
+        shown += " characters)";
+        return shown;
+    }
     std::string rest = url.substr(schemeEnd + 3);
     const size_t pathStart = rest.find('/');
     const size_t at = rest.rfind('@', pathStart == std::string::npos ? rest.size() : pathStart);

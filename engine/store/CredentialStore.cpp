@@ -16,7 +16,15 @@ namespace engine {
 namespace {
 
 std::string Quoted(const std::filesystem::path& file) {
-    return "'" + file.string() + "'";
+    // Appended rather than "'" + name + "'": g++ 12 at -O3 misreads that insert at the front as
+    // a possible overlapping copy.
+    const std::string name = file.string();
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
 }
 
 }  // namespace

@@ -25,7 +25,15 @@ constexpr const char* KEY = "Key";
 constexpr const char* VALUE = "Value";
 
 std::string Quoted(const std::filesystem::path& file) {
-    return "'" + file.string() + "'";
+    // Appended rather than "'" + name + "'": g++ 12 at -O3 misreads that insert at the front as
+    // a possible overlapping copy.
+    const std::string name = file.string();
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
 }
 
 std::optional<int> AsInt(const OrderedJson& value) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 
@@ -12,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/crypto/Aes256Ecb.h"
-#include "engine/crypto/Base64.h"
+#include "engine/crypto/EncipheredLines.h"
 #include "engine/io/Files.h"
 #include "game/content/MapBounds.h"
 #include "game/content/MapDataUtils.h"
@@ -89,216 +88,25 @@ std::string MapFileError::Message() const {
 
 namespace {
 
-// How a stored text is cut into lines. ANY_LINE_END: "\n", "\r\n" or "\r", and a final line end
-// starts no other line. LINE_FEEDS: "\n" only, and a final line feed leaves a last, empty line.
-// GIVEN: the lines are listed, each in place.
-enum class LineEnds : uint8_t { ANY_LINE_END, LINE_FEEDS, GIVEN };
-
-// One stored line given as it is: its place in the text.
-struct Extent {
-    size_t offset = 0;
-    size_t size = 0;
-};
-
-// The stored lines of a text in order, deciphered where they lie: each line's Base64 is decoded
-// over the text already read (decoding never writes ahead of what it reads), so the plain lines
-// stay valid for as long as the text, and each batch of lines goes through the cipher in one call
-// while it is in cache (ECB chains nothing, so lines are independent).
-class PlainLines {
-  public:
-    enum class Fault : uint8_t { NONE, NOT_BASE64, NOT_CIPHER };
-    struct Line {
-        size_t index = 0;
-        Fault fault = Fault::NONE;
-        // Nothing stored on the line at all (white space is not nothing).
-        bool isEmpty = false;
-        // The plain text when there is no fault.
-        std::string_view text;
-    };
-
-    // `text` is overwritten as it is read; `given` holds the lines of LineEnds::GIVEN.
-    PlainLines(std::span<char> text, LineEnds ends, std::span<const uint8_t> key,
-               std::span<const Extent> given = {})
-        : data(text.data()), size(text.size()), ends(ends), key(key), given(given) {
-        hasCarriageReturn =
-            ends == LineEnds::ANY_LINE_END && std::memchr(data, '\r', size) != nullptr;
-    }
-
-    // The next line; false after the last one. Kept small to be inlined; the batch work is not.
-    bool Next(Line& line) {
-        if (batchAt == batchSize && !Fill()) return false;
-        line = batch[batchAt++];
-        return true;
-    }
-
-    // The next `count` lines in place when the batch holds them all, valid until the next call;
-    // null otherwise (Next takes them one by one then).
-    const Line* NextRun(size_t count) {
-        if (batchSize - batchAt < count) return nullptr;
-        const Line* run = &batch[batchAt];
-        batchAt += count;
-        return run;
-    }
-
-    // Upper bound of the lines still to come, to reserve for.
-    size_t SizeHint() const { return ends == LineEnds::GIVEN ? given.size() : size; }
-
-  private:
-    static constexpr size_t BATCH = 128;
-
-    // The next stored line, cut and decoded from Base64 in one walk: its whole data quanta and
-    // final padded quantum are decoded as they are met (a line end is never data, so that run
-    // stops within the line), and only what follows is scanned for the line end and decoded on.
-    // Writes the decoded bytes at writeAt; false after the last line.
-    // `ENDS` is `ends`; `CR_ENDS`: a carriage return ends a line.
-    template <LineEnds ENDS, bool CR_ENDS>
-    [[gnu::always_inline]] bool CutAndDecode(Line& line) {
-        char* begin = nullptr;
-        // How far this line may reach; its end is looked for when that is not known.
-        size_t reach = 0;
-        constexpr bool isGiven = ENDS == LineEnds::GIVEN;
-        if constexpr (isGiven) {
-            if (givenAt == given.size()) return false;
-            begin = data + given[givenAt].offset;
-            reach = given[givenAt].size;
-            ++givenAt;
-        } else {
-            if (isCut) return false;
-            if (ENDS == LineEnds::ANY_LINE_END && readAt >= size) return false;
-            begin = data + readAt;
-            reach = size - readAt;
-        }
-        uint8_t* const out = reinterpret_cast<uint8_t*>(data) + writeAt;
-        constexpr bool crEnds = CR_ENDS;
-        // The usual line: one block, its 24 characters right before the line end.
-        constexpr size_t ONE_BLOCK = 24;
-        if (reach >= ONE_BLOCK &&
-            (reach == ONE_BLOCK ||
-             (!isGiven && (begin[ONE_BLOCK] == '\n' || (crEnds && begin[ONE_BLOCK] == '\r')))) &&
-            engine::Base64::DecodeSixteen(begin, out)) {
-            if (!isGiven) MoveToNextLine(ONE_BLOCK);
-            line = {nextIndex++, Fault::NONE, false,
-                    std::string_view(reinterpret_cast<const char*>(out),
-                                     engine::Aes256Ecb::BLOCK_SIZE)};
-            writeAt += engine::Aes256Ecb::BLOCK_SIZE;
-            return true;
-        }
-        const engine::Base64::Lead lead = engine::Base64::DecodeLeadInPlace(begin, reach, out);
-        size_t length = reach;
-        if (!isGiven) {
-            size_t end = lead.taken;
-            while (end < reach && begin[end] != '\n' && !(crEnds && begin[end] == '\r'))
-                ++end;
-            length = end;
-            MoveToNextLine(end);
-        }
-        line = {nextIndex++, Fault::NONE, length == 0, {}};
-        if (length == 0) return true;
-        size_t decoded = lead.size;
-        if (lead.taken < length) {
-            // After padding only white space may follow, which decodes to nothing.
-            size_t tail = 0;
-            if (!engine::Base64::DecodeInPlace(begin + lead.taken, length - lead.taken,
-                                               out + decoded, tail) ||
-                (lead.isPadded && tail != 0)) {
-                line.fault = Fault::NOT_BASE64;
-                return true;
-            }
-            decoded += tail;
-        }
-        if (decoded == 0 || decoded % engine::Aes256Ecb::BLOCK_SIZE != 0) {
-            // Only whole blocks go on to the cipher, so the blocks of later lines stay aligned.
-            line.fault = Fault::NOT_CIPHER;
-        } else {
-            line.text = std::string_view(reinterpret_cast<const char*>(out), decoded);
-            writeAt += decoded;
-        }
-        return true;
-    }
-
-    // Past the line end `length` characters after readAt.
-    [[gnu::always_inline]] void MoveToNextLine(size_t length) {
-        const size_t lineEnd = readAt + length;
-        if (lineEnd == size) {
-            isCut = true;
-        } else {
-            const bool pair =
-                data[lineEnd] == '\r' && lineEnd + 1 < size && data[lineEnd + 1] == '\n';
-            readAt = lineEnd + (pair ? 2 : 1);
-        }
-    }
-
-    template <LineEnds ENDS, bool CR_ENDS>
-    void CutBatch() {
-        while (batchSize < BATCH && CutAndDecode<ENDS, CR_ENDS>(batch[batchSize]))
-            ++batchSize;
-    }
-
-    [[gnu::noinline]] bool Fill() {
-        batchAt = 0;
-        batchSize = 0;
-        uint8_t* const bytes = reinterpret_cast<uint8_t*>(data);
-        const size_t blocksStart = writeAt;
-        if (ends == LineEnds::GIVEN)
-            CutBatch<LineEnds::GIVEN, false>();
-        else if (ends == LineEnds::LINE_FEEDS)
-            CutBatch<LineEnds::LINE_FEEDS, false>();
-        else if (hasCarriageReturn)
-            CutBatch<LineEnds::ANY_LINE_END, true>();
-        else
-            CutBatch<LineEnds::ANY_LINE_END, false>();
-        const bool deciphered = writeAt == blocksStart ||
-                                engine::Aes256Ecb::DecryptBlocks(
-                                    key, std::span(bytes + blocksStart, writeAt - blocksStart));
-        for (size_t k = 0; k < batchSize; ++k) {
-            Line& line = batch[k];
-            if (line.text.empty()) continue;
-            size_t plain = 0;
-            const auto* blocks = reinterpret_cast<const uint8_t*>(line.text.data());
-            if (!deciphered ||
-                !engine::Aes256Ecb::UnpaddedSize(std::span(blocks, line.text.size()), plain)) {
-                line.fault = Fault::NOT_CIPHER;
-                line.text = {};
-            } else {
-                line.text = line.text.substr(0, plain);
-            }
-        }
-        return batchSize > 0;
-    }
-
-    char* const data;
-    const size_t size;
-    const LineEnds ends;
-    const std::span<const uint8_t> key;
-    const std::span<const Extent> given;
-    bool hasCarriageReturn = false;
-    bool isCut = false;
-    size_t readAt = 0;
-    size_t givenAt = 0;
-    // Where the next line's deciphered bytes go; never past the text still to read.
-    size_t writeAt = 0;
-    size_t nextIndex = 0;
-    std::array<Line, BATCH> batch;
-    size_t batchSize = 0;
-    size_t batchAt = 0;
-};
+using engine::EncipheredLines;
+using LineEnds = EncipheredLines::LineEnds;
 
 // Line 0 is the map id. After it, each non-empty line starts a record: the memory count (once)
 // or an object, whose five value lines follow at once and are read as values whatever they hold.
 // A fault is reported for the first line the walk reaches that has one.
 // `loadedAs`: the map id the file was asked for, if any.
-std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& file,
+std::optional<MapData> ReadStoredLines(EncipheredLines& lines, const std::string& file,
                                        std::optional<int> loadedAs, MapFileError* error) {
-    using Line = PlainLines::Line;
+    using Line = EncipheredLines::Line;
     auto fail = [&](size_t index, std::string reason) -> std::optional<MapData> {
         if (error) *error = {file, static_cast<int>(index + 1), std::move(reason)};
         return std::nullopt;
     };
     // False, with `error`, for a line that does not decipher.
     auto isPlain = [&](const Line& line) {
-        if (line.fault == PlainLines::Fault::NONE) return true;
+        if (line.fault == EncipheredLines::Fault::NONE) return true;
         fail(line.index,
-             line.fault == PlainLines::Fault::NOT_BASE64 ? "not Base64" : "does not decipher");
+             line.fault == EncipheredLines::Fault::NOT_BASE64 ? "not Base64" : "does not decipher");
         return false;
     };
 
@@ -395,8 +203,8 @@ std::optional<MapData> ReadStoredLines(PlainLines& lines, const std::string& fil
 // Reads `text` in place (it is overwritten).
 std::optional<MapData> ReadStoredText(std::span<char> text, LineEnds ends, const std::string& file,
                                       std::optional<int> loadedAs, MapFileError* error,
-                                      std::span<const Extent> given = {}) {
-    PlainLines lines(text, ends, LevelKey(), given);
+                                      std::span<const EncipheredLines::Extent> given = {}) {
+    EncipheredLines lines(text, ends, LevelKey(), given);
     return ReadStoredLines(lines, file, loadedAs, error);
 }
 
@@ -441,7 +249,7 @@ std::optional<MapData> MapUtils::ReadMapText(std::string_view text, const std::s
 
 std::optional<MapData> MapUtils::ReadMapLines(const std::vector<std::string>& lines,
                                               const std::string& file, MapFileError* error) {
-    std::vector<Extent> given;
+    std::vector<EncipheredLines::Extent> given;
     given.reserve(lines.size());
     size_t total = 0;
     for (const std::string& line : lines) {

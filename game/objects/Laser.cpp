@@ -1,12 +1,11 @@
 #include "game/objects/Laser.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/LineCastCache.h"
 #include "engine/ui/Image.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
@@ -142,72 +141,30 @@ const engine::RaycastHit2D& Laser::CastRaycastHit2D() {
     isNumb2Ray = false;
     engine::RectTransform* rect = selfActor ? selfActor->GetRectTransform() : nullptr;
     if (!rect) {
-        kept.isKept = false;
+        lineCasts.Forget();
         return raycastHit;
     }
     const engine::Vector2 p = PhysicsPosOf(rect);
     castFrom = p;
     const engine::Vector2 v = GetFireDir() * (static_cast<float>(MathUtil::GIRD_LENGTH) *
                                               maxLaserGirdLength / MathUtil::MULTCOUNT);
-    if (IsKeptCastValid(p, v)) {
-        // Carried along with the space (a scroll) only: the same hit, where it is seen now.
-        raycastHit = kept.hit;
-        if (raycastHit) {
-            raycastHit.point = kept.hit.point + (p - kept.from);
-            raycastHit.centroid = raycastHit.point;
-        }
-        isNumb2Ray = kept.isNumb2Ray;
-        return raycastHit;
-    }
-    const engine::RaycastHit2D first =
-        PhysicsHelper::GetClosestRaycastHit2D_Laser(p, p + v, selfActor);
-    const engine::Vector2 q = p + engine::Vector2{laserOffset, -laserOffset};
-    const engine::RaycastHit2D second =
-        PhysicsHelper::GetClosestRaycastHit2D_Laser(q, q + v, selfActor);
-    if (!second.collider) {
-        raycastHit = first;
-    } else if (first.collider && first.collider != second.collider &&
-               engine::Vector2::Distance(p, PhysicsPosOf(first.collider)) <
-                   engine::Vector2::Distance(p, PhysicsPosOf(second.collider))) {
-        raycastHit = first;
-    } else {
-        raycastHit = second;
-        isNumb2Ray = true;
-    }
-    KeepCast(p, v);
+    const engine::Vector2 shift{laserOffset, -laserOffset};
+    const engine::LineCastCache::Answer answer = lineCasts.Get(p, v, shift, [&] {
+        const engine::RaycastHit2D first =
+            PhysicsHelper::GetClosestRaycastHit2D_Laser(p, p + v, selfActor);
+        const engine::Vector2 q = p + shift;
+        const engine::RaycastHit2D second =
+            PhysicsHelper::GetClosestRaycastHit2D_Laser(q, q + v, selfActor);
+        if (!second.collider) return engine::LineCastCache::Answer{first, false};
+        if (first.collider && first.collider != second.collider &&
+            engine::Vector2::Distance(p, PhysicsPosOf(first.collider)) <
+                engine::Vector2::Distance(p, PhysicsPosOf(second.collider)))
+            return engine::LineCastCache::Answer{first, false};
+        return engine::LineCastCache::Answer{second, true};
+    });
+    raycastHit = answer.hit;
+    isNumb2Ray = answer.isSecondLine;
     return raycastHit;
-}
-
-bool Laser::IsKeptCastValid(engine::Vector2 from, engine::Vector2 ray) {
-    if (!kept.isKept || !(kept.ray == ray) || kept.offset != laserOffset) return false;
-    engine::Physics2D& physics = engine::Physics2D::Get();
-    // Where the emitter stands within the physics space, to a hundredth of a pixel.
-    constexpr float SAME = 1e-4f;  // units
-    const engine::Vector2 at = physics.ToSpaceUnits(from);
-    if (std::fabs(at.x - kept.spaceFrom.x) > SAME || std::fabs(at.y - kept.spaceFrom.y) > SAME)
-        return false;
-    // Both rays lie in the box from the emitter to the far end of the second ray.
-    const engine::Vector2 second{laserOffset, -laserOffset};
-    engine::Vector2 lo = from, hi = from;
-    for (const engine::Vector2 corner : {from + ray, from + second, from + second + ray}) {
-        lo = {std::min(lo.x, corner.x), std::min(lo.y, corner.y)};
-        hi = {std::max(hi.x, corner.x), std::max(hi.y, corner.y)};
-    }
-    if (!physics.IsUnchangedSince(kept.stamp, lo, hi)) return false;
-    kept.stamp = physics.GetChangeStamp();
-    return true;
-}
-
-void Laser::KeepCast(engine::Vector2 from, engine::Vector2 ray) {
-    engine::Physics2D& physics = engine::Physics2D::Get();
-    kept.isKept = true;
-    kept.stamp = physics.GetChangeStamp();
-    kept.from = from;
-    kept.spaceFrom = physics.ToSpaceUnits(from);
-    kept.ray = ray;
-    kept.offset = laserOffset;
-    kept.hit = raycastHit;
-    kept.isNumb2Ray = isNumb2Ray;
 }
 
 float Laser::GetLaserLength(const engine::RaycastHit2D& hit) const {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/LineCastCache.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/Ability.h"
@@ -136,27 +137,11 @@ class Laser : public Ability {
     // A child image of the emitter carrying LASERIMAGE, first among its children, native size.
     engine::Image* CreatBeamImage(const std::string& name);
 
-    // The last cast made, kept while nothing it could meet changes.
-    struct Kept {
-        bool isKept = false;
-        uint64_t stamp = 0;         // the physics world's change stamp after the cast
-        engine::Vector2 from;       // the emitter's centre, world units
-        engine::Vector2 spaceFrom;  // the same in the physics space
-        engine::Vector2 ray;
-        float offset = 0.0f;
-        engine::RaycastHit2D hit;
-        bool isNumb2Ray = false;
-    };
-
-    // The kept cast still answers for a cast from `from` along `ray`: the same emitter place in
-    // the physics space, and nothing changed where the two rays run.
-    bool IsKeptCastValid(engine::Vector2 from, engine::Vector2 ray);
-    void KeepCast(engine::Vector2 from, engine::Vector2 ray);
-
+    // The last pair of casts, kept while nothing they could meet changes.
+    engine::LineCastCache lineCasts;
     // The emitter's centre at the last cast (units).
     engine::Vector2 castFrom;
     Shown shown;
-    Kept kept;
 };
 
 }  // namespace twofold

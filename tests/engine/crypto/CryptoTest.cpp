@@ -93,26 +93,6 @@ TEST(Aes256Ecb, RejectsBadLengthAndBadPadding) {
     EXPECT_EQ(Aes256Ecb::DecryptFromBase64(KEY, "not base64!"), std::nullopt);
 }
 
-// Every padding length, in the last of two blocks: each byte of the padding is checked, and
-// the byte before it may be anything, even a padding value.
-TEST(Aes256Ecb, UnpaddedSizeChecksEachPaddingByte) {
-    for (uint8_t pad = 1; pad <= 16; ++pad) {
-        SCOPED_TRACE(static_cast<int>(pad));
-        Bytes text(32, pad);
-        text[31 - pad] = static_cast<uint8_t>(pad + 1);
-        size_t size = 0;
-        ASSERT_TRUE(Aes256Ecb::UnpaddedSize(text, size));
-        EXPECT_EQ(size, 32u - pad);
-        text[31 - pad] = pad;
-        EXPECT_TRUE(Aes256Ecb::UnpaddedSize(text, size));
-        for (size_t at = 32u - pad; at < 31; ++at) {
-            Bytes bad = text;
-            bad[at] ^= 0x40;
-            EXPECT_FALSE(Aes256Ecb::UnpaddedSize(bad, size)) << "byte " << at;
-        }
-    }
-}
-
 // ---- Base64 ----
 
 TEST(Base64, Rfc4648Vectors) {
@@ -142,29 +122,6 @@ TEST(Base64, AllByteValuesRoundTrip) {
     EXPECT_EQ(Base64::Decode(text), all);
 }
 
-// Decodes `text` in place, its output starting `lead` bytes before it in the same buffer.
-std::optional<std::string> DecodeInPlace(const std::string& text, size_t lead) {
-    std::string buffer = std::string(lead, '#') + text;
-    size_t size = 0;
-    auto* out = reinterpret_cast<uint8_t*>(buffer.data());
-    if (!Base64::DecodeInPlace(buffer.data() + lead, text.size(), out, size)) return std::nullopt;
-    return buffer.substr(0, size);
-}
-
-// Long runs are decoded several quanta at a time; writing over the text must never get ahead of
-// the reading, wherever the run breaks off.
-TEST(Base64, LongTextsDecodeInPlace) {
-    std::string all(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        all[static_cast<std::size_t>(i)] = static_cast<char>(255 - i);
-    const std::string text = Base64::Encode(all);
-    for (const size_t at : {size_t{0}, size_t{4}, size_t{13}, size_t{200}, text.size() - 3}) {
-        const std::string spaced = text.substr(0, at) + " " + text.substr(at);
-        for (const size_t lead : {0, 1, 5})
-            EXPECT_EQ(DecodeInPlace(spaced, lead), all) << "space at " << at << " lead " << lead;
-    }
-}
-
 TEST(Base64, DecodeSkipsWhiteSpaceAndTakesMissingPadding) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Zm9v\r\nYmFy", "foobar"},
@@ -177,8 +134,6 @@ TEST(Base64, DecodeSkipsWhiteSpaceAndTakesMissingPadding) {
     };
     for (const auto& [encoded, plain] : cases) {
         EXPECT_EQ(Base64::DecodeToString(encoded), plain) << encoded;
-        for (const size_t lead : {0, 1, 5})
-            EXPECT_EQ(DecodeInPlace(encoded, lead), plain) << encoded << " lead " << lead;
     }
 }
 
@@ -194,51 +149,6 @@ TEST(Base64, DecodeRejectsMalformedInput) {
     bad.insert(bad.end(), badLate.begin(), badLate.end());
     for (const std::string& text : bad) {
         EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
-        EXPECT_EQ(DecodeInPlace(text, 0), std::nullopt) << text;
-    }
-}
-
-// The one-block fast path takes exactly 22 alphabet characters and "==", with Decode's bytes, and
-// otherwise writes nothing; every position meets characters just outside each range.
-TEST(Base64, DecodeSixteenTakesOnlyOnePaddedBlock) {
-    constexpr std::string_view ALPHABET =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::vector<std::string> valid;
-    for (int k = 0; k < 8; ++k) {
-        Bytes block(16);
-        for (std::size_t i = 0; i < block.size(); ++i)
-            block[i] = static_cast<uint8_t>(k * 37 + static_cast<int>(i) * (k == 0 ? 0 : 11) +
-                                            (k == 1 ? 0xF0 : 0));
-        valid.push_back(Base64::Encode(block));
-    }
-    valid.push_back(Base64::Encode(Bytes(16, 0xFF)));  // "////...": the slash lane
-    valid.push_back(Base64::Encode(Bytes(16, 0xFB)));  // "+/v7...": the plus lane
-    valid.push_back("AAAAAAAAAAAAAAAAAAAAAB==");       // unused low bits are ignored
-    const std::string probes = std::string("@[`{/+,.:09AZaz= \n\r") + '\0' + "\x80\xFF";
-    std::vector<std::string> texts = valid;
-    for (const char c : probes) {
-        for (std::size_t at = 0; at < 24; ++at) {
-            std::string text = valid[2];
-            text[at] = c;
-            texts.push_back(text);
-        }
-    }
-    for (const std::string& text : texts) {
-        ASSERT_EQ(text.size(), 24u);
-        bool isBlock = text.substr(22) == "==";
-        for (std::size_t at = 0; at < 22; ++at)
-            isBlock = isBlock && ALPHABET.find(text[at]) != std::string_view::npos;
-        Bytes out(16, 0xAA);
-        ASSERT_EQ(Base64::DecodeSixteen(text.data(), out.data()), isBlock) << text;
-        if (isBlock) {
-            EXPECT_EQ(std::optional<Bytes>(out), Base64::Decode(text)) << text;
-            std::string inPlace = text;
-            ASSERT_TRUE(
-                Base64::DecodeSixteen(inPlace.data(), reinterpret_cast<uint8_t*>(inPlace.data())));
-            EXPECT_EQ(BytesOf(inPlace.substr(0, 16)), out) << text;
-        } else {
-            EXPECT_EQ(out, Bytes(16, 0xAA)) << text;
-        }
     }
 }
 

@@ -15,13 +15,16 @@ using Bytes = std::vector<uint8_t>;
 // The start of a JPEG: an APP0 segment, padding bytes, then `frame` (a frame header) and a
 // scan.
 Bytes Jpeg(uint8_t frame, int width, int height) {
-    Bytes b = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0};
-    b.insert(b.end(), 9, 0);
-    b.insert(b.end(), {0xff, 0xff, frame, 0x00, 0x11, 0x08});
-    b.insert(b.end(), {static_cast<uint8_t>(height >> 8), static_cast<uint8_t>(height),
-                       static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(width)});
-    b.insert(b.end(), {0x03, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, 0xff, 0xda});
-    return b;
+    const auto high = [](int v) { return static_cast<uint8_t>(v >> 8); };
+    const auto low = [](int v) { return static_cast<uint8_t>(v); };
+    // One list: g++ 12 at -O3 misreads appending to a short vector as a copy out of bounds.
+    // clang-format off
+    return {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0,
+            0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0xff, 0xff, frame, 0x00, 0x11, 0x08,
+            high(height), low(height), high(width), low(width),
+            0x03, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, 0xff, 0xda};
+    // clang-format on
 }
 
 TEST(PictureHeader, TheSizeComesFromTheHeaderAlone) {
