@@ -198,7 +198,8 @@ void Physics2D::QueryBox(Vector2 worldCenter, Vector2 size, float angleDegrees, 
         return x->record_->id < y->record_->id;
     });
     out.erase(std::unique(out.begin(), out.end()), out.end());
-    if (!all && out.size() > 1) out.resize(1);
+    // Erased rather than resized: g++ 12 at -O3 takes a shrinking resize for a growing one.
+    if (!all && out.size() > 1) out.erase(out.begin() + 1, out.end());
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
