@@ -5,7 +5,6 @@
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/flow/GameController.h"
 #include "game/story/TutorialController.h"
 
 namespace twofold {

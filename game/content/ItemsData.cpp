@@ -9,7 +9,6 @@
 #include "game/core/Actor.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
-#include "game/flow/GameController.h"
 #include "game/look/FrameAnimation.h"
 
 namespace twofold {

@@ -8,7 +8,6 @@
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/objects/Portal.h"
-#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {

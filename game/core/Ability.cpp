@@ -7,7 +7,6 @@
 #include "game/core/LevelView.h"
 #include "game/flow/GameController.h"
 #include "game/player/Player.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
