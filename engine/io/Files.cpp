@@ -21,22 +21,10 @@ namespace {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
-std::string Quoted(const fs::path& file) {
-    // Appended rather than "'" + name + "'": g++ 12 at -O3 misreads that insert at the front as
-    // a possible overlapping copy.
-    const std::string name = file.string();
-    std::string quoted;
-    quoted.reserve(name.size() + 2);
-    quoted += '\'';
-    quoted += name;
-    quoted += '\'';
-    return quoted;
-}
-
 // The reason errno gives, read before anything else can change it.
 std::string CannotRead(const fs::path& file) {
     const int code = errno;
-    return "cannot read " + Quoted(file) + ": " + std::generic_category().message(code);
+    return "cannot read " + Files::Quoted(file) + ": " + std::generic_category().message(code);
 }
 
 std::string SizeText(std::size_t bytes) {
@@ -54,7 +42,7 @@ std::string NotRegular(const fs::path& file, mode_t mode) {
                        : S_ISBLK(mode)  ? "a block device"
                        : S_ISSOCK(mode) ? "a socket"
                                         : "of an unknown type";
-    return Quoted(file) + " is " + kind + ", not a regular file";
+    return Files::Quoted(file) + " is " + kind + ", not a regular file";
 }
 
 class FileDescriptor {
@@ -110,7 +98,7 @@ std::optional<Container> ReadAll(const fs::path& file, std::size_t maxBytes, std
     if (::fstat(fd.Get(), &info) != 0) return fail(CannotRead(file));
     if (!S_ISREG(info.st_mode)) return fail(NotRegular(file, info.st_mode));
     auto overCap = [&] {
-        return fail(Quoted(file) + " is larger than the " + SizeText(maxBytes) + " cap");
+        return fail(Files::Quoted(file) + " is larger than the " + SizeText(maxBytes) + " cap");
     };
     if (static_cast<uintmax_t>(info.st_size) > maxBytes) return overCap();
 
@@ -224,7 +212,7 @@ namespace {
 
 std::string CannotWrite(const fs::path& file) {
     const int code = errno;
-    return "cannot write " + Quoted(file) + ": " + std::generic_category().message(code);
+    return "cannot write " + Files::Quoted(file) + ": " + std::generic_category().message(code);
 }
 
 // A file too big to read is kept as a second link to it, made beside the copy and renamed over
@@ -266,7 +254,7 @@ bool Files::KeepDamagedCopy(const fs::path& file, std::size_t maxBytes, FileAcce
     const std::optional<std::string> bytes = ReadAll<std::string>(file, maxBytes, error);
     if (!bytes) return false;
     if (WriteAtomic(copy, *bytes, access)) return true;
-    if (error != nullptr) *error = "cannot write " + Quoted(copy);
+    if (error != nullptr) *error = "cannot write " + Files::Quoted(copy);
     return false;
 }
 
@@ -319,7 +307,7 @@ bool Files::WriteOutput(const fs::path& file, std::string_view data, std::string
     struct stat info {};
     const bool exists = ::stat(file.c_str(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode)) {
-        return fail("cannot write " + Quoted(file) + ": it is a folder");
+        return fail("cannot write " + Files::Quoted(file) + ": it is a folder");
     }
     if (exists && !S_ISREG(info.st_mode)) {
         // No O_CREAT: should the node go meanwhile, nothing is made in its place. O_NOCTTY: a
@@ -333,7 +321,7 @@ bool Files::WriteOutput(const fs::path& file, std::string_view data, std::string
         }
     }
     if (WriteAtomic(file, data)) return true;
-    return fail("cannot write " + Quoted(file));
+    return fail("cannot write " + Files::Quoted(file));
 }
 
 bool Files::AppendLine(const fs::path& file, std::string_view line) {
@@ -396,6 +384,18 @@ fs::path Files::DefaultDataFolder(std::string_view appName) {
     }
     std::error_code ec;
     return fs::temp_directory_path(ec) / app;
+}
+
+std::string Files::Quoted(const fs::path& file) {
+    // Appended rather than "'" + name + "'": g++ 12 at -O3 misreads that insert at the front as
+    // a possible overlapping copy.
+    const std::string name = file.string();
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
 }
 
 }  // namespace engine

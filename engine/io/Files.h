@@ -68,6 +68,8 @@ class Files {
     static std::filesystem::path AtomicTempPath(const std::filesystem::path& file);
     // "<file>.damaged": where a store keeps a file it could not use before writing over it.
     static std::filesystem::path DamagedCopyPath(const std::filesystem::path& file);
+    // The file's name between single quotes, as messages name it.
+    static std::string Quoted(const std::filesystem::path& file);
     // Copies the file's bytes to DamagedCopyPath(file) in one atomic write, replacing an older
     // copy. A regular file over maxBytes is not read: the copy is a second link to it (or, where
     // the file system has no links, the file itself moves there), so its bytes stay whatever

@@ -13,22 +13,6 @@
 
 namespace engine {
 
-namespace {
-
-std::string Quoted(const std::filesystem::path& file) {
-    // Appended rather than "'" + name + "'": g++ 12 at -O3 misreads that insert at the front as
-    // a possible overlapping copy.
-    const std::string name = file.string();
-    std::string quoted;
-    quoted.reserve(name.size() + 2);
-    quoted += '\'';
-    quoted += name;
-    quoted += '\'';
-    return quoted;
-}
-
-}  // namespace
-
 CredentialStore::CredentialStore(std::optional<std::filesystem::path> file)
     : file_(std::move(file)) {}
 
@@ -47,7 +31,7 @@ bool CredentialStore::RefuseLink() {
     if (::lstat(file_->c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
     if (!linkWarned_) {
         linkWarned_ = true;
-        Log::Warning("Credential file " + Quoted(*file_) +
+        Log::Warning("Credential file " + Files::Quoted(*file_) +
                      " is a symbolic link, which is not followed; secrets are not stored");
     }
     return true;
@@ -66,7 +50,7 @@ void CredentialStore::Load() {
         }
         ::close(fd);
     }
-    const std::string kept = "; it is kept as " + Quoted(Files::DamagedCopyPath(*file_)) +
+    const std::string kept = "; it is kept as " + Files::Quoted(Files::DamagedCopyPath(*file_)) +
                              " when the next change replaces it";
     std::string error;
     const std::optional<std::string> text = Files::ReadText(*file_, MAX_FILE_BYTES, &error);
@@ -81,7 +65,8 @@ void CredentialStore::Load() {
     const std::optional<Json> root = ParseJson(*text);
     if (!root || !root->is_object()) {
         keepDamaged_ = true;
-        Log::Warning("Credential file " + Quoted(*file_) + " is damaged; starting empty" + kept);
+        Log::Warning("Credential file " + Files::Quoted(*file_) + " is damaged; starting empty" +
+                     kept);
         return;
     }
     for (const auto& [key, value] : root->items()) {
@@ -98,7 +83,7 @@ bool CredentialStore::Persist() {
     if (keepDamaged_ && Files::Exists(*file_)) {
         std::string error;
         if (!Files::KeepDamagedCopy(*file_, MAX_FILE_BYTES, FileAccess::OwnerOnly, &error)) {
-            Log::Warning("Credentials are not saved over the damaged " + Quoted(*file_) +
+            Log::Warning("Credentials are not saved over the damaged " + Files::Quoted(*file_) +
                          ", which could not be kept aside: " + error);
             return false;
         }
@@ -110,7 +95,7 @@ bool CredentialStore::Persist() {
     // Owner-only from the moment the new file exists; the rename replaces a link, never
     // writes through one.
     if (!Files::WriteAtomic(*file_, DumpJson(root), FileAccess::OwnerOnly)) {
-        Log::Warning("Credentials could not be saved to " + Quoted(*file_));
+        Log::Warning("Credentials could not be saved to " + Files::Quoted(*file_));
         return false;
     }
     return true;
@@ -139,7 +124,7 @@ bool CredentialStore::Clear() {
     if (!file_ || RefuseLink()) return true;
     Files::Delete(Files::AtomicTempPath(*file_));
     if (!Files::Delete(*file_)) {
-        Log::Warning("Credential file " + Quoted(*file_) + " could not be deleted");
+        Log::Warning("Credential file " + Files::Quoted(*file_) + " could not be deleted");
         return false;
     }
     return true;

@@ -24,18 +24,6 @@ constexpr const char* BOOL_DATA = "BoolData";
 constexpr const char* KEY = "Key";
 constexpr const char* VALUE = "Value";
 
-std::string Quoted(const std::filesystem::path& file) {
-    // Appended rather than "'" + name + "'": g++ 12 at -O3 misreads that insert at the front as
-    // a possible overlapping copy.
-    const std::string name = file.string();
-    std::string quoted;
-    quoted.reserve(name.size() + 2);
-    quoted += '\'';
-    quoted += name;
-    quoted += '\'';
-    return quoted;
-}
-
 std::optional<int> AsInt(const OrderedJson& value) {
     if (!value.is_number_integer()) return std::nullopt;
     if (value.is_number_unsigned()) {
@@ -102,7 +90,7 @@ void ReadList(const OrderedJson& root, const char* member, Convert convert, cons
 }
 
 std::string LostEntries(const std::filesystem::path& file) {
-    return "Progress file " + Quoted(file) + " lost entries at load";
+    return "Progress file " + Files::Quoted(file) + " lost entries at load";
 }
 
 template <typename List, typename ToJson>
@@ -205,7 +193,7 @@ void ProgressStore::EnsureLoaded() {
     if (!Files::Exists(file_)) return;
     std::string error;
     const std::optional<std::string> stored = Files::ReadText(file_, MAX_FILE_BYTES, &error);
-    const std::string damaged = "Progress file " + Quoted(file_) + " is damaged (";
+    const std::string damaged = "Progress file " + Files::Quoted(file_) + " is damaged (";
     if (!stored) {
         ReportDamage("Progress file cannot be read (" + error + "); starting empty");
     } else if (const std::optional<std::string> json = Unscramble(*stored); !json) {
@@ -284,9 +272,9 @@ void ProgressStore::DropUnusedEntries() {
 void ProgressStore::ReportDropped(const std::string& what) {
     ++droppedCount_;
     if (droppedCount_ <= DROPPED_WARNING_LIMIT) {
-        Log::Warning("Progress file " + Quoted(file_) + ": dropped at load: " + what);
+        Log::Warning("Progress file " + Files::Quoted(file_) + ": dropped at load: " + what);
     } else if (droppedCount_ == DROPPED_WARNING_LIMIT + 1) {
-        Log::Warning("Progress file " + Quoted(file_) +
+        Log::Warning("Progress file " + Files::Quoted(file_) +
                      ": more entries dropped at load; only the first " +
                      std::to_string(DROPPED_WARNING_LIMIT) + " are listed");
     }
@@ -299,9 +287,10 @@ void ProgressStore::ReportDamage(const std::string& what) {
     keepDamaged_ = keepDamaged_ || keepable;
     if (damageReported_) return;
     damageReported_ = true;
-    Log::Warning(what + (keepable ? "; it is kept as " + Quoted(Files::DamagedCopyPath(file_)) +
-                                        " when the next save replaces it"
-                                  : "; the next save replaces it"));
+    Log::Warning(what + (keepable
+                             ? "; it is kept as " + Files::Quoted(Files::DamagedCopyPath(file_)) +
+                                   " when the next save replaces it"
+                             : "; the next save replaces it"));
 }
 
 std::string ProgressStore::GetString(const std::string& key, std::string def) {
@@ -409,14 +398,14 @@ bool ProgressStore::Flush() {
     if (keepDamaged_ && Files::Exists(file_)) {
         std::string error;
         if (!Files::KeepDamagedCopy(file_, MAX_FILE_BYTES, FileAccess::Default, &error)) {
-            Log::Warning("Progress is not saved over the damaged " + Quoted(file_) +
+            Log::Warning("Progress is not saved over the damaged " + Files::Quoted(file_) +
                          ", which could not be kept aside: " + error);
             return false;
         }
     }
     keepDamaged_ = false;
     if (!Files::WriteAtomic(file_, Scramble(ExportJson()))) {
-        Log::Warning("Progress could not be saved to " + Quoted(file_));
+        Log::Warning("Progress could not be saved to " + Files::Quoted(file_));
         return false;
     }
     dirty_ = false;

@@ -15,20 +15,8 @@ namespace engine {
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& file) {
-    // Appended rather than "'" + name + "'": g++ 12 at -O3 misreads that insert at the front as
-    // a possible overlapping copy.
-    const std::string name = file.string();
-    std::string quoted;
-    quoted.reserve(name.size() + 2);
-    quoted += '\'';
-    quoted += name;
-    quoted += '\'';
-    return quoted;
-}
-
 std::string KeptNote(const std::filesystem::path& file) {
-    return "; it is kept as " + Quoted(Files::DamagedCopyPath(file)) +
+    return "; it is kept as " + Files::Quoted(Files::DamagedCopyPath(file)) +
            " when the next save replaces it";
 }
 
@@ -63,7 +51,7 @@ void SettingsStore::EnsureLoaded() {
     const std::optional<OrderedJson> root = ParseOrderedJson(*text, &error);
     if (!root || !root->is_object()) {
         keepDamaged_ = true;
-        Log::Warning("Settings file " + Quoted(file_) + " is damaged (" +
+        Log::Warning("Settings file " + Files::Quoted(file_) + " is damaged (" +
                      (root ? std::string("not an object") : error) + "); using defaults" +
                      KeptNote(file_));
         return;
@@ -149,7 +137,7 @@ bool SettingsStore::Save() {
     if (keepDamaged_ && Files::Exists(file_)) {
         std::string error;
         if (!Files::KeepDamagedCopy(file_, MAX_FILE_BYTES, FileAccess::Default, &error)) {
-            Log::Warning("Settings are not saved over the damaged " + Quoted(file_) +
+            Log::Warning("Settings are not saved over the damaged " + Files::Quoted(file_) +
                          ", which could not be kept aside: " + error);
             return false;
         }
@@ -175,7 +163,7 @@ bool SettingsStore::Save() {
     for (auto& [key, value] : sorted)
         root[key] = std::move(value);
     if (!Files::WriteAtomic(file_, DumpOrderedJson(root, 2) + "\n")) {
-        Log::Warning("Settings could not be saved to " + Quoted(file_));
+        Log::Warning("Settings could not be saved to " + Files::Quoted(file_));
         return false;
     }
     dirty_ = false;
