@@ -1,8 +1,8 @@
 #include "game/flow/GameControllerStateIdle.h"
 
-#include "game/core/ActorManager.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
+#include "game/core/ActorManager.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
 

@@ -1,9 +1,9 @@
 #include "game/flow/GameControllerStatePause.h"
 
-#include "game/content/GameDataController.h"
-#include "game/core/ActorManager.h"
 #include "game/content/EventHub.h"
+#include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
+#include "game/core/ActorManager.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/look/AudioController.h"

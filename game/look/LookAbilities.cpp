@@ -1,7 +1,7 @@
 #include "game/look/LookAbilities.h"
 
-#include "game/core/AbilityFactory.h"
 #include "game/content/AbilityType.h"
+#include "game/core/AbilityFactory.h"
 #include "game/look/BackGroundAppend.h"
 #include "game/look/Background.h"
 #include "game/look/FrameAnimation.h"

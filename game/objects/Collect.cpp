@@ -2,11 +2,11 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"

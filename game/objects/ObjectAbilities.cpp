@@ -1,7 +1,7 @@
 #include "game/objects/ObjectAbilities.h"
 
-#include "game/core/AbilityFactory.h"
 #include "game/content/AbilityType.h"
+#include "game/core/AbilityFactory.h"
 #include "game/objects/Append.h"
 #include "game/objects/BigGround.h"
 #include "game/objects/Bird.h"

@@ -2,10 +2,10 @@
 // and events of the early story's pushing levels.
 #include <vector>
 
-#include "game/content/MapDataUtils.h"
-#include "game/core/Actor.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
+#include "game/content/MapDataUtils.h"
+#include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageDetail.h"

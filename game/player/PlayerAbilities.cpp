@@ -1,7 +1,7 @@
 #include "game/player/PlayerAbilities.h"
 
-#include "game/core/AbilityFactory.h"
 #include "game/content/AbilityType.h"
+#include "game/core/AbilityFactory.h"
 #include "game/player/CheckPoint.h"
 #include "game/player/MemoryPoint.h"
 #include "game/player/SuccessPoint.h"

@@ -1,7 +1,7 @@
 #include "game/story/StoryAbilities.h"
 
-#include "game/core/AbilityFactory.h"
 #include "game/content/AbilityType.h"
+#include "game/core/AbilityFactory.h"
 #include "game/story/Home.h"
 #include "game/story/HomeData.h"
 #include "game/story/HomeDoor.h"

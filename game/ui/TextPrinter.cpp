@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/content/GameString.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
+#include "game/content/GameString.h"
 #include "game/core/StringHelper.h"
 
 namespace twofold {
