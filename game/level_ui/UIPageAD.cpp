@@ -7,19 +7,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/MaterialHelper.h"
 #include "game/online/ADHelper.h"
-#include "game/online/FacebookHelper.h"
-#include "game/online/NetworkController.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -94,12 +92,7 @@ void UIPageAD::OnClick(engine::Button* button) {
     } else if (name == "ButtonFaceBook") {
         TimeHelper::SetTimeScale(1.0f);
         Close();
-        if (GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap) {
-            const MapInfo& info = NetworkController::GetInstance()->GetCurMapInfo();
-            FacebookHelper::ShareNetworkMap(info.sid, info.cover);
-        } else {
-            FacebookHelper::Share();
-        }
+        EventHub::Raise(LevelShareEvent{GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap});
     }
 }
 
