@@ -263,4 +263,59 @@ struct SideBordersPassable {
     bool isTrigger = false;
 };
 
+// Level page side pages
+
+enum class PropsType;
+
+// The level page shows the backdrop of this topic; the phone editor's topic follows it.
+struct LevelTopicShownEvent {
+    int topic = 0;
+};
+
+// The level page's record was refreshed: the phone editor shows its memory count.
+struct LevelMemoryCountEvent {
+    int memoryCount = 0;
+};
+
+// The level editor takes the images of this view as its scene model.
+struct LevelImagesToEditorEvent {
+    LevelView* view = nullptr;
+};
+
+// The fifth story tutorial's tip was dismissed: the story goes on.
+struct StoryFiveEndedEvent {};
+
+// The home's find-yourself marker `marker` is to play its hide animation.
+struct FindYourSelfHideEvent {
+    Actor* marker = nullptr;
+};
+
+// The level was paused or resumed while the player is inside the home: the home follows.
+struct HomeInsidePausedEvent {};
+struct HomeInsideResumedEvent {};
+
+// The store channel's own rating prompt is to open (through its call when isCallRate).
+struct ChannelRateEvent {
+    bool isCallRate = false;
+};
+
+// The level is to be shared: the community level being played (isNetworkMap), or the game.
+struct LevelShareEvent {
+    bool isNetworkMap = false;
+};
+
+// A reward video is wanted: it plays (or, where ads are skipped, its reward is given at once).
+struct RewardVideoWantedEvent {};
+
+// The share card saved at `path` goes to a chat channel: WX when isToWX, else QQ.
+struct ShareImageEvent {
+    std::string path;
+    bool isToWX = false;
+};
+
+// The quick-buy page is to open on this kind of prop.
+struct QuickBuyPropsEvent {
+    PropsType type;
+};
+
 }  // namespace twofold

@@ -7,17 +7,21 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/community/UIPageUGCInGame.h"
+#include "game/content/AbilityType.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
+#include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
+#include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
 #include "game/level_ui/LevelSnapshots.h"
@@ -37,6 +41,8 @@
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
 #include "game/player/CameraConreoller.h"
+#include "game/story/HomeFindYourSelf.h"
+#include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/story/UIPageHomeInside.h"
 #include "game/story/VideoController.h"
@@ -368,6 +374,74 @@ void WireLevelPage() {
     });
 }
 
+// What the level page tells the pages and controllers of other folders.
+void WireLevelSidePages() {
+    EventHub::Subscribe<LevelTopicShownEvent>([](const LevelTopicShownEvent& event) {
+        if (UIPageEditorPhone* editor = EditorPhone()) editor->SetTopicIndex(event.topic);
+    });
+    EventHub::Subscribe<LevelMemoryCountEvent>([](const LevelMemoryCountEvent& event) {
+        if (UIPageEditorPhone* editor = EditorPhone()) editor->SetMemoryCount(event.memoryCount);
+    });
+    EventHub::Subscribe<LevelImagesToEditorEvent>([](const LevelImagesToEditorEvent& event) {
+        UIRoot* root = UIRoot::GetInstance();
+        if (UIPageEditor* editor = root ? root->GetUIPageEditor() : nullptr)
+            editor->SetImages(event.view->GetImagesList());
+    });
+    EventHub::Subscribe<StoryFiveEndedEvent>([](const StoryFiveEndedEvent&) {
+        if (StroyController* story = StroyController::GetInstance()) story->OnStroy5End();
+    });
+    EventHub::Subscribe<FindYourSelfHideEvent>([](const FindYourSelfHideEvent& event) {
+        auto* findYourSelf =
+            event.marker->GetAbility<HomeFindYourSelf>(AbilityType::HOMEFINDYOURSELF);
+        if (findYourSelf) findYourSelf->PlayHideAnimation();
+    });
+    EventHub::Subscribe<HomeInsidePausedEvent>([](const HomeInsidePausedEvent&) {
+        UIRoot* root = UIRoot::GetInstance();
+        if (UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr)
+            home->OnPause();
+    });
+    EventHub::Subscribe<HomeInsideResumedEvent>([](const HomeInsideResumedEvent&) {
+        UIRoot* root = UIRoot::GetInstance();
+        if (UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr)
+            home->OnResume();
+    });
+    EventHub::Subscribe<ChannelRateEvent>([](const ChannelRateEvent& event) {
+        AndroidHelper* bridge = AndroidHelper::GetInstance();
+        if (!bridge) return;
+        if (event.isCallRate)
+            bridge->CallRate();
+        else
+            bridge->Rate();
+    });
+    EventHub::Subscribe<LevelShareEvent>([](const LevelShareEvent& event) {
+        if (event.isNetworkMap) {
+            const MapInfo& info = NetworkController::GetInstance()->GetCurMapInfo();
+            FacebookHelper::ShareNetworkMap(info.sid, info.cover);
+        } else {
+            FacebookHelper::Share();
+        }
+    });
+    EventHub::Subscribe<RewardVideoWantedEvent>([](const RewardVideoWantedEvent&) {
+        if (GameSetting::IS_SKIP_AD)
+            ADHelper::HandleRewardBasedVideoRewarded();
+        else
+            ADHelper::PlayRewardVideoAD();
+    });
+    EventHub::Subscribe<ShareImageEvent>([](const ShareImageEvent& event) {
+        AndroidHelper* bridge = AndroidHelper::GetInstance();
+        if (!bridge) return;
+        if (event.isToWX)
+            bridge->ShareImgToWX(event.path, 0);
+        else
+            bridge->ShareImgToQQ(event.path);
+    });
+    EventHub::Subscribe<QuickBuyPropsEvent>([](const QuickBuyPropsEvent& event) {
+        UIRoot* root = UIRoot::GetInstance();
+        if (UIPageQuickBuyProps* page = root ? root->GetPage<UIPageQuickBuyProps>() : nullptr)
+            page->InitAndShow(event.type);
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -379,6 +453,7 @@ void WireGameEvents() {
     WireFrontend();
     WireEditor();
     WireLevelPage();
+    WireLevelSidePages();
 }
 
 }  // namespace twofold

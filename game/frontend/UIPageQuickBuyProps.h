@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frontend/PropsType.h"
+#include "game/level_ui/PropsType.h"
 #include "game/ui/UIPage.h"
 
 namespace twofold {

@@ -18,8 +18,6 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/MaterialHelper.h"
 #include "game/online/ADHelper.h"
-#include "game/online/FacebookHelper.h"
-#include "game/online/NetworkController.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -94,12 +92,7 @@ void UIPageAD::OnClick(engine::Button* button) {
     } else if (name == "ButtonFaceBook") {
         TimeHelper::SetTimeScale(1.0f);
         Close();
-        if (GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap) {
-            const MapInfo& info = NetworkController::GetInstance()->GetCurMapInfo();
-            FacebookHelper::ShareNetworkMap(info.sid, info.cover);
-        } else {
-            FacebookHelper::Share();
-        }
+        EventHub::Raise(LevelShareEvent{GameSetting::IS_UGC_VERSION && RunMode::isPlayNetworkMap});
     }
 }
 

@@ -13,7 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
@@ -23,14 +25,13 @@
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
-#include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
+#include "game/level_ui/PropsType.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
-#include "game/online/ADHelper.h"
 #include "game/player/InputController.h"
 #include "game/ui/TextPrinter.h"
 #include "game/ui/UIRoot.h"
@@ -468,13 +469,11 @@ void UIPagePauseGame::OnClick(engine::Button* button) {
             ShowDetails();
         }
     } else if (name.find("BtnSuggestPropsOnPauseShop") != std::string::npos) {
-        UIRoot* root = UIRoot::GetInstance();
-        UIPageQuickBuyProps* props = root ? root->GetPage<UIPageQuickBuyProps>() : nullptr;
         const engine::Image* image = button->GetGameObject()->GetComponent<engine::Image>();
-        if (props && SpriteNameContains(image, "save_item_icon"))
-            props->InitAndShow(PropsType::CHECKPOINT);
-        else if (props && SpriteNameContains(image, "tip_item_icon"))
-            props->InitAndShow(PropsType::SOULTIP);
+        if (SpriteNameContains(image, "save_item_icon"))
+            EventHub::Raise(QuickBuyPropsEvent{PropsType::CHECKPOINT});
+        else if (SpriteNameContains(image, "tip_item_icon"))
+            EventHub::Raise(QuickBuyPropsEvent{PropsType::SOULTIP});
     } else if (name == "BtnBuySuggestSkin1" || name == "BtnBuySuggestSkin2") {
         OnClickSuggestSkin(button, name == "BtnBuySuggestSkin1" ? 1 : 2);
     } else {
@@ -505,10 +504,7 @@ void UIPagePauseGame::OnClickSuggestSkin(engine::Button* button, int slot) {
         }
     } else if (SpriteNameContains(image, "ad_btn")) {
         GameData::todayTryOnTempSkinID = slot;
-        if (GameSetting::IS_SKIP_AD)
-            ADHelper::HandleRewardBasedVideoRewarded();
-        else
-            ADHelper::PlayRewardVideoAD();
+        EventHub::Raise(RewardVideoWantedEvent{});
     }
 }
 

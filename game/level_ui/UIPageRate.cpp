@@ -11,10 +11,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/level_ui/UIPagePauseGame.h"
-#include "game/online/AndroidHelper.h"
 #include "game/ui/TextHelper.h"
 #include "game/ui/UIUtils.h"
 
@@ -109,16 +110,15 @@ void UIPageRate::ChooseStars(int count) {
 }
 
 void UIPageRate::AskChannelRating() {
-    AndroidHelper* bridge = AndroidHelper::GetInstance();
     if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
-        if (bridge) bridge->CallRate();
+        EventHub::Raise(ChannelRateEvent{true});
     } else if (GameSetting::IS_ANDROID_RIVPOD_VERSION) {
         if (engine::Engine* engine = engine::Engine::TryCurrent()) {
             const std::string url = engine->Settings().GetString(STORE_REVIEW_URL_KEY);
             engine->GetDevice().OpenUrl(url);
         }
     } else if (GameSetting::IS_ANDROID_GP_VERSION) {
-        if (bridge) bridge->Rate();
+        EventHub::Raise(ChannelRateEvent{false});
     }
 }
 

@@ -11,13 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
-#include "game/editor/UIPageEditor.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageMovePart.h"
 #include "game/look/AtlasHelper.h"
@@ -56,11 +56,6 @@ T* Under(const engine::Ref<P>& parent, std::string_view path) {
 engine::BoxCollider2D* FindCollider(engine::GameObject* page, const char* name) {
     engine::GameObject* child = page->FindChild(name);
     return child ? child->GetComponent<engine::BoxCollider2D>() : nullptr;
-}
-
-UIPageEditorPhone* EditorPhone() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetPage<UIPageEditorPhone>() : nullptr;
 }
 
 }  // namespace
@@ -272,17 +267,14 @@ void UIPageScene::OnLevelShown() {
     } else if (MapDataUtils::IsToDLCMap(mapID)) {
         SetPauseButtonSprite("btn_back");
     }
-    if (UIPageEditorPhone* editor = EditorPhone()) {
-        if (const auto& data = levelView.GetMapData()) editor->SetMemoryCount(data->memoryCount);
-    }
+    if (const auto& data = levelView.GetMapData())
+        EventHub::Raise(LevelMemoryCountEvent{data->memoryCount});
 }
 
 void UIPageScene::SetImagesToEditor() {
     // Only the level editor keeps a scene model.
     if (!GameSetting::IS_OPEN_EDITOR) return;
-    UIRoot* root = UIRoot::GetInstance();
-    if (UIPageEditor* editor = root ? root->GetUIPageEditor() : nullptr)
-        editor->SetImages(levelView.GetImagesList());
+    EventHub::Raise(LevelImagesToEditorEvent{&levelView});
 }
 
 void UIPageScene::ShowHome() {

@@ -13,13 +13,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/ItemsData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/DebugHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/RenderTextureSnowEffect.h"
@@ -102,9 +103,7 @@ void UIPageScene::ShowBackGroundForTopic(int32_t topic) {
     AddBackGround(ItemsData::GetTopicBG(topic), ItemsData::GetTopicBGsPos(topic), false);
     AddBackGround(ItemsData::GetItemsBG(STAR_LIST), ItemsData::GetItemBGsPos(STAR_LIST), true);
     AddBrokenThing(topic);
-    UIRoot* root = UIRoot::GetInstance();
-    if (UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr)
-        editor->SetTopicIndex(topic);
+    EventHub::Raise(LevelTopicShownEvent{topic});
 }
 
 void UIPageScene::RemoveBackGround() {

@@ -12,8 +12,10 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
@@ -24,7 +26,6 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
-#include "game/online/GAHelper.h"
 #include "game/player/InputController.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
@@ -308,7 +309,7 @@ void UIPageScene::CheckCGAlpha() {
 void UIPageScene::ShowMaskText(int indexofStart, int length) {
     if (indexofStart == indexOfMaskText && length == maskTextLength) return;
     if (indexofStart == TUTORIAL55_START && length == TUTORIAL55_LENGTH)
-        GAHelper::SendEvent("Tutorial55");
+        EventHub::Raise(AnalyticsEvent{"Tutorial55"});
     isMaskShowingTip = false;
     indexOfMaskText = indexofStart;
     maskTextLength = length;

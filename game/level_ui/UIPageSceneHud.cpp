@@ -7,8 +7,10 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActionController.h"
@@ -19,7 +21,6 @@
 #include "game/level_ui/UIPageUGCAD.h"
 #include "game/player/InputController.h"
 #include "game/story/TutorialController.h"
-#include "game/story/UIPageHomeInside.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
@@ -340,19 +341,15 @@ void UIPageScene::OnIdleTimeChange(float deltaTime) {
 }
 
 void UIPageScene::OnPause() {
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
-    if (home && IsCurMapIsHome() && IsInHomeInside()) {
-        home->OnPause();
+    if (IsCurMapIsHome() && IsInHomeInside()) {
+        EventHub::Raise(HomeInsidePausedEvent{});
         HideEventBG();
     }
     RefreshData();
 }
 
 void UIPageScene::OnResume() {
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
-    if (home && IsCurMapIsHome() && IsInHomeInside()) home->OnResume();
+    if (IsCurMapIsHome() && IsInHomeInside()) EventHub::Raise(HomeInsideResumedEvent{});
     RefreshData();
 }
 

@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/community/UserInfo.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
@@ -22,7 +24,7 @@
 #include "game/core/MathUtil.h"
 #include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
-#include "game/frontend/UIPageQuickBuyProps.h"
+#include "game/level_ui/PropsType.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
@@ -66,9 +68,7 @@ void ShowOkMessage(CommonLoading* panel, int line) {
 }
 
 void OpenQuickBuy(PropsType type) {
-    UIRoot* root = UIRoot::GetInstance();
-    if (UIPageQuickBuyProps* page = root ? root->GetPage<UIPageQuickBuyProps>() : nullptr)
-        page->InitAndShow(type);
+    EventHub::Raise(QuickBuyPropsEvent{type});
 }
 
 bool IsAtInteractable() {

@@ -14,7 +14,9 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/HelpTipText.h"
 #include "game/content/ItemsData.h"
@@ -32,12 +34,9 @@
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FontHelper.h"
-#include "game/online/GAHelper.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
-#include "game/story/HomeFindYourSelf.h"
-#include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/TextHelper.h"
 #include "game/ui/UIRoot.h"
@@ -225,8 +224,8 @@ void UIPageScene::ShowTip(const std::vector<std::string>& textTips) {
         isWillShowDataBG = true;
     }
     ShowTipSlow();
-    if (IsLine(listTips.front(), LINE_TUTORIAL13)) GAHelper::SendEvent("Tutorial13");
-    if (IsLine(listTips.front(), LINE_TUTORIAL14)) GAHelper::SendEvent("Tutorial14");
+    if (IsLine(listTips.front(), LINE_TUTORIAL13)) EventHub::Raise(AnalyticsEvent{"Tutorial13"});
+    if (IsLine(listTips.front(), LINE_TUTORIAL14)) EventHub::Raise(AnalyticsEvent{"Tutorial14"});
 }
 
 void UIPageScene::ShowTip(const std::string& tip) {
@@ -287,14 +286,20 @@ void UIPageScene::CheckTip() {
             if (listTips.size() > 1) {
                 listTips.erase(listTips.begin());
                 ShowTip(listTips);
-                if (IsTutorial(TutorialType::Home_Move)) GAHelper::SendEvent("Tutorial4");
-                if (IsTutorial(TutorialType::Stroy_1)) GAHelper::SendEvent("Tutorial10");
+                if (IsTutorial(TutorialType::Home_Move))
+                    EventHub::Raise(AnalyticsEvent{"Tutorial4"});
+                if (IsTutorial(TutorialType::Stroy_1))
+                    EventHub::Raise(AnalyticsEvent{"Tutorial10"});
                 if (IsTutorial(TutorialType::Stroy_3) && !IsInHomeInside())
-                    GAHelper::SendEvent("Tutorial19");
-                if (IsTutorial(TutorialType::Stroy_4)) GAHelper::SendEvent("Tutorial22");
-                if (IsTutorial(TutorialType::EnterTheDoor)) GAHelper::SendEvent("Tutorial24");
-                if (IsTutorial(TutorialType::PutMemory)) GAHelper::SendEvent("Tutorial31");
-                if (IsTutorial(TutorialType::PutMemory_2)) GAHelper::SendEvent("Tutorial34");
+                    EventHub::Raise(AnalyticsEvent{"Tutorial19"});
+                if (IsTutorial(TutorialType::Stroy_4))
+                    EventHub::Raise(AnalyticsEvent{"Tutorial22"});
+                if (IsTutorial(TutorialType::EnterTheDoor))
+                    EventHub::Raise(AnalyticsEvent{"Tutorial24"});
+                if (IsTutorial(TutorialType::PutMemory))
+                    EventHub::Raise(AnalyticsEvent{"Tutorial31"});
+                if (IsTutorial(TutorialType::PutMemory_2))
+                    EventHub::Raise(AnalyticsEvent{"Tutorial34"});
             } else if (!RunTipFollowUps()) {
                 return;
             }
@@ -308,22 +313,20 @@ bool UIPageScene::RunTipFollowUps() {
     if (IsTutorial(TutorialType::Home_Eagle)) ShowDetail({DetailType::eagle});
     if (IsTutorial(TutorialType::Stroy_3) && !IsInHomeInside()) {
         tutorial->TryTutorial(TutorialType::Home_Eagle_2);
-        GAHelper::SendEvent("Tutorial20");
+        EventHub::Raise(AnalyticsEvent{"Tutorial20"});
     }
     if (IsTutorial(TutorialType::Home_Eagle_2)) {
-        Actor* marker = FirstLive(AbilityType::HOMEFINDYOURSELF);
-        auto* findYourSelf =
-            marker ? marker->GetAbility<HomeFindYourSelf>(AbilityType::HOMEFINDYOURSELF) : nullptr;
-        if (findYourSelf) findYourSelf->PlayHideAnimation();
+        if (Actor* marker = FirstLive(AbilityType::HOMEFINDYOURSELF))
+            EventHub::Raise(FindYourSelfHideEvent{marker});
     }
     if (IsTutorial(TutorialType::Home_Move)) {
         // The call ends with the controller, so the raw owner is safe inside it.
         tutorial->Invoke("AfterAwake", 2.0f, [tutorial] { tutorial->AfterAwake(); });
-        GAHelper::SendEvent("Tutorial5");
+        EventHub::Raise(AnalyticsEvent{"Tutorial5"});
     }
-    if (IsTutorial(TutorialType::Stroy_5)) StroyController::GetInstance()->OnStroy5End();
-    if (IsTutorial(TutorialType::Stroy_4)) GAHelper::SendEvent("Tutorial23");
-    if (IsTutorial(TutorialType::PutMemory)) GAHelper::SendEvent("Tutorial32");
+    if (IsTutorial(TutorialType::Stroy_5)) EventHub::Raise(StoryFiveEndedEvent{});
+    if (IsTutorial(TutorialType::Stroy_4)) EventHub::Raise(AnalyticsEvent{"Tutorial23"});
+    if (IsTutorial(TutorialType::PutMemory)) EventHub::Raise(AnalyticsEvent{"Tutorial32"});
     if (IsTutorial(TutorialType::PutMemory_2)) {
         bool isBoxPastColumn17 = false;
         for (const engine::Ref<Actor>& box :
@@ -352,8 +355,8 @@ bool UIPageScene::RunTipFollowUps() {
                                      CellCentre(21, 6).y};
             ShowTutorialArrow({true, false, false}, {at, at, at}, {DOWN, DOWN, RIGHT});
         }
-        GAHelper::SendEvent("Tutorial35");
-        GAHelper::SendEvent("Tutorial37");
+        EventHub::Raise(AnalyticsEvent{"Tutorial35"});
+        EventHub::Raise(AnalyticsEvent{"Tutorial37"});
     }
     if (IsTutorial(TutorialType::EagleBack)) {
         Actor* exit = FirstLive(AbilityType::SUCCESSPOINT);
@@ -366,7 +369,7 @@ bool UIPageScene::RunTipFollowUps() {
     if (IsTutorial(TutorialType::Home_SecondJump)) {
         isLoadingScene = true;
         SceneHelper::LoadScene(SceneHelper::SCENE_WORLD);
-        GAHelper::SendEvent("Tutorial8");
+        EventHub::Raise(AnalyticsEvent{"Tutorial8"});
         return false;
     }
     if (IsTutorial(TutorialType::EnterTheDoor)) {
@@ -375,7 +378,7 @@ bool UIPageScene::RunTipFollowUps() {
                           {RIGHT, DOWN, RIGHT});
         ShowTutorialUnLockAll();
         ShowTutorialLock({true, true, false}, {{14.0f, 7.0f}, {17.0f, 8.0f}, {14.0f, 7.0f}});
-        GAHelper::SendEvent("Tutorial25");
+        EventHub::Raise(AnalyticsEvent{"Tutorial25"});
     }
     if (IsTutorial(TutorialType::GetPiece)) {
         ShowTutorialArrow({true, true, false},
@@ -386,7 +389,7 @@ bool UIPageScene::RunTipFollowUps() {
     if (IsTutorial(TutorialType::Stroy_1)) {
         const engine::Vector2 at = CellCentre(27, 8);
         ShowTutorialArrow({true, false, false}, {at, at, at}, {RIGHT, LEFT, RIGHT});
-        GAHelper::SendEvent("Tutorial11");
+        EventHub::Raise(AnalyticsEvent{"Tutorial11"});
     }
     if (isWillShowDataBG) {
         ShowDataBG();

@@ -24,14 +24,15 @@
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/community/UserInfo.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
-#include "game/online/AndroidHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
@@ -311,12 +312,8 @@ void UIPageShare::HandOver(ShareChanel shareChanel, ShareType shownType, const s
     } else {
         HideShareGameBG();
     }
-    AndroidHelper* bridge = AndroidHelper::GetInstance();
-    if (!bridge) return;
-    if (shareChanel == ShareChanel::WX)
-        bridge->ShareImgToWX(path, 0);
-    else if (shareChanel == ShareChanel::QQ)
-        bridge->ShareImgToQQ(path);
+    if (shareChanel == ShareChanel::WX || shareChanel == ShareChanel::QQ)
+        EventHub::Raise(ShareImageEvent{path, shareChanel == ShareChanel::WX});
 }
 
 }  // namespace twofold

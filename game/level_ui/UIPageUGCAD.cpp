@@ -10,13 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
-#include "game/online/ADHelper.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -108,10 +109,7 @@ void UIPageUGCAD::OnClick(engine::Button* button) {
         const char last = name.back();
         if (last < '1' || last > '9') return;
         skinIndex = last - '0' - 1;
-        if (GameSetting::IS_SKIP_AD)
-            ADHelper::HandleRewardBasedVideoRewarded();
-        else
-            ADHelper::PlayRewardVideoAD();
+        EventHub::Raise(RewardVideoWantedEvent{});
     } else if (name == "ButtonClose") {
         if (UIPageScene* page = GameController::GetUIPageScene()) page->HideUIPageUGCAD();
         TimeHelper::SetTimeScale(1.0f);
