@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
@@ -18,7 +19,6 @@
 #include "game/look/SoundType.h"
 #include "game/objects/Bubble.h"
 #include "game/objects/Collision.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
@@ -43,8 +43,8 @@ bool IsAtTutorialBox() {
 
 void CheckBubbleTutorial() {
     if (!MapDataUtils::IsCanDoBubbleTutorial() || !IsAtTutorialBox()) return;
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (!tutorial || tutorial->GetIndexOfTutorial() != 1) return;
+    const TutorialState* tutorial = TutorialState::Current();
+    if (!tutorial || tutorial->indexOfTutorial != 1) return;
     UIRoot* root = UIRoot::GetInstance();
     if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr)
         detail->ShowDetail({DetailType::bubble_outside});

@@ -7,16 +7,17 @@
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/physics/Collider2D.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/content/EventHub.h"
-#include "game/content/GameEvents.h"
 #include "game/core/GameUtils.h"
 #include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
@@ -27,7 +28,6 @@
 #include "game/objects/ObjectSuccess.h"
 #include "game/objects/Pickable.h"
 #include "game/online/NetworkController.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -67,8 +67,7 @@ int CurMapID() {
 }
 
 bool IsEagleBack() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial && tutorial->IsInTutorialType(TutorialType::EagleBack);
+    return TutorialState::IsInTutorialNow(TutorialType::EagleBack);
 }
 
 // Pack number 1..9 of a pack level, 0 for any other map.
