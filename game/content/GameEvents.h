@@ -263,4 +263,15 @@ struct SideBordersPassable {
     bool isTrigger = false;
 };
 
+// Objects and player
+
+// In an editor test play the player put down one of the editor's memory points: the editor's
+// count goes one down, and the Memory button dims at the last.
+struct EditorMemoryPointUsed {};
+
+// A piece of a stretched object was made: the editor's drag handle goes on it.
+struct ExpandPieceMade {
+    Actor* piece = nullptr;
+};
+
 }  // namespace twofold

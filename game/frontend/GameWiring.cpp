@@ -7,13 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/community/UIPageUGCInGame.h"
+#include "game/content/ButtonType.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
+#include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
+#include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/UIPageDLCSuccess.h"
@@ -368,6 +371,23 @@ void WireLevelPage() {
     });
 }
 
+// What the level's objects and the player tell the pages above them.
+void WireObjectsAndPlayer() {
+    EventHub::Subscribe<EditorMemoryPointUsed>([](const EditorMemoryPointUsed&) {
+        UIRoot* root = UIRoot::GetInstance();
+        UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
+        if (!editor) return;
+        const int count = editor->GetMemoryCount() - 1;
+        editor->SetMemoryCount(count);
+        if (count >= 1) return;
+        engine::Log::Info("memoryCount" + std::to_string(count));
+        EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
+    });
+    EventHub::Subscribe<ExpandPieceMade>([](const ExpandPieceMade& event) {
+        if (event.piece) event.piece->GetGameObject()->EnsureComponent<MyDragBG>();
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -379,6 +399,7 @@ void WireGameEvents() {
     WireFrontend();
     WireEditor();
     WireLevelPage();
+    WireObjectsAndPlayer();
 }
 
 }  // namespace twofold
