@@ -274,4 +274,12 @@ struct ExpandPieceMade {
     Actor* piece = nullptr;
 };
 
+// A one-time mechanic page of an ability tutorial is due: the outside bubble's at once, the
+// others `delay` seconds later.
+enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv };
+struct MechanicPageDue {
+    MechanicPage page = MechanicPage::BubbleOutside;
+    float delay = 0.0f;
+};
+
 }  // namespace twofold

@@ -23,6 +23,7 @@
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
+#include "game/level_ui/DetailType.h"
 #include "game/level_ui/LevelSnapshots.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePauseGame.h"
@@ -382,6 +383,28 @@ void WireObjectsAndPlayer() {
         if (count >= 1) return;
         engine::Log::Info("memoryCount" + std::to_string(count));
         EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
+    });
+    EventHub::Subscribe<MechanicPageDue>([](const MechanicPageDue& event) {
+        UIRoot* root = UIRoot::GetInstance();
+        UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
+        if (!detail) return;
+        // The delayed calls end with the page, so the raw owner is safe inside them.
+        switch (event.page) {
+            case MechanicPage::BubbleOutside:
+                detail->ShowDetail({DetailType::bubble_outside});
+                break;
+            case MechanicPage::DamageableOutside:
+                detail->Invoke("ShowDamageableOutsideDetail", event.delay,
+                               [detail] { detail->ShowDamageableOutsideDetail(); });
+                break;
+            case MechanicPage::Laser:
+                detail->Invoke("ShowLaserDetail", event.delay,
+                               [detail] { detail->ShowLaserDetail(); });
+                break;
+            case MechanicPage::Tv:
+                detail->Invoke("ShowTvDetail", event.delay, [detail] { detail->ShowTvDetail(); });
+                break;
+        }
     });
     EventHub::Subscribe<ExpandPieceMade>([](const ExpandPieceMade& event) {
         if (event.piece) event.piece->GetGameObject()->EnsureComponent<MyDragBG>();

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
@@ -11,15 +13,12 @@
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/DetailType.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/look/SoundType.h"
 #include "game/objects/Bubble.h"
 #include "game/objects/Collision.h"
-#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -45,9 +44,7 @@ void CheckBubbleTutorial() {
     if (!MapDataUtils::IsCanDoBubbleTutorial() || !IsAtTutorialBox()) return;
     const TutorialState* tutorial = TutorialState::Current();
     if (!tutorial || tutorial->indexOfTutorial != 1) return;
-    UIRoot* root = UIRoot::GetInstance();
-    if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr)
-        detail->ShowDetail({DetailType::bubble_outside});
+    EventHub::Raise(MechanicPageDue{MechanicPage::BubbleOutside});
 }
 
 }  // namespace

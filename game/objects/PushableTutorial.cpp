@@ -9,10 +9,8 @@
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Pushable.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
@@ -48,12 +46,7 @@ void LockOnly(UIPageScene* page, engine::Vector2 cell) {
 }
 
 void ShowLaserDetailLater() {
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
-    // The call ends with the page, so the raw owner is safe inside it.
-    if (detail)
-        detail->Invoke("ShowLaserDetail", LASER_DETAIL_DELAY,
-                       [detail] { detail->ShowLaserDetail(); });
+    EventHub::Raise(MechanicPageDue{MechanicPage::Laser, LASER_DETAIL_DELAY});
 }
 
 bool IsCell(int col, int row, int wantedCol, int wantedRow) {

@@ -12,14 +12,12 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Conveyor.h"
 #include "game/objects/Switch.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -82,11 +80,7 @@ void CheckTutorials() {
     }
     if (MapDataUtils::IsCanDoTVTutorial() && tutorial->indexOfTutorial == 2) {
         EventHub::Raise(LevelDialogHidden{true});
-        UIRoot* root = UIRoot::GetInstance();
-        UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
-        // The call ends with the page, so the raw owner is safe inside it.
-        if (detail)
-            detail->Invoke("ShowTvDetail", TV_DETAIL_DELAY, [detail] { detail->ShowTvDetail(); });
+        EventHub::Raise(MechanicPageDue{MechanicPage::Tv, TV_DETAIL_DELAY});
     }
 }
 
