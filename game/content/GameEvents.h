@@ -318,4 +318,23 @@ struct QuickBuyPropsEvent {
     PropsType type;
 };
 
+// Objects and player
+
+// In an editor test play the player put down one of the editor's memory points: the editor's
+// count goes one down, and the Memory button dims at the last.
+struct EditorMemoryPointUsed {};
+
+// A piece of a stretched object was made: the editor's drag handle goes on it.
+struct ExpandPieceMade {
+    Actor* piece = nullptr;
+};
+
+// A one-time mechanic page of an ability tutorial is due: the outside bubble's at once, the
+// others `delay` seconds later.
+enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv };
+struct MechanicPageDue {
+    MechanicPage page = MechanicPage::BubbleOutside;
+    float delay = 0.0f;
+};
+
 }  // namespace twofold

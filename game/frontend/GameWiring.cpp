@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/AbilityType.h"
+#include "game/content/ButtonType.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
@@ -16,6 +17,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
+#include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
@@ -24,6 +26,7 @@
 #include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
+#include "game/level_ui/DetailType.h"
 #include "game/level_ui/LevelSnapshots.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePauseGame.h"
@@ -442,6 +445,45 @@ void WireLevelSidePages() {
     });
 }
 
+// What the level's objects and the player tell the pages above them.
+void WireObjectsAndPlayer() {
+    EventHub::Subscribe<EditorMemoryPointUsed>([](const EditorMemoryPointUsed&) {
+        UIRoot* root = UIRoot::GetInstance();
+        UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
+        if (!editor) return;
+        const int count = editor->GetMemoryCount() - 1;
+        editor->SetMemoryCount(count);
+        if (count >= 1) return;
+        engine::Log::Info("memoryCount" + std::to_string(count));
+        EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
+    });
+    EventHub::Subscribe<MechanicPageDue>([](const MechanicPageDue& event) {
+        UIRoot* root = UIRoot::GetInstance();
+        UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
+        if (!detail) return;
+        // The delayed calls end with the page, so the raw owner is safe inside them.
+        switch (event.page) {
+            case MechanicPage::BubbleOutside:
+                detail->ShowDetail({DetailType::bubble_outside});
+                break;
+            case MechanicPage::DamageableOutside:
+                detail->Invoke("ShowDamageableOutsideDetail", event.delay,
+                               [detail] { detail->ShowDamageableOutsideDetail(); });
+                break;
+            case MechanicPage::Laser:
+                detail->Invoke("ShowLaserDetail", event.delay,
+                               [detail] { detail->ShowLaserDetail(); });
+                break;
+            case MechanicPage::Tv:
+                detail->Invoke("ShowTvDetail", event.delay, [detail] { detail->ShowTvDetail(); });
+                break;
+        }
+    });
+    EventHub::Subscribe<ExpandPieceMade>([](const ExpandPieceMade& event) {
+        if (event.piece) event.piece->GetGameObject()->EnsureComponent<MyDragBG>();
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -454,6 +496,7 @@ void WireGameEvents() {
     WireEditor();
     WireLevelPage();
     WireLevelSidePages();
+    WireObjectsAndPlayer();
 }
 
 }  // namespace twofold

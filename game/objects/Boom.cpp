@@ -12,6 +12,7 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
@@ -31,7 +32,6 @@
 #include "game/player/InputController.h"
 #include "game/player/MemoryPoint.h"
 #include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -281,9 +281,9 @@ bool Boom::IsStopInNoGravity() {
 }
 
 void Boom::OnLandInNogravity() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialState* tutorial = TutorialState::Current();
     if (MapDataUtils::IsCanDoNogravityTutorial() && !isFadedOut && tutorial &&
-        tutorial->GetIndexOfTutorial() == 4) {
+        tutorial->indexOfTutorial == 4) {
         EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 5});
         if (InputController* input = InputController::GetInstance())
             input->SetIsIngoreAllInput(false);
@@ -292,9 +292,8 @@ void Boom::OnLandInNogravity() {
 }
 
 void Boom::DoPressTutorial() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (!MapDataUtils::IsCanDoNogravityTutorial() || !tutorial ||
-        tutorial->GetIndexOfTutorial() != 10)
+    const TutorialState* tutorial = TutorialState::Current();
+    if (!MapDataUtils::IsCanDoNogravityTutorial() || !tutorial || tutorial->indexOfTutorial != 10)
         return;
     EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 11});
 }

@@ -3,23 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/DetailType.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/look/SoundType.h"
 #include "game/objects/Bubble.h"
 #include "game/objects/Collision.h"
-#include "game/story/TutorialController.h"
-#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -43,11 +42,9 @@ bool IsAtTutorialBox() {
 
 void CheckBubbleTutorial() {
     if (!MapDataUtils::IsCanDoBubbleTutorial() || !IsAtTutorialBox()) return;
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (!tutorial || tutorial->GetIndexOfTutorial() != 1) return;
-    UIRoot* root = UIRoot::GetInstance();
-    if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr)
-        detail->ShowDetail({DetailType::bubble_outside});
+    const TutorialState* tutorial = TutorialState::Current();
+    if (!tutorial || tutorial->indexOfTutorial != 1) return;
+    EventHub::Raise(MechanicPageDue{MechanicPage::BubbleOutside});
 }
 
 }  // namespace

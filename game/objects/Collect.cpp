@@ -6,13 +6,13 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
 #include "game/objects/EffectController.h"
 #include "game/objects/Pickable.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -36,8 +36,8 @@ void Collect::Pick(engine::GameObject* object) {
     GameDataController::GetInstance()->AddColletCount();
     if (AudioController* audio = AudioController::GetInstance())
         audio->Play(SoundType::pickable_collect);
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (tutorial && MapDataUtils::IsCanDoBubbleTutorial() && tutorial->GetIndexOfTutorial() == 2)
+    const TutorialState* tutorial = TutorialState::Current();
+    if (tutorial && MapDataUtils::IsCanDoBubbleTutorial() && tutorial->indexOfTutorial == 2)
         EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 3});
 }
 

@@ -7,17 +7,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision2D.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/look/SoundType.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
@@ -84,11 +84,7 @@ void DamageableRock::CheckDamage(engine::GameObject* object) {
         return;
     const bool isCanDamageNow = GetIsCanDamage();
     BeDamage();
-    UIRoot* root = UIRoot::GetInstance();
-    // The call ends with the page, so the raw owner is safe inside it.
-    if (UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr)
-        detail->Invoke("ShowDamageableOutsideDetail", DETAIL_DELAY,
-                       [detail] { detail->ShowDamageableOutsideDetail(); });
+    EventHub::Raise(MechanicPageDue{MechanicPage::DamageableOutside, DETAIL_DELAY});
     if (isCanDamageNow)
         AudioController::GetInstance()->Play(
             selfActor->IsExistAbility(AbilityType::DAMAGEABLEROCKINSIDE)

@@ -8,6 +8,7 @@
 #include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -23,7 +24,6 @@
 #include "game/objects/Collision.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIUtils.h"
 
@@ -124,11 +124,10 @@ void Eagle::OnOverlapEnter(engine::Collider2D* other) {
     if (IsHome()) {
         if (ActionController* action = ActionController::GetInstance()) action->SetEagle(this);
         RefreshEventBGPos();
-        const TutorialController* tutorial = TutorialController::GetInstance();
+        const TutorialState* tutorial = TutorialState::Current();
         UIPageScene* page = GameController::GetUIPageScene();
-        if (tutorial && page &&
-            TutorialController::IsInTutorialNow(TutorialType::Home_SecondJump) &&
-            !tutorial->GetIsShowDialogAfterEnterEalge()) {
+        if (tutorial && page && TutorialState::IsInTutorialNow(TutorialType::Home_SecondJump) &&
+            !tutorial->isShowDialogAfterEnterEalge) {
             page->ShowDialog(GameString::GetString(LINE_DIALOG_ENTER));
             EventHub::Raise(TutorialHintShown{TutorialHint::DialogAfterEnterEagle});
             if (MyButton* button = page->GetMyButton(
@@ -150,7 +149,7 @@ void Eagle::OnOverlapExit(engine::Collider2D* other) {
 }
 
 void Eagle::DoAction() {
-    if (TutorialController::IsInTutorialNow(TutorialType::Home_SecondJump)) {
+    if (TutorialState::IsInTutorialNow(TutorialType::Home_SecondJump)) {
         if (UIPageScene* page = GameController::GetUIPageScene()) {
             page->HideHand();
             page->ShowTip(GameString::GetString(LINE_TIP_ACTION));
@@ -158,7 +157,7 @@ void Eagle::DoAction() {
         if (Player* player = GetPlayer()) player->TryIdle();
         return;
     }
-    if (TutorialController::IsInTutorialNow(TutorialType::Stroy_3))
+    if (TutorialState::IsInTutorialNow(TutorialType::Stroy_3))
         EventHub::Raise(AnalyticsEvent{"Tutorial21"});
     SceneHelper::LoadScene(SceneHelper::SCENE_WORLD);
 }

@@ -7,12 +7,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Image.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/DebugHelper.h"
 #include "game/core/GameObjetHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/editor/MyDragBG.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Append.h"
@@ -153,7 +154,7 @@ Actor* Expand::CreatPiece(Actor* owner, const std::string& name, bool isAddColli
     if (Append* append = piece->EnsureAbility<Append>(AbilityType::APPEND))
         append->SetMainActor(owner);
     ActorManager::EnsureMyAttribute(object);
-    object->EnsureComponent<MyDragBG>();
+    EventHub::Raise(ExpandPieceMade{piece});
     return piece;
 }
 

@@ -7,6 +7,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
@@ -18,7 +19,6 @@
 #include "game/objects/ObjectSuccess.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -28,8 +28,8 @@ constexpr float PICK_SIZE = 40.0f;  // px, the trigger's side
 constexpr const char* DEFAULT_EFFECT = "ef_";
 
 int TutorialIndex() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial ? tutorial->GetIndexOfTutorial() : 0;
+    const TutorialState* tutorial = TutorialState::Current();
+    return tutorial ? tutorial->indexOfTutorial : 0;
 }
 
 void HideDialog(bool isFade) {
@@ -98,7 +98,7 @@ void Pickable::Pick(engine::GameObject* object) {
     std::string letter;
     if (selfActor->IsExistAbility(AbilityType::OBJECTSUCCESS)) {
         PlaySound(SoundType::pickable_objectsuccess);
-        if (TutorialController::IsInTutorialNow(TutorialType::GetPiece)) {
+        if (TutorialState::IsInTutorialNow(TutorialType::GetPiece)) {
             HideDialog(true);
             EventHub::Raise(TutorialTried{TutorialType::Stroy_7});
             EventHub::Raise(AnalyticsEvent{"Tutorial51"});
@@ -115,12 +115,12 @@ void Pickable::Pick(engine::GameObject* object) {
         // first portal.
         letter = "F";
     } else if (selfActor->IsExistAbility(AbilityType::OBJECTINSIDE)) {
-        if (TutorialController::IsInTutorialNow(TutorialType::EnterTheDoor)) {
+        if (TutorialState::IsInTutorialNow(TutorialType::EnterTheDoor)) {
             HideDialog(true);
             EventHub::Raise(TutorialTried{TutorialType::Stroy_5});
             HideTutorialArrow();
             EventHub::Raise(AnalyticsEvent{"Tutorial29"});
-        } else if (TutorialController::IsInTutorialNow(TutorialType::Stroy_1)) {
+        } else if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1)) {
             HideTutorialArrow();
             // TODO(wire): UIPageScene::ShowEventBG_Dot 50 px above the first portal (when the
             // level has one), and TutorialController's "AfterDoorVoice" step 3 s later (scaled).

@@ -16,6 +16,7 @@
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -37,7 +38,6 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 #include "game/player/PlayerStateRun.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
@@ -269,9 +269,9 @@ void Portal::OnEnterPortal(engine::GameObject* object) {
     ActionController* action = ActionController::GetInstance();
     Player* player = GetPlayer();
     if (action) action->SetPortal(player->IsGrounded() ? this : nullptr);
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (tutorial && TutorialController::IsInTutorialNow(TutorialType::Stroy_1) &&
-        !tutorial->GetIsShowedPressLOpenDoor()) {
+    const TutorialState* tutorial = TutorialState::Current();
+    if (tutorial && TutorialState::IsInTutorialNow(TutorialType::Stroy_1) &&
+        !tutorial->isShowedPressLOpenDoor) {
         if (UIPageScene* page = GameController::GetUIPageScene()) {
             page->ShowDialog(GameString::GetString(STROY_1_HINT));
             const UIPagePhonePart* phone = page->uiPagePhonePart.Get();
@@ -341,7 +341,7 @@ void Portal::Transfer() {
         AudioController::GetInstance()->Play(SoundType::portal_open);
     }
     UIPageScene* page = GameController::GetUIPageScene();
-    if (TutorialController::IsInTutorialNow(TutorialType::Stroy_1)) {
+    if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1)) {
         if (page) {
             page->HideDialog(false);
             page->HideEventBG();
@@ -349,7 +349,7 @@ void Portal::Transfer() {
             page->HideHand();
         }
         EventHub::Raise(AnalyticsEvent{"Tutorial16"});
-    } else if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
+    } else if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
         if (page) {
             page->HideDialog(false);
             page->HideTutorialArrow();
@@ -388,12 +388,12 @@ void Portal::Tick() {
     if (isWait) {
         TickWait(player);
     } else if (isTransfering && !player->IsShowingGameObject() &&
-               !TutorialController::IsInTutorialNow(TutorialType::Stroy_2) &&
-               !TutorialController::IsInTutorialNow(TutorialType::Stroy_3)) {
+               !TutorialState::IsInTutorialNow(TutorialType::Stroy_2) &&
+               !TutorialState::IsInTutorialNow(TutorialType::Stroy_3)) {
         isWait = true;
         passedTime = 0.0f;
         if (GameController* controller = GameController::GetInstance()) controller->TryTransfer();
-        if (TutorialController::IsInTutorialNow(TutorialType::Stroy_1))
+        if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1))
             AudioController::GetInstance()->Play(MusicType::inside);
     }
 }
@@ -440,18 +440,18 @@ void Portal::AfterStepOut(Player* player) {
     player->TryIdle();
     SetIsIngoreGameInput(false);
     isTransfering = false;
-    const TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialState* tutorial = TutorialState::Current();
     if (!tutorial) return;
-    if (TutorialController::IsInTutorialNow(TutorialType::Stroy_1)) {
+    if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1)) {
         if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(false);
         EventHub::Raise(TutorialTried{TutorialType::Stroy_2});
-    } else if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
+    } else if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
         EventHub::Raise(TutorialTried{TutorialType::Stroy_6});
     }
     if (MapDataUtils::IsCanDoBubbleTutorial()) {
-        if (tutorial->GetIndexOfTutorial() == 5) {
+        if (tutorial->indexOfTutorial == 5) {
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 6});
-        } else if (tutorial->GetIndexOfTutorial() == 4) {
+        } else if (tutorial->indexOfTutorial == 4) {
             // TODO(wire): UIPageDetail::ShowDetail of bubble_inside (9).
         }
     }

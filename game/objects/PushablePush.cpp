@@ -10,6 +10,7 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
@@ -24,7 +25,6 @@
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateSwitch.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -157,8 +157,8 @@ void Pushable::CheckIsGroundedThisFrame() {
 bool Pushable::IsBePushing() {
     Player* player = GetPlayer();
     if (!player || !selfActor || !player->GetImage() || !selfActor->GetImage()) return false;
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (tutorial && tutorial->IsForbidPush()) return false;
+    const TutorialState* tutorial = TutorialState::Current();
+    if (tutorial && tutorial->isForbidPush) return false;
     if (player->IsInState(PlayerStateSwitch::GetInstance())) return false;
 
     // Out of reach the answer is no: the keys and the holding tests are left unread.
@@ -181,7 +181,7 @@ bool Pushable::IsBePushing() {
             AudioController* audio = AudioController::GetInstance();
             if (audio && !audio->IsPlaying(SoundType::box_pushing))
                 audio->Play(SoundType::box_pushing);
-            if (TutorialController::IsInTutorialNow(TutorialType::EnterTheDoor))
+            if (TutorialState::IsInTutorialNow(TutorialType::EnterTheDoor))
                 EventHub::Raise(TutorialBoxPushed{});
         }
         return true;

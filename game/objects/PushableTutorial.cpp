@@ -5,14 +5,12 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/Pushable.h"
-#include "game/story/TutorialController.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
@@ -48,12 +46,7 @@ void LockOnly(UIPageScene* page, engine::Vector2 cell) {
 }
 
 void ShowLaserDetailLater() {
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
-    // The call ends with the page, so the raw owner is safe inside it.
-    if (detail)
-        detail->Invoke("ShowLaserDetail", LASER_DETAIL_DELAY,
-                       [detail] { detail->ShowLaserDetail(); });
+    EventHub::Raise(MechanicPageDue{MechanicPage::Laser, LASER_DETAIL_DELAY});
 }
 
 bool IsCell(int col, int row, int wantedCol, int wantedRow) {
@@ -63,7 +56,7 @@ bool IsCell(int col, int row, int wantedCol, int wantedRow) {
 }  // namespace
 
 void Pushable::CheckTutorial() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialState* tutorial = TutorialState::Current();
     if (!tutorial || !selfActor || !selfActor->GetImage()) return;
     const engine::Vector3 cell = MathUtil::GetGirdByImage(selfActor->GetImage());
     const int c = engine::Mathf::TruncToInt(cell.x);
@@ -75,25 +68,24 @@ void Pushable::CheckTutorial() {
         EventHub::Raise(AbilityTutorialStepped{next, to});
     };
     const bool isBoomMap = MapDataUtils::IsCanDoBoomTutorial();
-    if (isBoomMap && tutorial->GetIndexOfTutorial() == 6 && c >= 22 && isFlag)
+    if (isBoomMap && tutorial->indexOfTutorial == 6 && c >= 22 && isFlag)
         step(7, AbilityTutorial::Boom);
-    if (isBoomMap && tutorial->GetIndexOfTutorial() == 5 && r <= 3 && !isFlag)
+    if (isBoomMap && tutorial->indexOfTutorial == 5 && r <= 3 && !isFlag)
         step(6, AbilityTutorial::Boom);
-    if (isBoomMap && tutorial->GetIndexOfTutorial() == 4 && r <= 8 && !isFlag)
+    if (isBoomMap && tutorial->indexOfTutorial == 4 && r <= 8 && !isFlag)
         step(5, AbilityTutorial::Boom);
-    if (isBoomMap && tutorial->GetIndexOfTutorial() == 1 && c >= 14 && r <= 4 && isFlag)
+    if (isBoomMap && tutorial->indexOfTutorial == 1 && c >= 14 && r <= 4 && isFlag)
         step(2, AbilityTutorial::Boom);
-    if (MapDataUtils::IsCanDoBubbleTutorial() && tutorial->GetIndexOfTutorial() == 6 && c >= 19 &&
-        page)
+    if (MapDataUtils::IsCanDoBubbleTutorial() && tutorial->indexOfTutorial == 6 && c >= 19 && page)
         page->HideTutorialArrow();
     const bool isNogravityMap = MapDataUtils::IsCanDoNogravityTutorial();
-    if (isNogravityMap && tutorial->GetIndexOfTutorial() == 2 && c >= 21 && !isFlag)
+    if (isNogravityMap && tutorial->indexOfTutorial == 2 && c >= 21 && !isFlag)
         step(3, AbilityTutorial::Nogravity);
-    if (isNogravityMap && tutorial->GetIndexOfTutorial() == 1 && c >= 21 && isFlag)
+    if (isNogravityMap && tutorial->indexOfTutorial == 1 && c >= 21 && isFlag)
         step(2, AbilityTutorial::Nogravity);
 
     if (!page) return;
-    if (tutorial->IsInTutorialType(TutorialType::EnterTheDoor)) {
+    if (TutorialState::IsInTutorialNow(TutorialType::EnterTheDoor)) {
         if (IsCell(c, r, 15, 7)) {
             ShowArrows(page, 1, {CentreOf(16, 8)}, {LEFT});
             EventHub::Raise(AnalyticsEvent{"Tutorial28"});
@@ -103,9 +95,9 @@ void Pushable::CheckTutorial() {
             LockOnly(page, {17.0f, 8.0f});
             EventHub::Raise(AnalyticsEvent{"Tutorial26"});
         }
-    } else if (tutorial->IsInTutorialType(TutorialType::PutMemory_2)) {
+    } else if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
         if (c >= 18) page->HideTutorialArrow();
-    } else if (tutorial->IsInTutorialType(TutorialType::GetPiece)) {
+    } else if (TutorialState::IsInTutorialNow(TutorialType::GetPiece)) {
         if (IsCell(c, r, 12, 9)) {
             ShowArrows(page, 1, {CentreOf(15, 5)}, {DOWN});
             EventHub::Raise(AnalyticsEvent{"Tutorial49"});

@@ -9,6 +9,7 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -24,7 +25,6 @@
 #include "game/objects/Trigger.h"
 #include "game/objects/WrenchSwitch.h"
 #include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -287,8 +287,8 @@ void Switch::OnEnterSwitchRegion(bool isEnter) {
         } else {
             action->SetCurSwitch(nullptr);
         }
-        const TutorialController* tutorial = TutorialController::GetInstance();
-        if (tutorial && MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 1)
+        const TutorialState* tutorial = TutorialState::Current();
+        if (tutorial && MapDataUtils::IsCanDoTVTutorial() && tutorial->indexOfTutorial == 1)
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::TV, 2});
         return;
     }
@@ -299,11 +299,11 @@ void Switch::OnEnterSwitchRegion(bool isEnter) {
 }
 
 void Switch::RunLeverTutorialHooks() const {
-    const TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialState* tutorial = TutorialState::Current();
     if (!tutorial) return;
     // Each step moves the counter one on from the value named, then runs that tutorial.
     auto step = [tutorial](int from, AbilityTutorial run) {
-        if (tutorial->GetIndexOfTutorial() != from) return;
+        if (tutorial->indexOfTutorial != from) return;
         EventHub::Raise(AbilityTutorialStepped{run, from + 1});
     };
     if (MapDataUtils::IsCanDoBoomTutorial()) {

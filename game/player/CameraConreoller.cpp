@@ -19,6 +19,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
@@ -28,7 +29,6 @@
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageMovePart.h"
 #include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 #include "game/story/UIPageHomeInside.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
@@ -431,8 +431,8 @@ void CameraConreoller::ClearScaleStack() {
 bool CameraConreoller::IsFollowPlayer() const {
     const Player* player = GameController::GetCurPlayer();
     if (!player || isFreeze || !player->IsActiveAndEnabled()) return false;
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    const TutorialType type = tutorial ? tutorial->GetCurTutorialType() : TutorialType::Null;
+    const TutorialState* tutorial = TutorialState::Current();
+    const TutorialType type = tutorial ? tutorial->curTutorialType : TutorialType::Null;
     return type != TutorialType::Stroy_4 && type != TutorialType::Stroy_7;
 }
 
@@ -442,8 +442,8 @@ void CameraConreoller::FollowPlayer() {
     const engine::Vector2 p = UIUtils::GetPosition(player->GetRectTransform());
     float wantedX = -p.x;
     if (GameController::IsInside()) {
-        const TutorialController* tutorial = TutorialController::GetInstance();
-        const TutorialType type = tutorial ? tutorial->GetCurTutorialType() : TutorialType::Null;
+        const TutorialState* tutorial = TutorialState::Current();
+        const TutorialType type = tutorial ? tutorial->curTutorialType : TutorialType::Null;
         if (GameData::isFinishAllTutorial || type >= TutorialType::Stroy_2 ||
             RunMode::isPlayNetworkMap || GameSetting::IS_OPEN_EDITOR ||
             MapDataUtils::IsDLC(CurMapID())) {

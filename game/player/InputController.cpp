@@ -15,6 +15,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
@@ -30,7 +31,6 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerStateReborn.h"
 #include "game/player/PlayerStateRun.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 
 namespace twofold {
@@ -147,10 +147,9 @@ void InputController::CheckInput() {
 
 bool InputController::IsCheckGameInput() const {
     Player* player = GetPlayer();
-    const TutorialController* tutorial = TutorialController::GetInstance();
     const UIPageScene* page = GameController::GetUIPageScene();
-    if (tutorial && tutorial->IsInTutorialType(TutorialType::Stroy_3) && page &&
-        page->IsInHomeInside() && player && player->IsShowingGameObject())
+    if (TutorialState::IsInTutorialNow(TutorialType::Stroy_3) && page && page->IsInHomeInside() &&
+        player && player->IsShowingGameObject())
         return true;
     GameController* controller = GameController::GetInstance();
     if (!controller || !controller->IsInState(GameControllerStatePlaying::GetInstance()))

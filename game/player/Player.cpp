@@ -11,6 +11,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/MathUtil.h"
@@ -37,7 +38,6 @@
 #include "game/player/PlayerStateRun.h"
 #include "game/player/PlayerStateSecondJump.h"
 #include "game/player/PlayerStateSwitch.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -344,10 +344,9 @@ void Player::CheckMaxVecity() {
 }
 
 void Player::CheckHorizonalSpeed() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (tutorial && (tutorial->IsInTutorialType(TutorialType::Stroy_3) ||
-                     tutorial->IsInTutorialType(TutorialType::Stroy_5) ||
-                     tutorial->IsInTutorialType(TutorialType::Home_Move)))
+    if (TutorialState::IsInTutorialNow(TutorialType::Stroy_3) ||
+        TutorialState::IsInTutorialNow(TutorialType::Stroy_5) ||
+        TutorialState::IsInTutorialNow(TutorialType::Home_Move))
         return;
     // A direction from the controls, or one sent to the player directly this frame or the last.
     const InputController* input = InputController::GetInstance();

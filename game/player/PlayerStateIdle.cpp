@@ -1,10 +1,10 @@
 #include "game/player/PlayerStateIdle.h"
 
+#include "game/content/TutorialState.h"
 #include "game/look/AtlasTpye.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -32,8 +32,7 @@ void PlayerStateIdle::Tick(Player* selfActor) {
         const InputController* input = InputController::GetInstance();
         if (!input || !input->GetIsIngoreGameInput())
             PlayerHelper::KeepAnimation(selfActor, ANIMATION_STAND);
-        const TutorialController* tutorial = TutorialController::GetInstance();
-        if (tutorial && tutorial->IsInTutorialType(TutorialType::PutMemory))
+        if (TutorialState::IsInTutorialNow(TutorialType::PutMemory))
             selfActor->SetSprite(AtlasTpye::PLAYER, PUT_MEMORY_PICTURE);
     }
     PlayerHelper::SnapLoadOnHead();

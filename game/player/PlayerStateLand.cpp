@@ -2,11 +2,11 @@
 
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
+#include "game/content/TutorialState.h"
 #include "game/core/MathUtil.h"
 #include "game/look/AudioController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -22,12 +22,10 @@ void PlayerStateLand::OnEnter(Player* selfActor) {
     selfActor->SetVelocity({0.0f, 0.0f});
     selfActor->PlayerEffect(DUST, true);
     AudioController::GetInstance()->Play(SoundType::player_land);
-    if (const TutorialController* tutorial = TutorialController::GetInstance()) {
-        if (tutorial->IsInTutorialType(TutorialType::Home_Jump))
-            EventHub::Raise(TutorialTried{TutorialType::Home_SecondJump});
-        // TODO(wire): in Home_SecondJump above row 4, UIPageScene::ShowDialog(5) once
-        // (TutorialController::GetIsHideDialogAfterSecondJump / SetIsHideDialogAfterSecondJump).
-    }
+    if (TutorialState::IsInTutorialNow(TutorialType::Home_Jump))
+        EventHub::Raise(TutorialTried{TutorialType::Home_SecondJump});
+    // TODO(wire): in Home_SecondJump above row 4, UIPageScene::ShowDialog(5) once
+    // (TutorialController::GetIsHideDialogAfterSecondJump / SetIsHideDialogAfterSecondJump).
 }
 
 void PlayerStateLand::Tick(Player* selfActor) {

@@ -1,21 +1,15 @@
 #include "game/player/PlayerStatePutMemory.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
-#include "game/content/ButtonType.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
@@ -28,18 +22,6 @@ constexpr int PUT_AT_SPRITE_INDEX = 3;
 
 void SetIsIngoreGameInput(bool value) {
     if (InputController* input = InputController::GetInstance()) input->SetIsIngoreGameInput(value);
-}
-
-// In an editor test play: one of the editor's points used up; the button goes at the last.
-void UseUpEditorPoint() {
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
-    if (!editor) return;
-    const int count = editor->GetMemoryCount() - 1;
-    editor->SetMemoryCount(count);
-    if (count >= 1) return;
-    engine::Log::Info("memoryCount" + std::to_string(count));
-    EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
 }
 
 }  // namespace
@@ -81,7 +63,8 @@ void PlayerStatePutMemory::OnExit(Player* selfActor) {
     SetIsIngoreGameInput(false);
     if (!PlayerHelper::IsInNoGravity(selfActor)) selfActor->SetUseGravity(true);
     // A put left before its point appeared (hurt mid-animation) uses up nothing.
-    if (RunMode::isPlayingFromEditor && selfActor->GetIsPutMemoryPoint()) UseUpEditorPoint();
+    if (RunMode::isPlayingFromEditor && selfActor->GetIsPutMemoryPoint())
+        EventHub::Raise(EditorMemoryPointUsed{});
     selfActor->SetIsPutMemoryPoint(false);
 }
 

@@ -7,19 +7,17 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageDetail.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Conveyor.h"
 #include "game/objects/Switch.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
-#include "game/story/TutorialController.h"
-#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -63,30 +61,26 @@ bool IsArrived(Player* selfActor) {
 
 // The tutorials that wait for a lever, in their order.
 void CheckTutorials() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
+    const TutorialState* tutorial = TutorialState::Current();
     if (!tutorial) return;
     if (MapDataUtils::IsCanDoBoomTutorial()) {
         for (const int from : {9, 8, 6, 3}) {
-            if (tutorial->GetIndexOfTutorial() != from) continue;
+            if (tutorial->indexOfTutorial != from) continue;
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Boom, from + 1});
             break;
         }
     }
     if (MapDataUtils::IsCanDoNogravityTutorial()) {
-        if (tutorial->GetIndexOfTutorial() == 4) {
+        if (tutorial->indexOfTutorial == 4) {
             if (InputController* input = InputController::GetInstance())
                 input->SetIsIngoreAllInput(true);
-        } else if (tutorial->GetIndexOfTutorial() == 5) {
+        } else if (tutorial->indexOfTutorial == 5) {
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 6});
         }
     }
-    if (MapDataUtils::IsCanDoTVTutorial() && tutorial->GetIndexOfTutorial() == 2) {
+    if (MapDataUtils::IsCanDoTVTutorial() && tutorial->indexOfTutorial == 2) {
         EventHub::Raise(LevelDialogHidden{true});
-        UIRoot* root = UIRoot::GetInstance();
-        UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
-        // The call ends with the page, so the raw owner is safe inside it.
-        if (detail)
-            detail->Invoke("ShowTvDetail", TV_DETAIL_DELAY, [detail] { detail->ShowTvDetail(); });
+        EventHub::Raise(MechanicPageDue{MechanicPage::Tv, TV_DETAIL_DELAY});
     }
 }
 

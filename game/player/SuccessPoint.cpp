@@ -15,6 +15,7 @@
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameUtils.h"
@@ -27,7 +28,6 @@
 #include "game/objects/ObjectSuccess.h"
 #include "game/objects/Pickable.h"
 #include "game/online/NetworkController.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -67,8 +67,7 @@ int CurMapID() {
 }
 
 bool IsEagleBack() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial && tutorial->IsInTutorialType(TutorialType::EagleBack);
+    return TutorialState::IsInTutorialNow(TutorialType::EagleBack);
 }
 
 // Pack number 1..9 of a pack level, 0 for any other map.

@@ -43,33 +43,38 @@ engine::Ref<TutorialController> TutorialController::instance;
 
 void TutorialController::OnCreate() {
     BaseBehaviour::OnCreate();
-    ClaimPersistentInstance(instance, this);
+    if (ClaimPersistentInstance(instance, this)) TutorialState::SetCurrent(&state);
 }
 
 void TutorialController::OnDestroyed() {
     if (instance.Get() == this) instance = nullptr;
+    if (TutorialState::Current() == &state) TutorialState::SetCurrent(nullptr);
+}
+
+TutorialController::~TutorialController() {
+    if (TutorialState::Current() == &state) TutorialState::SetCurrent(nullptr);
 }
 
 void TutorialController::ResetCurTutorialType() {
-    curTutorialType = TutorialType::Null;
+    state.curTutorialType = TutorialType::Null;
     isFinishedFirstHomeTutorial = false;
     isInvokedAfterAwake = false;
     isForbidPutMomory = false;
-    isShowDialogAfterEnterEalge = false;
-    isForbidPush = false;
+    state.isShowDialogAfterEnterEalge = false;
+    state.isForbidPush = false;
 }
 
 bool TutorialController::IsInTutorialType(TutorialType type) const {
-    return !GameSetting::IS_HIDE_ALL_TUTORIAL && curTutorialType == type;
+    return !GameSetting::IS_HIDE_ALL_TUTORIAL && state.curTutorialType == type;
 }
 
 void TutorialController::TryTutorial(TutorialType type) {
     if (!GameData::isPlayFromTutorial) {
         if (RunMode::isPlayingFromEditor || GameSetting::IS_HIDE_ALL_TUTORIAL ||
-            GameData::isFinishAllTutorial || curTutorialType == type)
+            GameData::isFinishAllTutorial || state.curTutorialType == type)
             return;
     }
-    curTutorialType = type;
+    state.curTutorialType = type;
     int stroyIndex = -1;
     switch (type) {
         case TutorialType::Stroy_1:
@@ -105,12 +110,12 @@ void TutorialController::TryTutorial(TutorialType type) {
 void TutorialController::OnGameStateEnterStart() {
     UIPageScene* page = GameController::GetUIPageScene();
     if (page && page->GetCurMapID() == MapDataUtils::GetHomeMapID()) {
-        if (curTutorialType == TutorialType::Stroy_2)
+        if (state.curTutorialType == TutorialType::Stroy_2)
             TryTutorial(TutorialType::Stroy_3);
-        else if (curTutorialType == TutorialType::Null)
+        else if (state.curTutorialType == TutorialType::Null)
             TryTutorial(TutorialType::Home_Move);
     }
-    indexOfTutorial = 0;
+    state.indexOfTutorial = 0;
 }
 
 void TutorialController::OnGameStateEnterPlaying() {

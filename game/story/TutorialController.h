@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/content/TutorialType.h"
 #include "game/core/BaseBehaviour.h"
 
@@ -20,6 +21,7 @@ class TutorialController : public BaseBehaviour {
   public:
     TutorialController() = default;
     TutorialController(const TutorialController& other) = default;
+    ~TutorialController() override;
     ENGINE_CLONEABLE(TutorialController)
 
     void OnCreate() override;
@@ -35,13 +37,11 @@ class TutorialController : public BaseBehaviour {
     }
     bool GetIsFinishedFirstHomeTutorial() const { return isFinishedFirstHomeTutorial; }
 
-    TutorialType GetCurTutorialType() const { return curTutorialType; }
+    TutorialType GetCurTutorialType() const { return state.curTutorialType; }
     // False while the build hides all tutorials.
     bool IsInTutorialType(TutorialType type) const;
     // IsInTutorialType of the scene's controller; false without one.
-    static bool IsInTutorialNow(TutorialType type) {
-        return instance && instance->IsInTutorialType(type);
-    }
+    static bool IsInTutorialNow(TutorialType type) { return TutorialState::IsInTutorialNow(type); }
     // Unless a tutorial is replayed: nothing in an editor test play, with tutorials hidden or
     // all finished, or when the type is current; otherwise the type becomes current, and a
     // story type (Stroy_1..Stroy_7) starts its story scene through the level flow at once.
@@ -56,8 +56,8 @@ class TutorialController : public BaseBehaviour {
     void OnGameStateEnterPlaying();
 
     // Step index of the running ability tutorial; 0 = not started.
-    int GetIndexOfTutorial() const { return indexOfTutorial; }
-    void SetIndexOfTutorial(int index) { indexOfTutorial = index; }
+    int GetIndexOfTutorial() const { return state.indexOfTutorial; }
+    void SetIndexOfTutorial(int index) { state.indexOfTutorial = index; }
     // Run the current step of one ability tutorial. TODO(wire): for now they change nothing.
     void TryBoomTutorial() {}
     void TryTVTutorial() {}
@@ -78,12 +78,12 @@ class TutorialController : public BaseBehaviour {
     // An ability tutorial (bubble, damageable rock outside or inside, no-gravity, bomb, TV) runs
     // on this map and has not reached its memory-point step yet.
     bool IsInAblilityTutorialBeforeMemory() const {
-        if (MapDataUtils::IsCanDoBubbleTutorial()) return indexOfTutorial <= 5;
-        if (MapDataUtils::IsCanDoDamageableOutsideTutorial()) return indexOfTutorial <= 2;
-        if (MapDataUtils::IsCanDoDamageableInsideTutorial()) return indexOfTutorial <= 1;
-        if (MapDataUtils::IsCanDoNogravityTutorial()) return indexOfTutorial <= 7;
-        if (MapDataUtils::IsCanDoBoomTutorial()) return indexOfTutorial <= 10;
-        if (MapDataUtils::IsCanDoTVTutorial()) return indexOfTutorial < 3;
+        if (MapDataUtils::IsCanDoBubbleTutorial()) return state.indexOfTutorial <= 5;
+        if (MapDataUtils::IsCanDoDamageableOutsideTutorial()) return state.indexOfTutorial <= 2;
+        if (MapDataUtils::IsCanDoDamageableInsideTutorial()) return state.indexOfTutorial <= 1;
+        if (MapDataUtils::IsCanDoNogravityTutorial()) return state.indexOfTutorial <= 7;
+        if (MapDataUtils::IsCanDoBoomTutorial()) return state.indexOfTutorial <= 10;
+        if (MapDataUtils::IsCanDoTVTutorial()) return state.indexOfTutorial < 3;
         return false;
     }
 
@@ -107,13 +107,13 @@ class TutorialController : public BaseBehaviour {
     bool GetIsInvokedAfterAwake() const { return isInvokedAfterAwake; }
 
     // The door hint of Stroy_1 was given in this run.
-    bool GetIsShowedPressLOpenDoor() const { return isShowedPressLOpenDoor; }
-    void SetIsShowedPressLOpenDoor(bool value) { isShowedPressLOpenDoor = value; }
+    bool GetIsShowedPressLOpenDoor() const { return state.isShowedPressLOpenDoor; }
+    void SetIsShowedPressLOpenDoor(bool value) { state.isShowedPressLOpenDoor = value; }
 
     // The running tutorial forbids putting down memory points.
     bool IsForbidPutMemory() const { return isForbidPutMomory; }
     // The running tutorial forbids pushing boxes.
-    bool IsForbidPush() const { return isForbidPush; }
+    bool IsForbidPush() const { return state.isForbidPush; }
     // A box gave way during the home chain's first push; only marked. TODO(wire): the dialog that
     // follows it, with the story subsystem.
     void AfterPushingBox() { isAfterPushingBox = true; }
@@ -121,20 +121,18 @@ class TutorialController : public BaseBehaviour {
 
     bool isForbidPutMomory = false;
     // The dialog shown when the player first enters the home eagle during Home_SecondJump.
-    bool GetIsShowDialogAfterEnterEalge() const { return isShowDialogAfterEnterEalge; }
-    void SetIsShowDialogAfterEnterEalge(bool value) { isShowDialogAfterEnterEalge = value; }
-    bool isShowDialogAfterEnterEalge = false;
-    bool isForbidPush = false;
+    bool GetIsShowDialogAfterEnterEalge() const { return state.isShowDialogAfterEnterEalge; }
+    void SetIsShowDialogAfterEnterEalge(bool value) { state.isShowDialogAfterEnterEalge = value; }
 
   private:
     static engine::Ref<TutorialController> instance;
     bool isFinishedFirstHomeTutorial = false;
     bool isInvokedAfterAwake = false;
-    TutorialType curTutorialType = TutorialType::Null;
-    int indexOfTutorial = 0;
+    // The current type, step index and marks; published through TutorialState::Current()
+    // while this is the registered controller.
+    TutorialState state;
     int resetTutorialCount = 0;
     bool isAfterPushingBox = false;
-    bool isShowedPressLOpenDoor = false;
 };
 
 }  // namespace twofold

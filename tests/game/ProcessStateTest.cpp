@@ -11,6 +11,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameUtils.h"
@@ -121,6 +122,7 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_EQ(CameraConreoller::GetInstance(), nullptr);
     EXPECT_EQ(InputController::GetInstance(), nullptr);
     EXPECT_EQ(TutorialController::GetInstance(), nullptr);
+    EXPECT_EQ(TutorialState::Current(), nullptr);
     EXPECT_TRUE(NetworkController::IsInstanceNull());
 
     EXPECT_EQ(GameData::curLevel, 0);

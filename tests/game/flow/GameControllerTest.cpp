@@ -20,6 +20,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Ability.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
@@ -290,6 +291,29 @@ TEST_F(GameControllerTest, WorldSwitchMusicRules) {
             controller->TryChangeToOutsideWorld();
         EXPECT_EQ(Music(), c.expected.value_or(MusicType::stroy_1));
     }
+}
+
+// Objects and the player read the tutorial through its state: the registered controller's
+// type and step, never a duplicate's, and no tutorial once the controller is gone.
+TEST_F(GameControllerTest, ObjectsSeeTheRegisteredTutorialOnlyWhileItLives) {
+    using twofold::TutorialState;
+    GameData::isFinishAllTutorial = false;
+    TutorialController* tutorial = AddTutorial();
+    tutorial->TryTutorial(TutorialType::PutMemory);
+    tutorial->SetIndexOfTutorial(3);
+    AddTutorial();  // a later duplicate destroys itself
+    t.RunFrames(1);
+    EXPECT_TRUE(TutorialState::IsInTutorialNow(TutorialType::PutMemory));
+    ASSERT_NE(TutorialState::Current(), nullptr);
+    EXPECT_EQ(TutorialState::Current()->indexOfTutorial, 3);
+
+    engine::Destroy(tutorial->GetGameObject());
+    t.RunFrames(1);
+    EXPECT_FALSE(TutorialState::IsInTutorialNow(TutorialType::PutMemory));
+    EXPECT_EQ(TutorialState::Current(), nullptr);
+    TutorialController* fresh = AddTutorial();
+    EXPECT_FALSE(TutorialState::IsInTutorialNow(TutorialType::PutMemory)) << "starts afresh";
+    EXPECT_EQ(fresh->GetIndexOfTutorial(), 0);
 }
 
 TEST_F(GameControllerTest, PutMemoryButtonOnReturningOutside) {

@@ -9,8 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/content/ButtonType.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePause.h"
@@ -143,6 +145,14 @@ TEST(UIPageDetailTest, TheRewindPageCoversTheLevelAndClosingItGivesTheButtonsBac
     EXPECT_EQ(
         level.root->GetPageFindingAgain<twofold::UIPagePhonePart>()->GetCanvas()->GetSortingOrder(),
         1);
+}
+
+// The bubble gun's tutorial asks for its page from below the level page; it shows at once.
+TEST(UIPageDetailTest, TheOutsideBubblePageAskedForByTheTutorialShowsAtOnce) {
+    Level level;
+    twofold::EventHub::Raise(twofold::MechanicPageDue{twofold::MechanicPage::BubbleOutside});
+    EXPECT_TRUE(level.IsPageShown(DetailType::bubble_outside));
+    EXPECT_TRUE(level.IsPaused());
 }
 
 TEST(UIPageDetailTest, TheTvPageUnlocksEveryPageOfTheStrip) {
