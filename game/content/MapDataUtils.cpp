@@ -1,5 +1,6 @@
 #include "game/content/MapDataUtils.h"
 
+#include "engine/core/RectTransform.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
@@ -8,7 +9,6 @@
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/objects/Portal.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -344,7 +344,8 @@ engine::Vector2 MapDataUtils::GetBornPos(int id) {
     if (id == HomeMapID) return BORN_POS_HOME;
     if (RunMode::isPlayingFromEditor || RunMode::isPlayNetworkMap) {
         if (Actor* eagle = FindFirstAbilityActor(AbilityType::EAGLE)) {
-            engine::Vector2 pos = UIUtils::GetPosition(eagle->GetRectTransform());
+            const engine::RectTransform* rect = eagle->GetRectTransform();
+            engine::Vector2 pos = rect ? rect->GetAnchoredPosition() : engine::Vector2{};
             pos.y += BORN_OFFSET_FROM_EAGLE_Y;
             return pos;
         }

@@ -53,6 +53,34 @@ class Ability : public engine::HookHearer {
     virtual void OnChangeToOutsideWorld() {}
     virtual void OnDestroyed() {}
 
+    // What the actor passes ask of an ability found under its type, so that they need not know
+    // its class. The answers here are those of an ability of none of these kinds (no collider,
+    // no body, no riders).
+    // Collider: exists and is enabled / is pass-through / on, off / its size and offset in px.
+    virtual bool IsEnable() const { return false; }
+    virtual bool IsTrigger() const { return false; }
+    virtual void EnableCollider() {}
+    virtual void DisableCollider() {}
+    virtual float GetColliderSizeY() const { return 0.0f; }
+    virtual float GetColliderOffsetY() const { return 0.0f; }
+    // Gravity body: falls / its body is on / rides an elevator / the player is beside or under it.
+    virtual bool IsUseGravity() const { return false; }
+    virtual bool GetEnabled() const { return false; }
+    virtual bool GetIsOnElevator() const { return false; }
+    virtual bool GetIsPlayerEnter() const { return false; }
+    // Gravity body: not moving up or down (a missing body stands still).
+    virtual bool IsVelocityYZero() const { return true; }
+    // Gravity body: marks it as riding `elevator` (null: riding none) / the elevator it rides.
+    virtual void SetIsOnElevator(bool, Actor*) {}
+    virtual Actor* GetActorElevator() const { return nullptr; }
+    // Elevator: lists a body riding it this frame / forgets every rider.
+    virtual void AddGravityActorsOnElevator(Actor*) {}
+    virtual void RemoveAllGravityActorsOnElevator() {}
+    // Box: the player presses toward it now (moves its push timer on).
+    virtual bool IsBePushing() { return false; }
+    // No-gravity zone tile: `actor` stands in its grid cell.
+    virtual bool IsInNoGravity(Actor*) const { return false; }
+
     // The inside world is shown (the run state's flag).
     bool IsInside() const;
     // The level's player, or null (no level flow or no player yet).

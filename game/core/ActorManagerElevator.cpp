@@ -6,22 +6,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/core/Ability.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
 #include "game/flow/GameController.h"
 #include "game/objects/Boom.h"
-#include "game/objects/Collision.h"
-#include "game/objects/Elevator.h"
-#include "game/objects/Gravity.h"
-#include "game/objects/PolygonCollision.h"
 #include "game/objects/Pushable.h"
 #include "game/objects/PushableHideInside.h"
 #include "game/objects/Switch.h"
 #include "game/player/Player.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -32,7 +29,8 @@ constexpr float PROBE_NEAR_Y = 10.0f;         // px, strict
 constexpr float RESTING_ABOVE_EXTRA = 10.0f;  // px beyond one cell above a rider
 
 engine::Vector2 PosOf(Actor* actor) {
-    return UIUtils::GetPosition(actor->GetRectTransform());
+    const engine::RectTransform* rect = actor->GetRectTransform();
+    return rect ? rect->GetAnchoredPosition() : engine::Vector2{};
 }
 
 int ColumnOf(engine::Vector2 pos) {
@@ -63,10 +61,10 @@ bool IsLockedByTV(Actor* body) {
     return boom && boom->isBoomLockedByTV;
 }
 
-void Ride(Actor* body, Gravity* gravity, Actor* elevatorActor, bool& isAnyRiding) {
+void Ride(Actor* body, Ability* gravity, Actor* elevatorActor, bool& isAnyRiding) {
     isAnyRiding = true;
     gravity->SetIsOnElevator(true, elevatorActor);
-    if (Elevator* elevator = elevatorActor->GetAbility<Elevator>(AbilityType::ELEVATOR))
+    if (Ability* elevator = elevatorActor->GetAbility<Ability>(AbilityType::ELEVATOR))
         elevator->AddGravityActorsOnElevator(body);
 }
 
@@ -86,7 +84,7 @@ void ActorManager::CheckGravityOnElevator() {
     for (size_t i = 0; i < elevators.size(); ++i) {
         if (!IsLive(elevators[i])) continue;
         isAnyLift = true;
-        if (Elevator* e = elevators[i]->GetAbility<Elevator>(AbilityType::ELEVATOR))
+        if (Ability* e = elevators[i]->GetAbility<Ability>(AbilityType::ELEVATOR))
             e->RemoveAllGravityActorsOnElevator();
     }
     // Without a lift and with nobody left riding one, only the hidden boxes' checks remain.
@@ -99,7 +97,7 @@ void ActorManager::CheckGravityOnElevator() {
     for (size_t b = 0; b < bodies.size(); ++b) {
         if (!IsLive(bodies[b])) continue;
         Actor* body = bodies[b].Get();
-        Gravity* gravity = body->GetAbility<Gravity>(AbilityType::GRAVITY);
+        Ability* gravity = body->GetAbility<Ability>(AbilityType::GRAVITY);
         if (!gravity || IsNeverRider(body)) continue;
         gravity->SetIsOnElevator(false, nullptr);
         if (IsHideInsideOut(body) || IsLockedByTV(body) ||
@@ -134,7 +132,7 @@ void ActorManager::CheckHiddenBoxesOffLifts() {
     for (size_t b = 0; b < boxes->size(); ++b) {
         if (!IsLive((*boxes)[b])) continue;
         Actor* body = (*boxes)[b].Get();
-        if (body->GetAbility<Gravity>(AbilityType::GRAVITY) && !IsNeverRider(body))
+        if (body->GetAbility<Ability>(AbilityType::GRAVITY) && !IsNeverRider(body))
             IsHideInsideOut(body);
     }
 }
@@ -150,7 +148,7 @@ bool ActorManager::AddOneRestingRider() {
     for (size_t a = 0; a < bodies.size(); ++a) {
         if (!IsLive(bodies[a])) continue;
         Actor* rider = bodies[a].Get();
-        const Gravity* riderGravity = rider->GetAbility<Gravity>(AbilityType::GRAVITY);
+        const Ability* riderGravity = rider->GetAbility<Ability>(AbilityType::GRAVITY);
         if (!riderGravity || IsNeverRider(rider) || !riderGravity->GetIsOnElevator()) continue;
         Actor* elevatorActor = riderGravity->GetActorElevator();
         if (!elevatorActor) continue;
@@ -159,7 +157,7 @@ bool ActorManager::AddOneRestingRider() {
         for (size_t b = 0; b < bodies.size(); ++b) {
             if (!IsLive(bodies[b])) continue;
             Actor* body = bodies[b].Get();
-            Gravity* gravity = body->GetAbility<Gravity>(AbilityType::GRAVITY);
+            Ability* gravity = body->GetAbility<Ability>(AbilityType::GRAVITY);
             // A bubble never reads as riding, so marking it would add it again on every round.
             if (!gravity || body == rider || IsNeverRider(body) || gravity->GetIsOnElevator() ||
                 !MathUtil::IsSameGirdX(rider, body))
@@ -197,9 +195,8 @@ void ActorManager::ChangeCollisonToPolygon() {
             Actor* below = tiles[u].Get();
             const engine::Vector3 belowCell = CellOf(below);
             if (belowCell.x != cell.x || belowCell.y != cell.y - 1.0f) continue;
-            const PolygonCollision* polygon =
-                below->GetAbility<PolygonCollision>(AbilityType::POLYGONCOLLISION);
-            const Collision* box = below->GetAbility<Collision>(AbilityType::COLLISION);
+            const Ability* polygon = below->GetAbility<Ability>(AbilityType::POLYGONCOLLISION);
+            const Ability* box = below->GetAbility<Ability>(AbilityType::COLLISION);
             isSolidBelow =
                 (polygon && polygon->IsEnable()) || (box && box->IsEnable() && !box->IsTrigger());
         }
@@ -214,12 +211,11 @@ void ActorManager::ChangeCollisonToPolygon() {
         }
         if (isSolidBelow || isOnSwitchTrigger) continue;
 
-        PolygonCollision* polygon =
-            tile->EnsureAbility<PolygonCollision>(AbilityType::POLYGONCOLLISION);
+        Ability* polygon = tile->EnsureAbility<Ability>(AbilityType::POLYGONCOLLISION);
         if (polygon) polygon->EnableCollider();
         // A tile with no polygon collider to take over keeps its box rather than none.
         if (!polygon || !polygon->IsEnable()) continue;
-        if (Collision* box = tile->GetAbility<Collision>(AbilityType::COLLISION))
+        if (Ability* box = tile->GetAbility<Ability>(AbilityType::COLLISION))
             box->DisableCollider();
     }
 }
@@ -230,10 +226,8 @@ void ActorManager::ResumeCollison() {
         if (!IsLive(tiles[t])) continue;
         Actor* tile = tiles[t].Get();
         if (!IsGroundOrStone(tile)) continue;
-        if (Collision* box = tile->GetAbility<Collision>(AbilityType::COLLISION))
-            box->EnableCollider();
-        if (PolygonCollision* polygon =
-                tile->GetAbility<PolygonCollision>(AbilityType::POLYGONCOLLISION))
+        if (Ability* box = tile->GetAbility<Ability>(AbilityType::COLLISION)) box->EnableCollider();
+        if (Ability* polygon = tile->GetAbility<Ability>(AbilityType::POLYGONCOLLISION))
             polygon->DisableCollider();
     }
 }

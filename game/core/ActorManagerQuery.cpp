@@ -11,21 +11,17 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/core/Ability.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/editor/MyAttribute.h"
 #include "game/flow/GameController.h"
-#include "game/objects/Collision.h"
 #include "game/objects/Expand.h"
-#include "game/objects/Gravity.h"
 #include "game/objects/Group.h"
-#include "game/objects/NoGravity.h"
-#include "game/objects/Pushable.h"
 #include "game/objects/Trigger.h"
 #include "game/player/Player.h"
 #include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -100,7 +96,7 @@ bool IsLeaving(const Actor& actor) {
     return object && object->IsDestroyPending();
 }
 
-bool IsSolidCollider(const Collision* collision) {
+bool IsSolidCollider(const Ability* collision) {
     return collision && collision->IsEnable() && !collision->IsTrigger();
 }
 
@@ -129,9 +125,9 @@ bool ActorManager::IsEagle(Actor* actor) {
 bool ActorManager::IsSomeThingBePushing() {
     for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::PUSHABLE)) {
         if (!IsLive(entry)) continue;
-        Pushable* pushable = entry->GetAbility<Pushable>(AbilityType::PUSHABLE);
+        Ability* pushable = entry->GetAbility<Ability>(AbilityType::PUSHABLE);
         if (pushable && pushable->IsBePushing()) return true;
-        const Gravity* gravity = entry->GetAbility<Gravity>(AbilityType::GRAVITY);
+        const Ability* gravity = entry->GetAbility<Ability>(AbilityType::GRAVITY);
         if (gravity && gravity->GetIsPlayerEnter()) return true;
     }
     return false;
@@ -145,7 +141,7 @@ bool ActorManager::IsActorInNoGravity(Actor* actor) {
     if (!actor) return false;
     for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::NOGRAVITY)) {
         if (!IsLive(entry)) continue;
-        const NoGravity* zone = entry->GetAbility<NoGravity>(AbilityType::NOGRAVITY);
+        const Ability* zone = entry->GetAbility<Ability>(AbilityType::NOGRAVITY);
         if (zone && zone->IsInNoGravity(actor)) return true;
     }
     return false;
@@ -157,12 +153,12 @@ Actor* ActorManager::IsBePress() {
     for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::GRAVITY)) {
         if (!IsShownLive(entry)) continue;
         Actor* actor = entry.Get();
-        const Gravity* gravity = actor->GetAbility<Gravity>(AbilityType::GRAVITY);
+        const Ability* gravity = actor->GetAbility<Ability>(AbilityType::GRAVITY);
         if (!gravity || !gravity->GetEnabled() || !gravity->IsUseGravity()) continue;
         // Only the row is compared: a box leaning in from the next column presses too.
         if (!MathUtil::IsDownGirdOffset(player, actor, 1) || !gravity->GetIsPlayerEnter()) continue;
         if (!actor->IsExistAbility(AbilityType::COLLISION)) return actor;
-        if (IsSolidCollider(actor->GetAbility<Collision>(AbilityType::COLLISION))) return actor;
+        if (IsSolidCollider(actor->GetAbility<Ability>(AbilityType::COLLISION))) return actor;
     }
     return nullptr;
 }
@@ -173,7 +169,7 @@ bool ActorManager::IsWillBeBoom() {
     for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::BOOM)) {
         if (!IsShownLive(entry)) continue;
         Actor* bomb = entry.Get();
-        const Gravity* gravity = bomb->GetAbility<Gravity>(AbilityType::GRAVITY);
+        const Ability* gravity = bomb->GetAbility<Ability>(AbilityType::GRAVITY);
         if (!gravity || !gravity->IsUseGravity()) continue;
         if (std::abs(MathUtil::GetGirdOffsetX(bomb, player)) <= 1 && !gravity->IsVelocityYZero())
             return true;
@@ -225,7 +221,7 @@ Actor* ActorManager::GetLeftestActor() {
         [](const Actor&) { return true; },
         [](Actor& a) {
             if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
-            return IsSolidCollider(a.GetAbility<Collision>(AbilityType::COLLISION));
+            return IsSolidCollider(a.GetAbility<Ability>(AbilityType::COLLISION));
         },
         [](engine::Vector2 pos, engine::Vector2 best) { return pos.x < best.x; });
 }
@@ -239,7 +235,7 @@ Actor* ActorManager::GetTopestActor() {
             if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT) ||
                 a.IsExistAbility(AbilityType::PUSHABLE))
                 return false;
-            const Collision* collision = a.GetAbility<Collision>(AbilityType::COLLISION);
+            const Ability* collision = a.GetAbility<Ability>(AbilityType::COLLISION);
             // A stone stands in whether its collider is a trigger or not.
             return a.IsExistAbility(AbilityType::STONE) || (collision && !collision->IsTrigger());
         },
@@ -263,7 +259,7 @@ Actor* ActorManager::GetRightestActor() {
             if (a.IsExistAbility(AbilityType::EAGLE) || a.IsExistAbility(AbilityType::PICKABLE) ||
                 a.IsExistAbility(AbilityType::APPEND))
                 return true;
-            const Collision* collision = a.GetAbility<Collision>(AbilityType::COLLISION);
+            const Ability* collision = a.GetAbility<Ability>(AbilityType::COLLISION);
             if (!collision) return false;
             if (!collision->IsEnable() && !a.IsExistAbility(AbilityType::CUBEINSIDE)) return false;
             if (collision->IsTrigger() && !a.IsExistAbility(AbilityType::PORTAL) &&
@@ -282,13 +278,13 @@ void ActorManager::NoteFallLimit() {
         [](const Actor&) { return true; },
         [](Actor& a) {
             if (a.IsPlayer() || a.IsExistAbility(AbilityType::MEMORYPOINT)) return false;
-            return IsSolidCollider(a.GetAbility<Collision>(AbilityType::COLLISION));
+            return IsSolidCollider(a.GetAbility<Ability>(AbilityType::COLLISION));
         },
         [](engine::Vector2 pos, engine::Vector2 best) { return pos.y < best.y; });
     if (!found) found = GameController::GetCurPlayer();
     fallLimitY.reset();
     if (found && found->GetRectTransform())
-        fallLimitY = UIUtils::GetPosition(found->GetRectTransform()).y - FALL_LIMIT_DEPTH;
+        fallLimitY = found->GetRectTransform()->GetAnchoredPosition().y - FALL_LIMIT_DEPTH;
 }
 
 bool ActorManager::IsRightestIgnoreBigGround() {

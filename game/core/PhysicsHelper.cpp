@@ -3,11 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Physics2D.h"
+#include "game/core/Ability.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
-#include "game/objects/Collision.h"
-#include "game/objects/Gravity.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -44,15 +42,15 @@ float PhysicsHelper::GetColliderY(Actor* actor) {
     if (!actor) return 0.0f;
     const engine::RectTransform* rect = actor->GetRectTransform();
     if (!rect) return 0.0f;
-    const engine::Vector2 pos = UIUtils::GetPosition(rect);
+    const engine::Vector2 pos = rect->GetAnchoredPosition();
 
     const bool hasGravity = actor->IsExistAbility(AbilityType::GRAVITY);
-    const Gravity* gravity = actor->GetAbility<Gravity>(AbilityType::GRAVITY);
+    const Ability* gravity = actor->GetAbility<Ability>(AbilityType::GRAVITY);
     const bool isRidingBoxOrBomb =
         gravity && gravity->GetIsOnElevator() &&
         (actor->IsExistAbility(AbilityType::PUSHABLE) || actor->IsExistAbility(AbilityType::BOOM));
     if (!hasGravity || isRidingBoxOrBomb) {
-        const Collision* collision = actor->GetAbility<Collision>(AbilityType::COLLISION);
+        const Ability* collision = actor->GetAbility<Ability>(AbilityType::COLLISION);
         if (!collision) return 0.0f;
         return pos.y + collision->GetColliderSizeY() * 0.5f + collision->GetColliderOffsetY();
     }

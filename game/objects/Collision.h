@@ -27,19 +27,19 @@ class Collision final : public Ability {
     void SetColliderOffsetX(float value);
     void SetColliderOffsetY(float value);
     // px, the stored values.
-    float GetColliderSizeY() const { return colliderSizeY; }
+    float GetColliderSizeY() const override { return colliderSizeY; }
     float GetColliderOffsetX() const { return colliderOffsetX; }
-    float GetColliderOffsetY() const { return colliderOffsetY; }
+    float GetColliderOffsetY() const override { return colliderOffsetY; }
 
     // Pass-through (true) or solid; nothing without a collider.
     void SetTrigger(bool isTrigger);
     // Without a collider the actor's name goes to the log and the answer is false.
-    bool IsTrigger() const;
+    bool IsTrigger() const override;
     void SetEnable(bool isEnable);
-    void EnableCollider();
-    void DisableCollider();
+    void EnableCollider() override;
+    void DisableCollider() override;
     // The collider exists and is enabled.
-    bool IsEnable() const;
+    bool IsEnable() const override;
     // Null before OnAdd or once the collider is gone.
     engine::BoxCollider2D* GetBoxCollider2D() const { return boxCollider2D.Get(); }
 

@@ -58,9 +58,9 @@ class Elevator : public Ability {
     // Inside the world of memory points (solid there), a stack touching one stops the rise.
     void CheckMemoryPointResist();
     // Kept in ascending anchored y (px), each once.
-    void AddGravityActorsOnElevator(Actor* actor);
+    void AddGravityActorsOnElevator(Actor* actor) override;
     void RemoveGravityActorsOnElevator(Actor* actor);
-    void RemoveAllGravityActorsOnElevator() { gravityActorsOnElevator.clear(); }
+    void RemoveAllGravityActorsOnElevator() override { gravityActorsOnElevator.clear(); }
     // Lowest first; entries may be destroyed.
     const std::vector<engine::Ref<Actor>>& GetGravityActorsOnElevator() const {
         return gravityActorsOnElevator;

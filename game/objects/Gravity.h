@@ -29,9 +29,9 @@ class Gravity final : public Ability {
 
     // Each writes only when the value differs.
     void UseGravity(bool useGravity);
-    bool IsUseGravity() const;
+    bool IsUseGravity() const override;
     void EnableRigidbody2D(bool enabled);
-    bool GetEnabled() const;
+    bool GetEnabled() const override;
     // Freeze flags of engine::RigidbodyConstraints2D.
     void SetConstraints(int constraints);
     int GetRigidbodyConstraints2D() const;
@@ -50,7 +50,7 @@ class Gravity final : public Ability {
     // Units/s; x kept.
     void SetVelocityY(float y);
     // |vy| < 1 unit/s.
-    bool IsVelocityYZero() const;
+    bool IsVelocityYZero() const override;
     // |vx| < 0.1 unit/s.
     bool IsVelocityXZero() const;
     bool IsVelocityZero() const { return IsVelocityXZero() && IsVelocityYZero(); }
@@ -61,14 +61,14 @@ class Gravity final : public Ability {
     void FixedPosY();
 
     // Always false on a bubble or a memory point, which never ride.
-    bool GetIsOnElevator() const;
+    bool GetIsOnElevator() const override;
     // Stores the flag and the elevator ridden (null when none); no other effect.
-    void SetIsOnElevator(bool isOn, Actor* elevator) {
+    void SetIsOnElevator(bool isOn, Actor* elevator) override {
         isOnElevator = isOn;
         actorElevator = elevator;
     }
     // The elevator stored by SetIsOnElevator; null once it is destroyed.
-    Actor* GetActorElevator() const { return actorElevator.Get(); }
+    Actor* GetActorElevator() const override { return actorElevator.Get(); }
 
     // The body should snap to its row this frame; a body resting on the standing player's head
     // is stopped instead (and answers false).
@@ -78,7 +78,7 @@ class Gravity final : public Ability {
     // Stands on the elevator's top, one cell higher per rider below it.
     void FixedPosYOnElevator();
     // The grounded (or zone-floating) player is beside or under this body.
-    bool GetIsPlayerEnter() const;
+    bool GetIsPlayerEnter() const override;
 
     // Null before OnAdd or once the body is gone.
     engine::Rigidbody2D* GetRigidbody2D() const { return rigidbody2D.Get(); }

@@ -25,7 +25,7 @@ class NoGravity : public Ability {
     // Other live zone tiles in this tile's column, any distance above it.
     int GetUpNonGravityCount() const;
     // `actor` stands in this zone tile's grid cell; false for a null actor.
-    bool IsInNoGravity(Actor* actor) const {
+    bool IsInNoGravity(Actor* actor) const override {
         return selfActor && actor && MathUtil::IsSameGird(selfActor, actor);
     }
     // True lets bodies pass through the tile, false makes it solid.

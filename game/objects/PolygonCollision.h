@@ -22,9 +22,9 @@ class PolygonCollision : public Ability {
     // Takes (or adds) the object's polygon collider and gives it `points`, once.
     void AddPolygonCollider();
     // The polygon collider exists and is enabled.
-    bool IsEnable() const;
-    void EnableCollider();
-    void DisableCollider();
+    bool IsEnable() const override;
+    void EnableCollider() override;
+    void DisableCollider() override;
     engine::PolygonCollider2D* GetPolygonCollider2D() const { return polygonCollider2D.Get(); }
 
   private:

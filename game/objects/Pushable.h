@@ -63,7 +63,7 @@ class Pushable : public Ability {
     // ---- tests ----
     // The player presses toward the box now; each call moves the push timer on (or back to 0)
     // and, from TotalPushingTime on, lets the box give way. True from the first frame.
-    bool IsBePushing();
+    bool IsBePushing() override;
     // Nothing holds the box and the player is at it, standing or floating, alive.
     bool IsCanBePush();
     // Outside zones, a shown simulated gravity body other than a memory point stands on it.
