@@ -19,7 +19,6 @@
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/objects/Laser.h"
-#include "game/online/GAHelper.h"
 #include "game/player/MemoryPoint.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
@@ -104,12 +103,12 @@ void ActorManager::CreatMemoryPoint() {
     Cell cell = CellOfPos(playerPos - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
 
     if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
-        // The step's tips (texts 128, 40, 41) and hiding the story's memory images join when the
-        // level page and the story scenes offer them.
+        // TODO(wire): the step's tips (texts 128, 40, 41) and hiding the story's memory images,
+        // when the level page and the story scenes offer them.
         EventHub::Raise(LevelDialogHidden{true});
         EventHub::Raise(LevelDialogShown{GameString::GetString(42)});
         for (const char* event : {"Tutorial38", "Tutorial39", "Tutorial40", "Tutorial41"})
-            GAHelper::SendEvent(event);
+            EventHub::Raise(AnalyticsEvent{event});
     }
 
     Actor* point = nullptr;
@@ -170,8 +169,8 @@ void ActorManager::CreatMemoryPoint() {
     if (TutorialController::IsInTutorialNow(TutorialType::PutMemory) &&
         !GameData::isPlayFromTutorial) {
         EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
-        TutorialController::GetInstance()->TryTutorial(TutorialType::PutMemory_2);
-        GAHelper::SendEvent("Tutorial33");
+        EventHub::Raise(TutorialTried{TutorialType::PutMemory_2});
+        EventHub::Raise(AnalyticsEvent{"Tutorial33"});
     }
     AudioController::GetInstance()->Play(SoundType::put_memory, false, 1.0f);
     EventHub::Raise(MemoryHintCellUsed{{static_cast<float>(cell.x), static_cast<float>(cell.y)}});
