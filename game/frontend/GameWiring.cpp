@@ -67,11 +67,16 @@ void WithRoot(F f) {
     if (UIRoot* root = UIRoot::GetInstance()) f(*root);
 }
 
+// The game scene root's page of class T; null without a root or such a page.
+template <class T>
+T* RootPage() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetPage<T>() : nullptr;
+}
+
 template <class T>
 void ShowPage() {
-    WithRoot([](UIRoot& root) {
-        if (T* page = root.GetPage<T>()) page->Show();
-    });
+    if (T* page = RootPage<T>()) page->Show();
 }
 
 CameraConreoller* Camera() {
@@ -124,8 +129,7 @@ void WireLevelFlow() {
         });
     });
     On<PauseTextPrintedEvent>([](const PauseTextPrintedEvent& event) {
-        UIRoot* root = UIRoot::GetInstance();
-        UIPagePauseGame* pause = root ? root->GetPage<UIPagePauseGame>() : nullptr;
+        UIPagePauseGame* pause = RootPage<UIPagePauseGame>();
         const int i = event.closeIndex;
         if (!pause || i < 0 || static_cast<size_t>(i) >= pause->buttonCloses.size()) return;
         if (engine::GameObject* button = pause->buttonCloses[static_cast<size_t>(i)].Get())
@@ -265,8 +269,7 @@ void WireTutorial() {
         tutorial.ResetCurTutorialType();
     });
     EventHub::Subscribe<GalleryBackPressed>([](const GalleryBackPressed&) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageHomeInside* home = root ? root->GetUIHome() : nullptr) home->HideCG();
+        if (UIPageHomeInside* home = RootPage<UIPageHomeInside>()) home->HideCG();
     });
     EventHub::Subscribe<VideoPlayEnded>(
         [](const VideoPlayEnded&) { VideoController::GetInstance()->OnVideoPlayEnd(); });
@@ -313,15 +316,8 @@ void WireEditor() {
     EventHub::Subscribe<EditorPlayFinished>(
         [](const EditorPlayFinished&) { UIPageEditorPhone::StopPlay(); });
     EventHub::Subscribe<EditorCameraMoved>([](const EditorCameraMoved&) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageEditorPhone* editor = root ? root->GetUiPageEditorPhone() : nullptr)
-            editor->OnCameraPosChange();
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>()) editor->OnCameraPosChange();
     });
-}
-
-UIPageEditorPhone* EditorPhone() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUiPageEditorPhone() : nullptr;
 }
 
 // The level page whose view this is; null for a view of another owner.
@@ -336,14 +332,15 @@ void WireLevelPage() {
         if (UIPageScene* page = PageOf(event.view)) page->OnLevelShown();
     });
     EventHub::Subscribe<LevelViewClearing>([](const LevelViewClearing&) {
-        UIPageEditorPhone* editor = EditorPhone();
+        UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>();
         if (!editor || !editor->IsActiveAndEnabled()) return;
         editor->ResetAttributeParent();
         editor->HideAttribute();
         ActorManager::GetInstance()->ClearActors();
     });
     EventHub::Subscribe<SwitchTriggerPlaced>([](const SwitchTriggerPlaced& event) {
-        if (UIPageEditorPhone* editor = EditorPhone()) editor->ShowSwitchTriggerID(event.actor);
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
+            editor->ShowSwitchTriggerID(event.actor);
     });
     // What lower code tells the game's level page, while there is one.
     const auto onPage = []<class Event>(void (*act)(UIPageScene&, const Event&)) {
@@ -380,14 +377,15 @@ void WireLevelPage() {
 // What the level page tells the pages and controllers of other folders.
 void WireLevelSidePages() {
     EventHub::Subscribe<LevelTopicShownEvent>([](const LevelTopicShownEvent& event) {
-        if (UIPageEditorPhone* editor = EditorPhone()) editor->SetTopicIndex(event.topic);
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
+            editor->SetTopicIndex(event.topic);
     });
     EventHub::Subscribe<LevelMemoryCountEvent>([](const LevelMemoryCountEvent& event) {
-        if (UIPageEditorPhone* editor = EditorPhone()) editor->SetMemoryCount(event.memoryCount);
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
+            editor->SetMemoryCount(event.memoryCount);
     });
     EventHub::Subscribe<LevelImagesToEditorEvent>([](const LevelImagesToEditorEvent& event) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageEditor* editor = root ? root->GetUIPageEditor() : nullptr)
+        if (UIPageEditor* editor = RootPage<UIPageEditor>())
             editor->SetImages(event.view->GetImagesList());
     });
     EventHub::Subscribe<StoryFiveEndedEvent>([](const StoryFiveEndedEvent&) {
@@ -399,14 +397,10 @@ void WireLevelSidePages() {
         if (findYourSelf) findYourSelf->PlayHideAnimation();
     });
     EventHub::Subscribe<HomeInsidePausedEvent>([](const HomeInsidePausedEvent&) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr)
-            home->OnPause();
+        if (UIPageHomeInside* home = RootPage<UIPageHomeInside>()) home->OnPause();
     });
     EventHub::Subscribe<HomeInsideResumedEvent>([](const HomeInsideResumedEvent&) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr)
-            home->OnResume();
+        if (UIPageHomeInside* home = RootPage<UIPageHomeInside>()) home->OnResume();
     });
     EventHub::Subscribe<ChannelRateEvent>([](const ChannelRateEvent& event) {
         AndroidHelper* bridge = AndroidHelper::GetInstance();
@@ -439,8 +433,7 @@ void WireLevelSidePages() {
             bridge->ShareImgToQQ(event.path);
     });
     EventHub::Subscribe<QuickBuyPropsEvent>([](const QuickBuyPropsEvent& event) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageQuickBuyProps* page = root ? root->GetPage<UIPageQuickBuyProps>() : nullptr)
+        if (UIPageQuickBuyProps* page = RootPage<UIPageQuickBuyProps>())
             page->InitAndShow(event.type);
     });
 }
@@ -448,8 +441,7 @@ void WireLevelSidePages() {
 // What the level's objects and the player tell the pages above them.
 void WireObjectsAndPlayer() {
     EventHub::Subscribe<EditorMemoryPointUsed>([](const EditorMemoryPointUsed&) {
-        UIRoot* root = UIRoot::GetInstance();
-        UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
+        UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>();
         if (!editor) return;
         const int count = editor->GetMemoryCount() - 1;
         editor->SetMemoryCount(count);
@@ -458,8 +450,7 @@ void WireObjectsAndPlayer() {
         EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
     });
     EventHub::Subscribe<MechanicPageDue>([](const MechanicPageDue& event) {
-        UIRoot* root = UIRoot::GetInstance();
-        UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
+        UIPageDetail* detail = RootPage<UIPageDetail>();
         if (!detail) return;
         // The delayed calls end with the page, so the raw owner is safe inside them.
         switch (event.page) {
