@@ -18,6 +18,7 @@
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameControllerStateCG.h"
 #include "game/flow/GameControllerStateGameOver.h"
 #include "game/flow/GameControllerStateIdle.h"
@@ -274,6 +275,7 @@ void GameController::CreatPlayer() {
     engine::Image* image = UIUtils::CreatImage();
     engine::GameObject* object = image->GetGameObject();
     player = object->AddComponent<Player>();
+    PlayerBody::SetCurrent(player.Get());
     object->SetName("player");
     UIRoot* root = UIRoot::GetInstance();
     UIPage* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
@@ -290,6 +292,7 @@ void GameController::DestroyPlayer() {
     if (!player) return;
     engine::Destroy(player->GetGameObject());
     player = nullptr;
+    PlayerBody::SetCurrent(nullptr);
 }
 
 void GameController::OnEditorClear() {

@@ -52,7 +52,7 @@ constexpr float RESTART_BELOW_EAGLE = MathUtil::GIRD_LENGTH + 50.0f;  // px
 }  // namespace
 
 Player::Player(const Player& other)
-    : Actor(other),
+    : PlayerBody(other),
       gridPos(other.gridPos),
       forward(other.forward),
       isTVSwitch(other.isTVSwitch),

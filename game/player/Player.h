@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "game/core/Actor.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/StateMachine.h"
 
 namespace twofold {
@@ -23,7 +24,7 @@ class Pushable;
 // with three foot rays, switches its gravity off while standing and stands 12 px (20 px while
 // running) above the surface; its states set the velocities. Positions are canvas px; horizontal
 // speeds px/s, vertical speeds physics units/s. Made by the level flow; main thread only.
-class Player : public Actor {
+class Player : public PlayerBody {
   public:
     Player() = default;
     // The copy starts without a machine and without companions of its own.
@@ -46,25 +47,25 @@ class Player : public Actor {
 
     // ---- input ----
     // forward is (-1, 0) or (1, 0): faces and moves that way at 300 px/s, then asks for Run.
-    void OnTouchMove(engine::Vector2 forward);
+    void OnTouchMove(engine::Vector2 forward) override;
     // Spends the first press on Jump, the second on SecondJump; both return on the ground.
     void OnTouchJump();
     // Horizontal speed forward.x x 300 px/s.
     void MoveHorizontal();
 
     // ---- transition requests; a refused request changes nothing ----
-    void TryIdle();
+    void TryIdle() override;
     void TryRun();
-    void TryJump();
+    void TryJump() override;
     void TrySecondJump();
     void TryFall();
     void TryLand();
-    void TryPush(Actor* actorPushable);
+    void TryPush(Actor* actorPushable) override;
     void TryPutMemory();
     // Ignored while in Switch; else stores the lever and walks to work it.
     void TrySwitch(bool isTv, bool isOpen, engine::Vector2 targetPos, bool isSwitchAtLeft);
     void TryCheckPoint();
-    void TryHurt();
+    void TryHurt() override;
     void TryDead();
     // Reborn: full health, then Idle at the next frame.
     void TryReborn();
@@ -77,13 +78,13 @@ class Player : public Actor {
     bool IsInState(const State<Player>* state);
     bool IsPreState(const State<Player>* state);
     // Seconds of fixed steps since the last change.
-    float GetTimeInCurState() const;
+    float GetTimeInCurState() const override;
     // Null until a request made it.
     StateMachine<Player>* GetStateMachine() const { return stateMachine.get(); }
     // False whenever the body rises.
-    bool IsGrounded() const;
-    bool IsDead() const { return GetHealth() <= 0; }
-    int GetHealth() const;
+    bool IsGrounded() const override;
+    bool IsDead() const override { return GetHealth() <= 0; }
+    int GetHealth() const override;
     void SetFullHealth();
     // A direction was given in this frame or the last one.
     bool IsMoveHeld() const;
@@ -93,11 +94,11 @@ class Player : public Actor {
     void SetForward(engine::Vector2 value);
     bool IsFacingRight() const { return forward.x >= 0.0f; }
     // Units/s.
-    engine::Vector2 GetVelocity() const;
+    engine::Vector2 GetVelocity() const override;
     // x in px/s, y in units/s.
     void SetVelocity(engine::Vector2 velocity);
     void SetVelocityX(float x);
-    void SetVelocityY(float y);
+    void SetVelocityY(float y) override;
     void SetUseGravity(bool useGravity);
     void SetTrigger(bool isTrigger);
     bool IsTrigger() const;
@@ -108,9 +109,9 @@ class Player : public Actor {
     // Horizontal speed 0 unless a direction is held or a walking tutorial runs.
     void CheckHorizonalSpeed();
 
-    Gravity* GetGravity() const { return gravity; }
+    Gravity* GetGravity() const override { return gravity; }
     Collision* GetCollision() const { return collision; }
-    FrameAnimation* GetFrameAnimation();
+    FrameAnimation* GetFrameAnimation() override;
     // The box of the last TryPush; null once its actor is gone.
     Pushable* GetPushingPushable() const;
 
@@ -167,10 +168,10 @@ class Player : public Actor {
     float GetDistanceWithGround();
     float GetMaxDistanceWithGround() const { return MAX_DISTANCE_WITH_GROUND; }
     // The actor under the middle / left / right ray; null when none.
-    Actor* GetMidlleRaycastHitActor() const;
-    Actor* GetLeftRaycastHitActor() const;
-    Actor* GetRightRaycastHitActor() const;
-    bool IsOnElevator();
+    Actor* GetMidlleRaycastHitActor() const override;
+    Actor* GetLeftRaycastHitActor() const override;
+    Actor* GetRightRaycastHitActor() const override;
+    bool IsOnElevator() override;
     bool IsDownElevator();
 
     // The player's grid cell (column, row), refreshed every frame.
