@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/community/MapCover.h"
+#include "game/content/MapCover.h"
 #include "game/content/RunMode.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/GameScenes.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -335,6 +336,53 @@ enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv };
 struct MechanicPageDue {
     MechanicPage page = MechanicPage::BubbleOutside;
     float delay = 0.0f;
+};
+
+// Level page and game-server client, towards the tutorial, the community pages and the editor
+
+}  // namespace twofold
+
+namespace engine {
+class Text;
+class Texture;
+}  // namespace engine
+
+namespace twofold {
+
+class UIPageShare;
+
+// A rewind put the running ability tutorial back at step `index` (the step is not run again).
+struct TutorialStepRestored {
+    int index = 0;
+};
+
+// The home chain's first tips closed: the tutorial wakes the player `delay` seconds later.
+struct TutorialAwakeDue {
+    float delay = 0.0f;
+};
+
+// The speech dialog is up this frame showing `text`: the tutorial gives its once-only guidance.
+struct TutorialDialogUp {
+    engine::Text* text = nullptr;
+};
+
+// The share card of a community level is to be filled on `share`: from the cover chosen on the
+// community page (isInGame false) or from the community level being played, whose deaths,
+// recalls and crystals lines the level page gives.
+struct CommunityShareCardWanted {
+    UIPageShare* share = nullptr;
+    bool isInGame = false;
+    std::string deaths;
+    std::string recalls;
+    std::string crystals;
+};
+
+// The coin shop is to open on its skin tab.
+struct SkinShopWanted {};
+
+// The picture chosen from the album for the edited level's cover was read.
+struct MapCoverPictureLoaded {
+    std::shared_ptr<engine::Texture> texture;
 };
 
 }  // namespace twofold

@@ -27,6 +27,15 @@ struct TutorialState {
     // The type is current in the registered controller; false without one or while the build
     // hides all tutorials.
     static bool IsInTutorialNow(TutorialType type);
+    // The registered controller's type; Null without one.
+    static TutorialType CurTutorialType() {
+        return current ? current->curTutorialType : TutorialType::Null;
+    }
+    // The registered controller's step index; 0 without one.
+    static int CurIndexOfTutorial() { return current ? current->indexOfTutorial : 0; }
+    // One of the ability tutorials (bubble, damageable rock outside or inside, no-gravity, bomb,
+    // TV) applies to this map.
+    static bool IsInAblilityTutorial();
 
   private:
     static inline const TutorialState* current = nullptr;

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/AbilityType.h"
 #include "game/content/ButtonType.h"
@@ -13,7 +15,9 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
+#include "game/content/MapCover.h"
 #include "game/content/MapData.h"
+#include "game/content/UserInfo.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
@@ -24,6 +28,7 @@
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
 #include "game/level_ui/DetailType.h"
@@ -101,6 +106,40 @@ void ShowCommunityLevel(const CommunityLevelShowEvent&) {
     }
     GAHelper::SendEvent("Startgametotalcount");
     GAHelper::SendEvent("StartLevel" + std::to_string(info.sid));
+}
+
+std::string TextOf(const engine::Text* text) {
+    return text ? text->GetText() : std::string();
+}
+
+// The share card of a community level: the cover chosen on the community page, or the level
+// being played with the level page's counts.
+void FillCommunityShareCard(const CommunityShareCardWanted& event) {
+    UIPageShare* share = event.share;
+    if (!share) return;
+    if (!event.isInGame) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        UIPageUGC* ugc = root ? root->GetPage<UIPageUGC>() : nullptr;
+        const MapCover* cover = ugc ? ugc->mapCoverMapInfo.Get() : nullptr;
+        if (!cover) {
+            share->ShowShareMapBG(nullptr, nullptr, "", "", "", "");
+            return;
+        }
+        share->ShowShareMapBG(cover->GetGameObject()->GetComponent<engine::Image>(),
+                              cover->imageHead.Get(), TextOf(cover->textMapName.Get()),
+                              std::to_string(cover->GetMapInfo().sid),
+                              TextOf(cover->textAuthorName.Get()), "");
+        return;
+    }
+    const UIPageUGCInGame* inGame = RootPage<UIPageUGCInGame>();
+    const MapInfo& info = NetworkController::GetInstance()->GetCurMapInfo();
+    share->ShowShareGameBG(
+        inGame ? inGame->imageTopic.Get() : nullptr, nullptr,
+        inGame ? inGame->imageHead.Get() : nullptr, inGame ? TextOf(inGame->textMapName.Get()) : "",
+        std::to_string(info.sid), info.author_name, "",
+        inGame ? TextOf(inGame->textName.Get()) : "", std::to_string(UserInfo::uid),
+        (inGame ? TextOf(inGame->textTime.Get()) : "") + "秒", event.deaths, event.recalls,
+        event.crystals);
 }
 
 void WireLevelFlow() {
@@ -268,6 +307,19 @@ void WireTutorial() {
     OnTutorial<TutorialsFinished>([](TutorialController& tutorial, const TutorialsFinished&) {
         tutorial.ResetCurTutorialType();
     });
+    OnTutorial<TutorialStepRestored>(
+        [](TutorialController& tutorial, const TutorialStepRestored& event) {
+            tutorial.SetIndexOfTutorial(event.index);
+        });
+    OnTutorial<TutorialAwakeDue>([](TutorialController& tutorial, const TutorialAwakeDue& event) {
+        // The call ends with the controller, so the raw owner is safe inside it.
+        TutorialController* owner = &tutorial;
+        tutorial.Invoke("AfterAwake", event.delay, [owner] { owner->AfterAwake(); });
+    });
+    OnTutorial<TutorialDialogUp>([](TutorialController& tutorial, const TutorialDialogUp& event) {
+        tutorial.ShowDoorArrow(event.text);
+        tutorial.ShowClcikMemoryHand(event.text);
+    });
     EventHub::Subscribe<GalleryBackPressed>([](const GalleryBackPressed&) {
         if (UIPageHomeInside* home = RootPage<UIPageHomeInside>()) home->HideCG();
     });
@@ -313,6 +365,10 @@ void WireFrontend() {
 }
 
 void WireEditor() {
+    EventHub::Subscribe<MapCoverPictureLoaded>([](const MapCoverPictureLoaded& event) {
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
+            editor->OnMapCoverLoaded(event.texture);
+    });
     EventHub::Subscribe<EditorPlayFinished>(
         [](const EditorPlayFinished&) { UIPageEditorPhone::StopPlay(); });
     EventHub::Subscribe<EditorCameraMoved>([](const EditorCameraMoved&) {
@@ -431,6 +487,13 @@ void WireLevelSidePages() {
             bridge->ShareImgToWX(event.path, 0);
         else
             bridge->ShareImgToQQ(event.path);
+    });
+    EventHub::Subscribe<CommunityShareCardWanted>(FillCommunityShareCard);
+    EventHub::Subscribe<SkinShopWanted>([](const SkinShopWanted&) {
+        if (UIPageSendGiftAndShop* shop = RootPage<UIPageSendGiftAndShop>()) {
+            shop->ShowDialog_Shop(false);
+            shop->ShowShop_Skin();
+        }
     });
     EventHub::Subscribe<QuickBuyPropsEvent>([](const QuickBuyPropsEvent& event) {
         if (UIPageQuickBuyProps* page = RootPage<UIPageQuickBuyProps>())

@@ -1,27 +1,15 @@
 #include "game/frontend/UIPageSendGiftAndShop.h"
 
-#include "game/content/GameData.h"
-#include "game/content/GameString.h"
-
 namespace twofold {
 
 namespace {
 constexpr int SKIN_COUNT = 7;
-constexpr int TEXT_SKIN_0 = 521;
-constexpr int TEXT_SKIN_1 = 514;  // skins 1..7 follow in order
 }  // namespace
 
 void UIPageSendGiftAndShop::ShowDialog_Shop(bool isFromSendGiftPanel) {
     isFromSendGift = isFromSendGiftPanel;
     isShowSkinTab = false;
     Show();
-}
-
-std::string UIPageSendGiftAndShop::GetSkinDescribe(int skinId) {
-    if (skinId == 0) return GameString::GetString(TEXT_SKIN_0, GameData::languageIndex);
-    if (skinId >= 1 && skinId <= SKIN_COUNT)
-        return GameString::GetString(TEXT_SKIN_1 + skinId - 1, GameData::languageIndex);
-    return "新皮肤";
 }
 
 std::vector<int> UIPageSendGiftAndShop::GetRandomSkinWithOutOwn(int randomSkinCount) {

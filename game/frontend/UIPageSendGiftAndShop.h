@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ProcessReset.h"
+#include "game/content/SkinCatalogue.h"
 #include "game/ui/UIPage.h"
 
 namespace twofold {
@@ -30,18 +30,18 @@ class UIPageSendGiftAndShop : public UIPage {
     bool GetIsFromSendGift() const { return isFromSendGift; }
     bool IsShowSkinTab() const { return isShowSkinTab; }
 
-    // The skin's name in the current language: skin 0 text 521, skins 1..7 texts 514..520,
-    // any other id "新皮肤".
-    static std::string GetSkinDescribe(int skinId);
+    // The skin's name in the current language (SkinCatalogue).
+    static std::string GetSkinDescribe(int skinId) {
+        return SkinCatalogue::GetSkinDescribe(skinId);
+    }
 
     // randomSkinCount skin ids the player does not own, without repetition. Until the shop
     // knows the owned skins it answers the skins 1, 2, ... in order (at most 7, then the loop
     // index); a count of 0 or less gives an empty list.
     static std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount);
 
-    // The skins the player owns, in the shop's order. TODO(wire): filled from the player's data.
-    static inline std::vector<int> mySkin;
-    TWOFOLD_REGISTER_RESET(UIPageSendGiftAndShop, Statics, [] { mySkin.clear(); });
+    // The skins the player owns, in the shop's order (SkinCatalogue).
+    static inline std::vector<int>& mySkin = SkinCatalogue::mySkin;
 
   private:
     bool isFromSendGift = false;

@@ -6,6 +6,7 @@
 #include "game/content/GameData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
@@ -21,7 +22,6 @@
 #include "game/player/CheckPoint.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -84,8 +84,7 @@ engine::Vector2 PlayerPosToSave(const SceneSnapshotStack& s) {
 }
 
 void SaveTutorialOverlay(SceneSnapshotStack& s, const UIPageScene* page) {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (!TutorialController::IsInAblilityTutorial() || !page) {
+    if (!TutorialState::IsInAblilityTutorial() || !page) {
         s.saveScene_IsInAbillityTutorial.push_back(false);
         s.saveScene_IndexOfTutorial.push_back(-1);
         s.saveScene_IsInAbillityTutorial_ShowingDialog.push_back(false);
@@ -100,7 +99,7 @@ void SaveTutorialOverlay(SceneSnapshotStack& s, const UIPageScene* page) {
     const engine::Image* dialog = page->GetImageDialog();
     const bool isDialog = page->GetIsShowDialogText() && dialog && dialog->IsActiveAndEnabled();
     s.saveScene_IsInAbillityTutorial.push_back(true);
-    s.saveScene_IndexOfTutorial.push_back(tutorial ? tutorial->GetIndexOfTutorial() : 0);
+    s.saveScene_IndexOfTutorial.push_back(TutorialState::CurIndexOfTutorial());
     s.saveScene_IsInAbillityTutorial_ShowingDialog.push_back(isDialog);
     s.saveScene_IsInAbillityTutorial_ShowingDialogText.push_back(isDialog ? page->GetDialogText()
                                                                           : std::string());

@@ -8,7 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
@@ -33,7 +36,6 @@
 #include "game/objects/WrenchSwitch.h"
 #include "game/player/CheckPoint.h"
 #include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
@@ -415,12 +417,12 @@ class EntryRestore {
     void TutorialOverlay() {
         const std::optional<bool> wasInTutorial = Entry(s.saveScene_IsInAbillityTutorial);
         const std::optional<int> step = Entry(s.saveScene_IndexOfTutorial);
-        TutorialController* tutorial = TutorialController::GetInstance();
+        const TutorialState* tutorial = TutorialState::Current();
         UIPageScene* page = Page();
         if (!wasInTutorial || !step || !*wasInTutorial || *step == -1 || !tutorial || !page) return;
-        if (tutorial->GetIndexOfTutorial() > TUTORIAL_ZONE_STEP && *step <= TUTORIAL_ZONE_STEP)
+        if (tutorial->indexOfTutorial > TUTORIAL_ZONE_STEP && *step <= TUTORIAL_ZONE_STEP)
             ReopenTutorialZone();
-        tutorial->SetIndexOfTutorial(*step);
+        EventHub::Raise(TutorialStepRestored{*step});
         if (const std::optional<bool> isDialog =
                 Entry(s.saveScene_IsInAbillityTutorial_ShowingDialog)) {
             const std::optional<std::string> text =

@@ -11,13 +11,13 @@
 #include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 
 namespace twofold {
@@ -31,19 +31,14 @@ UIPageScene* Scene() {
     return GameController::GetUIPageScene();
 }
 
-const TutorialController* Tutorial() {
-    return TutorialController::GetInstance();
-}
-
 int TutorialStep() {
-    const TutorialController* tutorial = Tutorial();
-    return tutorial ? tutorial->GetIndexOfTutorial() : 0;
+    return TutorialState::CurIndexOfTutorial();
 }
 
 // The tutorial may run and stands at `step`: it moves on one step and runs it.
 void AdvanceTutorial(bool isCanDo, int step, AbilityTutorial run) {
-    const TutorialController* tutorial = Tutorial();
-    if (!isCanDo || !tutorial || tutorial->GetIndexOfTutorial() != step) return;
+    const TutorialState* tutorial = TutorialState::Current();
+    if (!isCanDo || !tutorial || tutorial->indexOfTutorial != step) return;
     EventHub::Raise(AbilityTutorialStepped{run, step + 1});
 }
 
@@ -183,7 +178,7 @@ void UIPageDetail::OnHide(bool isReturnFromPause) {
         if (InputController* input = InputController::GetInstance()) input->OnTouchPause(true);
     }
     SetIsWillShowDetail(false);
-    if (scene && TutorialController::IsInTutorialNow(TutorialType::PutMemory_2))
+    if (scene && TutorialState::IsInTutorialNow(TutorialType::PutMemory_2))
         scene->ShowTip(GameString::GetString(38));
     RunFollowUp(static_cast<DetailType>(curDetailType));
     AdvanceTutorial(MapDataUtils::IsCanDoBubbleTutorial(), 4, AbilityTutorial::Bubble);

@@ -20,12 +20,12 @@
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/SkinCatalogue.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PlatformHelper.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
-#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/level_ui/PropsType.h"
 #include "game/level_ui/UIPageDetail.h"
 #include "game/level_ui/UIPagePhonePart.h"
@@ -390,7 +390,7 @@ void UIPagePauseGame::RefreshSuggestSkin(int skin1, int skin2) {
     };
     for (const Slot& slot : slots) {
         SetPhoneSprite(slot.icon, "icon_skin_" + std::to_string(slot.skin));
-        if (slot.name) slot.name->SetText(UIPageSendGiftAndShop::GetSkinDescribe(slot.skin));
+        if (slot.name) slot.name->SetText(SkinCatalogue::GetSkinDescribe(slot.skin));
         SetPhoneSprite(GetButtonImage(slot.button), slot.isTriedOn ? "buy_btn" : "ad_btn");
         if (engine::Button* button = GetButton(slot.button)) {
             if (auto* caption = button->GetGameObject()->GetComponentInChildren<engine::Text>())
@@ -497,11 +497,7 @@ void UIPagePauseGame::OnClickControlMode(int mode) {
 void UIPagePauseGame::OnClickSuggestSkin(engine::Button* button, int slot) {
     const engine::Image* image = button->GetGameObject()->GetComponent<engine::Image>();
     if (SpriteNameContains(image, "buy_btn")) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageSendGiftAndShop* shop = root ? root->GetPage<UIPageSendGiftAndShop>() : nullptr) {
-            shop->ShowDialog_Shop(false);
-            shop->ShowShop_Skin();
-        }
+        EventHub::Raise(SkinShopWanted{});
     } else if (SpriteNameContains(image, "ad_btn")) {
         GameData::todayTryOnTempSkinID = slot;
         EventHub::Raise(RewardVideoWantedEvent{});

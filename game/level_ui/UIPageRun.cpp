@@ -15,11 +15,11 @@
 #include "engine/ui/TextAnchor.h"
 #include "game/content/GameData.h"
 #include "game/content/GameString.h"
+#include "game/content/WorldLevel.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/SceneHelper.h"
-#include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/FrameAnimation.h"
 #include "game/ui/UIUtils.h"
@@ -131,7 +131,7 @@ void UIPageRun::InitPage() {
     isClicked = false;
     isLoaded = false;
     SetTip(GameString::GetString(GameString::GetLoadingTipStartIndex() +
-                                 UIPageWorld::GetWorldCurLevel()));
+                                 WorldLevel::GetWorldCurLevel()));
 }
 
 void UIPageRun::Tick() {

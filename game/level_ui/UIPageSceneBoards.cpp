@@ -18,6 +18,7 @@
 #include "game/content/GameEvents.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
@@ -28,7 +29,6 @@
 #include "game/look/AudioController.h"
 #include "game/player/InputController.h"
 #include "game/player/SuccessPoint.h"
-#include "game/story/TutorialController.h"
 #include "game/story/VideoController.h"
 #include "game/ui/TextHelper.h"
 #include "game/ui/UIRoot.h"
@@ -177,7 +177,7 @@ void UIPageScene::ShowStroyText(int index) {
 }
 
 void UIPageScene::HideStroyText() {
-    if (TutorialController::IsInTutorialNow(TutorialType::Home_SecondJump)) return;
+    if (TutorialState::IsInTutorialNow(TutorialType::Home_SecondJump)) return;
     UIUtils::SetShown(imageStroyTextBG, false);
     CancelInvoke(FLASH);
     StopStroyTextFlash();

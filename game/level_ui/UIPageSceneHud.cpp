@@ -13,6 +13,7 @@
 #include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
 #include "game/core/TimeHelper.h"
@@ -20,7 +21,6 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageUGCAD.h"
 #include "game/player/InputController.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
@@ -36,8 +36,7 @@ constexpr float IDLE_NUDGE_DISTANCE = 10.0f;  // px
 constexpr float IDLE_NUDGE_DURATION = 0.3f;   // s
 
 TutorialType CurTutorialType() {
-    TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial ? tutorial->GetCurTutorialType() : TutorialType::Null;
+    return TutorialState::CurTutorialType();
 }
 
 bool IsCanDoAction() {

@@ -21,6 +21,7 @@
 #include "game/content/HelpTipText.h"
 #include "game/content/ItemsData.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
@@ -37,7 +38,6 @@
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
-#include "game/story/TutorialController.h"
 #include "game/ui/TextHelper.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
@@ -101,7 +101,7 @@ bool IsChinese() {
 }
 
 bool IsTutorial(TutorialType type) {
-    return TutorialController::IsInTutorialNow(type);
+    return TutorialState::IsInTutorialNow(type);
 }
 
 InputController* Input() {
@@ -309,10 +309,9 @@ void UIPageScene::CheckTip() {
 }
 
 bool UIPageScene::RunTipFollowUps() {
-    TutorialController* tutorial = TutorialController::GetInstance();
     if (IsTutorial(TutorialType::Home_Eagle)) ShowDetail({DetailType::eagle});
     if (IsTutorial(TutorialType::Stroy_3) && !IsInHomeInside()) {
-        tutorial->TryTutorial(TutorialType::Home_Eagle_2);
+        EventHub::Raise(TutorialTried{TutorialType::Home_Eagle_2});
         EventHub::Raise(AnalyticsEvent{"Tutorial20"});
     }
     if (IsTutorial(TutorialType::Home_Eagle_2)) {
@@ -320,8 +319,7 @@ bool UIPageScene::RunTipFollowUps() {
             EventHub::Raise(FindYourSelfHideEvent{marker});
     }
     if (IsTutorial(TutorialType::Home_Move)) {
-        // The call ends with the controller, so the raw owner is safe inside it.
-        tutorial->Invoke("AfterAwake", 2.0f, [tutorial] { tutorial->AfterAwake(); });
+        EventHub::Raise(TutorialAwakeDue{2.0f});
         EventHub::Raise(AnalyticsEvent{"Tutorial5"});
     }
     if (IsTutorial(TutorialType::Stroy_5)) EventHub::Raise(StoryFiveEndedEvent{});
@@ -535,10 +533,7 @@ void UIPageScene::MoveDialog() {
         return;
     }
     UIUtils::SetPosition(rect, 0.0f, std::min(y + DIALOG_STEP, DIALOG_UP_Y));
-    if (TutorialController* tutorial = TutorialController::GetInstance()) {
-        tutorial->ShowDoorArrow(textDialog.Get());
-        tutorial->ShowClcikMemoryHand(textDialog.Get());
-    }
+    EventHub::Raise(TutorialDialogUp{textDialog.Get()});
 }
 
 // ---- text tip over the player ----

@@ -20,10 +20,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/community/MapCover.h"
-#include "game/community/UIPageUGC.h"
-#include "game/community/UIPageUGCInGame.h"
-#include "game/community/UserInfo.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
@@ -33,9 +29,6 @@
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
-#include "game/online/NetworkController.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -81,10 +74,6 @@ void CopyPicture(engine::Image* to, const engine::Image* from) {
 
 void SetShown(engine::Image* image, bool shown) {
     if (image) image->GetGameObject()->SetActive(shown);
-}
-
-std::string TextOf(const engine::Text* text) {
-    return text ? text->GetText() : std::string();
 }
 
 }  // namespace
@@ -203,36 +192,19 @@ void UIPageShare::OnClickShare(ShareChanel shareChanel) {
 }
 
 bool UIPageShare::FillCard() {
+    // The community pages fill what they know of the level; the level's own counts come from here.
     if (curShareType == ShareType::MAIN_UGCSTAGE) {
-        UIRootMain* root = UIRootMain::GetInstance();
-        UIPageUGC* ugc = root ? root->GetPage<UIPageUGC>() : nullptr;
-        const MapCover* cover = ugc ? ugc->mapCoverMapInfo.Get() : nullptr;
-        if (!cover) {
-            ShowShareMapBG(nullptr, nullptr, "", "", "", "");
-            return true;
-        }
-        ShowShareMapBG(cover->GetGameObject()->GetComponent<engine::Image>(),
-                       cover->imageHead.Get(), TextOf(cover->textMapName.Get()),
-                       std::to_string(cover->GetMapInfo().sid), TextOf(cover->textAuthorName.Get()),
-                       "");
+        EventHub::Raise(CommunityShareCardWanted{this, false, "", "", ""});
         return true;
     }
     if (curShareType != ShareType::GAME_UGCSTAGE) return false;
-    UIRoot* root = UIRoot::GetInstance();
-    const UIPageUGCInGame* inGame = root ? root->GetPage<UIPageUGCInGame>() : nullptr;
-    const MapInfo& info = NetworkController::GetInstance()->GetCurMapInfo();
     const UIPageScene* scene = GameController::GetUIPageScene();
     const int collectTotal = ActorManager::GetInstance()->CountLive(AbilityType::COLLECT);
     const int collected = GameDataController::GetInstance()->GetCollectCount();
-    ShowShareGameBG(inGame ? inGame->imageTopic.Get() : nullptr, nullptr,
-                    inGame ? inGame->imageHead.Get() : nullptr,
-                    inGame ? TextOf(inGame->textMapName.Get()) : "", std::to_string(info.sid),
-                    info.author_name, "", inGame ? TextOf(inGame->textName.Get()) : "",
-                    std::to_string(UserInfo::uid),
-                    (inGame ? TextOf(inGame->textTime.Get()) : "") + "秒",
-                    "失败:" + std::to_string(scene ? scene->GetDeathCount() : 0) + "次",
-                    "撤回:" + std::to_string(scene ? scene->GetRecallCount() : 0) + "次",
-                    "水晶:" + std::to_string(collected) + "/" + std::to_string(collectTotal));
+    EventHub::Raise(CommunityShareCardWanted{
+        this, true, "失败:" + std::to_string(scene ? scene->GetDeathCount() : 0) + "次",
+        "撤回:" + std::to_string(scene ? scene->GetRecallCount() : 0) + "次",
+        "水晶:" + std::to_string(collected) + "/" + std::to_string(collectTotal)});
     return true;
 }
 

@@ -13,9 +13,9 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
+#include "game/content/SkinCatalogue.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/ui/UIUtils.h"
@@ -71,7 +71,7 @@ void UIPageUGCAD::RefreshSkins() {
     for (int skin = 1; skin <= SKIN_COUNT; ++skin)
         candidates.push_back(skin);
     const size_t slots = std::min(imageSkins.size(), static_cast<size_t>(SLOT_COUNT));
-    for (int owned : UIPageSendGiftAndShop::mySkin) {
+    for (int owned : SkinCatalogue::mySkin) {
         if (candidates.size() <= slots) break;
         std::erase(candidates, owned);
     }

@@ -10,10 +10,11 @@
 #include "engine/device/Device.h"
 #include "engine/native/NativeSide.h"
 #include "engine/render/Texture.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/PersistentInstance.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/online/ADHelper.h"
@@ -410,9 +411,7 @@ void AndroidHelper::FileGetTex(const std::string& path) {
     if (openAlbumTagID != ALBUM_TAG_MAP_COVER) return;
     engine::Log::Info("设置封面");
     StartRoutine(GetTex2DFromUrl(path, [](std::shared_ptr<engine::Texture> texture) {
-        UIRoot* root = UIRoot::GetInstance();
-        UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
-        if (editor) editor->OnMapCoverLoaded(std::move(texture));
+        EventHub::Raise(MapCoverPictureLoaded{std::move(texture)});
     }));
 }
 

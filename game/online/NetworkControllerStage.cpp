@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/community/MapCover.h"
-#include "game/community/UserInfo.h"
 #include "game/content/CommunityMapJson.h"
 #include "game/content/MapBounds.h"
+#include "game/content/MapCover.h"
+#include "game/content/UserInfo.h"
 #include "game/core/GameUtils.h"
 #include "game/flow/CommonLoading.h"
 #include "game/flow/SceneHelper.h"

@@ -68,13 +68,7 @@ class TutorialController : public BaseBehaviour {
 
     // One of the ability tutorials (bubble, damageable rock outside or inside, no-gravity, bomb,
     // TV) applies to this map.
-    static bool IsInAblilityTutorial() {
-        return MapDataUtils::IsCanDoBubbleTutorial() ||
-               MapDataUtils::IsCanDoDamageableOutsideTutorial() ||
-               MapDataUtils::IsCanDoDamageableInsideTutorial() ||
-               MapDataUtils::IsCanDoNogravityTutorial() || MapDataUtils::IsCanDoBoomTutorial() ||
-               MapDataUtils::IsCanDoTVTutorial();
-    }
+    static bool IsInAblilityTutorial() { return TutorialState::IsInAblilityTutorial(); }
     // An ability tutorial (bubble, damageable rock outside or inside, no-gravity, bomb, TV) runs
     // on this map and has not reached its memory-point step yet.
     bool IsInAblilityTutorialBeforeMemory() const {

@@ -66,7 +66,7 @@ const Indirect INDIRECT[] = {
     {"UIPageAchievement.cpp", "NAME_TEXT_FIRST+index", Kind::Range, "NAME_TEXT_FIRST", 0, "",
      GameData::ACHIEVEMENT_COUNT},
     // the run page: one loading tip per story level the progress can stand at
-    {"UIPageRun.cpp", "GameString::GetLoadingTipStartIndex()+UIPageWorld::GetWorldCurLevel()",
+    {"UIPageRun.cpp", "GameString::GetLoadingTipStartIndex()+WorldLevel::GetWorldCurLevel()",
      Kind::Range, "", GameString::GetLoadingTipStartIndex(), "", GameData::MAX_CUR_LEVEL + 1},
     // the story caption: indices 0..2
     {"UIPageSceneBoards.cpp", "LINE_CAPTION_FIRST+index", Kind::Range, "LINE_CAPTION_FIRST", 0,
@@ -93,8 +93,7 @@ const Indirect INDIRECT[] = {
     {"TextPrinter.cpp", "index", Kind::Range, "TEXT_DETAIL_FIRST", 0, "",
      twofold::UIPagePauseGame::DETAIL_PAGE_COUNT},
     // skin names 1..SKIN_COUNT
-    {"UIPageSendGiftAndShop.cpp", "TEXT_SKIN_1+skinId-1", Kind::Range, "TEXT_SKIN_1", 0,
-     "SKIN_COUNT"},
+    {"SkinCatalogue.cpp", "TEXT_SKIN_1+skinId-1", Kind::Range, "TEXT_SKIN_1", 0, "SKIN_COUNT"},
     // the lines after each chapter video
     {"VideoController.cpp", "lines.start", Kind::Pairs, "LINES_AFTER"},
 };

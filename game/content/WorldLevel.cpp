@@ -1,10 +1,10 @@
-#include "game/frontend/UIPageWorld.h"
+#include "game/content/WorldLevel.h"
 
 #include "game/content/GameData.h"
 
 namespace twofold {
 
-int UIPageWorld::GetWorldCurLevel() {
+int WorldLevel::GetWorldCurLevel() {
     if (curLevel < 0) curLevel = GameData::curLevel;
     if (GameData::isFinishAllTutorial && !GameData::isForbidAutoEnterLevel && curLevel == 0) {
         curLevel = 1;

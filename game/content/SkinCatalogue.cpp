@@ -1,0 +1,21 @@
+#include "game/content/SkinCatalogue.h"
+
+#include "game/content/GameData.h"
+#include "game/content/GameString.h"
+
+namespace twofold {
+
+namespace {
+constexpr int SKIN_COUNT = 7;
+constexpr int TEXT_SKIN_0 = 521;
+constexpr int TEXT_SKIN_1 = 514;  // skins 1..7 follow in order
+}  // namespace
+
+std::string SkinCatalogue::GetSkinDescribe(int skinId) {
+    if (skinId == 0) return GameString::GetString(TEXT_SKIN_0, GameData::languageIndex);
+    if (skinId >= 1 && skinId <= SKIN_COUNT)
+        return GameString::GetString(TEXT_SKIN_1 + skinId - 1, GameData::languageIndex);
+    return "新皮肤";
+}
+
+}  // namespace twofold
