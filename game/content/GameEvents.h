@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "game/content/TutorialType.h"
@@ -335,6 +336,59 @@ enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv };
 struct MechanicPageDue {
     MechanicPage page = MechanicPage::BubbleOutside;
     float delay = 0.0f;
+};
+
+// Level objects
+
+// The input controller is to ignore all input (isAll) or the game's input, or to hear it again.
+struct InputIgnoreSet {
+    bool isAll = false;
+    bool isIngore = false;
+};
+
+// The tutorial hand is to point at the Action button: the HUD's, or the touch page's image of
+// it (isPhonePart).
+struct ActionHandShown {
+    bool isPhonePart = false;
+};
+// The tutorial hand goes.
+struct TutorialHandHidden {};
+
+// The tip panel shows this one text.
+struct LevelTipShown {
+    std::string tip;
+};
+
+// The emote bubble shows this sprite at pos (px) on the actor's rectangle.
+struct EventBubbleShown {
+    Actor* actor = nullptr;
+    engine::Vector2 pos;
+    std::string spriteName;
+};
+
+// The tutorial arrows show: arrow i when isShow[i], at pos[i] pointing along dirs[i] (three each).
+struct TutorialArrowsShown {
+    std::vector<bool> isShow;
+    std::vector<engine::Vector2> pos;
+    std::vector<engine::Vector2> dirs;
+};
+// The tutorial locks show: lock i when isShow[i], on grid cell cells[i] (three each).
+struct TutorialLocksShown {
+    std::vector<bool> isShow;
+    std::vector<engine::Vector2> cells;
+};
+// Every tutorial lock is released.
+struct TutorialLocksReleased {};
+
+// The restart dialog shows.
+struct RestartDialogShown {};
+
+// A bubble burst: its sound plays unless the level page shows a story picture.
+struct BubbleBrusted {};
+
+// The fade page fades to black; on a pack hub, once black, it loads pack level mapIDForDLC.
+struct GameOverFadeShown {
+    int mapIDForDLC = 0;
 };
 
 }  // namespace twofold
