@@ -2,11 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "game/content/TutorialType.h"
 
+namespace engine {
+class Text;
+class Texture;
+}  // namespace engine
+
 namespace twofold {
+
+class UIPageShare;
 
 // The records lower code raises through EventHub for upper code to act on. Each is a plain
 // value; the handlers that act on them are wired in WireGameEvents.
@@ -340,17 +348,6 @@ struct MechanicPageDue {
 
 // Level page and game-server client, towards the tutorial, the community pages and the editor
 
-}  // namespace twofold
-
-namespace engine {
-class Text;
-class Texture;
-}  // namespace engine
-
-namespace twofold {
-
-class UIPageShare;
-
 // A rewind put the running ability tutorial back at step `index` (the step is not run again).
 struct TutorialStepRestored {
     int index = 0;
@@ -383,6 +380,59 @@ struct SkinShopWanted {};
 // The picture chosen from the album for the edited level's cover was read.
 struct MapCoverPictureLoaded {
     std::shared_ptr<engine::Texture> texture;
+};
+
+// Level objects
+
+// The input controller is to ignore all input (isAll) or the game's input, or to hear it again.
+struct InputIgnoreSet {
+    bool isAll = false;
+    bool isIngore = false;
+};
+
+// The tutorial hand is to point at the Action button: the HUD's, or the touch page's image of
+// it (isPhonePart).
+struct ActionHandShown {
+    bool isPhonePart = false;
+};
+// The tutorial hand goes.
+struct TutorialHandHidden {};
+
+// The tip panel shows this one text.
+struct LevelTipShown {
+    std::string tip;
+};
+
+// The emote bubble shows this sprite at pos (px) on the actor's rectangle.
+struct EventBubbleShown {
+    Actor* actor = nullptr;
+    engine::Vector2 pos;
+    std::string spriteName;
+};
+
+// The tutorial arrows show: arrow i when isShow[i], at pos[i] pointing along dirs[i] (three each).
+struct TutorialArrowsShown {
+    std::vector<bool> isShow;
+    std::vector<engine::Vector2> pos;
+    std::vector<engine::Vector2> dirs;
+};
+// The tutorial locks show: lock i when isShow[i], on grid cell cells[i] (three each).
+struct TutorialLocksShown {
+    std::vector<bool> isShow;
+    std::vector<engine::Vector2> cells;
+};
+// Every tutorial lock is released.
+struct TutorialLocksReleased {};
+
+// The restart dialog shows.
+struct RestartDialogShown {};
+
+// A bubble burst: its sound plays unless the level page shows a story picture.
+struct BubbleBrusted {};
+
+// The fade page fades to black; on a pack hub, once black, it loads pack level mapIDForDLC.
+struct GameOverFadeShown {
+    int mapIDForDLC = 0;
 };
 
 }  // namespace twofold

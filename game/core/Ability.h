@@ -81,6 +81,10 @@ class Ability : public engine::HookHearer {
     // No-gravity zone tile: `actor` stands in its grid cell.
     virtual bool IsInNoGravity(Actor*) const { return false; }
 
+    // What the level objects ask of abilities other folders define.
+    // Something the jet cube covers: a covered cube that shows again is forgotten.
+    virtual void CheckIsBoomFly() {}
+
     // The inside world is shown (the run state's flag).
     bool IsInside() const;
     // The level's player, or null (no level flow or no player yet).

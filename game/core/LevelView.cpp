@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/content/EventHub.h"
@@ -539,6 +540,12 @@ int LevelView::GetCurMapMemoryCount() const {
     }
     if (!mapData) return 0;
     return mapData->memoryCount == -1 ? 0 : mapData->memoryCount;
+}
+
+engine::BoxCollider2D* LevelView::GetColliderRight() const {
+    const engine::GameObject* object = owner.Get();
+    engine::GameObject* child = object ? object->FindChild("ColliderRight") : nullptr;
+    return child ? child->GetComponent<engine::BoxCollider2D>() : nullptr;
 }
 
 }  // namespace twofold

@@ -19,6 +19,7 @@
 #include "game/content/MapData.h"
 
 namespace engine {
+class BoxCollider2D;
 class Canvas;
 class GameObject;
 class Image;
@@ -123,6 +124,9 @@ class LevelView {
     // The objects of the live images, in list order, for one batched Destroy.
     static std::vector<engine::GameObject*> ObjectsOf(
         const std::vector<engine::Ref<engine::Image>>& images);
+
+    // The level's right border: the owner's child "ColliderRight"; null without one.
+    engine::BoxCollider2D* GetColliderRight() const;
 
   private:
     static inline LevelView* current = nullptr;

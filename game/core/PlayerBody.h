@@ -10,6 +10,23 @@ namespace twofold {
 class FrameAnimation;
 class Gravity;
 
+// The player's states by name, for code that cannot name the player's state classes.
+enum class PlayerStateType {
+    Idle,
+    Run,
+    Jump,
+    SecondJump,
+    Fall,
+    Land,
+    Push,
+    PutMemory,
+    Switch,
+    CheckPoint,
+    Hurt,
+    Dead,
+    Reborn,
+};
+
 // The level's player as the folders below the player see it: the actor the user steers, with the
 // questions and requests the level's objects, the actor registry and the level flow put to it.
 // The player class implements it; the level flow publishes the player it makes, so lower code
@@ -42,6 +59,20 @@ class PlayerBody : public Actor {
     virtual Actor* GetMidlleRaycastHitActor() const = 0;
     virtual Actor* GetLeftRaycastHitActor() const = 0;
     virtual Actor* GetRightRaycastHitActor() const = 0;
+
+    // ---- asked by the level objects ----
+    // The player's state machine is in `state` now (the machine is made first if missing).
+    virtual bool IsInState(PlayerStateType state) = 0;
+    // Reborn: full health, then Idle at the next frame.
+    virtual void TryReborn() = 0;
+    // The right and left controls held now: the touch buttons, or on PC the keys.
+    struct MoveKeys {
+        bool right = false;
+        bool left = false;
+    };
+    virtual MoveKeys GetHeldMoveKeys() = 0;
+    // All input is locked by the input controller; false without one.
+    virtual bool GetIsIngoreAllInput() const = 0;
 
   private:
     static inline engine::Ref<PlayerBody> current;

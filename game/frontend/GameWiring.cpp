@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGC.h"
@@ -21,6 +22,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
+#include "game/core/MathUtil.h"
 #include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -34,12 +36,15 @@
 #include "game/level_ui/DetailType.h"
 #include "game/level_ui/LevelSnapshots.h"
 #include "game/level_ui/UIPageDetail.h"
+#include "game/level_ui/UIPageGameOver.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/level_ui/UIPagePhonePart.h"
 #include "game/level_ui/UIPageRate.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageShare.h"
 #include "game/level_ui/UIPageVideoPad.h"
+#include "game/look/AudioController.h"
+#include "game/look/SoundType.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
 #include "game/online/AdjustHelper.h"
@@ -49,13 +54,16 @@
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
 #include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
 #include "game/story/HomeFindYourSelf.h"
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/story/UIPageHomeInside.h"
 #include "game/story/VideoController.h"
+#include "game/ui/MyButton.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -538,6 +546,58 @@ void WireObjectsAndPlayer() {
     });
 }
 
+// What the level's objects tell the input controller and the level page.
+void WireLevelObjects() {
+    EventHub::Subscribe<InputIgnoreSet>([](const InputIgnoreSet& event) {
+        InputController* input = InputController::GetInstance();
+        if (!input) return;
+        if (event.isAll)
+            input->SetIsIngoreAllInput(event.isIngore);
+        else
+            input->SetIsIngoreGameInput(event.isIngore);
+    });
+    EventHub::Subscribe<BubbleBrusted>([](const BubbleBrusted&) {
+        const UIPageScene* page = GameController::GetUIPageScene();
+        if (!page || !page->IsShowingCG())
+            AudioController::GetInstance()->Play(SoundType::bubble_brust);
+    });
+    EventHub::Subscribe<GameOverFadeShown>([](const GameOverFadeShown& event) {
+        if (UIPageGameOver* fade = RootPage<UIPageGameOver>()) fade->Show(event.mapIDForDLC);
+    });
+    const auto onPage = []<class Event>(void (*act)(UIPageScene&, const Event&)) {
+        EventHub::Subscribe<Event>([act](const Event& event) {
+            if (UIPageScene* page = GameController::GetUIPageScene()) act(*page, event);
+        });
+    };
+    onPage(+[](UIPageScene& page, const ActionHandShown& e) {
+        engine::GameObject* button = nullptr;
+        if (e.isPhonePart) {
+            const UIPagePhonePart* phone = page.uiPagePhonePart.Get();
+            if (phone && phone->imageButtonAction)
+                button = phone->imageButtonAction->GetGameObject();
+        } else if (MyButton* hud = page.GetMyButton(
+                       HUD_BUTTON_NAMES[static_cast<int>(ButtonType::Button_Action)])) {
+            button = hud->GetGameObject();
+        }
+        if (!button) return;
+        const engine::Vector2 pos = UIUtils::GetPosition(button->GetRectTransform());
+        page.ShowHandClick({pos.x + 960.0f * MathUtil::GetRealScreenRatio(), pos.y - 540.0f});
+    });
+    onPage(+[](UIPageScene& page, const TutorialHandHidden&) { page.HideHand(); });
+    onPage(+[](UIPageScene& page, const LevelTipShown& e) { page.ShowTip(e.tip); });
+    onPage(+[](UIPageScene& page, const EventBubbleShown& e) {
+        if (e.actor) page.ShowEventBG(e.actor->GetRectTransform(), e.pos, e.spriteName);
+    });
+    onPage(+[](UIPageScene& page, const TutorialArrowsShown& e) {
+        page.ShowTutorialArrow(e.isShow, e.pos, e.dirs);
+    });
+    onPage(+[](UIPageScene& page, const TutorialLocksShown& e) {
+        page.ShowTutorialLock(e.isShow, e.cells);
+    });
+    onPage(+[](UIPageScene& page, const TutorialLocksReleased&) { page.ShowTutorialUnLockAll(); });
+    onPage(+[](UIPageScene& page, const RestartDialogShown&) { page.ShowRestartDialog(); });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -551,6 +611,7 @@ void WireGameEvents() {
     WireLevelPage();
     WireLevelSidePages();
     WireObjectsAndPlayer();
+    WireLevelObjects();
 }
 
 }  // namespace twofold

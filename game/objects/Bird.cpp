@@ -6,13 +6,11 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/TimeHelper.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/HideAtInside.h"
-#include "game/player/InputController.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStateIdle.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -74,7 +72,7 @@ void Bird::ChangeState(BirdState state) {
 }
 
 void Bird::UpdateState() {
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !selfActor) return;
     curStateTime += TimeHelper::GetDeltaTime();
     switch (curState) {
@@ -110,10 +108,9 @@ void Bird::UpdateState() {
 }
 
 bool Bird::IsFlyToHead() {
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !selfActor) return false;
-    const InputController* input = InputController::GetInstance();
-    if ((input && input->GetIsIngoreAllInput()) || !GameData::isFinishAllTutorial) return false;
+    if (player->GetIsIngoreAllInput() || !GameData::isFinishAllTutorial) return false;
     if (!IsPlayerIdle() || player->GetTimeInCurState() < IDLE_BEFORE_HEAD || player->IsOnElevator())
         return false;
     const engine::Vector2 playerPos = PosOf(player);
@@ -156,7 +153,7 @@ void Bird::OnEnterIdleHead() {
 
 void Bird::OnEnterFlyToHead() {
     PlayFlyAnimation();
-    const engine::Vector2 playerPos = PosOf(GetPlayer());
+    const engine::Vector2 playerPos = PosOf(PlayerBody::Current());
     headPos = {playerPos.x, playerPos.y + HEAD_OFFSET_Y};
     const engine::Vector2 dir = headPos - GetPos();
     SetFlyDir(dir.x, dir.y);
@@ -164,7 +161,7 @@ void Bird::OnEnterFlyToHead() {
 
 void Bird::OnEnterFlyScared() {
     PlayFlyAnimation();
-    const engine::Vector2 playerPos = PosOf(GetPlayer());
+    const engine::Vector2 playerPos = PosOf(PlayerBody::Current());
     SetFlyDir(GetPos().x < playerPos.x ? -1.0f : 1.0f, 1.0f);
 }
 
@@ -201,8 +198,8 @@ void Bird::SetPos(engine::Vector2 pos) {
 }
 
 bool Bird::IsPlayerIdle() const {
-    Player* player = GetPlayer();
-    return player && player->IsInState(PlayerStateIdle::GetInstance());
+    PlayerBody* player = PlayerBody::Current();
+    return player && player->IsInState(PlayerStateType::Idle);
 }
 
 }  // namespace twofold

@@ -17,6 +17,7 @@
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
+#include "game/core/PlayerBody.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
@@ -29,9 +30,6 @@
 #include "game/objects/NoGravity.h"
 #include "game/objects/PushableHideInside.h"
 #include "game/objects/Switch.h"
-#include "game/player/InputController.h"
-#include "game/player/MemoryPoint.h"
-#include "game/player/Player.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -148,7 +146,7 @@ void Boom::Tick() {
     if (!selfActor) return;
     Gravity* body = GetGravity();
     // A rewind freezes the cube entirely until the player can move again.
-    if (const Player* player = GetPlayer();
+    if (const PlayerBody* player = PlayerBody::Current();
         IsFrozenEntirely(body) && player && !IsFrozenEntirely(player->GetGravity()))
         SetFreezeY(false);
 
@@ -285,8 +283,7 @@ void Boom::OnLandInNogravity() {
     if (MapDataUtils::IsCanDoNogravityTutorial() && !isFadedOut && tutorial &&
         tutorial->indexOfTutorial == 4) {
         EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 5});
-        if (InputController* input = InputController::GetInstance())
-            input->SetIsIngoreAllInput(false);
+        EventHub::Raise(InputIgnoreSet{true, false});
     }
     if (Flag* firing = GetFlag()) firing->SetIsFadeOutLine(true);
 }
@@ -316,8 +313,7 @@ void Boom::SetBoomSmallSizeX(bool isSmall) {
 void Boom::CheckCover() {
     ForEachLive<PushableHideInside>(AbilityType::PUSHABLEHIDEINSIDE,
                                     [](PushableHideInside& box) { box.CheckIsBoomFly(); });
-    ForEachLive<MemoryPoint>(AbilityType::MEMORYPOINT,
-                             [](MemoryPoint& point) { point.CheckIsBoomFly(); });
+    ForEachLive<Ability>(AbilityType::MEMORYPOINT, [](Ability& point) { point.CheckIsBoomFly(); });
     ForEachLive<Grass>(AbilityType::GRASS, [](Grass& vine) { vine.CheckIsBoomFly(); });
     ForEachLive<CubeInside>(AbilityType::CUBEINSIDE,
                             [](CubeInside& cube) { cube.CheckIsBoomFly(); });

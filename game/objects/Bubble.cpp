@@ -9,18 +9,15 @@
 #include "game/content/GameEvents.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
-#include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
-#include "game/look/SoundType.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Gravity.h"
 #include "game/objects/Health.h"
 #include "game/objects/Portal.h"
-#include "game/player/Player.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -131,9 +128,7 @@ void Bubble::Brust() {
     PlayAnimation(IsInside() ? bubbleBrustNameInside : bubbleBrustNameOutside, true, false, true);
     isCanMove = false;
     isShowingBrust = true;
-    const UIPageScene* page = GameController::GetUIPageScene();
-    if (!page || !page->IsShowingCG())
-        AudioController::GetInstance()->Play(SoundType::bubble_brust);
+    EventHub::Raise(BubbleBrusted{});
 }
 
 void Bubble::PlayAnimation(const std::string& name, bool isAvailable, bool isLoop,
@@ -169,7 +164,7 @@ void Bubble::Destroy() {
 }
 
 bool Bubble::IsBrustPlayer(engine::GameObject* object) {
-    Player* player = GameController::GetCurPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !object || object != player->GetGameObject() || !isCanMove) return false;
     if (GameController::IsInside()) {
         EventHub::Raise(AnalyticsEvent{"Dead"});
@@ -188,7 +183,7 @@ bool Bubble::IsBrustPlayer(engine::GameObject* object) {
 
 void Bubble::BrustPlayer() {
     if (IsAnyPortalTransfering()) return;
-    Player* player = GameController::GetCurPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player) return;
     player->TryJump();
     player->SetVelocityY(brustTimesJump *

@@ -9,6 +9,7 @@
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStateIdle.h"
@@ -22,8 +23,6 @@
 #include "game/objects/PolygonCollision.h"
 #include "game/objects/Portal.h"
 #include "game/objects/Pushable.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStatePush.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -143,8 +142,8 @@ void Conveyor::FixedTick() {
     Ability::FixedTick();
     if (IsAvailable()) {
         if (IsPlayerOn()) {
-            AddActorOnConveyor(GetPlayer());
-        } else if (Player* player = GetPlayer()) {
+            AddActorOnConveyor(PlayerBody::Current());
+        } else if (PlayerBody* player = PlayerBody::Current()) {
             RemoveActorOnConveyor(player);
         }
         MoveActorOnConveyor();
@@ -194,7 +193,7 @@ bool Conveyor::IsAvailable() const {
 }
 
 bool Conveyor::IsPlayerOn() const {
-    const Player* player = GetPlayer();
+    const PlayerBody* player = PlayerBody::Current();
     if (!player || !selfActor) return false;
     return player->GetMidlleRaycastHitActor() == selfActor ||
            player->GetLeftRaycastHitActor() == selfActor ||
@@ -284,8 +283,8 @@ void Conveyor::MoveActorOnConveyor() {
             MathUtil::FixedPosX(rider);
             continue;
         }
-        Player* player = rider->IsPlayer() ? static_cast<Player*>(rider) : nullptr;
-        const bool isPushing = player && player->IsInState(PlayerStatePush::GetInstance());
+        PlayerBody* player = rider->IsPlayer() ? static_cast<PlayerBody*>(rider) : nullptr;
+        const bool isPushing = player && player->IsInState(PlayerStateType::Push);
         if (isBlocked && !isPushing) continue;
         if (!rider->GetGameObject()->ActiveInHierarchy() || !rider->GetEnabled()) continue;
         if (player && IsFirstPortalTransfering()) continue;

@@ -28,7 +28,7 @@ class CubeInside : public Ability {
     void CheckCover(bool isCover);
     // A covered jet cube that was fired off and shows again is forgotten; the cube's own look
     // comes back.
-    void CheckIsBoomFly();
+    void CheckIsBoomFly() override;
     // Closes, then loops its closed frames.
     void PlayInsideAnimation();
     // Opens (its closing frames backwards).

@@ -2,7 +2,6 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
-#include "game/content/ButtonType.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
@@ -13,19 +12,13 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
-#include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/StringHelper.h"
-#include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStateIdle.h"
-#include "game/ui/MyButton.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -70,8 +63,8 @@ void Eagle::OnAdd(Actor* actor) {
 
 void Eagle::Tick() {
     if (IsHome() || isDisappeared) return;
-    Player* player = GetPlayer();
-    if (player && !player->IsInState(PlayerStateIdle::GetInstance())) Disappear();
+    PlayerBody* player = PlayerBody::Current();
+    if (player && !player->IsInState(PlayerStateType::Idle)) Disappear();
 }
 
 void Eagle::Disappear() {
@@ -125,18 +118,12 @@ void Eagle::OnOverlapEnter(engine::Collider2D* other) {
         if (ActionController* action = ActionController::GetInstance()) action->SetEagle(this);
         RefreshEventBGPos();
         const TutorialState* tutorial = TutorialState::Current();
-        UIPageScene* page = GameController::GetUIPageScene();
-        if (tutorial && page && TutorialState::IsInTutorialNow(TutorialType::Home_SecondJump) &&
+        if (tutorial && LevelView::Current() &&
+            TutorialState::IsInTutorialNow(TutorialType::Home_SecondJump) &&
             !tutorial->isShowDialogAfterEnterEalge) {
-            page->ShowDialog(GameString::GetString(LINE_DIALOG_ENTER));
+            EventHub::Raise(LevelDialogShown{GameString::GetString(LINE_DIALOG_ENTER)});
             EventHub::Raise(TutorialHintShown{TutorialHint::DialogAfterEnterEagle});
-            if (MyButton* button = page->GetMyButton(
-                    HUD_BUTTON_NAMES[static_cast<int>(ButtonType::Button_Action)])) {
-                const engine::Vector2 pos =
-                    UIUtils::GetPosition(button->GetGameObject()->GetRectTransform());
-                page->ShowHandClick(
-                    {pos.x + 960.0f * MathUtil::GetRealScreenRatio(), pos.y - 540.0f});
-            }
+            EventHub::Raise(ActionHandShown{false});
         }
     }
     PlaySound(SoundType::eagle_enter);
@@ -145,16 +132,14 @@ void Eagle::OnOverlapEnter(engine::Collider2D* other) {
 void Eagle::OnOverlapExit(engine::Collider2D* other) {
     if (!other || !IsPlayer(other->GetGameObject()) || !IsHome()) return;
     if (ActionController* action = ActionController::GetInstance()) action->SetEagle(nullptr);
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideEventBG();
+    EventHub::Raise(EventBubbleHidden{});
 }
 
 void Eagle::DoAction() {
     if (TutorialState::IsInTutorialNow(TutorialType::Home_SecondJump)) {
-        if (UIPageScene* page = GameController::GetUIPageScene()) {
-            page->HideHand();
-            page->ShowTip(GameString::GetString(LINE_TIP_ACTION));
-        }
-        if (Player* player = GetPlayer()) player->TryIdle();
+        EventHub::Raise(TutorialHandHidden{});
+        EventHub::Raise(LevelTipShown{GameString::GetString(LINE_TIP_ACTION)});
+        if (PlayerBody* player = PlayerBody::Current()) player->TryIdle();
         return;
     }
     if (TutorialState::IsInTutorialNow(TutorialType::Stroy_3))
@@ -163,11 +148,10 @@ void Eagle::DoAction() {
 }
 
 void Eagle::RefreshEventBGPos() {
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (!page || !selfActor) return;
-    page->ShowEventBG(selfActor->GetRectTransform(),
-                      {0.0f, 0.125f * selfActor->GetRectTansformHeight() + 15.0f},
-                      StringHelper::Event_HomeEale);
+    if (!selfActor) return;
+    EventHub::Raise(EventBubbleShown{selfActor,
+                                     {0.0f, 0.125f * selfActor->GetRectTansformHeight() + 15.0f},
+                                     StringHelper::Event_HomeEale});
 }
 
 }  // namespace twofold

@@ -5,8 +5,8 @@
 #include "game/content/GameData.h"
 #include "game/core/Actor.h"
 #include "game/core/LevelView.h"
+#include "game/core/PlayerBody.h"
 #include "game/objects/Collision.h"
-#include "game/player/Player.h"
 #include "game/ui/UIRoot.h"
 
 namespace twofold {
@@ -25,7 +25,7 @@ void Egg::OnAdd(Actor* actor) {
 
 void Egg::OnOverlapEnter(engine::Collider2D* other) {
     if (!other || !myActor || !IsPlayer(other->GetGameObject())) return;
-    GetPlayer()->TryReborn();
+    PlayerBody::Current()->TryReborn();
     GameData::ChangeSkin(SKIN_OF_EGG, true);
     myActor->GetGameObject()->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "game/core/ActorManager.h"
 #include "game/core/GameObjetHelper.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStateIdle.h"
 #include "game/look/AtlasHelper.h"
@@ -21,7 +22,6 @@
 #include "game/objects/FixedPos.h"
 #include "game/objects/Group.h"
 #include "game/objects/Moveable.h"
-#include "game/player/Player.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -237,7 +237,7 @@ void Elevator::RefreshPos() {
 }
 
 void Elevator::CheckMovePos() {
-    if (!GetPlayer()) return;
+    if (!PlayerBody::Current()) return;
     const int count = static_cast<int>(gravityActorsOnElevator.size()) + (IsPlayOn() ? 1 : 0);
     if (count == 0) {
         deltaGird = 0;
@@ -368,7 +368,7 @@ void Elevator::RemoveGravityActorsOnElevator(Actor* actor) {
 }
 
 bool Elevator::IsPlayerStandOn(Actor* actor) const {
-    const Player* player = GetPlayer();
+    const PlayerBody* player = PlayerBody::Current();
     if (!player || !actor) return false;
     return player->GetMidlleRaycastHitActor() == actor ||
            player->GetLeftRaycastHitActor() == actor || player->GetRightRaycastHitActor() == actor;

@@ -36,7 +36,7 @@ class Grass : public Ability {
     void CheckCover(bool isCover);
     // A covered jet cube that was fired off and shows again is forgotten; the vine's own look
     // comes back.
-    void CheckIsBoomFly();
+    void CheckIsBoomFly() override;
     // The vine withdraws (its growing frames backwards).
     void PlayInsideAnimation();
     // The vine grows.

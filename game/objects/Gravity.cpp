@@ -14,10 +14,10 @@
 #include "game/core/ComponentHelper.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
 #include "game/look/MaterialHelper.h"
 #include "game/objects/Elevator.h"
-#include "game/player/Player.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -124,7 +124,7 @@ bool Gravity::IsStillAtRest() const {
     const engine::Vector2 pos = PosOf(selfActor);
     if (pos != rest.pos) return false;
     if (GameController::IsFlowIdle()) return false;
-    if (Player* player = GetPlayer();
+    if (PlayerBody* player = PlayerBody::Current();
         player && player->GetImage() && std::fabs(PosOf(player).x - pos.x) < MathUtil::GIRD_LENGTH)
         return false;
     if (selfActor->IsExistAbility(AbilityType::BUBBLE) ||
@@ -222,7 +222,7 @@ bool Gravity::GetIsOnElevator() const {
 bool Gravity::IsFixedPosY() {
     if (!selfActor || !selfActor->GetImage()) return false;
     if (GameController::IsFlowIdle()) return false;
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (player && player->GetImage() && GetIsPlayerEnter() && IsUseGravity() &&
         MathUtil::GetGirdY(selfActor) == int64_t{MathUtil::GetGirdY(player)} + 1 &&
         player->IsGrounded()) {
@@ -255,7 +255,7 @@ void Gravity::FixedPosYOnElevator() {
 }
 
 bool Gravity::GetIsPlayerEnter() const {
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !selfActor || !player->GetImage() || !selfActor->GetImage()) return false;
     if (!player->IsGrounded() && !ActorManager::GetInstance()->IsPlayerInNoGravity()) return false;
     const engine::Vector2 body = PosOf(selfActor);

@@ -4,7 +4,7 @@
 
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
-#include "game/player/Player.h"
+#include "game/core/PlayerBody.h"
 
 namespace twofold {
 
@@ -22,9 +22,9 @@ void Health::OnGameStateEnterRestart() {
 }
 
 void Health::DoDelta(int32_t delta) {
-    if (!GetPlayer() || health <= 0) return;
+    if (!PlayerBody::Current() || health <= 0) return;
     if (delta < 0 && selfActor && selfActor->IsPlayer()) {
-        if (auto* player = dynamic_cast<Player*>(selfActor)) player->TryHurt();
+        if (auto* player = dynamic_cast<PlayerBody*>(selfActor)) player->TryHurt();
     }
     health = std::max<int32_t>(0, health + delta);
 }

@@ -2,11 +2,10 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/core/Actor.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Health.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStateHurt.h"
 
 namespace twofold {
 
@@ -30,10 +29,10 @@ void Hurt::OnOverlapEnter(engine::Collider2D* other) {
 }
 
 void Hurt::HurtPlayer() {
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     GameController* controller = GameController::GetInstance();
     if (!player || !controller || !controller->IsPlaying()) return;
-    if (player->IsInState(PlayerStateHurt::GetInstance())) return;
+    if (player->IsInState(PlayerStateType::Hurt)) return;
     Health* health = player->GetAbility<Health>(AbilityType::HEALTH);
     if (!health || health->GetHealth() <= 0) return;
     // The loss puts the player into the hurt state first.

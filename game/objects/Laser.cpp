@@ -13,14 +13,12 @@
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
-#include "game/flow/GameController.h"
+#include "game/core/PlayerBody.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Health.h"
 #include "game/objects/Portal.h"
 #include "game/objects/Trigger.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStateReborn.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -302,12 +300,12 @@ void Laser::ShowHitEffect(const engine::RaycastHit2D& hit) {
 }
 
 bool Laser::IsRaycastHitPlayer(const engine::RaycastHit2D& hit) {
-    const Player* player = GameController::GetCurPlayer();
+    const PlayerBody* player = PlayerBody::Current();
     return hit.collider && player && hit.collider->GetGameObject() == player->GetGameObject();
 }
 
 void Laser::HitPlayer() {
-    Player* player = GameController::GetCurPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || player->GetHealth() <= 0) return;
     const ActorManager::ActorList& portals =
         ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL);
@@ -322,7 +320,7 @@ void Laser::HitPlayer() {
         return;
     }
     // A reborn player loses nothing, so no death is counted either.
-    if (player->IsInState(PlayerStateReborn::GetInstance())) return;
+    if (player->IsInState(PlayerStateType::Reborn)) return;
     Health* health = player->GetAbility<Health>(AbilityType::HEALTH);
     const int before = player->GetHealth();
     if (health) health->DoDelta(-1);

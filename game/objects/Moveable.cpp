@@ -7,9 +7,9 @@
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/TimeHelper.h"
 #include "game/look/AudioController.h"
-#include "game/player/Player.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -84,7 +84,7 @@ float Moveable::GetVolumeFactor() const {
         return static_cast<int64_t>(engine::Mathf::TruncToInt(
             MathUtil::GetGirdByImage(actor ? actor->GetImage() : nullptr).x));
     };
-    const int64_t d = std::abs(column(selfActor) - column(GetPlayer()));
+    const int64_t d = std::abs(column(selfActor) - column(PlayerBody::Current()));
     if (d <= 1) return 1.0f;
     if (d <= 5) return 1.0f - 0.2f * static_cast<float>(d - 1);
     return 0.2f;

@@ -10,15 +10,13 @@
 #include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/flow/GameController.h"
+#include "game/core/PlayerBody.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Eagle.h"
 #include "game/objects/EffectController.h"
 #include "game/objects/ObjectSuccess.h"
-#include "game/player/InputController.h"
-#include "game/player/Player.h"
 
 namespace twofold {
 
@@ -124,9 +122,8 @@ void Pickable::Pick(engine::GameObject* object) {
             HideTutorialArrow();
             // TODO(wire): UIPageScene::ShowEventBG_Dot 50 px above the first portal (when the
             // level has one), and TutorialController's "AfterDoorVoice" step 3 s later (scaled).
-            if (Player* player = GetPlayer()) player->TryIdle();
-            if (InputController* input = InputController::GetInstance())
-                input->SetIsIngoreAllInput(true);
+            if (PlayerBody* player = PlayerBody::Current()) player->TryIdle();
+            EventHub::Raise(InputIgnoreSet{true, true});
             EventHub::Raise(AnalyticsEvent{"Tutorial12"});
         }
         if (MapDataUtils::IsCanDoBubbleTutorial() && TutorialIndex() == 3)

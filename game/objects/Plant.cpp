@@ -5,12 +5,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/StringHelper.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Collision.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStateRun.h"
 
 namespace twofold {
 
@@ -53,8 +52,8 @@ void Plant::OnOverlapEnter(engine::Collider2D*) {
 
 void Plant::OnOverlapStay(engine::Collider2D* other) {
     if (!other || !IsPlayer(other->GetGameObject())) return;
-    Player* player = GetPlayer();
-    if (player && player->IsInState(PlayerStateRun::GetInstance())) PlayAnimation();
+    PlayerBody* player = PlayerBody::Current();
+    if (player && player->IsInState(PlayerStateType::Run)) PlayAnimation();
 }
 
 void Plant::PlayAnimation() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/EventHub.h"
+#include "game/content/FrameAnimationData.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
@@ -21,11 +22,9 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageGameOver.h"
-#include "game/level_ui/UIPagePhonePart.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FontHelper.h"
@@ -34,11 +33,6 @@
 #include "game/look/SoundType.h"
 #include "game/objects/Collision.h"
 #include "game/objects/FixedPos.h"
-#include "game/player/InputController.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerHelper.h"
-#include "game/player/PlayerStateRun.h"
-#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -132,8 +126,7 @@ std::string Portal::GetDoorLabel(int mapID) {
 }
 
 void Portal::SetIsIngoreGameInput(bool isIngore) {
-    if (InputController* input = InputController::GetInstance())
-        input->SetIsIngoreGameInput(isIngore);
+    EventHub::Raise(InputIgnoreSet{false, isIngore});
 }
 
 float Portal::GetDoorX(const Actor* actor) {
@@ -267,21 +260,13 @@ void Portal::OnOverlapExit(engine::Collider2D* other) {
 void Portal::OnEnterPortal(engine::GameObject* object) {
     if (!IsPlayer(object)) return;
     ActionController* action = ActionController::GetInstance();
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (action) action->SetPortal(player->IsGrounded() ? this : nullptr);
     const TutorialState* tutorial = TutorialState::Current();
     if (tutorial && TutorialState::IsInTutorialNow(TutorialType::Stroy_1) &&
         !tutorial->isShowedPressLOpenDoor) {
-        if (UIPageScene* page = GameController::GetUIPageScene()) {
-            page->ShowDialog(GameString::GetString(STROY_1_HINT));
-            const UIPagePhonePart* phone = page->uiPagePhonePart.Get();
-            if (phone && phone->imageButtonAction) {
-                const engine::Vector2 button = UIUtils::GetPosition(
-                    phone->imageButtonAction->GetGameObject()->GetRectTransform());
-                page->ShowHandClick(
-                    {button.x + 960.0f * MathUtil::GetRealScreenRatio(), button.y - 540.0f});
-            }
-        }
+        EventHub::Raise(LevelDialogShown{GameString::GetString(STROY_1_HINT)});
+        EventHub::Raise(ActionHandShown{true});
         EventHub::Raise(TutorialHintShown{TutorialHint::PressLOpenDoor});
     }
 }
@@ -322,7 +307,7 @@ void Portal::OnGameStateEnterStart() {
 
 void Portal::Transfer() {
     if (!IsCanTransfer()) return;
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (isEverOpen) {
         SetIsIngoreGameInput(true);
         isMoveClose = true;
@@ -340,20 +325,15 @@ void Portal::Transfer() {
         }
         AudioController::GetInstance()->Play(SoundType::portal_open);
     }
-    UIPageScene* page = GameController::GetUIPageScene();
     if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1)) {
-        if (page) {
-            page->HideDialog(false);
-            page->HideEventBG();
-            page->HideTutorialArrow();
-            page->HideHand();
-        }
+        EventHub::Raise(LevelDialogHidden{false});
+        EventHub::Raise(EventBubbleHidden{});
+        EventHub::Raise(TutorialArrowsHidden{});
+        EventHub::Raise(TutorialHandHidden{});
         EventHub::Raise(AnalyticsEvent{"Tutorial16"});
     } else if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
-        if (page) {
-            page->HideDialog(false);
-            page->HideTutorialArrow();
-        }
+        EventHub::Raise(LevelDialogHidden{false});
+        EventHub::Raise(TutorialArrowsHidden{});
         for (const char* event : {"Tutorial42", "Tutorial43", "Tutorial44", "Tutorial45"})
             EventHub::Raise(AnalyticsEvent{event});
     }
@@ -366,7 +346,7 @@ void Portal::Transfer() {
 
 void Portal::Tick() {
     Ability::Tick();
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !selfActor) return;
     auto* animation = selfActor->GetAbility<FrameAnimation>(AbilityType::FRAMEANIMATION);
     if (!animation) return;
@@ -398,43 +378,42 @@ void Portal::Tick() {
     }
 }
 
-void Portal::TickWalkIn(Player* player) {
+void Portal::TickWalkIn(PlayerBody* player) {
     const float doorX = GetDoorX(selfActor);
     const float playerX = UIUtils::GetPosition(player->GetRectTransform()).x;
     player->OnTouchMove({doorX > playerX ? 1.0f : -1.0f, 0.0f});
     const bool isClose = std::fabs(doorX - playerX) < WALK_IN_CLOSE * MathUtil::GetScreenRatio();
-    const bool isStuck = player->IsInState(PlayerStateRun::GetInstance()) &&
-                         player->GetTimeInCurState() > WALK_IN_RUN_LIMIT;
+    const bool isStuck =
+        player->IsInState(PlayerStateType::Run) && player->GetTimeInCurState() > WALK_IN_RUN_LIMIT;
     if (isClose || isStuck) {
         isMoveClose = false;
         player->TryIdle();
         if (FrameAnimation* frames = player->GetFrameAnimation())
             frames->PlayAnimation(AtlasHelper::GetInstance()->GetPlayerAtlas(),
-                                  PlayerHelper::GetPlayerSpriteName(PLAYER_IN_OUT), true, false,
-                                  true);
-        if (UIRoot* root = UIRoot::GetInstance())
-            if (UIPageGameOver* fade = root->GetPage<UIPageGameOver>()) fade->Show(DLCMapID);
+                                  FrameAnimationData::GetPlayerSpriteName(PLAYER_IN_OUT), true,
+                                  false, true);
+        EventHub::Raise(GameOverFadeShown{DLCMapID});
     }
     AudioController* audio = AudioController::GetInstance();
     if (engine::AudioSource* music = audio->GetPlayingMusic())
         music->SetVolume(music->GetVolume() - MUSIC_STEP);
 }
 
-void Portal::TickWait(Player* player) {
+void Portal::TickWait(PlayerBody* player) {
     passedTime += TimeHelper::GetDeltaTime();
     if (passedTime < timeWait) return;
     if (!player->IsShowingGameObject()) {
         if (FrameAnimation* frames = player->GetFrameAnimation()) {
             frames->PlayAnimation(AtlasHelper::GetInstance()->GetPlayerAtlas(),
-                                  PlayerHelper::GetPlayerSpriteName(PLAYER_IN_OUT), true, false,
-                                  false);
+                                  FrameAnimationData::GetPlayerSpriteName(PLAYER_IN_OUT), true,
+                                  false, false);
             frames->PlayReverse(false);
         }
     }
     if (player->IsShowingGameObject()) AfterStepOut(player);
 }
 
-void Portal::AfterStepOut(Player* player) {
+void Portal::AfterStepOut(PlayerBody* player) {
     passedTime = 0.0f;
     isWait = false;
     player->TryIdle();
@@ -443,7 +422,7 @@ void Portal::AfterStepOut(Player* player) {
     const TutorialState* tutorial = TutorialState::Current();
     if (!tutorial) return;
     if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1)) {
-        if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(false);
+        EventHub::Raise(LevelDialogHidden{false});
         EventHub::Raise(TutorialTried{TutorialType::Stroy_2});
     } else if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
         EventHub::Raise(TutorialTried{TutorialType::Stroy_6});

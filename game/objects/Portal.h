@@ -15,6 +15,8 @@ class GameObject;
 
 namespace twofold {
 
+class PlayerBody;
+
 // The 2 x 2-cell door between the worlds (PORTAL). The action button at the door opens it (the
 // first time), walks the player in, flips the world through the fade page and steps the player
 // out; on a chapter-pack hub the doors lead into the pack's levels instead. Main thread only.
@@ -105,9 +107,9 @@ class Portal : public Ability {
     void OnEnterPortal(engine::GameObject* object);
     void OnExitPortal(engine::GameObject* object);
     void CloseDoor();
-    void TickWalkIn(Player* player);
-    void TickWait(Player* player);
-    void AfterStepOut(Player* player);
+    void TickWalkIn(PlayerBody* player);
+    void TickWait(PlayerBody* player);
+    void AfterStepOut(PlayerBody* player);
     static float GetDoorX(const Actor* actor);
     TWOFOLD_REGISTER_RESET(Portal, Statics, &Portal::ResetToDefaults);
 };

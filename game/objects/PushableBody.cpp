@@ -10,13 +10,12 @@
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Gravity.h"
 #include "game/objects/LightLine.h"
 #include "game/objects/Pushable.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStatePush.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -44,7 +43,7 @@ void Pushable::OnAdd(Actor* actor) {
 
 void Pushable::OnContactEnter(const engine::Collision2D& collision) {
     Ability::OnContactEnter(collision);
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     isPushFromVertical = player && IsPlayer(collision.gameObject) && IsInNonGravity() &&
                          !MathUtil::IsSameGirdY(player, selfActor);
 }
@@ -190,9 +189,8 @@ void Pushable::StopPush() {
     isEnterPushing = false;
     timePushing = 0.0f;
     SetFreezeX(true);
-    Player* player = GetPlayer();
-    if (player && !player->IsDead() && player->IsInState(PlayerStatePush::GetInstance()))
-        player->TryIdle();
+    PlayerBody* player = PlayerBody::Current();
+    if (player && !player->IsDead() && player->IsInState(PlayerStateType::Push)) player->TryIdle();
     CheckTutorial();
 }
 

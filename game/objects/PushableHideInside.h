@@ -33,7 +33,7 @@ class PushableHideInside : public Ability {
     // a memory point's outside, a TV's or a COLLISIONINSIDE holder's stands in the box's cell.
     bool CheckCover() const;
     // Outside, a broken box whose cell is free is built again.
-    void CheckIsBoomFly();
+    void CheckIsBoomFly() override;
     // The look of the world shown: crumbled inside, built outside.
     void CheckWorld();
     bool IsBroken() const { return isBroken; }

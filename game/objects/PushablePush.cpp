@@ -13,18 +13,16 @@
 #include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
 #include "game/objects/Collision.h"
 #include "game/objects/Conveyor.h"
 #include "game/objects/Gravity.h"
 #include "game/objects/Pushable.h"
-#include "game/player/InputController.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStateSwitch.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -38,13 +36,11 @@ engine::Vector2 PosOf(Actor* actor) {
     return UIUtils::GetPosition(actor->GetRectTransform());
 }
 
-using Keys = Player::MoveKeys;
+using Keys = PlayerBody::MoveKeys;
 
-Keys HeldKeys(Player* player) {
-    if (player) return player->GetHeldMoveKeys();
-    const InputController* input = InputController::GetInstance();
-    if (!input) return {};
-    return {input->IsTouchRight(), input->IsTouchLeft()};
+// Without a player (its level is being cleared) no control is held.
+Keys HeldKeys(PlayerBody* player) {
+    return player ? player->GetHeldMoveKeys() : Keys{};
 }
 
 // The box's cell is the player's or beside it in the same row: the only boxes a push can reach.
@@ -53,7 +49,7 @@ bool IsInReach(engine::Vector3 playerCell, engine::Vector3 boxCell) {
            MathUtil::IsHorizontalNeighbor(playerCell, boxCell);
 }
 
-bool IsInReach(Player* player, Actor* box) {
+bool IsInReach(PlayerBody* player, Actor* box) {
     return player && box && player->GetImage() && box->GetImage() &&
            IsInReach(MathUtil::GetGirdByImage(player->GetImage()),
                      MathUtil::GetGirdByImage(box->GetImage()));
@@ -68,7 +64,7 @@ void Pushable::Tick() {
     CheckIsGroundedThisFrame();
     if (IsAtRest(*gravity)) return;
     if (IsEnterPush()) {
-        if (Player* player = GetPlayer()) player->TryPush(selfActor);
+        if (PlayerBody* player = PlayerBody::Current()) player->TryPush(selfActor);
         SetNextGirdPos();
     }
     if (isEnterPushing && IsExitPush()) StopPush();
@@ -128,7 +124,7 @@ bool Pushable::IsAtRest(const Gravity& gravity) const {
     if (!registry->GetAbilityActors(AbilityType::CONVEYOR).empty() ||
         !registry->GetAbilityActors(AbilityType::NOGRAVITY).empty())
         return false;
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !player->GetImage()) return true;
     // The box's cell is the one kept with its place.
     return !IsInReach(MathUtil::GetGirdByImage(player->GetImage()), rest.cell);
@@ -155,11 +151,11 @@ void Pushable::CheckIsGroundedThisFrame() {
 // ---- push test ----
 
 bool Pushable::IsBePushing() {
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !selfActor || !player->GetImage() || !selfActor->GetImage()) return false;
     const TutorialState* tutorial = TutorialState::Current();
     if (tutorial && tutorial->isForbidPush) return false;
-    if (player->IsInState(PlayerStateSwitch::GetInstance())) return false;
+    if (player->IsInState(PlayerStateType::Switch)) return false;
 
     // Out of reach the answer is no: the keys and the holding tests are left unread.
     bool isPushing = IsInReach(player, selfActor) && IsCanBePush();
@@ -195,7 +191,7 @@ bool Pushable::IsCanBePush() {
     if (isLocked || !selfActor) return false;
     const Gravity* gravity = GetGravity();
     if (!gravity || !gravity->GetIsPlayerEnter() || !gravity->GetEnabled()) return false;
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player) return false;
     if (!player->IsGrounded() && !ActorManager::GetInstance()->IsPlayerInNoGravity()) return false;
     if (player->GetHealth() <= 0) return false;
@@ -221,7 +217,7 @@ bool Pushable::IsBePress() {
 bool Pushable::IsBeBlock() {
     if (!selfActor || !selfActor->GetImage()) return false;
     ActorManager* registry = ActorManager::GetInstance();
-    const Player* player = GetPlayer();
+    const PlayerBody* player = PlayerBody::Current();
     for (const engine::Ref<Actor>& entry : registry->GetAbilityActors(AbilityType::COLLISION)) {
         if (!ActorManager::IsLive(entry)) continue;
         Actor* other = entry.Get();
@@ -240,8 +236,8 @@ bool Pushable::IsBeBlock() {
     Actor* rightest = registry->GetRightestActor();
     if (!rightest || !rightest->GetImage() || MathUtil::GetGirdX(rightest) != column || !isInGird)
         return false;
-    const UIPageScene* page = GameController::GetUIPageScene();
-    const engine::BoxCollider2D* border = page ? page->GetColliderRight() : nullptr;
+    const LevelView* view = LevelView::Current();
+    const engine::BoxCollider2D* border = view ? view->GetColliderRight() : nullptr;
     if (!border) return false;
     // World positions in physics units: the border closer than one unit blocks.
     const float gap = (UIUtils::GetWorldPosition(border->GetTransform()).x -
@@ -271,7 +267,7 @@ bool Pushable::IsEnterPush() {
     isPrePushing = isPushing;
     if (!isEnter) return false;
     isEnterPushing = true;
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     isTowardRight = player && MathUtil::IsLeft(player, selfActor);
     prePos = PosOf(selfActor);
     return true;
@@ -303,7 +299,7 @@ bool Pushable::IsMoveToNextGird() {
 bool Pushable::IsExitPush() {
     Gravity* gravity = GetGravity();
     if (!selfActor || !gravity) return true;
-    const Keys keys = HeldKeys(GetPlayer());
+    const Keys keys = HeldKeys(PlayerBody::Current());
     const bool isKeyHeld = isTowardRight ? keys.right : keys.left;
     if (timePushing == 0.0f || !isKeyHeld) {
         if (isFreezeingX) return true;

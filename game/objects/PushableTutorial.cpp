@@ -1,5 +1,6 @@
 // The pushing tutorials: the steps a box moves on by the cell it reaches, and the arrows, locks
 // and events of the early story's pushing levels.
+#include <utility>
 #include <vector>
 
 #include "game/content/EventHub.h"
@@ -7,9 +8,8 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
-#include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/objects/Pushable.h"
 
 namespace twofold {
@@ -26,9 +26,9 @@ engine::Vector2 CentreOf(int col, int row) {
 }
 
 // The first `count` of three arrows, after hiding the old ones.
-void ShowArrows(UIPageScene* page, int count, const std::vector<engine::Vector2>& pos,
+void ShowArrows(int count, const std::vector<engine::Vector2>& pos,
                 const std::vector<engine::Vector2>& dirs) {
-    page->HideTutorialArrow();
+    EventHub::Raise(TutorialArrowsHidden{});
     std::vector<bool> isShow(3, false);
     for (int i = 0; i < count; ++i)
         isShow[static_cast<size_t>(i)] = true;
@@ -36,13 +36,13 @@ void ShowArrows(UIPageScene* page, int count, const std::vector<engine::Vector2>
     std::vector<engine::Vector2> allDirs = dirs;
     allPos.resize(3, pos.front());
     allDirs.resize(3, dirs.front());
-    page->ShowTutorialArrow(isShow, allPos, allDirs);
+    EventHub::Raise(TutorialArrowsShown{std::move(isShow), std::move(allPos), std::move(allDirs)});
 }
 
 // Every lock released, then one on the cell.
-void LockOnly(UIPageScene* page, engine::Vector2 cell) {
-    page->ShowTutorialUnLockAll();
-    page->ShowTutorialLock({true, false, false}, {cell, cell, cell});
+void LockOnly(engine::Vector2 cell) {
+    EventHub::Raise(TutorialLocksReleased{});
+    EventHub::Raise(TutorialLocksShown{{true, false, false}, {cell, cell, cell}});
 }
 
 void ShowLaserDetailLater() {
@@ -62,7 +62,8 @@ void Pushable::CheckTutorial() {
     const int c = engine::Mathf::TruncToInt(cell.x);
     const int r = engine::Mathf::TruncToInt(cell.y);
     const bool isFlag = selfActor->IsExistAbility(AbilityType::FLAG);
-    UIPageScene* page = GameController::GetUIPageScene();
+    // The arrows, locks and events below belong to a shown level.
+    const bool isLevelShown = LevelView::Current() != nullptr;
 
     const auto step = [](int to, AbilityTutorial next) {
         EventHub::Raise(AbilityTutorialStepped{next, to});
@@ -76,36 +77,36 @@ void Pushable::CheckTutorial() {
         step(5, AbilityTutorial::Boom);
     if (isBoomMap && tutorial->indexOfTutorial == 1 && c >= 14 && r <= 4 && isFlag)
         step(2, AbilityTutorial::Boom);
-    if (MapDataUtils::IsCanDoBubbleTutorial() && tutorial->indexOfTutorial == 6 && c >= 19 && page)
-        page->HideTutorialArrow();
+    if (MapDataUtils::IsCanDoBubbleTutorial() && tutorial->indexOfTutorial == 6 && c >= 19)
+        EventHub::Raise(TutorialArrowsHidden{});
     const bool isNogravityMap = MapDataUtils::IsCanDoNogravityTutorial();
     if (isNogravityMap && tutorial->indexOfTutorial == 2 && c >= 21 && !isFlag)
         step(3, AbilityTutorial::Nogravity);
     if (isNogravityMap && tutorial->indexOfTutorial == 1 && c >= 21 && isFlag)
         step(2, AbilityTutorial::Nogravity);
 
-    if (!page) return;
+    if (!isLevelShown) return;
     if (TutorialState::IsInTutorialNow(TutorialType::EnterTheDoor)) {
         if (IsCell(c, r, 15, 7)) {
-            ShowArrows(page, 1, {CentreOf(16, 8)}, {LEFT});
+            ShowArrows(1, {CentreOf(16, 8)}, {LEFT});
             EventHub::Raise(AnalyticsEvent{"Tutorial28"});
         } else if (IsCell(c, r, 12, 4)) {
-            ShowArrows(page, 2, {CentreOf(13, 7), CentreOf(15, 8)}, {RIGHT, DOWN});
+            ShowArrows(2, {CentreOf(13, 7), CentreOf(15, 8)}, {RIGHT, DOWN});
             ShowLaserDetailLater();
-            LockOnly(page, {17.0f, 8.0f});
+            LockOnly({17.0f, 8.0f});
             EventHub::Raise(AnalyticsEvent{"Tutorial26"});
         }
     } else if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
-        if (c >= 18) page->HideTutorialArrow();
+        if (c >= 18) EventHub::Raise(TutorialArrowsHidden{});
     } else if (TutorialState::IsInTutorialNow(TutorialType::GetPiece)) {
         if (IsCell(c, r, 12, 9)) {
-            ShowArrows(page, 1, {CentreOf(15, 5)}, {DOWN});
+            ShowArrows(1, {CentreOf(15, 5)}, {DOWN});
             EventHub::Raise(AnalyticsEvent{"Tutorial49"});
         } else if (IsCell(c, r, 14, 7)) {
-            page->ShowRestartDialog();
+            EventHub::Raise(RestartDialogShown{});
         } else if (IsCell(c, r, 15, 7)) {
-            ShowArrows(page, 1, {CentreOf(10, 9)}, {RIGHT});
-            LockOnly(page, {15.0f, 7.0f});
+            ShowArrows(1, {CentreOf(10, 9)}, {RIGHT});
+            LockOnly({15.0f, 7.0f});
             EventHub::Raise(AnalyticsEvent{"Tutorial50"});
         }
     }

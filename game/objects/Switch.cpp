@@ -14,6 +14,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
@@ -24,7 +25,6 @@
 #include "game/objects/PressSwitch.h"
 #include "game/objects/Trigger.h"
 #include "game/objects/WrenchSwitch.h"
-#include "game/player/Player.h"
 
 namespace twofold {
 
@@ -264,7 +264,7 @@ bool Switch::IsNoObjectInRegion() {
 void Switch::OnEnterSwitchRegion(bool isEnter) {
     if (!selfActor) return;
     ActionController* action = ActionController::GetInstance();
-    Player* player = GetPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (selfActor->IsExistAbility(AbilityType::WRENCHSWITCH)) {
         if (!isEnter || !player) {
             action->SetCurSwitch(nullptr);

@@ -39,7 +39,7 @@ class MemoryPoint : public Ability {
     // object is inactive.
     void CheckCover(bool isCover);
     // A covered jet cube shown again is forgotten; inside, the marker's plain picture returns.
-    void CheckIsBoomFly();
+    void CheckIsBoomFly() override;
     // The covered jet cube; null when none.
     Actor* GetActorBoom() const { return actorBoom.Get(); }
 

@@ -280,6 +280,38 @@ bool Player::IsInState(const State<Player>* state) {
     return EnsureStateMachine()->IsInState(state);
 }
 
+bool Player::IsInState(PlayerStateType state) {
+    switch (state) {
+        case PlayerStateType::Idle:
+            return IsInState(PlayerStateIdle::GetInstance());
+        case PlayerStateType::Run:
+            return IsInState(PlayerStateRun::GetInstance());
+        case PlayerStateType::Jump:
+            return IsInState(PlayerStateJump::GetInstance());
+        case PlayerStateType::SecondJump:
+            return IsInState(PlayerStateSecondJump::GetInstance());
+        case PlayerStateType::Fall:
+            return IsInState(PlayerStateFall::GetInstance());
+        case PlayerStateType::Land:
+            return IsInState(PlayerStateLand::GetInstance());
+        case PlayerStateType::Push:
+            return IsInState(PlayerStatePush::GetInstance());
+        case PlayerStateType::PutMemory:
+            return IsInState(PlayerStatePutMemory::GetInstance());
+        case PlayerStateType::Switch:
+            return IsInState(PlayerStateSwitch::GetInstance());
+        case PlayerStateType::CheckPoint:
+            return IsInState(PlayerStateCheckPoint::GetInstance());
+        case PlayerStateType::Hurt:
+            return IsInState(PlayerStateHurt::GetInstance());
+        case PlayerStateType::Dead:
+            return IsInState(PlayerStateDead::GetInstance());
+        case PlayerStateType::Reborn:
+            return IsInState(PlayerStateReborn::GetInstance());
+    }
+    return false;
+}
+
 bool Player::IsPreState(const State<Player>* state) {
     return EnsureStateMachine()->IsPreState(state);
 }
@@ -425,6 +457,11 @@ Player::MoveKeys Player::GetHeldMoveKeys() {
         heldKeysFrame = frame;
     }
     return heldKeys;
+}
+
+bool Player::GetIsIngoreAllInput() const {
+    const InputController* input = InputController::GetInstance();
+    return input && input->GetIsIngoreAllInput();
 }
 
 StateMachine<Player>* Player::EnsureStateMachine() {

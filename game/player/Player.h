@@ -68,7 +68,7 @@ class Player : public PlayerBody {
     void TryHurt() override;
     void TryDead();
     // Reborn: full health, then Idle at the next frame.
-    void TryReborn();
+    void TryReborn() override;
 
     bool IsCanJump();
     bool IsCanRun();
@@ -76,6 +76,7 @@ class Player : public PlayerBody {
 
     // ---- queries ----
     bool IsInState(const State<Player>* state);
+    bool IsInState(PlayerStateType state) override;
     bool IsPreState(const State<Player>* state);
     // Seconds of fixed steps since the last change.
     float GetTimeInCurState() const override;
@@ -183,13 +184,9 @@ class Player : public PlayerBody {
     static constexpr float OFFSET_RUN = -8.0f;
     static constexpr float OFFSET_OFF_LEDGE = -40.0f;
 
-    // The right and left controls held now: the touch buttons, or on PC the keys, which are read
-    // once a frame however many boxes ask.
-    struct MoveKeys {
-        bool right = false;
-        bool left = false;
-    };
-    MoveKeys GetHeldMoveKeys();
+    // The keys are read once a frame however many boxes ask.
+    MoveKeys GetHeldMoveKeys() override;
+    bool GetIsIngoreAllInput() const override;
 
   private:
     StateMachine<Player>* EnsureStateMachine();

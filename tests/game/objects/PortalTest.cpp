@@ -228,6 +228,7 @@ TEST(Portal, TheDoorHintOfTheFirstStoryStepIsGivenOnce) {
 
     level.portal->OnOverlapEnter(body);
     EXPECT_EQ(page->GetDialogText(), hint);
+    EXPECT_TRUE(page->GetHandClickPos().has_value()) << "the hand points at the Action button";
     page->HideDialog(false);
     page->ShowDialog("other");
     level.portal->OnOverlapEnter(body);

@@ -11,14 +11,22 @@
 #include "game/content/GameData.h"
 #include "game/content/MapData.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
 #include "game/objects/Gravity.h"
+#include "game/player/PlayerStateCheckPoint.h"
+#include "game/player/PlayerStateDead.h"
 #include "game/player/PlayerStateFall.h"
+#include "game/player/PlayerStateHurt.h"
 #include "game/player/PlayerStateIdle.h"
 #include "game/player/PlayerStateJump.h"
 #include "game/player/PlayerStateLand.h"
+#include "game/player/PlayerStatePush.h"
+#include "game/player/PlayerStatePutMemory.h"
+#include "game/player/PlayerStateReborn.h"
 #include "game/player/PlayerStateRun.h"
 #include "game/player/PlayerStateSecondJump.h"
+#include "game/player/PlayerStateSwitch.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/ProcessState.h"
@@ -302,6 +310,41 @@ TEST(Player, RunsToAndFroOnTheBenchmarkLevelUnderHeldKeys) {
     EXPECT_GT(rightmost, twofold::test::RunningKeys::TURN_LEFT_X);
     EXPECT_FALSE(player->IsFacingRight()) << "turned at the right end and running back";
     EXPECT_LT(twofold::UIUtils::GetPosition(player->GetRectTransform()).x, rightmost - 300.0f);
+}
+
+// Lower folders ask the player's state by name: each name answers for its own state only.
+TEST(Player, LowerFoldersSeeItsStateByName) {
+    using Type = twofold::PlayerStateType;
+    using Instance = twofold::State<Player>*;
+    const struct Case {
+        Type type;
+        Instance state;
+    } cases[] = {
+        {Type::Idle, twofold::PlayerStateIdle::GetInstance()},
+        {Type::Run, twofold::PlayerStateRun::GetInstance()},
+        {Type::Jump, twofold::PlayerStateJump::GetInstance()},
+        {Type::SecondJump, twofold::PlayerStateSecondJump::GetInstance()},
+        {Type::Fall, twofold::PlayerStateFall::GetInstance()},
+        {Type::Land, twofold::PlayerStateLand::GetInstance()},
+        {Type::Push, twofold::PlayerStatePush::GetInstance()},
+        {Type::PutMemory, twofold::PlayerStatePutMemory::GetInstance()},
+        {Type::Switch, twofold::PlayerStateSwitch::GetInstance()},
+        {Type::CheckPoint, twofold::PlayerStateCheckPoint::GetInstance()},
+        {Type::Hurt, twofold::PlayerStateHurt::GetInstance()},
+        {Type::Dead, twofold::PlayerStateDead::GetInstance()},
+        {Type::Reborn, twofold::PlayerStateReborn::GetInstance()},
+    };
+    Level level(FloorAnd({}));
+    ASSERT_NE(level.player, nullptr);
+    twofold::PlayerBody* body = twofold::PlayerBody::Current();
+    ASSERT_EQ(body, level.player) << "the level flow's player is the one lower folders see";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        level.player->GetStateMachine()->ChangeState(c.state);
+        ASSERT_TRUE(level.player->IsInState(c.state));
+        for (const Case& other : cases)
+            EXPECT_EQ(body->IsInState(other.type), other.state == c.state);
+    }
 }
 
 }  // namespace
