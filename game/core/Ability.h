@@ -80,6 +80,8 @@ class Ability : public engine::HookHearer {
     virtual bool IsBePushing() { return false; }
     // No-gravity zone tile: `actor` stands in its grid cell.
     virtual bool IsInNoGravity(Actor*) const { return false; }
+    // Asked by the level flow. Portal: carries the player now.
+    virtual bool IsTransfering() const { return false; }
 
     // The inside world is shown (the run state's flag).
     bool IsInside() const;

@@ -43,6 +43,12 @@ class PlayerBody : public Actor {
     virtual Actor* GetLeftRaycastHitActor() const = 0;
     virtual Actor* GetRightRaycastHitActor() const = 0;
 
+    // ---- asked by the level flow ----
+    // Reborn: full health, then Idle at the next frame.
+    virtual void TryReborn() = 0;
+    // The player's grid cell (column, row), refreshed every frame.
+    virtual engine::Vector2 GetGridPos() const = 0;
+
   private:
     static inline engine::Ref<PlayerBody> current;
     TWOFOLD_REGISTER_RESET(PlayerBody, Statics, [] { current = nullptr; });

@@ -1,5 +1,6 @@
 #include "game/frontend/GameWiring.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
 #include "game/content/MapData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -44,6 +46,8 @@
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
 #include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
+#include "game/player/SuccessPoint.h"
 #include "game/story/HomeFindYourSelf.h"
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
@@ -51,6 +55,7 @@
 #include "game/story/VideoController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
+#include "game/ui/WaitTips.h"
 
 namespace twofold {
 
@@ -475,6 +480,93 @@ void WireObjectsAndPlayer() {
     });
 }
 
+// What the level flow tells the level page while there is one.
+template <class Event>
+void OnLevelPage(void (*act)(UIPageScene&, const Event&)) {
+    EventHub::Subscribe<Event>([act](const Event& event) {
+        if (UIPageScene* page = GameController::GetUIPageScene()) act(*page, event);
+    });
+}
+
+// Story scene i: its entry and its update, one per frame of the story state.
+using StroyStep = void (StroyController::*)();
+struct StroyScene {
+    StroyStep onEnter;
+    StroyStep onUpdate;
+};
+constexpr std::array<StroyScene, 7> STROY_SCENES{{
+    {&StroyController::OnEnterStroy1, &StroyController::OnUpdateStroy1},
+    {&StroyController::OnEnterStroy2, &StroyController::OnUpdateStroy2},
+    {&StroyController::OnEnterStroy3, &StroyController::OnUpdateStroy3},
+    {&StroyController::OnEnterStroy4, &StroyController::OnUpdateStroy4},
+    {&StroyController::OnEnterStroy5, &StroyController::OnUpdateStroy5},
+    {&StroyController::OnEnterStroy6, &StroyController::OnUpdateStroy6},
+    {&StroyController::OnEnterStroy7, &StroyController::OnUpdateStroy7},
+}};
+
+void RunStoryStep(const StoryStepDue& event) {
+    StroyController* stroy = StroyController::GetInstance();
+    if (event.stroyIndex < 0 || event.stroyIndex >= static_cast<int>(STROY_SCENES.size())) return;
+    const StroyScene& scene = STROY_SCENES[static_cast<size_t>(event.stroyIndex)];
+    (stroy->*(event.isEnter ? scene.onEnter : scene.onUpdate))();
+}
+
+void ShowWorldOfSuccessPoints(const ChapterBoardContinued&) {
+    ActorManager::ActorList& actors =
+        ActorManager::GetInstance()->GetAbilityActors(AbilityType::SUCCESSPOINT);
+    // By index against the live count: a call may change the list.
+    for (size_t i = 0; i < actors.size(); ++i) {
+        if (!ActorManager::IsLive(actors[i])) continue;
+        if (SuccessPoint* point = actors[i]->GetAbility<SuccessPoint>(AbilityType::SUCCESSPOINT))
+            point->ShowWorld();
+    }
+}
+
+// What the level flow's states tell the level page, the input, the tutorials and the story.
+void WireLevelFlowTells() {
+    OnLevelPage(
+        +[](UIPageScene& page, const ChapterBoardShown& e) { page.ShowCG(e.isShowFindYourSelf); });
+    OnLevelPage(+[](UIPageScene& page, const MaskTextShown& e) {
+        page.ShowMaskText(e.indexofStart, e.length);
+    });
+    OnLevelPage(+[](UIPageScene& page, const LevelDialogOffered& e) {
+        if (!page.GetIsShowDialogText()) page.ShowDialog(GameString::GetString(e.textLine));
+    });
+    OnLevelPage(+[](UIPageScene& page, const TextTipShown& e) { page.ShowTextTip(e.posIndex); });
+    OnLevelPage(+[](UIPageScene& page, const TextTipHidden& e) { page.HideTextTip(e.hidefoever); });
+    OnLevelPage(
+        +[](UIPageScene& page, const PlayingTimePassed& e) { page.OnPlayingTimeChange(e.dt); });
+    OnLevelPage(+[](UIPageScene& page, const IdleTimePassed& e) { page.OnIdleTimeChange(e.dt); });
+    OnLevelPage(+[](UIPageScene& page, const IdleTimeSet& e) { page.idleTime = e.seconds; });
+    OnLevelPage(+[](UIPageScene& page, const TutorialArrowsShown& e) {
+        page.ShowTutorialArrow(e.isShowArrow, e.pos, e.towardDir);
+    });
+    OnLevelPage(
+        +[](UIPageScene& page, const TutorialLocksReleased&) { page.ShowTutorialUnLockAll(); });
+    OnLevelPage(+[](UIPageScene& page, const TutorialLocksShown& e) {
+        page.ShowTutorialLock(e.isShowLock, e.pos);
+    });
+    OnLevelPage(+[](UIPageScene& page, const HudButtonsHidden&) { page.HideAllButton(); });
+    OnLevelPage(+[](UIPageScene& page, const MovieStyleShown&) { page.ShowMovieStyle(); });
+    OnLevelPage(
+        +[](UIPageScene& page, const MovieStyleHidden& e) { page.HideMovieStyle(e.isSetActive); });
+    OnLevelPage(+[](UIPageScene& page, const LevelWaitTipShown& e) {
+        if (WaitTips* tips = page.waitTips.Get())
+            tips->ShowWaitTip(GameString::GetString(e.textLine), e.isShowCloseBtn);
+    });
+    EventHub::Subscribe<AllInputIgnored>([](const AllInputIgnored& event) {
+        if (InputController* input = InputController::GetInstance())
+            input->SetIsIngoreAllInput(event.isIngore);
+    });
+    OnTutorial<TutorialIndexSet>([](TutorialController& tutorial, const TutorialIndexSet& event) {
+        tutorial.SetIndexOfTutorial(event.index);
+    });
+    OnTutorial<TutorialSceneReset>(
+        [](TutorialController& tutorial, const TutorialSceneReset&) { tutorial.ResetTutorial(); });
+    EventHub::Subscribe<StoryStepDue>(RunStoryStep);
+    EventHub::Subscribe<ChapterBoardContinued>(ShowWorldOfSuccessPoints);
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -488,6 +580,7 @@ void WireGameEvents() {
     WireLevelPage();
     WireLevelSidePages();
     WireObjectsAndPlayer();
+    WireLevelFlowTells();
 }
 
 }  // namespace twofold
