@@ -526,11 +526,11 @@ void ShowWorldOfSuccessPoints(const ChapterBoardContinued&) {
 void WireLevelFlowTells() {
     OnLevelPage(
         +[](UIPageScene& page, const ChapterBoardShown& e) { page.ShowCG(e.isShowFindYourSelf); });
-    OnLevelPage(+[](UIPageScene& page, const MaskTextShown& e) {
-        page.ShowMaskText(e.indexofStart, e.length);
+    OnLevelPage(+[](UIPageScene& page, const MaskTextShown& mask) {
+        page.ShowMaskText(mask.indexofStart, mask.length);
     });
-    OnLevelPage(+[](UIPageScene& page, const LevelDialogOffered& e) {
-        if (!page.GetIsShowDialogText()) page.ShowDialog(GameString::GetString(e.textLine));
+    OnLevelPage(+[](UIPageScene& page, const LevelDialogOffered& offer) {
+        if (!page.GetIsShowDialogText()) page.ShowDialog(GameString::GetString(offer.textLine));
     });
     OnLevelPage(+[](UIPageScene& page, const TextTipShown& e) { page.ShowTextTip(e.posIndex); });
     OnLevelPage(+[](UIPageScene& page, const TextTipHidden& e) { page.HideTextTip(e.hidefoever); });
@@ -550,9 +550,9 @@ void WireLevelFlowTells() {
     OnLevelPage(+[](UIPageScene& page, const MovieStyleShown&) { page.ShowMovieStyle(); });
     OnLevelPage(
         +[](UIPageScene& page, const MovieStyleHidden& e) { page.HideMovieStyle(e.isSetActive); });
-    OnLevelPage(+[](UIPageScene& page, const LevelWaitTipShown& e) {
+    OnLevelPage(+[](UIPageScene& page, const LevelWaitTipShown& tip) {
         if (WaitTips* tips = page.waitTips.Get())
-            tips->ShowWaitTip(GameString::GetString(e.textLine), e.isShowCloseBtn);
+            tips->ShowWaitTip(GameString::GetString(tip.textLine), tip.isShowCloseBtn);
     });
     EventHub::Subscribe<AllInputIgnored>([](const AllInputIgnored& event) {
         if (InputController* input = InputController::GetInstance())
