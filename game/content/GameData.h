@@ -44,6 +44,8 @@ class GameData {
     static inline int curLevelDLC7 = 0;
     static inline int curLevelDLC8 = 0;
     static inline int curLevelDLC9 = 0;
+    // The trial skin the pack-3 hub's egg gives.
+    static constexpr int SKIN_OF_EGG = 2;
     // Skin worn now; the chosen skin while a temporary one is worn.
     static inline int indexOfPlayer = 0;
     static inline int indexOfRealPlayer = 0;

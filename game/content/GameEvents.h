@@ -435,4 +435,84 @@ struct GameOverFadeShown {
     int mapIDForDLC = 0;
 };
 
+// Level flow to the level page, the input, the tutorials and the story
+
+// The chapter board shows (false) or the find-yourself board (true).
+struct ChapterBoardShown {
+    bool isShowFindYourSelf = false;
+};
+
+// The chapter board was touched past: every success point of the level shows the world.
+struct ChapterBoardContinued {};
+
+// `length` lines from language line `indexofStart` are revealed on the mask.
+struct MaskTextShown {
+    int indexofStart = 0;
+    int length = 0;
+};
+
+// The speech dialog shows language line `textLine` unless it shows a text already.
+struct LevelDialogOffered {
+    int textLine = 0;
+};
+
+// The text tip over the player on the first level shows at `posIndex`, or goes (for good when
+// hidefoever).
+struct TextTipShown {
+    int posIndex = 0;
+};
+struct TextTipHidden {
+    bool hidefoever = false;
+};
+
+// A frame of play passed: the community timer counts `dt` seconds, or the AD button's idle
+// countdown does.
+struct PlayingTimePassed {
+    float dt = 0.0f;
+};
+struct IdleTimePassed {
+    float dt = 0.0f;
+};
+
+// The AD button's idle countdown is set to `seconds`.
+struct IdleTimeSet {
+    float seconds = 0.0f;
+};
+
+// Every HUD button and the direction pad hide.
+struct HudButtonsHidden {};
+
+// The letterbox bars slide in, or out (off at once when isSetActive).
+struct MovieStyleShown {};
+struct MovieStyleHidden {
+    bool isSetActive = false;
+};
+
+// The level page's wait tip shows language line `textLine` (with its close button when
+// isShowCloseBtn).
+struct LevelWaitTipShown {
+    int textLine = 0;
+    bool isShowCloseBtn = false;
+};
+
+// Every game input is ignored from now on (true), or heard again.
+struct AllInputIgnored {
+    bool isIngore = false;
+};
+
+// The running ability tutorial's step index is set to `index` (nothing runs).
+struct TutorialIndexSet {
+    int index = 0;
+};
+
+// The tutorial puts back the scene it saved.
+struct TutorialSceneReset {};
+
+// A frame of story scene `stroyIndex` (0..6; another index is no scene): its entry (isEnter)
+// or its update.
+struct StoryStepDue {
+    int stroyIndex = 0;
+    bool isEnter = false;
+};
+
 }  // namespace twofold

@@ -80,6 +80,8 @@ class Ability : public engine::HookHearer {
     virtual bool IsBePushing() { return false; }
     // No-gravity zone tile: `actor` stands in its grid cell.
     virtual bool IsInNoGravity(Actor*) const { return false; }
+    // Asked by the level flow. Portal: carries the player now.
+    virtual bool IsTransfering() const { return false; }
 
     // What the level objects ask of abilities other folders define.
     // Something the jet cube covers: a covered cube that shows again is forgotten.

@@ -74,6 +74,10 @@ class PlayerBody : public Actor {
     // All input is locked by the input controller; false without one.
     virtual bool GetIsIngoreAllInput() const = 0;
 
+    // ---- asked by the level flow ----
+    // The player's grid cell (column, row), refreshed every frame.
+    virtual engine::Vector2 GetGridPos() const = 0;
+
   private:
     static inline engine::Ref<PlayerBody> current;
     TWOFOLD_REGISTER_RESET(PlayerBody, Statics, [] { current = nullptr; });

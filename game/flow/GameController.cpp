@@ -5,18 +5,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/content/ButtonType.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
-#include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PlayerBody.h"
 #include "game/flow/GameControllerStateCG.h"
@@ -28,26 +30,22 @@
 #include "game/flow/GameControllerStateStart.h"
 #include "game/flow/GameControllerStateStory.h"
 #include "game/flow/GameControllerStateSuccess.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/MaterialHelper.h"
-#include "game/objects/Portal.h"
 #include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 #include "game/story/UIPageHomeInside.h"
 #include "game/ui/UIPage.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
-#include "game/ui/WaitTips.h"
 
 namespace twofold {
 
 namespace {
 
 TutorialType CurTutorialType() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial ? tutorial->GetCurTutorialType() : TutorialType::Null;
+    const TutorialState* tutorial = TutorialState::Current();
+    return tutorial ? tutorial->curTutorialType : TutorialType::Null;
 }
 
 }  // namespace
@@ -102,7 +100,7 @@ Player* GameController::GetCurPlayer() {
 
 UIPageScene* GameController::GetUIPageScene() {
     UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetPage<UIPageScene>() : nullptr;
+    return root ? root->GetUIPageScene() : nullptr;
 }
 
 StateMachine<GameController>* GameController::EnsureStateMachine() {
@@ -134,7 +132,7 @@ bool GameController::IsCanEnterPause() const {
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL)) {
         if (!ActorManager::IsLive(entry)) continue;
-        const Portal* portal = entry->GetAbility<Portal>(AbilityType::PORTAL);
+        const Ability* portal = entry->GetAbility<Ability>(AbilityType::PORTAL);
         return !portal || !portal->IsTransfering();
     }
     return true;
@@ -178,11 +176,9 @@ void GameController::TryStartNextGame() {
 
 void GameController::OnMapRefused(int mapID, const MapFileError& error) {
     engine::Log::Error("level " + std::to_string(mapID) + " cannot be opened: " + error.Message());
-    UIPageScene* page = GetUIPageScene();
-    if (WaitTips* tips = page ? page->waitTips.Get() : nullptr) {
-        tips->ShowWaitTip(
-            GameString::GetString(error.isMissing ? TEXT_MAP_NOT_IN_BUILD : TEXT_MAP_UNREADABLE),
-            true);
+    if (GetUIPageScene()) {
+        EventHub::Raise(
+            LevelWaitTipShown{error.isMissing ? TEXT_MAP_NOT_IN_BUILD : TEXT_MAP_UNREADABLE, true});
     }
     if (IsInState(GameControllerStatePause::GetInstance())) TryPlaying();
 }
@@ -197,7 +193,7 @@ void GameController::TryChangeToInsideWorld() {
         AudioController::GetInstance()->Play(isNewYear ? MusicType::newyearTopic
                                                        : MusicType::inside);
     }
-    if (UIPageScene* page = GetUIPageScene()) page->SetButtonDisable(ButtonType::Button_PutMemory);
+    EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
 }
 
 void GameController::TryChangeToOutsideWorld() {
@@ -205,7 +201,7 @@ void GameController::TryChangeToOutsideWorld() {
     data->SetIsInside(false);
     ActorManager::GetInstance()->OnGameChangeToOutsideWorld();
     EventHub::Raise(WorldSideChangedEvent{false});
-    UIPageScene* page = GetUIPageScene();
+    const bool hasPage = GetUIPageScene() != nullptr;
     const int mapID = data->GetCurMapID();
     if (GameData::isFinishAllTutorial || CurTutorialType() != TutorialType::Stroy_1) {
         switch (MapDataUtils::GetSceneIndex(mapID)) {
@@ -225,16 +221,14 @@ void GameController::TryChangeToOutsideWorld() {
                 break;
         }
     }
-    if (!page) return;
+    if (!hasPage) return;
     if (GameData::isFinishAllTutorial || GameData::isPlayFromTutorial ||
         RunMode::isPlayNetworkMap || GameSetting::IS_OPEN_EDITOR) {
-        if (data->IsCanPutMemoryPoint())
-            page->SetButtonEnable(ButtonType::Button_PutMemory);
-        else
-            page->SetButtonDisable(ButtonType::Button_PutMemory);
+        EventHub::Raise(
+            HudButtonDimmed{ButtonType::Button_PutMemory, !data->IsCanPutMemoryPoint()});
     }
     if (MapDataUtils::IsDLC(mapID) && data->IsCanPutMemoryPoint())
-        page->SetButtonEnable(ButtonType::Button_PutMemory);
+        EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, false});
 }
 
 void GameController::TryTransfer() {
@@ -270,6 +264,10 @@ Player* GameController::GetPlayer() const {
     return player.Get();
 }
 
+PlayerBody* GameController::GetPlayerBody() const {
+    return player.Get();
+}
+
 void GameController::CreatPlayer() {
     if (player) return;
     engine::Image* image = UIUtils::CreatImage();
@@ -281,8 +279,8 @@ void GameController::CreatPlayer() {
     UIPage* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
     if (home && home->IsShowing()) {
         UIUtils::SetParent(object->GetTransform(), home->GetTransform(), false);
-    } else if (UIPageScene* page = GetUIPageScene()) {
-        MathUtil::SetInParent(page->GetParentTransform(MathUtil::LAYER_PLAYER),
+    } else if (LevelView* view = GetUIPageScene() ? LevelView::Current() : nullptr) {
+        MathUtil::SetInParent(view->GetParentTransform(MathUtil::LAYER_PLAYER),
                               object->GetTransform(), MathUtil::LAYER_PLAYER, false);
     }
     object->SetLayer(MathUtil::EngineLayer_Player);

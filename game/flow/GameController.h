@@ -10,6 +10,7 @@
 namespace twofold {
 
 class Player;
+class PlayerBody;
 class UIPageScene;
 struct MapFileError;
 
@@ -82,6 +83,8 @@ class GameController : public BaseBehaviour {
 
     // The level's player, or null before one is created.
     Player* GetPlayer() const;
+    // The same player as the folders below the player see it.
+    PlayerBody* GetPlayerBody() const;
     // A fresh "player" image on the player layer under the layer -20 container (or the home
     // interior while it shows); nothing when a player exists.
     void CreatPlayer();

@@ -4,16 +4,10 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
-#include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
-#include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
+#include "game/content/TutorialState.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
-#include "game/player/InputController.h"
-#include "game/player/Player.h"
-#include "game/player/SuccessPoint.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -27,12 +21,12 @@ constexpr int MASK_TEXT_LENGTH = 6;
 constexpr int TEXT_TOUCH_CONTINUE = 85;
 
 void SetIgnoreAllInput(bool value) {
-    if (InputController* input = InputController::GetInstance()) input->SetIsIngoreAllInput(value);
+    EventHub::Raise(AllInputIgnored{value});
 }
 
 bool IsEagleBack() {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    return tutorial && tutorial->GetCurTutorialType() == TutorialType::EagleBack;
+    const TutorialState* tutorial = TutorialState::Current();
+    return tutorial && tutorial->curTutorialType == TutorialType::EagleBack;
 }
 
 // Read from the platform directly: game input is being ignored in this state.
@@ -40,23 +34,12 @@ bool IsContinuePressed() {
     return engine::Input::GetKeyDown(engine::KeyCode::Return) || engine::Input::TouchCount() > 0;
 }
 
-void ShowWorldOfSuccessPoints() {
-    ActorManager::ActorList& actors =
-        ActorManager::GetInstance()->GetAbilityActors(AbilityType::SUCCESSPOINT);
-    // By index against the live count: a call may change the list.
-    for (std::size_t i = 0; i < actors.size(); ++i) {
-        if (!ActorManager::IsLive(actors[i])) continue;
-        if (SuccessPoint* point = actors[i]->GetAbility<SuccessPoint>(AbilityType::SUCCESSPOINT))
-            point->ShowWorld();
-    }
-}
-
 }  // namespace
 
 void GameControllerStateCG::OnEnter(GameController* owner) {
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->ShowCG(false);
+    EventHub::Raise(ChapterBoardShown{false});
     SetIgnoreAllInput(true);
-    if (Player* player = owner->GetPlayer()) player->TryIdle();
+    if (PlayerBody* player = owner->GetPlayerBody()) player->TryIdle();
     GameDataController* data = GameDataController::GetInstance();
     data->SetIsPlayedMovie(false);
     data->SetIsCGShowWorldDone(false);
@@ -75,17 +58,16 @@ void GameControllerStateCG::Tick(GameController* owner) {
         return;
     }
 
-    UIPageScene* page = GameController::GetUIPageScene();
+    const bool hasPage = GameController::GetUIPageScene() != nullptr;
     const bool isEagleBack = IsEagleBack();
-    if (time > TIME_MASK_TEXT && isEagleBack && page)
-        page->ShowMaskText(MASK_TEXT_START, MASK_TEXT_LENGTH);
+    if (time > TIME_MASK_TEXT && isEagleBack && hasPage)
+        EventHub::Raise(MaskTextShown{MASK_TEXT_START, MASK_TEXT_LENGTH});
     if (time > TIME_TOUCH_CONTINUE && !isEagleBack) {
-        if (page && !page->GetIsShowDialogText())
-            page->ShowDialog(GameString::GetString(TEXT_TOUCH_CONTINUE));
+        if (hasPage) EventHub::Raise(LevelDialogOffered{TEXT_TOUCH_CONTINUE});
         if (!data->GetIsCGShowWorldDone() && IsContinuePressed()) {
             // Set first: a success point may leave this state from inside ShowWorld.
             data->SetIsCGShowWorldDone(true);
-            ShowWorldOfSuccessPoints();
+            EventHub::Raise(ChapterBoardContinued{});
         }
     }
 }

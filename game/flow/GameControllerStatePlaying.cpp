@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "game/content/EventHub.h"
@@ -12,13 +11,10 @@
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
 #include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/TimeHelper.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
-#include "game/player/InputController.h"
-#include "game/player/Player.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
@@ -42,10 +38,9 @@ int FirstLevelTip(engine::Vector2 cell) {
     return -1;
 }
 
+// The phone editor's page shows exactly while the phone editor is open.
 bool IsPhoneEditorActive() {
-    UIRoot* root = UIRoot::GetInstance();
-    const UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr;
-    return editor && editor->GetGameObject()->ActiveInHierarchy();
+    return RunMode::isOpenEditor && RunMode::isUseForPhoneEditor;
 }
 
 }  // namespace
@@ -55,29 +50,29 @@ void GameControllerStatePlaying::OnEnter(GameController*) {
     if (data->GetIsReadScene()) {
         data->ReadAllAtBlackScreen(false);
         data->SetIsReadScene(false);
-        if (InputController* input = InputController::GetInstance())
-            input->SetIsIngoreAllInput(false);
+        EventHub::Raise(AllInputIgnored{false});
     }
     ActorManager::GetInstance()->OnGameStateEnterPlaying();
     EventHub::Raise(LevelPlayingEvent{});
 }
 
 void GameControllerStatePlaying::Tick(GameController* owner) {
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (!page) return;
-    const int mapID = page->GetCurMapID();
-    Player* player = owner->GetPlayer();
+    const LevelView* view = GameController::GetUIPageScene() ? LevelView::Current() : nullptr;
+    if (!view) return;
+    const int mapID = view->GetCurMapID();
+    PlayerBody* player = owner->GetPlayerBody();
 
     if (GameData::curLevel <= 0 && mapID == 1 && !IsPhoneEditorActive()) {
-        const int tip = GameController::IsInside() && player ? FirstLevelTip(player->gridPos) : -1;
+        const int tip =
+            GameController::IsInside() && player ? FirstLevelTip(player->GetGridPos()) : -1;
         if (tip < 0)
-            page->HideTextTip(0);
+            EventHub::Raise(TextTipHidden{false});
         else
-            page->ShowTextTip(tip);
+            EventHub::Raise(TextTipShown{tip});
     }
 
     if (!GameData::isTempPlayer && MapDataUtils::IsToDLCMap6(mapID) && player &&
-        IsCell(player->gridPos, SKIN_CELL.x, SKIN_CELL.y)) {
+        IsCell(player->GetGridPos(), SKIN_CELL.x, SKIN_CELL.y)) {
         player->TryReborn();
         const int index = engine::Random::Shared().Range(0, static_cast<int>(SKINS_OF_CELL.size()));
         GameData::ChangeSkin(SKINS_OF_CELL[static_cast<size_t>(index)], true);
@@ -85,9 +80,9 @@ void GameControllerStatePlaying::Tick(GameController* owner) {
 
     const float dt = TimeHelper::GetDeltaTime();
     if (MapDataUtils::IsNetworkMap(mapID) || RunMode::isPlayingFromEditor) {
-        if (!GameDataController::isSuccessed) page->OnPlayingTimeChange(dt);
+        if (!GameDataController::isSuccessed) EventHub::Raise(PlayingTimePassed{dt});
     } else if (MapDataUtils::IsMainLevel(mapID)) {
-        page->OnIdleTimeChange(dt);
+        EventHub::Raise(IdleTimePassed{dt});
     }
 }
 

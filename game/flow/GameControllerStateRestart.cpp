@@ -11,14 +11,13 @@
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
-#include "game/player/Player.h"
-#include "game/story/TutorialController.h"
 
 namespace twofold {
 
@@ -35,31 +34,32 @@ engine::Vector2 ScreenPosOfCell(int col, int row) {
 }
 
 // The first level's door marks again: two arrows, every lock released, two locks, the hint.
-void ShowEnterTheDoorMarks(UIPageScene* page) {
+void ShowEnterTheDoorMarks() {
     const std::vector<bool> isShow{true, true, false};
-    page->ShowTutorialArrow(isShow,
+    EventHub::Raise(
+        TutorialArrowsShown{isShow,
                             {ScreenPosOfCell(8, 4), ScreenPosOfCell(12, 5), ScreenPosOfCell(8, 4)},
-                            {RIGHT, DOWN, RIGHT});
-    page->ShowTutorialUnLockAll();
-    page->ShowTutorialLock(isShow, {{14.0f, 7.0f}, {17.0f, 8.0f}, {14.0f, 7.0f}});
-    page->ShowDialog(GameString::GetString(TEXT_ENTER_THE_DOOR));
+                            {RIGHT, DOWN, RIGHT}});
+    EventHub::Raise(TutorialLocksReleased{});
+    EventHub::Raise(TutorialLocksShown{isShow, {{14.0f, 7.0f}, {17.0f, 8.0f}, {14.0f, 7.0f}}});
+    EventHub::Raise(LevelDialogShown{GameString::GetString(TEXT_ENTER_THE_DOOR)});
 }
 
 // The early story keeps its own restart; false when the restart is to stop here.
-bool RunTutorialRestart(UIPageScene* page, int mapID) {
+bool RunTutorialRestart(bool hasPage, int mapID) {
     if (GameData::isFinishAllTutorial || MapDataUtils::IsDLC(mapID) || RunMode::isPlayNetworkMap ||
         RunMode::isPlayingFromEditor)
         return true;
-    TutorialController* tutorial = TutorialController::GetInstance();
-    const TutorialType type = tutorial ? tutorial->GetCurTutorialType() : TutorialType::Null;
-    if (type == TutorialType::GetPiece && page)
-        page->ShowDialog(GameString::GetString(TEXT_GET_PIECE));
+    const TutorialState* tutorial = TutorialState::Current();
+    const TutorialType type = tutorial ? tutorial->curTutorialType : TutorialType::Null;
+    if (type == TutorialType::GetPiece && hasPage)
+        EventHub::Raise(LevelDialogShown{GameString::GetString(TEXT_GET_PIECE)});
     if (type == TutorialType::PutMemory_2 || type == TutorialType::GetPiece ||
         type == TutorialType::EagleBack) {
-        tutorial->ResetTutorial();
+        EventHub::Raise(TutorialSceneReset{});
         return false;
     }
-    if (!GameData::isPlayFromTutorial && page) ShowEnterTheDoorMarks(page);
+    if (!GameData::isPlayFromTutorial && hasPage) ShowEnterTheDoorMarks();
     return true;
 }
 
@@ -74,9 +74,9 @@ bool IsAnyAbilityTutorialGateOpen() {
 }  // namespace
 
 void GameControllerStateRestart::OnEnter(GameController* owner) {
-    UIPageScene* page = GameController::GetUIPageScene();
+    const bool hasPage = GameController::GetUIPageScene() != nullptr;
     GameDataController* data = GameDataController::GetInstance();
-    if (!RunTutorialRestart(page, data->GetCurMapID())) return;
+    if (!RunTutorialRestart(hasPage, data->GetCurMapID())) return;
     if (RunMode::isPlayNetworkMap) EventHub::Raise(CommunityLevelRestartEvent{});
     // The rewind puts the level back itself when Playing begins.
     if (data->GetIsReadScene()) return;
@@ -88,17 +88,14 @@ void GameControllerStateRestart::OnEnter(GameController* owner) {
     ActorManager::GetInstance()->OnGameStateEnterRestart();
     PhysicsHelper::SetNormalGravity();
     EventHub::Raise(LevelRestartEvent{});
-    if (IsAnyAbilityTutorialGateOpen()) {
-        if (TutorialController* tutorial = TutorialController::GetInstance())
-            tutorial->SetIndexOfTutorial(0);
-    }
+    if (IsAnyAbilityTutorialGateOpen()) EventHub::Raise(TutorialIndexSet{0});
 }
 
 void GameControllerStateRestart::Tick(GameController*) {}
 
 void GameControllerStateRestart::FixedTick(GameController* owner) {
     owner->TryPlaying();
-    if (Player* player = owner->GetPlayer()) player->TryReborn();
+    if (PlayerBody* player = owner->GetPlayerBody()) player->TryReborn();
 }
 
 void GameControllerStateRestart::OnExit(GameController*) {}

@@ -20,14 +20,12 @@
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
-#include "game/objects/Egg.h"
-#include "game/player/Player.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
@@ -88,7 +86,7 @@ void CheckSkin(int mapID) {
     }
 }
 
-void CreatEgg(UIPageScene* page) {
+void CreatEgg(bool hasPage) {
     engine::Image* image = UIUtils::CreatImage();
     engine::GameObject* object = image->GetGameObject();
     object->SetName("egg_1");
@@ -96,8 +94,8 @@ void CreatEgg(UIPageScene* page) {
     UIUtils::SetNativeSize(image);
     Actor* egg = object->AddComponent<Actor>();
     egg->SetLayer(EGG_LAYER);
-    if (page)
-        MathUtil::SetInParent(page->GetParentTransform(EGG_LAYER), object->GetTransform(),
+    if (LevelView* view = hasPage ? LevelView::Current() : nullptr)
+        MathUtil::SetInParent(view->GetParentTransform(EGG_LAYER), object->GetTransform(),
                               EGG_LAYER, false);
     if (auto* animation = egg->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
         animation->PlayLoopAnimation();
@@ -131,10 +129,10 @@ void GameControllerStateStart::OnEnter(GameController* owner) {
         return;
     }
     const int mapID = CurMapID();
-    UIPageScene* page = GameController::GetUIPageScene();
+    const bool hasPage = GameController::GetUIPageScene() != nullptr;
 
     owner->CreatPlayer();
-    if (Player* player = owner->GetPlayer()) player->TryIdle();
+    if (PlayerBody* player = owner->GetPlayerBody()) player->TryIdle();
     ActorManager::GetInstance()->OnGameStateEnterStart();
     PhysicsHelper::SetNormalGravity();
     owner->TryChangeToOutsideWorld();
@@ -148,11 +146,11 @@ void GameControllerStateStart::OnEnter(GameController* owner) {
     UIRoot* root = UIRoot::GetInstance();
     if (root) EventHub::Raise(TouchControlsCheckEvent{});
     CheckSkin(mapID);
-    if (mapID == 1 && page) page->idleTime = 0.0f;
+    if (mapID == 1 && hasPage) EventHub::Raise(IdleTimeSet{0.0f});
     if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) EventHub::Raise(LevelStartReportEvent{mapID});
     if (root) {
-        if (MapDataUtils::IsToDLCMap3(mapID) && GameData::indexOfPlayer != Egg::SKIN_OF_EGG)
-            CreatEgg(page);
+        if (MapDataUtils::IsToDLCMap3(mapID) && GameData::indexOfPlayer != GameData::SKIN_OF_EGG)
+            CreatEgg(hasPage);
         CheckRate(mapID);
     }
     const bool isNewYear = MapDataUtils::IsDLC8(mapID) || MapDataUtils::IsToDLCMap8(mapID);
@@ -166,7 +164,7 @@ void GameControllerStateStart::Tick(GameController*) {}
 
 void GameControllerStateStart::FixedTick(GameController* owner) {
     // Every start makes a player, except one refused for an unreadable level.
-    if (!owner->GetPlayer()) return;
+    if (!owner->GetPlayerBody()) return;
     if (MapDataUtils::IsShowEagle(CurMapID())) ActorManager::GetInstance()->CreatEagle();
     owner->TryPlaying();
 }

@@ -1,14 +1,12 @@
 #include "game/flow/GameControllerStateStory.h"
 
-#include <array>
 #include <limits>
 
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
-#include "game/level_ui/UIPageScene.h"
-#include "game/player/InputController.h"
-#include "game/player/Player.h"
-#include "game/story/StroyController.h"
 
 namespace twofold {
 
@@ -16,37 +14,15 @@ namespace {
 
 constexpr int ENTER_STROY_FRAME_WAIT = 2;
 
-using StroyStep = void (StroyController::*)();
-struct StroyScene {
-    StroyStep onEnter;
-    StroyStep onUpdate;
-};
-
-constexpr std::array<StroyScene, 7> STROY_SCENES{{
-    {&StroyController::OnEnterStroy1, &StroyController::OnUpdateStroy1},
-    {&StroyController::OnEnterStroy2, &StroyController::OnUpdateStroy2},
-    {&StroyController::OnEnterStroy3, &StroyController::OnUpdateStroy3},
-    {&StroyController::OnEnterStroy4, &StroyController::OnUpdateStroy4},
-    {&StroyController::OnEnterStroy5, &StroyController::OnUpdateStroy5},
-    {&StroyController::OnEnterStroy6, &StroyController::OnUpdateStroy6},
-    {&StroyController::OnEnterStroy7, &StroyController::OnUpdateStroy7},
-}};
-
-// Null for an index that names no scene.
-const StroyScene* SceneOf(int stroyIndex) {
-    if (stroyIndex < 0 || stroyIndex >= static_cast<int>(STROY_SCENES.size())) return nullptr;
-    return &STROY_SCENES[static_cast<std::size_t>(stroyIndex)];
-}
-
 void SetIgnoreAllInput(bool value) {
-    if (InputController* input = InputController::GetInstance()) input->SetIsIngoreAllInput(value);
+    EventHub::Raise(AllInputIgnored{value});
 }
 
 }  // namespace
 
 void GameControllerStateStory::OnEnter(GameController*) {
     GameDataController::GetInstance()->SetIsEtneredStroy(ENTER_STROY_FRAME_WAIT);
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideAllButton();
+    if (GameController::GetUIPageScene()) EventHub::Raise(HudButtonsHidden{});
 }
 
 void GameControllerStateStory::Tick(GameController* owner) {
@@ -57,22 +33,21 @@ void GameControllerStateStory::Tick(GameController* owner) {
     data->SetIsEtneredStroy(wait);
     if (wait > 0) return;
 
-    const StroyScene* scene = SceneOf(data->GetStroyIndex());
-    StroyController* stroy = StroyController::GetInstance();
+    const int stroyIndex = data->GetStroyIndex();
     if (wait == 0) {
-        if (UIPageScene* page = GameController::GetUIPageScene()) page->ShowMovieStyle();
+        if (GameController::GetUIPageScene()) EventHub::Raise(MovieStyleShown{});
         SetIgnoreAllInput(true);
-        if (Player* player = owner->GetPlayer()) player->TryIdle();
-        if (scene) (stroy->*(scene->onEnter))();
+        if (PlayerBody* player = owner->GetPlayerBody()) player->TryIdle();
+        EventHub::Raise(StoryStepDue{stroyIndex, true});
     }
-    if (scene) (stroy->*(scene->onUpdate))();
+    EventHub::Raise(StoryStepDue{stroyIndex, false});
 }
 
 void GameControllerStateStory::FixedTick(GameController*) {}
 
 void GameControllerStateStory::OnExit(GameController*) {
     SetIgnoreAllInput(false);
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideMovieStyle(false);
+    if (GameController::GetUIPageScene()) EventHub::Raise(MovieStyleHidden{false});
 }
 
 }  // namespace twofold

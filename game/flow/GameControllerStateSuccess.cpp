@@ -3,8 +3,8 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/core/MathUtil.h"
+#include "game/core/PlayerBody.h"
 #include "game/flow/GameController.h"
-#include "game/player/Player.h"
 
 namespace twofold {
 
@@ -17,7 +17,7 @@ void GameControllerStateSuccess::Tick(GameController* owner) {
 }
 
 void GameControllerStateSuccess::FixedTick(GameController* owner) {
-    if (Player* player = owner->GetPlayer()) player->OnTouchMove({-1.0f, 0.0f});
+    if (PlayerBody* player = owner->GetPlayerBody()) player->OnTouchMove({-1.0f, 0.0f});
 }
 
 void GameControllerStateSuccess::OnExit(GameController*) {}

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include <array>
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
 #include "game/content/MapCover.h"
 #include "game/content/MapData.h"
 #include "game/content/UserInfo.h"
@@ -55,6 +57,7 @@
 #include "game/online/PushHelper.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/InputController.h"
+#include "game/player/SuccessPoint.h"
 #include "game/story/HomeFindYourSelf.h"
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
@@ -64,6 +67,7 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
+#include "game/ui/WaitTips.h"
 
 namespace twofold {
 
@@ -90,6 +94,14 @@ T* RootPage() {
 template <class T>
 void ShowPage() {
     if (T* page = RootPage<T>()) page->Show();
+}
+
+// A tell for the level page, acted on while there is one.
+template <class Event>
+void OnLevelPage(void (*act)(UIPageScene&, const Event&)) {
+    EventHub::Subscribe<Event>([act](const Event& event) {
+        if (UIPageScene* page = GameController::GetUIPageScene()) act(*page, event);
+    });
 }
 
 CameraConreoller* Camera() {
@@ -407,33 +419,28 @@ void WireLevelPage() {
             editor->ShowSwitchTriggerID(event.actor);
     });
     // What lower code tells the game's level page, while there is one.
-    const auto onPage = []<class Event>(void (*act)(UIPageScene&, const Event&)) {
-        EventHub::Subscribe<Event>([act](const Event& event) {
-            if (UIPageScene* page = GameController::GetUIPageScene()) act(*page, event);
-        });
-    };
-    onPage(+[](UIPageScene& page, const LevelDialogShown& e) { page.ShowDialog(e.text); });
-    onPage(+[](UIPageScene& page, const LevelDialogHidden& e) { page.HideDialog(e.isFade); });
-    onPage(+[](UIPageScene& page, const HudButtonDimmed& e) {
+    OnLevelPage(+[](UIPageScene& page, const LevelDialogShown& e) { page.ShowDialog(e.text); });
+    OnLevelPage(+[](UIPageScene& page, const LevelDialogHidden& e) { page.HideDialog(e.isFade); });
+    OnLevelPage(+[](UIPageScene& page, const HudButtonDimmed& e) {
         if (e.isDimmed)
             page.SetButtonDisable(e.type);
         else
             page.SetButtonEnable(e.type);
     });
-    onPage(+[](UIPageScene& page, const MemoryHintCellUsed& e) { page.HideADTip(e.cell); });
-    onPage(+[](UIPageScene& page, const LevelDataChanged&) { page.RefreshData(); });
-    onPage(+[](UIPageScene& page, const ReadSceneCooldownSet& e) {
+    OnLevelPage(+[](UIPageScene& page, const MemoryHintCellUsed& e) { page.HideADTip(e.cell); });
+    OnLevelPage(+[](UIPageScene& page, const LevelDataChanged&) { page.RefreshData(); });
+    OnLevelPage(+[](UIPageScene& page, const ReadSceneCooldownSet& e) {
         page.SetTimePassedReadScene(e.seconds);
     });
-    onPage(+[](UIPageScene& page, const PlayerActed&) { page.RestartIdleCountdown(); });
-    onPage(+[](UIPageScene& page, const DeathCounted&) { page.OnDeathCountAdd(); });
-    onPage(+[](UIPageScene& page, const TutorialArrowsHidden&) { page.HideTutorialArrow(); });
-    onPage(+[](UIPageScene& page, const EventBubbleHidden&) { page.HideEventBG(); });
-    onPage(+[](UIPageScene& page, const TipHelpPadShown& e) {
+    OnLevelPage(+[](UIPageScene& page, const PlayerActed&) { page.RestartIdleCountdown(); });
+    OnLevelPage(+[](UIPageScene& page, const DeathCounted&) { page.OnDeathCountAdd(); });
+    OnLevelPage(+[](UIPageScene& page, const TutorialArrowsHidden&) { page.HideTutorialArrow(); });
+    OnLevelPage(+[](UIPageScene& page, const EventBubbleHidden&) { page.HideEventBG(); });
+    OnLevelPage(+[](UIPageScene& page, const TipHelpPadShown& e) {
         page.ShowTipHelpPad(e.tipTrigger, e.helpTextIndex, e.isInside);
     });
-    onPage(+[](UIPageScene& page, const TipHelpPadHidden&) { page.HideTipHelpPad(); });
-    onPage(+[](UIPageScene& page, const SideBordersPassable& e) {
+    OnLevelPage(+[](UIPageScene& page, const TipHelpPadHidden&) { page.HideTipHelpPad(); });
+    OnLevelPage(+[](UIPageScene& page, const SideBordersPassable& e) {
         page.SetSideColliderTirgger(e.isTrigger);
     });
 }
@@ -564,12 +571,7 @@ void WireLevelObjects() {
     EventHub::Subscribe<GameOverFadeShown>([](const GameOverFadeShown& event) {
         if (UIPageGameOver* fade = RootPage<UIPageGameOver>()) fade->Show(event.mapIDForDLC);
     });
-    const auto onPage = []<class Event>(void (*act)(UIPageScene&, const Event&)) {
-        EventHub::Subscribe<Event>([act](const Event& event) {
-            if (UIPageScene* page = GameController::GetUIPageScene()) act(*page, event);
-        });
-    };
-    onPage(+[](UIPageScene& page, const ActionHandShown& e) {
+    OnLevelPage(+[](UIPageScene& page, const ActionHandShown& e) {
         engine::GameObject* button = nullptr;
         if (e.isPhonePart) {
             const UIPagePhonePart* phone = page.uiPagePhonePart.Get();
@@ -583,19 +585,91 @@ void WireLevelObjects() {
         const engine::Vector2 pos = UIUtils::GetPosition(button->GetRectTransform());
         page.ShowHandClick({pos.x + 960.0f * MathUtil::GetRealScreenRatio(), pos.y - 540.0f});
     });
-    onPage(+[](UIPageScene& page, const TutorialHandHidden&) { page.HideHand(); });
-    onPage(+[](UIPageScene& page, const LevelTipShown& e) { page.ShowTip(e.tip); });
-    onPage(+[](UIPageScene& page, const EventBubbleShown& e) {
+    OnLevelPage(+[](UIPageScene& page, const TutorialHandHidden&) { page.HideHand(); });
+    OnLevelPage(+[](UIPageScene& page, const LevelTipShown& e) { page.ShowTip(e.tip); });
+    OnLevelPage(+[](UIPageScene& page, const EventBubbleShown& e) {
         if (e.actor) page.ShowEventBG(e.actor->GetRectTransform(), e.pos, e.spriteName);
     });
-    onPage(+[](UIPageScene& page, const TutorialArrowsShown& e) {
+    OnLevelPage(+[](UIPageScene& page, const TutorialArrowsShown& e) {
         page.ShowTutorialArrow(e.isShow, e.pos, e.dirs);
     });
-    onPage(+[](UIPageScene& page, const TutorialLocksShown& e) {
+    OnLevelPage(+[](UIPageScene& page, const TutorialLocksShown& e) {
         page.ShowTutorialLock(e.isShow, e.cells);
     });
-    onPage(+[](UIPageScene& page, const TutorialLocksReleased&) { page.ShowTutorialUnLockAll(); });
-    onPage(+[](UIPageScene& page, const RestartDialogShown&) { page.ShowRestartDialog(); });
+    OnLevelPage(
+        +[](UIPageScene& page, const TutorialLocksReleased&) { page.ShowTutorialUnLockAll(); });
+    OnLevelPage(+[](UIPageScene& page, const RestartDialogShown&) { page.ShowRestartDialog(); });
+}
+
+// Story scene i: its entry and its update, one per frame of the story state.
+using StroyStep = void (StroyController::*)();
+struct StroyScene {
+    StroyStep onEnter;
+    StroyStep onUpdate;
+};
+constexpr std::array<StroyScene, 7> STROY_SCENES{{
+    {&StroyController::OnEnterStroy1, &StroyController::OnUpdateStroy1},
+    {&StroyController::OnEnterStroy2, &StroyController::OnUpdateStroy2},
+    {&StroyController::OnEnterStroy3, &StroyController::OnUpdateStroy3},
+    {&StroyController::OnEnterStroy4, &StroyController::OnUpdateStroy4},
+    {&StroyController::OnEnterStroy5, &StroyController::OnUpdateStroy5},
+    {&StroyController::OnEnterStroy6, &StroyController::OnUpdateStroy6},
+    {&StroyController::OnEnterStroy7, &StroyController::OnUpdateStroy7},
+}};
+
+void RunStoryStep(const StoryStepDue& event) {
+    StroyController* stroy = StroyController::GetInstance();
+    if (event.stroyIndex < 0 || event.stroyIndex >= static_cast<int>(STROY_SCENES.size())) return;
+    const StroyScene& scene = STROY_SCENES[static_cast<size_t>(event.stroyIndex)];
+    (stroy->*(event.isEnter ? scene.onEnter : scene.onUpdate))();
+}
+
+void ShowWorldOfSuccessPoints(const ChapterBoardContinued&) {
+    ActorManager::ActorList& actors =
+        ActorManager::GetInstance()->GetAbilityActors(AbilityType::SUCCESSPOINT);
+    // By index against the live count: a call may change the list.
+    for (size_t i = 0; i < actors.size(); ++i) {
+        if (!ActorManager::IsLive(actors[i])) continue;
+        if (SuccessPoint* point = actors[i]->GetAbility<SuccessPoint>(AbilityType::SUCCESSPOINT))
+            point->ShowWorld();
+    }
+}
+
+// What the level flow's states tell the level page, the input, the tutorials and the story.
+void WireLevelFlowTells() {
+    OnLevelPage(
+        +[](UIPageScene& page, const ChapterBoardShown& e) { page.ShowCG(e.isShowFindYourSelf); });
+    OnLevelPage(+[](UIPageScene& page, const MaskTextShown& mask) {
+        page.ShowMaskText(mask.indexofStart, mask.length);
+    });
+    OnLevelPage(+[](UIPageScene& page, const LevelDialogOffered& offer) {
+        if (!page.GetIsShowDialogText()) page.ShowDialog(GameString::GetString(offer.textLine));
+    });
+    OnLevelPage(+[](UIPageScene& page, const TextTipShown& e) { page.ShowTextTip(e.posIndex); });
+    OnLevelPage(+[](UIPageScene& page, const TextTipHidden& e) { page.HideTextTip(e.hidefoever); });
+    OnLevelPage(
+        +[](UIPageScene& page, const PlayingTimePassed& e) { page.OnPlayingTimeChange(e.dt); });
+    OnLevelPage(+[](UIPageScene& page, const IdleTimePassed& e) { page.OnIdleTimeChange(e.dt); });
+    OnLevelPage(+[](UIPageScene& page, const IdleTimeSet& e) { page.idleTime = e.seconds; });
+    OnLevelPage(+[](UIPageScene& page, const HudButtonsHidden&) { page.HideAllButton(); });
+    OnLevelPage(+[](UIPageScene& page, const MovieStyleShown&) { page.ShowMovieStyle(); });
+    OnLevelPage(
+        +[](UIPageScene& page, const MovieStyleHidden& e) { page.HideMovieStyle(e.isSetActive); });
+    OnLevelPage(+[](UIPageScene& page, const LevelWaitTipShown& tip) {
+        if (WaitTips* tips = page.waitTips.Get())
+            tips->ShowWaitTip(GameString::GetString(tip.textLine), tip.isShowCloseBtn);
+    });
+    EventHub::Subscribe<AllInputIgnored>([](const AllInputIgnored& event) {
+        if (InputController* input = InputController::GetInstance())
+            input->SetIsIngoreAllInput(event.isIngore);
+    });
+    OnTutorial<TutorialIndexSet>([](TutorialController& tutorial, const TutorialIndexSet& event) {
+        tutorial.SetIndexOfTutorial(event.index);
+    });
+    OnTutorial<TutorialSceneReset>(
+        [](TutorialController& tutorial, const TutorialSceneReset&) { tutorial.ResetTutorial(); });
+    EventHub::Subscribe<StoryStepDue>(RunStoryStep);
+    EventHub::Subscribe<ChapterBoardContinued>(ShowWorldOfSuccessPoints);
 }
 
 }  // namespace
@@ -612,6 +686,7 @@ void WireGameEvents() {
     WireLevelSidePages();
     WireObjectsAndPlayer();
     WireLevelObjects();
+    WireLevelFlowTells();
 }
 
 }  // namespace twofold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/content/GameData.h"
 #include "game/core/Ability.h"
 
 namespace twofold {
@@ -16,7 +17,7 @@ class Egg : public Ability {
     void OnAdd(Actor* actor) override;
     void OnOverlapEnter(engine::Collider2D* other) override;
 
-    static constexpr int SKIN_OF_EGG = 2;
+    static constexpr int SKIN_OF_EGG = GameData::SKIN_OF_EGG;
 
     float colliderSizeX = 108.0f;  // px
     float colliderSizeY = 108.0f;  // px

@@ -74,7 +74,7 @@ class Portal : public Ability {
 
     static void SetIsIngoreGameInput(bool isIngore);
 
-    bool IsTransfering() const { return isTransfering; }
+    bool IsTransfering() const override { return isTransfering; }
     void SetIsTransfering(bool value) { isTransfering = value; }
     bool GetIsWait() const { return isWait; }
     void SetIsWait(bool value) { isWait = value; }

@@ -177,6 +177,7 @@ class Player : public PlayerBody {
 
     // The player's grid cell (column, row), refreshed every frame.
     engine::Vector2 gridPos;
+    engine::Vector2 GetGridPos() const override { return gridPos; }
 
     static constexpr float MAX_DISTANCE_WITH_GROUND = 20.0f;  // px
     // Collider y offsets (px) while standing, running or falling, and just off a ledge.

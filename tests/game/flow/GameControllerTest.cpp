@@ -458,6 +458,54 @@ TEST_F(GameControllerTest, FirstLevelTipsFollowThePlayersCellInside) {
     EXPECT_EQ(page->GetTextTipIndex(), 4);
 }
 
+TEST_F(GameControllerTest, FirstLevelTipsWaitWhileThePhoneEditorIsOpen) {
+    ShowMapId(page, 1);
+    GameController* controller = AddController();
+    controller->CreatPlayer();
+    controller->TryPlaying();
+    GameDataController::GetInstance()->SetIsInside(true);
+    controller->GetPlayer()->gridPos = {12, 3};
+    GameSetting::IS_OPEN_EDITOR = true;
+    GameSetting::IS_USE_FOR_PHONE_EDITOR = true;
+    controller->Tick();
+    EXPECT_EQ(page->GetTextTipIndex(), -1);
+    GameSetting::IS_OPEN_EDITOR = false;
+    GameSetting::IS_USE_FOR_PHONE_EDITOR = false;
+    controller->Tick();
+    EXPECT_EQ(page->GetTextTipIndex(), 4);
+}
+
+TEST_F(GameControllerTest, PlayingRunsTheCommunityTimerOrTheIdleCountdown) {
+    const struct {
+        const char* what;
+        int mapID;
+        bool isSuccessed;
+        bool isTimerRunning;
+        bool isIdleCounting;
+    } cases[] = {
+        {"community level", 0, false, true, false},
+        {"community level cleared", 0, true, false, false},
+        {"story level", 5, false, false, true},
+        {"pack level", MapDataUtils::GetHomeMapID(), false, false, false},
+    };
+    GameController* controller = AddController();
+    t.RunFrames(1);
+    const float dt = twofold::TimeHelper::GetDeltaTime();
+    ASSERT_GT(dt, 0.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowMapId(page, c.mapID);
+        controller->TryPlaying();
+        GameDataController::isSuccessed = c.isSuccessed;
+        page->OnGameStateEnterStart();
+        page->idleTime = UIPageScene::IDLE_COUNTDOWN;
+        controller->Tick();
+        EXPECT_FLOAT_EQ(page->GetPlayingTime(), c.isTimerRunning ? dt : 0.0f);
+        EXPECT_FLOAT_EQ(page->idleTime,
+                        UIPageScene::IDLE_COUNTDOWN - (c.isIdleCounting ? dt : 0.0f));
+    }
+}
+
 TEST_F(GameControllerTest, CreatPlayerTwiceKeepsTheFirst) {
     GameController* controller = AddController();
     controller->CreatPlayer();
