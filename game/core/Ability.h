@@ -81,6 +81,10 @@ class Ability : public engine::HookHearer {
     // No-gravity zone tile: `actor` stands in its grid cell.
     virtual bool IsInNoGravity(Actor*) const { return false; }
 
+    // ---- asked by the look (backdrop layers) ----
+    // Hide-at-inside: shown in the inside world only (true) or outside only, applied at once.
+    virtual void SetReverse(bool) {}
+
     // The inside world is shown (the run state's flag).
     bool IsInside() const;
     // The level's player, or null (no level flow or no player yet).

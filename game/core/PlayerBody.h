@@ -43,6 +43,10 @@ class PlayerBody : public Actor {
     virtual Actor* GetLeftRaycastHitActor() const = 0;
     virtual Actor* GetRightRaycastHitActor() const = 0;
 
+    // ---- asked by the look (the frame animation's footsteps) ----
+    // In the Run state now.
+    virtual bool IsRunning() = 0;
+
   private:
     static inline engine::Ref<PlayerBody> current;
     TWOFOLD_REGISTER_RESET(PlayerBody, Statics, [] { current = nullptr; });

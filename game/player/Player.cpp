@@ -284,6 +284,10 @@ bool Player::IsPreState(const State<Player>* state) {
     return EnsureStateMachine()->IsPreState(state);
 }
 
+bool Player::IsRunning() {
+    return IsInState(PlayerStateRun::GetInstance());
+}
+
 float Player::GetTimeInCurState() const {
     return stateMachine ? stateMachine->GetTimeInCurState() : 0.0f;
 }

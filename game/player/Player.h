@@ -77,6 +77,8 @@ class Player : public PlayerBody {
     // ---- queries ----
     bool IsInState(const State<Player>* state);
     bool IsPreState(const State<Player>* state);
+    // IsInState(PlayerStateRun::GetInstance()).
+    bool IsRunning() override;
     // Seconds of fixed steps since the last change.
     float GetTimeInCurState() const override;
     // Null until a request made it.
