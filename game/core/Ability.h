@@ -83,7 +83,7 @@ class Ability : public engine::HookHearer {
 
     // ---- asked by the look (backdrop layers) ----
     // Hide-at-inside: shown in the inside world only (true) or outside only, applied at once.
-    virtual void SetReverse(bool) {}
+    virtual void SetShowInsideOnly(bool) {}
 
     // The inside world is shown (the run state's flag).
     bool IsInside() const;

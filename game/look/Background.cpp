@@ -55,7 +55,7 @@ void Background::OnAdd(Actor* actor) {
     }
     Ability* hide = actor->EnsureAbility<Ability>(AbilityType::HIDEATINSIDE);
     // Stars show in the inside world only.
-    if (hide && IsStar() && GameController::GetInstance()) hide->SetReverse(true);
+    if (hide && IsStar() && GameController::GetInstance()) hide->SetShowInsideOnly(true);
     if (engine::Image* image = actor->GetImage()) image->SetPreserveAspect(false);
 }
 
