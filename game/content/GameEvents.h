@@ -515,4 +515,43 @@ struct StoryStepDue {
     bool isEnter = false;
 };
 
+// Level camera, input and exit
+
+class LevelCamera;
+
+// The level camera set its bounds for a level start: the home interior goes into the camera's
+// scrolled container (once), at `homePosition` (canvas px), and scrolls with the level from then
+// on.
+struct LevelCameraStarted {
+    engine::Vector2 homePosition;
+};
+
+// The phone editor's view was pinched: the editor's open panel takes the pinch, or `camera`
+// zooms one step (out for a pinch in).
+struct EditorCameraPinched {
+    LevelCamera* camera = nullptr;
+    bool isIn = false;
+};
+
+// The tip panel goes (its object deactivated too when isSetActive).
+struct LevelTipHidden {
+    bool isSetActive = false;
+};
+
+// The level's play time and counts start over (a quick replay).
+struct LevelPlayingDataReset {};
+
+// The stage data panel goes (a screenshot of the level is taken).
+struct LevelDataPanelHidden {};
+
+// A story level's chapter-end board comes for the first time: the achievements of its milestone
+// are granted.
+struct StoryLevelFirstCleared {
+    int mapID = 0;
+};
+
+// The downloaded community level was cleared: the finish goes to the game server, the loading
+// panel up meanwhile.
+struct CommunityLevelFinished {};
+
 }  // namespace twofold

@@ -87,6 +87,10 @@ class Ability : public engine::HookHearer {
     // Something the jet cube covers: a covered cube that shows again is forgotten.
     virtual void CheckIsBoomFly() {}
 
+    // ---- asked by the look (backdrop layers) ----
+    // Hide-at-inside: shown in the inside world only (true) or outside only, applied at once.
+    virtual void SetShowInsideOnly(bool) {}
+
     // The inside world is shown (the run state's flag).
     bool IsInside() const;
     // The level's player, or null (no level flow or no player yet).

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include <array>
+#include <cstdint>
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
@@ -20,14 +23,17 @@
 #include "game/content/GameString.h"
 #include "game/content/MapCover.h"
 #include "game/content/MapData.h"
+#include "game/content/RunMode.h"
 #include "game/content/UserInfo.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/GameUtils.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
@@ -35,6 +41,7 @@
 #include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
+#include "game/level_ui/AchievementController.h"
 #include "game/level_ui/DetailType.h"
 #include "game/level_ui/LevelSnapshots.h"
 #include "game/level_ui/UIPageDetail.h"
@@ -672,6 +679,115 @@ void WireLevelFlowTells() {
     EventHub::Subscribe<ChapterBoardContinued>(ShowWorldOfSuccessPoints);
 }
 
+// What the input asks of the pages above the player.
+class InputPagesOfGame : public InputPages {
+  public:
+    static const InputPagesOfGame& Instance() {
+        static const InputPagesOfGame pages;
+        return pages;
+    }
+    bool IsInHomeInside() const override {
+        const UIPageScene* page = GameController::GetUIPageScene();
+        return page && page->IsInHomeInside();
+    }
+    bool IsMechanicDetailShowing() const override {
+        const UIPageDetail* detail = RootPage<UIPageDetail>();
+        return detail && detail->IsShowing();
+    }
+    UIPage* GetPhonePart() const override {
+        UIRoot* root = UIRoot::GetInstance();
+        return root ? root->GetPageFindingAgain<UIPagePhonePart>() : nullptr;
+    }
+};
+
+// The first completion of the story's milestone maps; the ending's kind on map 32.
+void GrantStoryAchievements(int mapID) {
+    if (!GameSetting::IS_UGC_VERSION) return;
+    struct Milestone {
+        int mapID;
+        AchievementType achievement;
+    };
+    using enum AchievementType;
+    constexpr Milestone milestones[] = {
+        {1, StoryMode_FinishFirstLevel},    {3, StoryMode_FinishThirdLevel},
+        {6, StoryMode_FinishFirstChapter},  {12, StoryMode_FinishSecondChapter},
+        {19, StoryMode_FinsihThirdChapter}, {25, StoryMode_FinishFourthChapter},
+        {32, StoryMode_FinishFifthChapter},
+    };
+    for (const Milestone& milestone : milestones) {
+        if (milestone.mapID == mapID) AchievementController::GetAchievement(milestone.achievement);
+    }
+    if (mapID != 32) return;
+    const UIPageScene* page = GameController::GetUIPageScene();
+    AchievementController::GetAchievement(page && page->IsFakeEnding()
+                                              ? AchievementType::StoryMode_GetNormalEnding
+                                              : AchievementType::StoryMode_GetTrueEnding);
+}
+
+void FinishCommunityLevel(const CommunityLevelFinished&) {
+    NetworkController* network = NetworkController::GetInstance();
+    const MapInfo& info = network->GetCurMapInfo();
+    UIPageScene* page = GameController::GetUIPageScene();
+    const int32_t time_cost =
+        engine::Mathf::TruncToInt<int32_t>((page ? page->GetPlayingTime() : 0.0) * 1000.0);
+    if (CommonLoading* loading = page ? page->commonLoading.Get() : nullptr) {
+        loading->Show(CommonLoadType::FINISH_STAGE, 1,
+                      GameUtils::IsForeignVersion() ? "Congratulations, Data is being updated…"
+                                                    : "恭喜完成,数据上传中...",
+                      1.0f);
+    }
+    network->Stage_Finish(info.sid, info.author_id, time_cost, [] {
+        UIPageScene* scene = GameController::GetUIPageScene();
+        if (CommonLoading* loading = scene ? scene->commonLoading.Get() : nullptr)
+            loading->FinishAllTask(CommonLoadType::FINISH_STAGE, "StageFinishSuccess", true);
+    });
+    EventHub::Raise(AnalyticsEvent{"CompleteLevel" + std::to_string(info.sid)});
+}
+
+bool IsOpen(const engine::Ref<engine::GameObject>& panel) {
+    return panel && panel->ActiveInHierarchy();
+}
+
+// What the level camera, the input and the exit tell the pages above them.
+void WireCameraInputAndExit() {
+    InputController::SetPages(&InputPagesOfGame::Instance());
+    EventHub::Subscribe<LevelCameraStarted>([](const LevelCameraStarted& event) {
+        UIPageHomeInside* home = RootPage<UIPageHomeInside>();
+        engine::GameObject* homeObject = home ? home->GetGameObject() : nullptr;
+        engine::RectTransform* container = CameraConreoller::GetMovePartTransform();
+        if (!homeObject || !container || homeObject->GetParent() == container->GetGameObject())
+            return;
+        homeObject->SetParent(container->GetGameObject(), false);
+        engine::RectTransform* rect = homeObject->GetRectTransform();
+        rect->SetLocalScale(engine::Vector3::One());
+        rect->SetAnchoredPosition(event.homePosition);
+    });
+    EventHub::Subscribe<EditorCameraPinched>([](const EditorCameraPinched& event) {
+        UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>();
+        auto* camera = dynamic_cast<CameraConreoller*>(event.camera);
+        if (!editor || !camera) return;
+        if (IsOpen(editor->gameObjectSaveMap)) {
+            if (event.isIn)
+                editor->On_PinchInMapCover();
+            else
+                editor->On_PinchOutMapCover();
+            return;
+        }
+        if (IsOpen(editor->gameObjectMenu) || IsOpen(editor->gameObjectReadMap) ||
+            IsOpen(editor->gameObjectReadTopic) || RunMode::isPlayingFromEditor)
+            return;
+        camera->SetScale(event.isIn);
+        if (engine::Slider* slider = editor->GetCameraViewSlider())
+            slider->SetValue(camera->GetCurGird());
+    });
+    OnLevelPage(+[](UIPageScene& page, const LevelTipHidden& e) { page.HideTip(e.isSetActive); });
+    OnLevelPage(+[](UIPageScene& page, const LevelPlayingDataReset&) { page.InitPlayingData(); });
+    OnLevelPage(+[](UIPageScene& page, const LevelDataPanelHidden&) { page.HideDataBG(); });
+    EventHub::Subscribe<StoryLevelFirstCleared>(
+        [](const StoryLevelFirstCleared& event) { GrantStoryAchievements(event.mapID); });
+    On(&FinishCommunityLevel);
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -687,6 +803,7 @@ void WireGameEvents() {
     WireObjectsAndPlayer();
     WireLevelObjects();
     WireLevelFlowTells();
+    WireCameraInputAndExit();
 }
 
 }  // namespace twofold

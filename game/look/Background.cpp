@@ -5,12 +5,11 @@
 #include "engine/ui/Image.h"
 #include "game/content/ItemsData.h"
 #include "game/core/Actor.h"
+#include "game/core/LevelCamera.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/GameController.h"
 #include "game/look/AtlasHelper.h"
-#include "game/objects/HideAtInside.h"
-#include "game/player/CameraConreoller.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -54,8 +53,9 @@ void Background::OnAdd(Actor* actor) {
         }
         PlaceCopy(copy, k + 1, width);
     }
-    auto* hide = actor->EnsureAbility<HideAtInside>(AbilityType::HIDEATINSIDE);
-    if (hide && IsStar() && GameController::GetInstance()) hide->SetReverse(true);
+    Ability* hide = actor->EnsureAbility<Ability>(AbilityType::HIDEATINSIDE);
+    // Stars show in the inside world only.
+    if (hide && IsStar() && GameController::GetInstance()) hide->SetShowInsideOnly(true);
     if (engine::Image* image = actor->GetImage()) image->SetPreserveAspect(false);
 }
 
@@ -78,7 +78,7 @@ void Background::MoveHorizontal(Actor* actor) {
 
 void Background::CheckHorizontal(Actor* actor) {
     if (!actor || actor != selfActor || creatCloudCount <= 0) return;
-    const CameraConreoller* camera = CameraConreoller::GetInstance();
+    const LevelCamera* camera = LevelCamera::Current();
     const float camX = camera ? camera->GetPosition().x : 0.0f;
     const float bx = UIUtils::GetPosition(actor->GetRectTransform()).x;
     const float width = actor->GetRectTansformWidth();

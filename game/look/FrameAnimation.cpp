@@ -6,11 +6,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/PlayerBody.h"
 #include "game/core/TimeHelper.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerStateRun.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -139,8 +138,8 @@ void FrameAnimation::PlayFootstep(int index) const {
     // Two steps per run cycle.
     if (index != 0 && index != 3) return;
     if (!selfActor || !selfActor->IsPlayer() || TimeHelper::IsTimeScale(0.0f)) return;
-    auto* player = dynamic_cast<Player*>(selfActor);
-    if (!player || !player->IsInState(PlayerStateRun::GetInstance())) return;
+    auto* player = dynamic_cast<PlayerBody*>(selfActor);
+    if (!player || !player->IsInState(PlayerStateType::Run)) return;
     // The registry cannot tell no-gravity zones yet (IsPlayerInNoGravity): every player counts
     // as outside them.
     AudioController::GetInstance()->Play(SoundType::player_run);

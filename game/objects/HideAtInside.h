@@ -21,6 +21,7 @@ class HideAtInside : public Ability {
     void CheckShow();
     // true: shown inside only. Applied at once.
     void SetReverse(bool value);
+    void SetShowInsideOnly(bool value) override { SetReverse(value); }
     bool GetIsReverse() const { return isReverse; }
     bool IsCanShow() const { return true; }
 

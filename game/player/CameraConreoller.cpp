@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Slider.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
@@ -25,11 +24,9 @@
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TimeHelper.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageMovePart.h"
 #include "game/player/Player.h"
-#include "game/story/UIPageHomeInside.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
@@ -65,17 +62,8 @@ UIRoot* Root() {
     return UIRoot::GetInstance();
 }
 
-UIPageEditorPhone* EditorPhone() {
-    UIRoot* root = Root();
-    return root ? root->GetPage<UIPageEditorPhone>() : nullptr;
-}
-
 int CurMapID() {
     return GameDataController::GetInstance()->GetCurMapID();
-}
-
-bool IsOpen(const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->ActiveInHierarchy();
 }
 
 // The first enabled canvas at or above the transform: the one it is seen through.
@@ -92,7 +80,7 @@ const engine::Canvas* DrawingCanvas(const engine::Transform* transform) {
 engine::Ref<CameraConreoller> CameraConreoller::instance;
 
 CameraConreoller::CameraConreoller(const CameraConreoller& other)
-    : BaseBehaviour(other),
+    : LevelCamera(other),
       myCamera(other.myCamera),
       targetPos(other.targetPos),
       leftSideX(other.leftSideX),
@@ -114,12 +102,13 @@ CameraConreoller::CameraConreoller(const CameraConreoller& other)
 // ---- lifecycle ----------------------------------------------------------------------------
 
 void CameraConreoller::OnCreate() {
-    BaseBehaviour::OnCreate();
+    LevelCamera::OnCreate();
     instance = this;
+    SetCurrent(this);
 }
 
 void CameraConreoller::OnBegin() {
-    BaseBehaviour::OnBegin();
+    LevelCamera::OnBegin();
     myCamera = GetGameObject()->GetComponent<engine::Camera>();
     if (engine::Camera* camera = myCamera.Get())
         camera->SetOrthographicSize(BASE_ORTHOGRAPHIC_SIZE);
@@ -142,6 +131,7 @@ void CameraConreoller::OnHidden() {
 void CameraConreoller::OnDestroyed() {
     StopListening();
     if (instance.Get() == this) instance = nullptr;
+    if (Current() == this) SetCurrent(nullptr);
 }
 
 void CameraConreoller::StopListening() {
@@ -207,17 +197,14 @@ void CameraConreoller::OnGameStateEnterStart() {
     SetPosition(clamped, false);
 
     // The home interior scrolls with the level from the first start on.
-    UIPageHomeInside* home = Root() ? Root()->GetPage<UIPageHomeInside>() : nullptr;
-    engine::GameObject* homeObject = home ? home->GetGameObject() : nullptr;
-    if (!homeObject || !container || homeObject->GetParent() == container->GetGameObject()) return;
-    homeObject->SetParent(container->GetGameObject(), false);
-    engine::RectTransform* rect = homeObject->GetRectTransform();
-    rect->SetLocalScale(engine::Vector3::One());
+    if (!container) return;
     const float rows = static_cast<float>(viewGird) - girdMin;
     const float aspect = MathUtil::GetAspect();
-    rect->SetAnchoredPosition({MathUtil::GetRealWidth() * MathUtil::GetRealScreenRatio() * 0.5f +
-                                   HALF_CELL * aspect * rows,
-                               HALF_CELL * rows + MathUtil::SCENE_HEIGHT * 0.5f});
+    const engine::Vector2 homePosition{
+        MathUtil::GetRealWidth() * MathUtil::GetRealScreenRatio() * 0.5f +
+            HALF_CELL * aspect * rows,
+        HALF_CELL * rows + MathUtil::SCENE_HEIGHT * 0.5f};
+    EventHub::Raise(LevelCameraStarted{homePosition});
 }
 
 void CameraConreoller::OnGameStateEnterRestart() {
@@ -539,20 +526,8 @@ void CameraConreoller::On_PinchOut() {
 }
 
 void CameraConreoller::OnPinch(bool isIn) {
-    UIPageEditorPhone* editor = EditorPhone();
-    if (!GameSetting::IS_USE_FOR_PHONE_EDITOR || !editor) return;
-    if (IsOpen(editor->gameObjectSaveMap)) {
-        if (isIn)
-            editor->On_PinchInMapCover();
-        else
-            editor->On_PinchOutMapCover();
-        return;
-    }
-    if (IsOpen(editor->gameObjectMenu) || IsOpen(editor->gameObjectReadMap) ||
-        IsOpen(editor->gameObjectReadTopic) || RunMode::isPlayingFromEditor)
-        return;
-    SetScale(isIn);
-    if (engine::Slider* slider = editor->GetCameraViewSlider()) slider->SetValue(curGird);
+    if (!GameSetting::IS_USE_FOR_PHONE_EDITOR) return;
+    EventHub::Raise(EditorCameraPinched{this, isIn});
 }
 
 }  // namespace twofold

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/BaseBehaviour.h"
+#include "game/core/LevelCamera.h"
 
 namespace engine {
 class Camera;
@@ -23,7 +23,7 @@ namespace twofold {
 // play it follows the player with a dead zone and an eased approach inside bounds taken from
 // the level's outermost objects at the level start; in the editor keys and pinches move it. It
 // owns the background colour of both worlds and of the pause. Main thread only.
-class CameraConreoller : public BaseBehaviour {
+class CameraConreoller : public LevelCamera {
   public:
     static constexpr engine::Color colorBlueBG{0.67058825f, 0.8156863f, 1.0f, 1.0f};
     static constexpr engine::Color colorPause{1.0f, 0.8392157f, 0.7607843f, 1.0f};
@@ -67,7 +67,7 @@ class CameraConreoller : public BaseBehaviour {
     void OnResume();
 
     // The container's anchored position; (0, 0) without a move page.
-    engine::Vector2 GetPosition() const;
+    engine::Vector2 GetPosition() const override;
     engine::Vector2 GetOffsetWithOrigin() const { return GetPosition(); }
     // Moves the container with the clamps of the run mode; isSetTargetPos also makes it the
     // target and tells the phone editor.

@@ -23,15 +23,12 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePause.h"
 #include "game/flow/GameControllerStatePlaying.h"
-#include "game/level_ui/UIPageDetail.h"
-#include "game/level_ui/UIPagePhonePart.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/objects/Health.h"
 #include "game/objects/Portal.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateReborn.h"
 #include "game/player/PlayerStateRun.h"
-#include "game/ui/UIRoot.h"
+#include "game/ui/UIPage.h"
 
 namespace twofold {
 
@@ -44,12 +41,6 @@ constexpr int KEY_SCREEN_SHOT_PRESS = engine::KeyCode::Alpha0 + 2;
 
 bool IsCurMapDLC() {
     return MapDataUtils::IsDLC(GameDataController::GetInstance()->GetCurMapID());
-}
-
-bool IsMechanicDetailShowing() {
-    UIRoot* root = UIRoot::GetInstance();
-    UIPageDetail* detail = root ? root->GetPage<UIPageDetail>() : nullptr;
-    return detail && detail->IsShowing();
 }
 
 }  // namespace
@@ -147,8 +138,7 @@ void InputController::CheckInput() {
 
 bool InputController::IsCheckGameInput() const {
     Player* player = GetPlayer();
-    const UIPageScene* page = GameController::GetUIPageScene();
-    if (TutorialState::IsInTutorialNow(TutorialType::Stroy_3) && page && page->IsInHomeInside() &&
+    if (TutorialState::IsInTutorialNow(TutorialType::Stroy_3) && pages && pages->IsInHomeInside() &&
         player && player->IsShowingGameObject())
         return true;
     GameController* controller = GameController::GetInstance();
@@ -193,7 +183,7 @@ void InputController::OnTouchRight() {
 void InputController::OnTouchMemory() {
     if (!IsCommandAllowed()) return;
     if (!ActorManager::GetInstance()->IsCanPutMemory()) return;
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideHand();
+    EventHub::Raise(TutorialHandHidden{});
     if (Player* player = GetPlayer()) player->TryPutMemory();
 }
 
@@ -210,7 +200,6 @@ void InputController::OnTouchJump() {
 void InputController::OnTouchTestDead() {
     if (!IsCommandAllowed()) return;
     Player* player = GetPlayer();
-    UIPageScene* page = GameController::GetUIPageScene();
     const LevelView* view = LevelView::Current();
     if (!player || (view && view->IsCurMapIsHome())) return;
     if (!ActorManager::IsInstanceNull()) {
@@ -223,15 +212,13 @@ void InputController::OnTouchTestDead() {
     }
     if (IsEarlyStory() && !RunMode::isPlayingFromEditor) {
         if (!isQuickReplayAvailable) return;
-        if (page) {
-            page->HideTip(true);
-            page->HideDialog(false);
-        }
+        EventHub::Raise(LevelTipHidden{true});
+        EventHub::Raise(LevelDialogHidden{false});
         isQuickReplayAvailable = false;
     }
     GameData::isUsedPKey = true;
     if (Health* health = player->GetAbility<Health>(AbilityType::HEALTH)) health->DoDelta(-1);
-    if (page) page->InitPlayingData();
+    EventHub::Raise(LevelPlayingDataReset{});
     EventHub::Raise(AnalyticsEvent{"Restart"});
 }
 
@@ -245,7 +232,7 @@ void InputController::OnTouchPause(bool isForceTouch) {
     if (!isForceTouch) {
         if (isIngoreAllInput) return;
         if (!GameSetting::IS_OPEN_EDITOR) {
-            if (IsMechanicDetailShowing()) return;
+            if (pages && pages->IsMechanicDetailShowing()) return;
             if (IsEarlyStory() && !GameSetting::IS_HIDE_ALL_TUTORIAL) return;
         }
     }
@@ -280,13 +267,12 @@ engine::Routine InputController::SaveScreenShot() {
     if (Player* player = GetPlayer(); player && player->GetGameObject()->ActiveSelf())
         playerObject = player->GetGameObject();
     engine::Ref<engine::GameObject> phoneObject;
-    UIRoot* root = UIRoot::GetInstance();
-    if (UIPagePhonePart* phone = root ? root->GetPageFindingAgain<UIPagePhonePart>() : nullptr;
+    if (UIPage* phone = pages ? pages->GetPhonePart() : nullptr;
         phone && phone->GetGameObject()->ActiveSelf())
         phoneObject = phone->GetGameObject();
     if (playerObject) playerObject->SetActive(false);
     if (phoneObject) phoneObject->SetActive(false);
-    if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDataBG();
+    EventHub::Raise(LevelDataPanelHidden{});
     co_await engine::EndOfFrame();
 
     const int mapID = GameDataController::GetInstance()->GetCurMapID();

@@ -2,12 +2,27 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/routines/Routine.h"
 #include "game/core/BaseBehaviour.h"
 
 namespace twofold {
 
 class Player;
+class UIPage;
+
+// What the input asks of the pages above the player; the wiring sets the one that answers
+// (InputController::SetPages). Main thread only.
+class InputPages {
+  public:
+    virtual ~InputPages() = default;
+    // The level page shows the home interior.
+    virtual bool IsInHomeInside() const = 0;
+    // The mechanic detail page is showing.
+    virtual bool IsMechanicDetailShowing() const = 0;
+    // The touch controls' page (found again when they were rebuilt), or null.
+    virtual UIPage* GetPhonePart() const = 0;
+};
 
 // The game scene's single input hub: each frame turns the desktop keys (or, on phones, the held
 // direction flags) into calls on the player, the action dispatcher and the level flow; the touch
@@ -26,6 +41,8 @@ class InputController : public BaseBehaviour {
 
     // The scene's input controller, or null outside the game scene.
     static InputController* GetInstance() { return instance.Get(); }
+    // Who answers InputPages; without one no page is showing and there are no touch controls.
+    static void SetPages(const InputPages* answerer) { pages = answerer; }
 
     // ---- tests: what was asked for this frame; no side effects ----
     // Desktop keys; on phones only the direction flags answer, the rest are false.
@@ -88,6 +105,8 @@ class InputController : public BaseBehaviour {
     static bool IsEarlyStory();
 
     static engine::Ref<InputController> instance;
+    static inline const InputPages* pages = nullptr;
+    TWOFOLD_REGISTER_RESET(InputController, Statics, [] { pages = nullptr; });
     bool isTouchLeft = false;
     bool isTouchRight = false;
     bool isIngoreGameInput = false;

@@ -1,10 +1,8 @@
 #include "game/player/SuccessPoint.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/physics/Collider2D.h"
 #include "game/content/EventHub.h"
@@ -18,44 +16,15 @@
 #include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
-#include "game/core/GameUtils.h"
-#include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
-#include "game/level_ui/AchievementController.h"
-#include "game/level_ui/UIPageScene.h"
 #include "game/objects/Collision.h"
 #include "game/objects/ObjectSuccess.h"
 #include "game/objects/Pickable.h"
-#include "game/online/NetworkController.h"
 
 namespace twofold {
 
 namespace {
-
-// The first completion of the story's milestone maps; the ending's kind on map 32.
-void GrantStoryAchievements(int mapID) {
-    if (!GameSetting::IS_UGC_VERSION) return;
-    struct Milestone {
-        int mapID;
-        AchievementType achievement;
-    };
-    using enum AchievementType;
-    constexpr Milestone milestones[] = {
-        {1, StoryMode_FinishFirstLevel},    {3, StoryMode_FinishThirdLevel},
-        {6, StoryMode_FinishFirstChapter},  {12, StoryMode_FinishSecondChapter},
-        {19, StoryMode_FinsihThirdChapter}, {25, StoryMode_FinishFourthChapter},
-        {32, StoryMode_FinishFifthChapter},
-    };
-    for (const Milestone& milestone : milestones) {
-        if (milestone.mapID == mapID) AchievementController::GetAchievement(milestone.achievement);
-    }
-    if (mapID != 32) return;
-    const UIPageScene* page = GameController::GetUIPageScene();
-    AchievementController::GetAchievement(page && page->IsFakeEnding()
-                                              ? AchievementType::StoryMode_GetNormalEnding
-                                              : AchievementType::StoryMode_GetTrueEnding);
-}
 
 constexpr int MAX_CUR_LEVEL = 31;
 // The tip of the EagleBack tutorial at the exit; its answer completes the level.
@@ -159,8 +128,8 @@ void SuccessPoint::OnEnterSuccessPoint(engine::GameObject* object) {
     }
     if (IsEagleBack()) {
         isWillSuccess = true;
-        if (UIPageScene* page = GameController::GetUIPageScene(); page && !isShowedTip)
-            page->ShowTip(GameString::GetString(TEXT_EAGLE_BACK_TIP));
+        if (!isShowedTip)
+            EventHub::Raise(LevelTipShown{GameString::GetString(TEXT_EAGLE_BACK_TIP)});
         isShowedTip = true;
         return;
     }
@@ -185,7 +154,7 @@ void SuccessPoint::OnSuccess() {
         if (isFinishing) return;
         isFinishing = true;
         if (isNetworkFinish)
-            FinishNetworkMap();
+            EventHub::Raise(CommunityLevelFinished{});
         else
             EventHub::Raise(PackLevelFinished{MapDataUtils::MapIDForDLC1Portal + pack - 1});
         return;
@@ -193,26 +162,6 @@ void SuccessPoint::OnSuccess() {
     if (!GameSetting::IS_UGC_VERSION)
         EventHub::Raise(AnalyticsEvent{Pickable::GetLevelEventName(mapID, "P")});
     FinishStoryLevel(mapID);
-}
-
-void SuccessPoint::FinishNetworkMap() {
-    NetworkController* network = NetworkController::GetInstance();
-    const MapInfo& info = network->GetCurMapInfo();
-    UIPageScene* page = GameController::GetUIPageScene();
-    const int32_t time_cost =
-        engine::Mathf::TruncToInt<int32_t>((page ? page->GetPlayingTime() : 0.0) * 1000.0);
-    if (CommonLoading* loading = page ? page->commonLoading.Get() : nullptr) {
-        loading->Show(CommonLoadType::FINISH_STAGE, 1,
-                      GameUtils::IsForeignVersion() ? "Congratulations, Data is being updated…"
-                                                    : "恭喜完成,数据上传中...",
-                      1.0f);
-    }
-    network->Stage_Finish(info.sid, info.author_id, time_cost, [] {
-        UIPageScene* scene = GameController::GetUIPageScene();
-        if (CommonLoading* loading = scene ? scene->commonLoading.Get() : nullptr)
-            loading->FinishAllTask(CommonLoadType::FINISH_STAGE, "StageFinishSuccess", true);
-    });
-    EventHub::Raise(AnalyticsEvent{"CompleteLevel" + std::to_string(info.sid)});
 }
 
 void SuccessPoint::FinishStoryLevel(int mapID) {
@@ -224,11 +173,9 @@ void SuccessPoint::FinishStoryLevel(int mapID) {
         return;
     }
     if (GameController* controller = GameController::GetInstance()) controller->TryCG();
-    if (IsEagleBack()) {
-        if (UIPageScene* page = GameController::GetUIPageScene()) page->HideDialog(true);
-    }
+    if (IsEagleBack()) EventHub::Raise(LevelDialogHidden{true});
     GameData::isShowedCG[static_cast<size_t>(mapID - 1)] = true;
-    GrantStoryAchievements(mapID);
+    EventHub::Raise(StoryLevelFirstCleared{mapID});
     isSuccessed = true;
 }
 

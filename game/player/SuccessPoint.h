@@ -46,7 +46,6 @@ class SuccessPoint : public Ability {
     bool isShowedTip = false;
 
   private:
-    void FinishNetworkMap();
     void FinishStoryLevel(int mapID);
 
     int showWorldCount = 0;

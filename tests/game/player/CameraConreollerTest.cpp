@@ -26,6 +26,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerStateIdle.h"
+#include "game/story/UIPageHomeInside.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
@@ -491,6 +492,30 @@ TEST(CameraConreoller, TheHomeInteriorKeepsAndRestoresTheCameraPlace) {
     EXPECT_EQ(eye->GetPosition(), level.camera->GetOriginPosAtHome());
     level.camera->ResumeCameraPosOutHome();
     EXPECT_EQ(eye->GetPosition(), outside);
+}
+
+TEST(CameraConreoller, TheHomeInteriorScrollsWithTheLevelFromTheFirstStart) {
+    CameraLevel level(GroundLevel(0, 59));
+    auto* home = twofold::UIRoot::GetInstance()->GetPage<twofold::UIPageHomeInside>();
+    ASSERT_NE(home, nullptr);
+    engine::RectTransform* container = CameraConreoller::GetMovePartTransform();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(home->GetGameObject()->GetParent(), container->GetGameObject());
+    // Its place in the level: right of the first screen, raised by the three rows of zoom.
+    const Vector2 placed = home->GetRectTransform()->GetAnchoredPosition();
+    EXPECT_FLOAT_EQ(placed.y, G / 2 * 3 + 540.0f);
+    // A scroll carries it with the level's objects.
+    const float gap =
+        home->GetTransform()->GetPosition().x - level.player->GetTransform()->GetPosition().x;
+    level.camera->SetPosition(level.camera->GetPosition() + Vector2{-500.0f, 0.0f}, true);
+    EXPECT_FLOAT_EQ(
+        home->GetTransform()->GetPosition().x - level.player->GetTransform()->GetPosition().x, gap);
+    // A later start leaves it where it is.
+    const Vector2 moved = placed + Vector2{7.0f, 0.0f};
+    home->GetRectTransform()->SetAnchoredPosition(moved);
+    level.camera->OnGameStateEnterStart();
+    EXPECT_EQ(home->GetGameObject()->GetParent(), container->GetGameObject());
+    EXPECT_EQ(home->GetRectTransform()->GetAnchoredPosition(), moved);
 }
 
 TEST(CameraConreoller, PinchesZoomOnlyThePhoneEditorsView) {
