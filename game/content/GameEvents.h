@@ -5,6 +5,10 @@
 #include "engine/core/Math.h"
 #include "game/content/TutorialType.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace twofold {
 
 // The records lower code raises through EventHub for upper code to act on. Each is a plain
@@ -335,6 +339,27 @@ enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv };
 struct MechanicPageDue {
     MechanicPage page = MechanicPage::BubbleOutside;
     float delay = 0.0f;
+};
+
+// Actors, their registry and the action button (core)
+
+// The action button was pressed during the home's second-jump tutorial: its first part is done.
+struct FirstHomeTutorialFinished {};
+
+// The player put down a memory point: its sound plays.
+struct MemoryPointPut {};
+
+// The registry is about to destroy every actor of the level: the phone editor's attribute panel
+// lets go of them (ActorsCleared follows once they are destroyed, before the lists are emptied).
+struct ActorsClearing {};
+// The registry destroyed every actor of the level: the effects they left go too.
+struct ActorsCleared {};
+
+// A level object was made while the phone editor is in use: it gets the editor's attribute
+// handle, showing the mirror mark when the object stands mirrored.
+struct EditorAttributeWanted {
+    engine::GameObject* object = nullptr;
+    bool isMirror = false;
 };
 
 }  // namespace twofold

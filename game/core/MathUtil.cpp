@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/StringHelper.h"
-#include "game/player/CameraConreoller.h"
 
 namespace twofold {
 
@@ -93,9 +92,9 @@ engine::Vector3 MathUtil::GetGirdPosByScreenPos(float x, float y) {
 }
 
 engine::Vector3 MathUtil::GetGirdPosByScreenPos(float x, float y, bool isUseGirdRatio) {
-    const CameraConreoller* camera = CameraConreoller::GetInstance();
-    const float rows = isUseGirdRatio && camera ? camera->GetCurGird()
-                                                : static_cast<float>(DEFAULT_GIRD_PER_SCREEN);
+    const float rows = isUseGirdRatio && cameraCurGird
+                           ? *cameraCurGird
+                           : static_cast<float>(DEFAULT_GIRD_PER_SCREEN);
     const float cell = SCENE_HEIGHT / rows;
     return {x / cell, y / cell, 0.0f};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "game/content/GridMetrics.h"
 
@@ -79,6 +80,9 @@ class MathUtil {
     // With isUseGirdRatio the level camera's rows per screen height (when there is a camera)
     // replace the 10.
     static engine::Vector3 GetGirdPosByScreenPos(float x, float y, bool isUseGirdRatio);
+    // The level camera publishes its rows per screen height here while it is the registered
+    // camera (null as it goes).
+    static void SetCameraCurGird(const float* curGird) { cameraCurGird = curGird; }
     // Cell holding a canvas position, each component truncated toward zero.
     static engine::Vector3 GetGirdByUIPos(engine::Vector2 pos);
     // Cell of the image's anchored position; the zero vector for a null image.
@@ -180,6 +184,11 @@ class MathUtil {
     // Seconds from `time` to the server's current time (NetworkController::timeNow); none while
     // either is unknown.
     static std::optional<int64_t> GetTimeOffsetWithNow(std::string_view time);
+    // The game-server client publishes its server time here while it is the registered client
+    // (null as it goes), so that the question needs no client of its own.
+    static void SetServerTimeNow(const std::optional<std::string>* timeNow) {
+        serverTimeNow = timeNow;
+    }
     // The first record with this sid, or null.
     static const MapInfo* IsMapinfoListContainMap(const std::vector<MapInfo>& mapInfos,
                                                   int32_t sid);
@@ -192,6 +201,14 @@ class MathUtil {
     static void Sort(std::vector<int>& list);
     // A copy that shares nothing with `list`, downloaded maps included.
     static std::vector<MapInfo> Clone(const std::vector<MapInfo>& list);
+
+  private:
+    static inline const float* cameraCurGird = nullptr;
+    static inline const std::optional<std::string>* serverTimeNow = nullptr;
+    TWOFOLD_REGISTER_RESET(MathUtil, Statics, [] {
+        cameraCurGird = nullptr;
+        serverTimeNow = nullptr;
+    });
 };
 
 }  // namespace twofold

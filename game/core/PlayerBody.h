@@ -43,6 +43,13 @@ class PlayerBody : public Actor {
     virtual Actor* GetLeftRaycastHitActor() const = 0;
     virtual Actor* GetRightRaycastHitActor() const = 0;
 
+    // ---- asked by the action dispatcher ----
+    // Ignored while working a lever; else stores the lever and walks to `targetPos` to work it.
+    virtual void TrySwitch(bool isTv, bool isOpen, engine::Vector2 targetPos,
+                           bool isSwitchAtLeft) = 0;
+    // The player is pushing a box (its Push state).
+    virtual bool IsInPushState() = 0;
+
   private:
     static inline engine::Ref<PlayerBody> current;
     TWOFOLD_REGISTER_RESET(PlayerBody, Statics, [] { current = nullptr; });

@@ -17,6 +17,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
+#include "game/editor/MyAttribute.h"
 #include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -35,6 +36,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageShare.h"
 #include "game/level_ui/UIPageVideoPad.h"
+#include "game/look/AudioController.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
 #include "game/online/AdjustHelper.h"
@@ -475,6 +477,33 @@ void WireObjectsAndPlayer() {
     });
 }
 
+// What the actors, their registry and the action button tell the folders above them.
+void WireActors() {
+    OnTutorial<FirstHomeTutorialFinished>(
+        [](TutorialController& tutorial, const FirstHomeTutorialFinished&) {
+            tutorial.SetIsFinishedFirstHomeTutorial(true);
+        });
+    EventHub::Subscribe<MemoryPointPut>([](const MemoryPointPut&) {
+        AudioController::GetInstance()->Play(SoundType::put_memory, false, 1.0f);
+    });
+    EventHub::Subscribe<ActorsClearing>([](const ActorsClearing&) {
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>()) {
+            editor->ResetAttributeParent();
+            editor->HideAttribute();
+        }
+    });
+    EventHub::Subscribe<ActorsCleared>(
+        [](const ActorsCleared&) { EffectController::GetInstance()->Clear(); });
+    EventHub::Subscribe<EditorAttributeWanted>([](const EditorAttributeWanted& event) {
+        MyAttribute* attribute = event.object->EnsureComponent<MyAttribute>();
+        if (!attribute) return;
+        if (event.isMirror)
+            attribute->ShowImageMirror();
+        else
+            attribute->HideImageMirror();
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -488,6 +517,7 @@ void WireGameEvents() {
     WireLevelPage();
     WireLevelSidePages();
     WireObjectsAndPlayer();
+    WireActors();
 }
 
 }  // namespace twofold

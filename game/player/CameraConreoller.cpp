@@ -116,6 +116,7 @@ CameraConreoller::CameraConreoller(const CameraConreoller& other)
 void CameraConreoller::OnCreate() {
     BaseBehaviour::OnCreate();
     instance = this;
+    MathUtil::SetCameraCurGird(&curGird);
 }
 
 void CameraConreoller::OnBegin() {
@@ -141,7 +142,10 @@ void CameraConreoller::OnHidden() {
 
 void CameraConreoller::OnDestroyed() {
     StopListening();
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() == this) {
+        instance = nullptr;
+        MathUtil::SetCameraCurGird(nullptr);
+    }
 }
 
 void CameraConreoller::StopListening() {

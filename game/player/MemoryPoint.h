@@ -28,18 +28,18 @@ class MemoryPoint : public Ability {
     void OnChangeToOutsideWorld() override;
 
     // Its actor is hidden, so the point may be put down again elsewhere.
-    bool IsAvailable() const { return selfActor && !selfActor->IsShowingGameObject(); }
+    bool IsAvailable() const override { return selfActor && !selfActor->IsShowingGameObject(); }
     void SetAvailable();
     // Animation stopped, the inside picture shown.
     void SetInsideSprite();
     void PlayOutSideAnimation();
-    void PlayCreatAnimation();
+    void PlayCreatAnimation() override;
     // Covers (hides) or uncovers (shows) the first object of the marker's cell, in this order:
     // a plain box, a jet cube not faded out, a flag, an inside cube. Nothing while the marker's
     // object is inactive.
     void CheckCover(bool isCover);
     // A covered jet cube shown again is forgotten; inside, the marker's plain picture returns.
-    void CheckIsBoomFly();
+    void CheckIsBoomFly() override;
     // The covered jet cube; null when none.
     Actor* GetActorBoom() const { return actorBoom.Get(); }
 

@@ -280,6 +280,10 @@ bool Player::IsInState(const State<Player>* state) {
     return EnsureStateMachine()->IsInState(state);
 }
 
+bool Player::IsInPushState() {
+    return IsInState(PlayerStatePush::GetInstance());
+}
+
 bool Player::IsPreState(const State<Player>* state) {
     return EnsureStateMachine()->IsPreState(state);
 }
