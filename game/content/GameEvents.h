@@ -8,6 +8,7 @@
 #include "game/content/TutorialType.h"
 
 namespace engine {
+class GameObject;
 class Text;
 class Texture;
 }  // namespace engine
@@ -553,5 +554,26 @@ struct StoryLevelFirstCleared {
 // The downloaded community level was cleared: the finish goes to the game server, the loading
 // panel up meanwhile.
 struct CommunityLevelFinished {};
+
+// Actors, their registry and the action button (core)
+
+// The action button was pressed during the home's second-jump tutorial: its first part is done.
+struct FirstHomeTutorialFinished {};
+
+// The player put down a memory point: its sound plays.
+struct MemoryPointPut {};
+
+// The registry is about to destroy every actor of the level: the phone editor's attribute panel
+// lets go of them (ActorsCleared follows once they are destroyed, before the lists are emptied).
+struct ActorsClearing {};
+// The registry destroyed every actor of the level: the effects they left go too.
+struct ActorsCleared {};
+
+// A level object was made while the phone editor is in use: it gets the editor's attribute
+// handle, showing the mirror mark when the object stands mirrored.
+struct EditorAttributeWanted {
+    engine::GameObject* object = nullptr;
+    bool isMirror = false;
+};
 
 }  // namespace twofold

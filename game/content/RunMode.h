@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/ProcessReset.h"
 
 namespace twofold {
@@ -33,6 +35,11 @@ class RunMode {
     static inline bool isBornEaglePos = false;
     // Started with --dev: the developers' keys (Right Alt flips the world) work.
     static inline bool isDeveloperMode = false;
+    // The game scene's page root (UIRoot) is up: set while one is registered.
+    static inline bool isGameRootUp = false;
+    // The phone editor's count of memory points left for its test play (the editor page keeps
+    // its name for it).
+    static inline int32_t editorMemoryCount = 0;
 
     // Every flag above back to its start-up value.
     static void ResetToDefaults() {
@@ -45,6 +52,8 @@ class RunMode {
         isRealseSelectMove = true;
         isDeveloperMode = false;
         isBornEaglePos = false;
+        isGameRootUp = false;
+        editorMemoryCount = 0;
     }
     TWOFOLD_REGISTER_RESET(RunMode, RunState, &RunMode::ResetToDefaults);
 };

@@ -17,4 +17,14 @@ bool TutorialState::IsInAblilityTutorial() {
            MapDataUtils::IsCanDoTVTutorial();
 }
 
+bool TutorialState::IsInAblilityTutorialBeforeMemory() const {
+    if (MapDataUtils::IsCanDoBubbleTutorial()) return indexOfTutorial <= 5;
+    if (MapDataUtils::IsCanDoDamageableOutsideTutorial()) return indexOfTutorial <= 2;
+    if (MapDataUtils::IsCanDoDamageableInsideTutorial()) return indexOfTutorial <= 1;
+    if (MapDataUtils::IsCanDoNogravityTutorial()) return indexOfTutorial <= 7;
+    if (MapDataUtils::IsCanDoBoomTutorial()) return indexOfTutorial <= 10;
+    if (MapDataUtils::IsCanDoTVTutorial()) return indexOfTutorial < 3;
+    return false;
+}
+
 }  // namespace twofold

@@ -20,6 +20,10 @@ struct TutorialState {
     // The door hint of Stroy_1 was given in this run.
     bool isShowedPressLOpenDoor = false;
 
+    // An ability tutorial (bubble, damageable rock outside or inside, no-gravity, bomb, TV) runs
+    // on this map and has not reached its memory-point step yet (by this state's step index).
+    bool IsInAblilityTutorialBeforeMemory() const;
+
     // The registered controller's state, or null while there is none.
     static const TutorialState* Current() { return current; }
     // Called by the controller as it registers (`state`) and goes (null, when it was current).

@@ -1,12 +1,11 @@
 #include "game/core/Ability.h"
-#include "game/look/AtlasTpye.h"
 
+#include "engine/physics/RaycastHit2D.h"
 #include "game/content/GameDataController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
-#include "game/flow/GameController.h"
-#include "game/player/Player.h"
+#include "game/core/PlayerBody.h"
 
 namespace twofold {
 
@@ -23,12 +22,40 @@ bool Ability::IsInside() const {
     return GameDataController::GetInstance()->GetIsInside();
 }
 
-Player* Ability::GetPlayer() const {
-    return GameController::GetCurPlayer();
+namespace {
+
+const std::vector<engine::Ref<Actor>> NO_ACTORS;
+const std::vector<engine::Ref<engine::GameObject>> NO_OBJECTS;
+const engine::RaycastHit2D NO_HIT;
+
+}  // namespace
+
+const std::vector<engine::Ref<engine::GameObject>>& Ability::GetObjectsInRegion() const {
+    return NO_OBJECTS;
+}
+
+const engine::RaycastHit2D& Ability::GetRaycastHit2D() const {
+    return NO_HIT;
+}
+
+const std::vector<engine::Ref<Actor>>& Ability::GetExpandActor() const {
+    return NO_ACTORS;
+}
+
+const std::vector<engine::Ref<Actor>>& Ability::GetBeforeGroupActors() const {
+    return NO_ACTORS;
+}
+
+const std::vector<engine::Ref<Actor>>& Ability::GetAfterGroupActors() const {
+    return NO_ACTORS;
+}
+
+PlayerBody* Ability::GetPlayerBody() const {
+    return PlayerBody::Current();
 }
 
 bool Ability::IsPlayer(const engine::GameObject* object) const {
-    Player* player = GetPlayer();
+    const PlayerBody* player = GetPlayerBody();
     return player && object && player->myGameObject.Get() == object;
 }
 
@@ -37,7 +64,7 @@ void Ability::SetSprite(AtlasTpye atlas, const std::string& name) {
 }
 
 void Ability::SetSprite(const std::string& name) {
-    SetSprite(AtlasTpye::SCENE, name);
+    if (selfActor) selfActor->SetSprite(name);
 }
 
 int Ability::GetSceneIndex() const {

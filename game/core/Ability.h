@@ -3,14 +3,18 @@
 #include <cstdint>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/HookHearing.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "game/content/AbilityType.h"
 
 namespace engine {
 class Collision2D;
 class Collider2D;
 class GameObject;
+struct RaycastHit2D;
 }  // namespace engine
 
 namespace twofold {
@@ -19,6 +23,7 @@ enum class AtlasTpye : int32_t;  // game/look/AtlasTpye.h
 
 class Actor;
 class Player;
+class PlayerBody;
 
 // Base of every behaviour an actor carries. A plain object owned by exactly one actor's ability
 // list, alive as long as it stays there; it receives that actor's events in list order.
@@ -83,18 +88,50 @@ class Ability : public engine::HookHearer {
     // Asked by the level flow. Portal: carries the player now.
     virtual bool IsTransfering() const { return false; }
 
-    // What the level objects ask of abilities other folders define.
-    // Something the jet cube covers: a covered cube that shows again is forgotten.
-    virtual void CheckIsBoomFly() {}
-
     // ---- asked by the look (backdrop layers) ----
     // Hide-at-inside: shown in the inside world only (true) or outside only, applied at once.
     virtual void SetShowInsideOnly(bool) {}
 
+    // What the action dispatcher and the registry's passes ask of the kind they look up.
+    // Switch: locked against the player's use / on.
+    virtual bool GetIsLocked() const { return false; }
+    virtual bool IsOn() const { return false; }
+    // Switch: the scene objects standing in its region.
+    virtual const std::vector<engine::Ref<engine::GameObject>>& GetObjectsInRegion() const;
+    // Portal: it may send the player now / the action-button use.
+    virtual bool IsCanTransfer() const { return false; }
+    virtual void Transfer() {}
+    // Eagle, home, data pad, door, check point: the action-button use.
+    virtual void DoAction() {}
+    // Hidden box: broken / its cell is covered / checks whether a blast threw it.
+    virtual bool IsBroken() const { return false; }
+    virtual bool CheckCover() const { return false; }
+    // Hidden box, and whatever else the jet cube covers: a covered thing that shows again is
+    // forgotten.
+    virtual void CheckIsBoomFly() {}
+    // Box or bomb: held still by a TV.
+    virtual bool GetIsLockedByTV() const { return false; }
+    // Memory point: free to be put down again / its appearing animation.
+    virtual bool IsAvailable() const { return false; }
+    virtual void PlayCreatAnimation() {}
+    // Laser: its beam's direction, on, and what the beam hit last.
+    virtual engine::Vector2 GetFireDir() const { return {}; }
+    virtual bool GetIsOn() const { return false; }
+    virtual const engine::RaycastHit2D& GetRaycastHit2D() const;
+    // Stretched object: its middle pieces. Group: the actors before and after it.
+    virtual const std::vector<engine::Ref<Actor>>& GetExpandActor() const;
+    virtual const std::vector<engine::Ref<Actor>>& GetBeforeGroupActors() const;
+    virtual const std::vector<engine::Ref<Actor>>& GetAfterGroupActors() const;
+
     // The inside world is shown (the run state's flag).
     bool IsInside() const;
-    // The level's player, or null (no level flow or no player yet).
-    Player* GetPlayer() const;
+    // The level's player, or null (no level flow or no player yet). As the player's own class
+    // where the caller knows it (the default), else as PlayerBody.
+    template <class P = Player>
+    P* GetPlayer() const {
+        return static_cast<P*>(GetPlayerBody());
+    }
+    PlayerBody* GetPlayerBody() const;
     // A player exists and `object` is its scene object.
     bool IsPlayer(const engine::GameObject* object) const;
     Actor* GetActor() const { return selfActor; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Object.h"
 #include "game/content/AbilityType.h"
 #include "game/content/LazySingleton.h"
@@ -8,12 +9,8 @@
 
 namespace twofold {
 
-class CheckPoint;
-class Eagle;
-class Home;
 class HomeData;
 class HomeDoor;
-class Portal;
 class Switch;
 
 // The action-button dispatcher of the game scene: remembers the interactable whose region the
@@ -24,21 +21,33 @@ class Switch;
 class ActionController : public LazySingleton<ActionController> {
   public:
     ActionType GetActionType() const { return actionType; }
-    Switch* GetCurSwitch() const;
-    HomeDoor* GetHomeDoor() const;
-    HomeData* GetHomeData() const;
+    // The current switch, door or data pad as its own class where the caller knows it (the
+    // default), or null.
+    template <class T = Switch>
+    T* GetCurSwitch() const {
+        return engine::CastTo<T>(curSwitch.Get());
+    }
+    template <class T = HomeDoor>
+    T* GetHomeDoor() const {
+        return engine::CastTo<T>(homeDoor.Get());
+    }
+    template <class T = HomeData>
+    T* GetHomeData() const {
+        return engine::CastTo<T>(homeData.Get());
+    }
 
     // Each stores its argument (null clears it). A given switch, check point, eagle, home, data
     // pad or door becomes the kind acted on and enables the button; a portal does too, but the
     // button is enabled only while the portal can transfer. Clearing a switch, check point or
-    // portal sets the kind to None; clearing any of them disables the button.
-    void SetCurSwitch(Switch* switchAbility);
-    void SetCurCheckPoint(CheckPoint* checkPoint);
-    void SetPortal(Portal* portal);
-    void SetEagle(Eagle* eagle);
-    void SetHome(Home* home);
-    void SetHomeData(HomeData* homeData);
-    void SetHomeDoor(HomeDoor* homeDoor);
+    // portal sets the kind to None; clearing any of them disables the button. Each takes the
+    // ability of its kind (a Switch, a CheckPoint, a Portal...).
+    void SetCurSwitch(Ability* switchAbility);
+    void SetCurCheckPoint(Ability* checkPoint);
+    void SetPortal(Ability* portal);
+    void SetEagle(Ability* eagle);
+    void SetHome(Ability* home);
+    void SetHomeData(Ability* homeData);
+    void SetHomeDoor(Ability* homeDoor);
 
     // An unlocked switch, a portal, the eagle, a home, a data pad or a door is current; a check
     // point alone does not count.
@@ -56,16 +65,15 @@ class ActionController : public LazySingleton<ActionController> {
 
   private:
     // An ability held through its actor: none once the actor is destroyed or drops it.
-    template <class T>
     class Held {
       public:
-        void Set(T* ability) {
+        void Set(Ability* ability) {
             actor = ability ? ability->GetActor() : nullptr;
             type = ability ? ability->abilityType : AbilityType::NULL_;
         }
-        T* Get() const {
+        Ability* Get() const {
             Actor* a = actor.Get();
-            return a ? a->GetAbility<T>(type) : nullptr;
+            return a ? a->GetAbility<Ability>(type) : nullptr;
         }
 
       private:
@@ -77,13 +85,13 @@ class ActionController : public LazySingleton<ActionController> {
     ActionController() = default;
     static void SetButton(bool isEnable);
 
-    Held<Switch> curSwitch;
-    Held<CheckPoint> _checkPoint;
-    Held<Portal> portal;
-    Held<Eagle> eagle;
-    Held<Home> home;
-    Held<HomeDoor> homeDoor;
-    Held<HomeData> homeData;
+    Held curSwitch;
+    Held _checkPoint;
+    Held portal;
+    Held eagle;
+    Held home;
+    Held homeDoor;
+    Held homeData;
     ActionType actionType = ActionType::None;
 };
 

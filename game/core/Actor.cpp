@@ -4,14 +4,14 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameDataController.h"
 #include "game/core/AbilityFactory.h"
 #include "game/core/ActorManager.h"
 #include "game/core/ComponentHelper.h"
+#include "game/core/ElementHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/flow/GameController.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/MaterialHelper.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -277,7 +277,11 @@ void Actor::SetSprite(AtlasTpye atlas, const std::string& name) {
     engine::Image* img = GetImage();
     if (!img) return;
     img->SetSprite(AtlasHelper::GetInstance()->GetSprite(atlas, name));
-    UIUtils::SetNativeSize(img);
+    ElementHelper::SetNativeSize(img);
+}
+
+void Actor::SetSprite(const std::string& name) {
+    SetSprite(AtlasTpye::SCENE, name);
 }
 
 void Actor::SetGrey(bool isGrey) {
@@ -315,7 +319,8 @@ bool Actor::IsNullActor() {
 }
 
 void Actor::ChangeWorld() {
-    if (GameController::IsInside() && IsExistAbility(AbilityType::GREYINSIDE)) SetGrey(true);
+    if (GameDataController::GetInstance()->GetIsInside() && IsExistAbility(AbilityType::GREYINSIDE))
+        SetGrey(true);
 }
 
 }  // namespace twofold

@@ -130,6 +130,8 @@ class Actor : public BaseBehaviour {
     float GetRectTansformHeight();
     // Sprite by name from the atlas, then native size at the game scale.
     void SetSprite(AtlasTpye atlas, const std::string& name);
+    // From the Scene atlas.
+    void SetSprite(const std::string& name);
     void SetGrey(bool isGrey);
     void SetResversalColor(bool isReversal);
     void SetMainMeterial();

@@ -5,12 +5,11 @@
 #include <memory>
 
 #include "engine/core/Time.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
-#include "game/editor/UIPageEditorPhone.h"
-#include "game/objects/EffectController.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
@@ -156,18 +155,13 @@ void ActorManager::RemoveNullActors() {
 }
 
 void ActorManager::ClearActors() {
-    if (UIRoot* root = UIRoot::GetInstance()) {
-        if (UIPageEditorPhone* editor = root->GetPage<UIPageEditorPhone>()) {
-            editor->ResetAttributeParent();
-            editor->HideAttribute();
-        }
-    }
+    EventHub::Raise(ActorsClearing{});
     if (!AllList()) return;
     for (size_t i = 0; i < AllList()->size(); ++i) {
         const engine::Ref<Actor>& entry = (*AllList())[i];
         if (IsLive(entry)) engine::Destroy(entry->myGameObject.Get());
     }
-    EffectController::GetInstance()->Clear();
+    EventHub::Raise(ActorsCleared{});
     AllList()->clear();
     allActors.leavingCount = 0;
     for (Listed& listed : abilityActors) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Cast.h"
 #include "engine/core/Object.h"
 #include "game/content/AbilityType.h"
 #include "game/content/LazySingleton.h"
@@ -17,6 +18,7 @@ class GameObject;
 
 namespace twofold {
 
+class Ability;
 class Actor;
 class Trigger;
 
@@ -84,8 +86,20 @@ class ActorManager : public LazySingleton<ActorManager> {
     // A picture piece is still shown; a level without any counts as one remaining.
     bool IsRemainSuccessObject();
     // The TRIGGER abilities of live actors whose id is triggerID, in list order; empty for an id
-    // of 0 or less. The abilities belong to their actors: use the list at once.
-    std::vector<Trigger*> GetTriggers(int triggerID);
+    // of 0 or less. The abilities belong to their actors: use the list at once. T is the
+    // trigger's class, complete where this is called.
+    template <class T = Trigger>
+    std::vector<T*> GetTriggers(int triggerID) {
+        std::vector<T*> triggers;
+        if (triggerID <= 0) return triggers;
+        for (Ability* ability : GetLiveAbilities(AbilityType::TRIGGER)) {
+            T* trigger = engine::CastTo<T>(ability);
+            if (trigger && trigger->GetTriggerID() == triggerID) triggers.push_back(trigger);
+        }
+        return triggers;
+    }
+    // The abilities of `type` of the live actors listed under it, in list order.
+    std::vector<Ability*> GetLiveAbilities(AbilityType type);
     // A live actor holding PORTAL or TV (the kinds that span several cells).
     static bool IsUnnormalActor(Actor* actor);
     // A live actor holding EAGLE.

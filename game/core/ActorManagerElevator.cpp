@@ -8,17 +8,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameDataController.h"
 #include "game/core/Ability.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/core/PhysicsHelper.h"
-#include "game/flow/GameController.h"
-#include "game/objects/Boom.h"
-#include "game/objects/Pushable.h"
-#include "game/objects/PushableHideInside.h"
-#include "game/objects/Switch.h"
-#include "game/player/Player.h"
+#include "game/core/PlayerBody.h"
 
 namespace twofold {
 
@@ -45,20 +41,19 @@ bool IsNeverRider(Actor* body) {
 // A hidden pushable takes part only outside and while nothing covers its broken box; a box
 // that takes part checks whether it is flying.
 bool IsHideInsideOut(Actor* body) {
-    PushableHideInside* hide =
-        body->GetAbility<PushableHideInside>(AbilityType::PUSHABLEHIDEINSIDE);
+    Ability* hide = body->GetAbility<Ability>(AbilityType::PUSHABLEHIDEINSIDE);
     if (!hide) return false;
-    if (GameController::IsInside()) return true;
+    if (GameDataController::GetInstance()->GetIsInside()) return true;
     if (hide->IsBroken() && hide->CheckCover()) return true;
     hide->CheckIsBoomFly();
     return false;
 }
 
 bool IsLockedByTV(Actor* body) {
-    const Pushable* pushable = body->GetAbility<Pushable>(AbilityType::PUSHABLE);
-    if (pushable && pushable->isLockedByTV) return true;
-    const Boom* boom = body->GetAbility<Boom>(AbilityType::BOOM);
-    return boom && boom->isBoomLockedByTV;
+    const Ability* pushable = body->GetAbility<Ability>(AbilityType::PUSHABLE);
+    if (pushable && pushable->GetIsLockedByTV()) return true;
+    const Ability* boom = body->GetAbility<Ability>(AbilityType::BOOM);
+    return boom && boom->GetIsLockedByTV();
 }
 
 void Ride(Actor* body, Ability* gravity, Actor* elevatorActor, bool& isAnyRiding) {
@@ -175,8 +170,7 @@ bool ActorManager::AddOneRestingRider() {
 }
 
 void ActorManager::ChangeCollisonToPolygon() {
-    const GameController* controller = GameController::GetInstance();
-    Player* player = controller ? controller->GetPlayer() : nullptr;
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !player->GetImage()) return;
     const int64_t px = engine::Mathf::TruncToInt(CellOf(player).x);
 
@@ -203,7 +197,7 @@ void ActorManager::ChangeCollisonToPolygon() {
         bool isOnSwitchTrigger = false;
         for (size_t s = 0; s < switches.size() && !isOnSwitchTrigger; ++s) {
             if (!IsLive(switches[s])) continue;
-            const Switch* sw = switches[s]->GetAbility<Switch>(AbilityType::SWITCH);
+            const Ability* sw = switches[s]->GetAbility<Ability>(AbilityType::SWITCH);
             if (!sw) continue;
             for (const auto& object : sw->GetObjectsInRegion()) {
                 if (object.Get() == tile->GetGameObject()) isOnSwitchTrigger = true;

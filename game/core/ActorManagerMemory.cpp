@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/ButtonType.h"
 #include "game/content/EventHub.h"
@@ -11,18 +12,14 @@
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
+#include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/ElementHelper.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
-#include "game/flow/GameController.h"
+#include "game/core/PlayerBody.h"
 #include "game/look/AtlasHelper.h"
-#include "game/look/AudioController.h"
-#include "game/objects/Laser.h"
-#include "game/player/MemoryPoint.h"
-#include "game/player/Player.h"
-#include "game/story/TutorialController.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -52,24 +49,24 @@ Cell CellOfActor(Actor* actor) {
 }
 
 engine::Vector2 PosOf(Actor* actor) {
-    return UIUtils::GetPosition(actor->GetRectTransform());
+    return ElementHelper::GetPosition(actor->GetRectTransform());
 }
 
 void PlaceOnCell(Actor* actor, Cell cell) {
     const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(cell.x, cell.y);
-    UIUtils::SetPosition(actor->GetRectTransform(), centre.x, centre.y);
+    ElementHelper::SetPosition(actor->GetRectTransform(), {centre.x, centre.y});
 }
 
 }  // namespace
 
 bool ActorManager::IsCanPutMemory() {
     if (!GameDataController::GetInstance()->IsCanPutMemoryPoint()) return false;
-    if (const TutorialController* tutorial = TutorialController::GetInstance();
+    if (const TutorialState* tutorial = TutorialState::Current();
         tutorial && tutorial->IsInAblilityTutorialBeforeMemory()) {
         EventHub::Raise(LevelDialogShown{GameString::GetString(110)});
         return false;
     }
-    Player* player = GameController::GetCurPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player || !player->GetRectTransform()) return false;
     const Cell cell = CellOfPos(PosOf(player) - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
 
@@ -91,18 +88,18 @@ bool ActorManager::IsCanPutMemory() {
                 return false;
         }
     }
-    if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2))
+    if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2))
         return cell == Cell{TUTORIAL_MEMORY_X, TUTORIAL_MEMORY_Y};
     return true;
 }
 
 void ActorManager::CreatMemoryPoint() {
     if (!IsCanPutMemory()) return;
-    Player* player = GameController::GetCurPlayer();
+    PlayerBody* player = PlayerBody::Current();
     const engine::Vector2 playerPos = PosOf(player);
     Cell cell = CellOfPos(playerPos - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
 
-    if (TutorialController::IsInTutorialNow(TutorialType::PutMemory_2)) {
+    if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
         // TODO(wire): the step's tips (texts 128, 40, 41) and hiding the story's memory images,
         // when the level page and the story scenes offer them.
         EventHub::Raise(LevelDialogHidden{true});
@@ -116,24 +113,24 @@ void ActorManager::CreatMemoryPoint() {
         const ActorList& points = GetAbilityActors(AbilityType::MEMORYPOINT);
         for (size_t i = 0; i < points.size() && !point; ++i) {
             if (!IsLive(points[i])) continue;
-            const MemoryPoint* memory =
-                points[i]->GetAbility<MemoryPoint>(AbilityType::MEMORYPOINT);
+            const Ability* memory = points[i]->GetAbility<Ability>(AbilityType::MEMORYPOINT);
             if (memory && memory->IsAvailable()) point = points[i].Get();
         }
     }
     if (!point) {
-        engine::GameObject* object = UIUtils::CreatImage()->GetGameObject();
+        engine::GameObject* object = ElementHelper::CreatImage()->GetGameObject();
         point = object->AddComponent<Actor>();
         point->AddAbility(AbilityType::MEMORYPOINT);
         object->SetName("MemoryPoint");
         point->SetLayer(LAYER_MEMORYPOINT);
     }
-    UIUtils::SetParent(point->GetGameObject()->GetTransform(),
-                       UIUtils::GetParent(player->GetGameObject()->GetTransform()), false);
+    ElementHelper::SetParent(point->GetGameObject()->GetTransform(),
+                             ElementHelper::GetParent(player->GetGameObject()->GetTransform()),
+                             false);
     PlaceOnCell(point, cell);
     GameDataController::GetInstance()->AddMemoryPointCount();
     point->ShowGameObject();
-    if (MemoryPoint* memory = point->GetAbility<MemoryPoint>(AbilityType::MEMORYPOINT))
+    if (Ability* memory = point->GetAbility<Ability>(AbilityType::MEMORYPOINT))
         memory->PlayCreatAnimation();
 
     // A vertical beam through the cell would hit the point: move it one column away from the
@@ -143,7 +140,7 @@ void ActorManager::CreatMemoryPoint() {
         if (!IsLive(lasers[i])) continue;
         Actor* laserActor = lasers[i].Get();
         if (CellOfActor(laserActor).x != cell.x) continue;
-        const Laser* laser = laserActor->GetAbility<Laser>(AbilityType::LASER);
+        const Ability* laser = laserActor->GetAbility<Ability>(AbilityType::LASER);
         if (!laser) continue;
         const engine::Vector2 dir = laser->GetFireDir();
         const bool firesDown = dir.x == 0.0f && dir.y == -1.0f;
@@ -166,13 +163,12 @@ void ActorManager::CreatMemoryPoint() {
         }
     }
 
-    if (TutorialController::IsInTutorialNow(TutorialType::PutMemory) &&
-        !GameData::isPlayFromTutorial) {
+    if (TutorialState::IsInTutorialNow(TutorialType::PutMemory) && !GameData::isPlayFromTutorial) {
         EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
         EventHub::Raise(TutorialTried{TutorialType::PutMemory_2});
         EventHub::Raise(AnalyticsEvent{"Tutorial33"});
     }
-    AudioController::GetInstance()->Play(SoundType::put_memory, false, 1.0f);
+    EventHub::Raise(MemoryPointPut{});
     EventHub::Raise(MemoryHintCellUsed{{static_cast<float>(cell.x), static_cast<float>(cell.y)}});
 }
 
@@ -182,7 +178,7 @@ void ActorManager::CreatEagle() {
     for (size_t i = 0; i < eagles.size(); ++i) {
         if (IsLive(eagles[i])) return;
     }
-    engine::Image* image = UIUtils::CreatImage();
+    engine::Image* image = ElementHelper::CreatImage();
     engine::GameObject* object = image->GetGameObject();
     Actor* eagle = object->AddComponent<Actor>();
     eagle->AddAbility(AbilityType::EAGLE);
@@ -193,8 +189,8 @@ void ActorManager::CreatEagle() {
     MathUtil::SetInParent(view ? view->GetParentTransform(LAYER_EAGLE) : nullptr,
                           object->GetTransform(), LAYER_EAGLE, false);
     const engine::Vector2 pos = MapDataUtils::GetEaglePos();
-    UIUtils::SetPosition(object->GetRectTransform(), pos.x, pos.y + EAGLE_RAISE);
-    UIUtils::SetNativeSize(image);
+    ElementHelper::SetPosition(object->GetRectTransform(), {pos.x, pos.y + EAGLE_RAISE});
+    ElementHelper::SetNativeSize(image);
 }
 
 Actor* ActorManager::CreatEmptyActor(Actor* actorPara) {
@@ -202,9 +198,9 @@ Actor* ActorManager::CreatEmptyActor(Actor* actorPara) {
     if (!parentRect) return nullptr;
     engine::GameObject* object = engine::GameObject::CreateUI("GameObject");
     engine::Transform* transform = object->GetTransform();
-    UIUtils::SetParent(transform, parentRect, true);
+    ElementHelper::SetParent(transform, parentRect, true);
     transform->SetLocalScale({1.0f, 1.0f, 1.0f});
-    UIUtils::SetLocalPosition(transform, 0.0f, 0.0f, 0.0f);
+    ElementHelper::SetLocalPosition(transform, {0.0f, 0.0f, 0.0f});
     Actor* actor = object->AddComponent<Actor>();
     // Set after the creation step, so it keeps out only an actor whose creation is pending.
     actor->isNotGameActor = true;

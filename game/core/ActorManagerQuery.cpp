@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "game/content/EventHub.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
@@ -15,13 +17,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
-#include "game/editor/MyAttribute.h"
-#include "game/flow/GameController.h"
-#include "game/objects/Expand.h"
-#include "game/objects/Group.h"
-#include "game/objects/Trigger.h"
-#include "game/player/Player.h"
-#include "game/ui/UIRoot.h"
+#include "game/core/PlayerBody.h"
 
 namespace twofold {
 
@@ -37,10 +33,10 @@ bool Contains(const std::vector<engine::Ref<Actor>>& list, const Actor* actor) {
                        [actor](const engine::Ref<Actor>& r) { return r.Get() == actor; });
 }
 
-// World positions (UIUtils::GetWorldPosition) for the many actors of one search, which share a few
-// parents: the parent's rectangle and the local matrices of the transforms above each parent are
-// collected once. A chain's translation is the object's local point carried through each of them
-// in turn, the same arithmetic as Transform::GetPosition.
+// World positions (ElementHelper::GetWorldPosition) for the many actors of one search, which share
+// a few parents: the parent's rectangle and the local matrices of the transforms above each parent
+// are collected once. A chain's translation is the object's local point carried through each of
+// them in turn, the same arithmetic as Transform::GetPosition.
 class SearchPositions {
   public:
     engine::Vector2 Of(Actor& actor) {
@@ -102,15 +98,13 @@ bool IsSolidCollider(const Ability* collision) {
 
 }  // namespace
 
-std::vector<Trigger*> ActorManager::GetTriggers(int triggerID) {
-    std::vector<Trigger*> triggers;
-    if (triggerID <= 0) return triggers;
-    for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::TRIGGER)) {
+std::vector<Ability*> ActorManager::GetLiveAbilities(AbilityType type) {
+    std::vector<Ability*> abilities;
+    for (const engine::Ref<Actor>& entry : GetAbilityActors(type)) {
         if (!IsLive(entry)) continue;
-        Trigger* trigger = entry->GetAbility<Trigger>(AbilityType::TRIGGER);
-        if (trigger && trigger->GetTriggerID() == triggerID) triggers.push_back(trigger);
+        if (Ability* ability = entry->GetAbility<Ability>(type)) abilities.push_back(ability);
     }
-    return triggers;
+    return abilities;
 }
 
 bool ActorManager::IsUnnormalActor(Actor* actor) {
@@ -134,7 +128,7 @@ bool ActorManager::IsSomeThingBePushing() {
 }
 
 bool ActorManager::IsPlayerInNoGravity() {
-    return IsActorInNoGravity(GameController::GetCurPlayer());
+    return IsActorInNoGravity(PlayerBody::Current());
 }
 
 bool ActorManager::IsActorInNoGravity(Actor* actor) {
@@ -148,7 +142,7 @@ bool ActorManager::IsActorInNoGravity(Actor* actor) {
 }
 
 Actor* ActorManager::IsBePress() {
-    Player* player = GameController::GetCurPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player) return nullptr;
     for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::GRAVITY)) {
         if (!IsShownLive(entry)) continue;
@@ -164,7 +158,7 @@ Actor* ActorManager::IsBePress() {
 }
 
 bool ActorManager::IsWillBeBoom() {
-    Player* player = GameController::GetCurPlayer();
+    PlayerBody* player = PlayerBody::Current();
     if (!player) return false;
     for (const engine::Ref<Actor>& entry : GetAbilityActors(AbilityType::BOOM)) {
         if (!IsShownLive(entry)) continue;
@@ -281,7 +275,7 @@ void ActorManager::NoteFallLimit() {
             return IsSolidCollider(a.GetAbility<Ability>(AbilityType::COLLISION));
         },
         [](engine::Vector2 pos, engine::Vector2 best) { return pos.y < best.y; });
-    if (!found) found = GameController::GetCurPlayer();
+    if (!found) found = PlayerBody::Current();
     fallLimitY.reset();
     if (found && found->GetRectTransform())
         fallLimitY = found->GetRectTransform()->GetAnchoredPosition().y - FALL_LIMIT_DEPTH;
@@ -290,7 +284,7 @@ void ActorManager::NoteFallLimit() {
 bool ActorManager::IsRightestIgnoreBigGround() {
     if (RunMode::isPlayingFromEditor) return true;
     const int mapID = GameDataController::GetInstance()->GetCurMapID();
-    if (UIRoot::GetInstance() && MapDataUtils::IsNetworkMap(mapID) &&
+    if (RunMode::isGameRootUp && MapDataUtils::IsNetworkMap(mapID) &&
         !GameSetting::IS_USE_FOR_PHONE_EDITOR)
         return true;
     return MapDataUtils::IsDLC(mapID);
@@ -298,22 +292,18 @@ bool ActorManager::IsRightestIgnoreBigGround() {
 
 void ActorManager::EnsureMyAttribute(engine::GameObject* object) {
     if (!GameSetting::IS_USE_FOR_PHONE_EDITOR || !object) return;
-    MyAttribute* attribute = object->EnsureComponent<MyAttribute>();
-    if (!attribute) return;
-    if (object->GetTransform()->GetLocalEulerAngles().y == 180.0f)
-        attribute->ShowImageMirror();
-    else
-        attribute->HideImageMirror();
+    EventHub::Raise(
+        EditorAttributeWanted{object, object->GetTransform()->GetLocalEulerAngles().y == 180.0f});
 }
 
 bool ActorManager::isParentWithExpandActor(Actor* parentActor, Actor* expandActor) {
     if (!parentActor || !expandActor) return false;
     if (parentActor->IsExistAbility(AbilityType::EXPAND)) {
-        const Expand* expand = parentActor->GetAbility<Expand>(AbilityType::EXPAND);
+        const Ability* expand = parentActor->GetAbility<Ability>(AbilityType::EXPAND);
         if (expand && Contains(expand->GetExpandActor(), expandActor)) return true;
     }
     if (!parentActor->IsExistAbility(AbilityType::GROUP)) return false;
-    const Group* group = parentActor->GetAbility<Group>(AbilityType::GROUP);
+    const Ability* group = parentActor->GetAbility<Ability>(AbilityType::GROUP);
     return group && (Contains(group->GetBeforeGroupActors(), expandActor) ||
                      Contains(group->GetAfterGroupActors(), expandActor));
 }

@@ -20,6 +20,8 @@ class LevelCamera : public BaseBehaviour {
 
     // The scrolled container's anchored position, canvas px; (0, 0) without one.
     virtual engine::Vector2 GetPosition() const = 0;
+    // Rows of cells per screen height at the camera's zoom.
+    virtual float GetCurGird() const = 0;
 
   protected:
     static void SetCurrent(LevelCamera* camera) { current = camera; }

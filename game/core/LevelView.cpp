@@ -23,12 +23,10 @@
 #include "game/content/SpriteData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/ElementHelper.h"
 #include "game/core/MathUtil.h"
 #include "game/core/StringHelper.h"
-#include "game/editor/UIPageEditorPhone.h"
 #include "game/look/AtlasHelper.h"
-#include "game/ui/UIRoot.h"
-#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -231,12 +229,12 @@ Actor* LevelView::ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTe
     const bool isThemeW3OrW4 = look.isThemeW3OrW4;
     const bool isLiftsPlatform = look.isLiftsPlatform;
     const int32_t itemIndex = look.itemIndex;
-    engine::Image* image = UIUtils::CreatImage();
+    engine::Image* image = ElementHelper::CreatImage();
     engine::GameObject* object = image->GetGameObject();
     object->SetName(name);
 
     image->SetSprite(look.sprite);
-    UIUtils::SetNativeSize(image);
+    ElementHelper::SetNativeSize(image);
 
     Actor* actor = object->AddComponent<Actor>();
     engine::RectTransform* rect = object->GetRectTransform();
@@ -256,26 +254,27 @@ Actor* LevelView::ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTe
         MathUtil::SetInParent(band, transform, layer, false);
         engine::Transform* container = transform->GetParent();
         if (isKeepingLayerContainers && band && container && container->GetParent() == band)
-            layerContainers.push_back({layer, container, UIUtils::IsUnturnedUp(container)});
+            layerContainers.push_back({layer, container, ElementHelper::IsUnturnedUp(container)});
     };
     placeOnLayer(spriteData.layer);
 
     // In double: a record's position may be any 64-bit value, and the sum must not overflow.
     const double x = static_cast<double>(spriteData.spritePosX) +
                      static_cast<double>(MathUtil::GIRD_LENGTH) * offsetGirdTest;
-    UIUtils::SetPosition(rect, static_cast<float>(x) * MathUtil::GetScreenRatio(),
-                         static_cast<float>(spriteData.spritePosY));
+    ElementHelper::SetPosition(rect, {static_cast<float>(x) * MathUtil::GetScreenRatio(),
+                                      static_cast<float>(spriteData.spritePosY)});
     if (isLiftsPlatform)
-        UIUtils::SetPosition(rect, UIUtils::GetPosition(rect) - engine::Vector2{0.0f, 0.5f});
+        ElementHelper::SetPosition(rect,
+                                   ElementHelper::GetPosition(rect) - engine::Vector2{0.0f, 0.5f});
 
     // Compared without negating: the record's angle may be the lowest 64-bit value.
     const int64_t a = spriteData.angle;
     if (a == 18 || a == -18 || a == 19 || a == -19) spriteData.angle = 0;
     const float angle = static_cast<float>(spriteData.angle);
     if (placedIn && placedIn->isUnturned)
-        UIUtils::SetAngleUnturnedAbove(object->GetTransform(), angle);
+        ElementHelper::SetAngleUnturnedAbove(object->GetTransform(), angle);
     else
-        UIUtils::SetAngle(object->GetTransform(), angle);
+        ElementHelper::SetAngle(object->GetTransform(), angle);
     actor->SetAngle(angle);
     actor->SetConfig(spriteData.config.value_or(std::string()));
 
@@ -315,7 +314,7 @@ Actor* LevelView::ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTe
     if (mapData && mapData->mapID == MIRRORED_LASER_MAP &&
         actor->IsExistAbility(AbilityType::LASER) &&
         SameCell(CellOf(actor), engine::Vector3{20.0f, 5.0f, 0.0f})) {
-        UIUtils::SetMirror(rect, true);
+        ElementHelper::SetMirror(rect, true);
     }
     return actor;
 }
@@ -369,7 +368,7 @@ SpriteData LevelView::GetSpriteData(Actor* actor) {
     }
     data.layer = actor->GetLayer();
 
-    const engine::Vector2 pos = UIUtils::GetPosition(actor->GetRectTransform());
+    const engine::Vector2 pos = ElementHelper::GetPosition(actor->GetRectTransform());
     const double x = pos.x;
     const double y = pos.y;
     data.spritePosX = engine::Mathf::TruncToInt<int64_t>(x);
@@ -447,9 +446,10 @@ void LevelView::RefreshMap() {
         if (!image || !image->GetGameObject() || image->GetGameObject()->IsDestroyPending())
             continue;
         if (Actor* actor = image->GetGameObject()->GetComponent<Actor>()) actor->ShowGameObject();
-        UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(),
-                             static_cast<float>(records[i].spritePosX) * MathUtil::GetScreenRatio(),
-                             static_cast<float>(records[i].spritePosY));
+        ElementHelper::SetPosition(
+            image->GetGameObject()->GetRectTransform(),
+            static_cast<float>(records[i].spritePosX) * MathUtil::GetScreenRatio(),
+            static_cast<float>(records[i].spritePosY));
     }
 }
 
@@ -532,12 +532,8 @@ int LevelView::GetSceneIndex() const {
 }
 
 int LevelView::GetCurMapMemoryCount() const {
-    // An answer the editor alone holds.
-    if (RunMode::isPlayingFromEditor) {
-        UIRoot* root = UIRoot::GetInstance();
-        if (UIPageEditorPhone* editor = root ? root->GetUiPageEditorPhone() : nullptr)
-            return editor->GetMemoryCount();
-    }
+    // The editor's own count during its test play.
+    if (RunMode::isPlayingFromEditor) return RunMode::editorMemoryCount;
     if (!mapData) return 0;
     return mapData->memoryCount == -1 ? 0 : mapData->memoryCount;
 }

@@ -1,5 +1,7 @@
 #include "game/core/MathUtil.h"
 
+#include "game/core/LevelCamera.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/StringHelper.h"
-#include "game/player/CameraConreoller.h"
 
 namespace twofold {
 
@@ -93,7 +94,7 @@ engine::Vector3 MathUtil::GetGirdPosByScreenPos(float x, float y) {
 }
 
 engine::Vector3 MathUtil::GetGirdPosByScreenPos(float x, float y, bool isUseGirdRatio) {
-    const CameraConreoller* camera = CameraConreoller::GetInstance();
+    const LevelCamera* camera = LevelCamera::Current();
     const float rows = isUseGirdRatio && camera ? camera->GetCurGird()
                                                 : static_cast<float>(DEFAULT_GIRD_PER_SCREEN);
     const float cell = SCENE_HEIGHT / rows;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "game/content/GridMetrics.h"
 
@@ -180,6 +181,11 @@ class MathUtil {
     // Seconds from `time` to the server's current time (NetworkController::timeNow); none while
     // either is unknown.
     static std::optional<int64_t> GetTimeOffsetWithNow(std::string_view time);
+    // The game-server client publishes its server time here while it is the registered client
+    // (null as it goes), so that the question needs no client of its own.
+    static void SetServerTimeNow(const std::optional<std::string>* timeNow) {
+        serverTimeNow = timeNow;
+    }
     // The first record with this sid, or null.
     static const MapInfo* IsMapinfoListContainMap(const std::vector<MapInfo>& mapInfos,
                                                   int32_t sid);
@@ -192,6 +198,10 @@ class MathUtil {
     static void Sort(std::vector<int>& list);
     // A copy that shares nothing with `list`, downloaded maps included.
     static std::vector<MapInfo> Clone(const std::vector<MapInfo>& list);
+
+  private:
+    static inline const std::optional<std::string>* serverTimeNow = nullptr;
+    TWOFOLD_REGISTER_RESET(MathUtil, Statics, [] { serverTimeNow = nullptr; });
 };
 
 }  // namespace twofold

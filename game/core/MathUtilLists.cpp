@@ -7,7 +7,6 @@
 #include "game/content/MapInfo.h"
 #include "game/core/DebugHelper.h"
 #include "game/core/MathUtil.h"
-#include "game/online/NetworkController.h"
 
 namespace twofold {
 
@@ -70,8 +69,8 @@ bool MathUtil::CompareTime(std::string_view time1, std::string_view time2) {
 
 std::optional<int64_t> MathUtil::GetTimeOffsetWithNow(std::string_view time) {
     // No client, no server time: nothing is made for the question.
-    if (NetworkController::IsInstanceNull()) return std::nullopt;
-    const std::optional<std::string>& now = NetworkController::GetInstance()->timeNow;
+    if (!serverTimeNow) return std::nullopt;
+    const std::optional<std::string>& now = *serverTimeNow;
     const std::optional<int64_t> nowCount = now ? TimeStringToInt(*now) : std::nullopt;
     const std::optional<int64_t> timeCount = TimeStringToInt(time);
     if (!nowCount || !timeCount) return std::nullopt;

@@ -78,6 +78,11 @@ class PlayerBody : public Actor {
     // The player's grid cell (column, row), refreshed every frame.
     virtual engine::Vector2 GetGridPos() const = 0;
 
+    // ---- asked by the action dispatcher ----
+    // Ignored while working a lever; else stores the lever and walks to `targetPos` to work it.
+    virtual void TrySwitch(bool isTv, bool isOpen, engine::Vector2 targetPos,
+                           bool isSwitchAtLeft) = 0;
+
   private:
     static inline engine::Ref<PlayerBody> current;
     TWOFOLD_REGISTER_RESET(PlayerBody, Statics, [] { current = nullptr; });

@@ -48,10 +48,10 @@ class UIPageEditorPhone : public UIPage {
     void HideAttribute() {}
     // Clears the editor before a built-in level is shown; the editor's own work fills it in.
     void OnRead() {}
-    // For now the count lives in a plain field. TODO(wire): the count text field arrives with the
-    // editor.
-    int32_t GetMemoryCount() const { return memoryCount; }
-    void SetMemoryCount(int32_t count) { memoryCount = count; }
+    // For now the count lives in the run mode, where the level builder reads it. TODO(wire): the
+    // count text field arrives with the editor.
+    int32_t GetMemoryCount() const { return RunMode::editorMemoryCount; }
+    void SetMemoryCount(int32_t count) { RunMode::editorMemoryCount = count; }
     // Puts the id badge on a switch or trigger in phone-editor mode; for now it shows nothing.
     // TODO(wire): the badges arrive with the editor.
     void ShowSwitchTriggerID(Actor*) {}
@@ -93,7 +93,6 @@ class UIPageEditorPhone : public UIPage {
 
   private:
     std::shared_ptr<engine::Texture> mapCoverTexture;
-    int32_t memoryCount = 0;
     int32_t topicIndex = 0;
 };
 

@@ -30,6 +30,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
+#include "game/editor/MyAttribute.h"
 #include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -788,6 +789,33 @@ void WireCameraInputAndExit() {
     On(&FinishCommunityLevel);
 }
 
+// What the actors, their registry and the action button tell the folders above them.
+void WireActors() {
+    OnTutorial<FirstHomeTutorialFinished>(
+        [](TutorialController& tutorial, const FirstHomeTutorialFinished&) {
+            tutorial.SetIsFinishedFirstHomeTutorial(true);
+        });
+    EventHub::Subscribe<MemoryPointPut>([](const MemoryPointPut&) {
+        AudioController::GetInstance()->Play(SoundType::put_memory, false, 1.0f);
+    });
+    EventHub::Subscribe<ActorsClearing>([](const ActorsClearing&) {
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>()) {
+            editor->ResetAttributeParent();
+            editor->HideAttribute();
+        }
+    });
+    EventHub::Subscribe<ActorsCleared>(
+        [](const ActorsCleared&) { EffectController::GetInstance()->Clear(); });
+    EventHub::Subscribe<EditorAttributeWanted>([](const EditorAttributeWanted& event) {
+        MyAttribute* attribute = event.object->EnsureComponent<MyAttribute>();
+        if (!attribute) return;
+        if (event.isMirror)
+            attribute->ShowImageMirror();
+        else
+            attribute->HideImageMirror();
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -804,6 +832,7 @@ void WireGameEvents() {
     WireLevelObjects();
     WireLevelFlowTells();
     WireCameraInputAndExit();
+    WireActors();
 }
 
 }  // namespace twofold

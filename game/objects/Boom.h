@@ -98,6 +98,7 @@ class Boom : public Ability {
     // Off the rider list of every conveyor; isOnConveyor is left to the conveyors.
     void RemoveFromConveyor();
     bool IsResumeFromReadScene() const { return isResumeFromReadScene; }
+    bool GetIsLockedByTV() const override { return isBoomLockedByTV; }
 
     float speedInNonGravity = 1.0f;  // physics units/s
     bool isPreFalling = false;

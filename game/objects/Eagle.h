@@ -24,7 +24,7 @@ class Eagle : public Ability {
     virtual void Appear();
     void Disappear();
     // The action press at the home eagle (from the action dispatcher).
-    virtual void DoAction();
+    void DoAction() override;
     // The emote bubble over the eagle.
     void RefreshEventBGPos();
     // Called back and no picture piece remains.

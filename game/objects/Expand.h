@@ -41,7 +41,9 @@ class Expand : public Ability {
     // Piece k (from 1) at originPos + k cells along expandDir, kept beside the owner.
     void RefreshPos();
     // The middle pieces in creation order; empty when none.
-    const std::vector<engine::Ref<Actor>>& GetExpandActor() const { return middleActorList; }
+    const std::vector<engine::Ref<Actor>>& GetExpandActor() const override {
+        return middleActorList;
+    }
     int GetMiddleCountInEditor() const { return static_cast<int>(middleActorList.size()); }
     // px; originPos without pieces.
     engine::Vector2 GetLastPos() const;

@@ -39,8 +39,12 @@ class Group : public Ability {
     // base is `lastPos` (px) when isUseExpandLastPos, else the last before-piece, else the owner.
     void RefreshPos(bool isUseExpandLastPos, engine::Vector2 lastPos);
     // Empty when none.
-    const std::vector<engine::Ref<Actor>>& GetBeforeGroupActors() const { return beforeActors; }
-    const std::vector<engine::Ref<Actor>>& GetAfterGroupActors() const { return afterActors; }
+    const std::vector<engine::Ref<Actor>>& GetBeforeGroupActors() const override {
+        return beforeActors;
+    }
+    const std::vector<engine::Ref<Actor>>& GetAfterGroupActors() const override {
+        return afterActors;
+    }
     // On the before-pieces, then the after-pieces.
     void PlayAnimation();
     void PlayAnimationReverse();

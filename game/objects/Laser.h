@@ -39,7 +39,7 @@ class Laser : public Ability {
     // Unit vector; a negative actor angle is first brought into 0..360 and stored. Up-down kinds:
     // 0 up, 180 down, 90 right; the others: 0 left, 180 right, 90 up, 270 down; any other
     // angle left.
-    engine::Vector2 GetFireDir() const {
+    engine::Vector2 GetFireDir() const override {
         if (!selfActor) return {-1.0f, 0.0f};
         float angle = selfActor->GetAngle();
         if (angle < 0.0f) {
@@ -60,7 +60,7 @@ class Laser : public Ability {
         if (angle == 270.0f) return {0.0f, -1.0f};
         return {-1.0f, 0.0f};
     }
-    bool GetIsOn() const { return isOn; }
+    bool GetIsOn() const override { return isOn; }
     // On plays the turn-on frames forward once; off hides the beam and plays them backwards,
     // ending on the first frame.
     void SetIsOn(bool value);
@@ -71,7 +71,7 @@ class Laser : public Ability {
     // GetRaycastHit2D answers. Skips the emitter, layers 5, 8, 10, 11 and sensors.
     const engine::RaycastHit2D& CastRaycastHit2D();
     // The beam's last hit; empty when it met no collider.
-    const engine::RaycastHit2D& GetRaycastHit2D() const { return raycastHit; }
+    const engine::RaycastHit2D& GetRaycastHit2D() const override { return raycastHit; }
     // Canvas px from the emitter's edge: the full range without a collider, else the distance
     // to the hit point less half a cell.
     float GetLaserLength(const engine::RaycastHit2D& hit) const;

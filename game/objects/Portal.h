@@ -53,9 +53,9 @@ class Portal : public Ability {
     void OnGameStateEnterRestart() override;
 
     // The action-button use: nothing unless IsCanTransfer.
-    virtual void Transfer();
+    void Transfer() override;
     // Not while an inside-world key remains, on a hub at a locked door, or during a transfer.
-    bool IsCanTransfer() const;
+    bool IsCanTransfer() const override;
     // The door leads to a pack level the pack's progress has reached.
     bool IsShowState() const;
     // The door's pack level has a best time.

@@ -100,7 +100,8 @@ class Pushable : public Ability {
     bool IsFreezeingX() const { return isFreezeingX; }
     void ResetTimePushing() { timePushing = 0.0f; }
     void SetIsLocked(bool value) { isLocked = value; }
-    bool GetIsLocked() const { return isLocked; }
+    bool GetIsLocked() const override { return isLocked; }
+    bool GetIsLockedByTV() const override { return isLockedByTV; }
     engine::Vector2 GetNextGirdPos() const { return nextGirdPos; }
 
     static constexpr float TotalPushingTime = 0.5f;   // s

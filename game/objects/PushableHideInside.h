@@ -31,12 +31,12 @@ class PushableHideInside : public Ability {
     void StopLightAnimation();
     // A shown, enabled, solid collider other than the player's, the box's own, a faded jet cube's,
     // a memory point's outside, a TV's or a COLLISIONINSIDE holder's stands in the box's cell.
-    bool CheckCover() const;
+    bool CheckCover() const override;
     // Outside, a broken box whose cell is free is built again.
     void CheckIsBoomFly() override;
     // The look of the world shown: crumbled inside, built outside.
     void CheckWorld();
-    bool IsBroken() const { return isBroken; }
+    bool IsBroken() const override { return isBroken; }
 
     std::string animationName = "box_outside_";
     std::string lightAnimationName = "light_outside_box_";

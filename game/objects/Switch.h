@@ -31,11 +31,11 @@ class Switch : public Ability {
     void TurnOn(bool sameIDSwitchON);
     // Nothing while locked, off or not allowed off; else the mirror of TurnOn.
     void TurnOff(bool sameIDSwitchOff);
-    bool IsOn() const { return isOn; }
+    bool IsOn() const override { return isOn; }
     // The flag alone: no triggers, no animation, no sound.
     void SetIsOn(bool value) { isOn = value; }
     void SetIsLocked(bool value) { isLocked = value; }
-    bool GetIsLocked() const { return isLocked; }
+    bool GetIsLocked() const override { return isLocked; }
     // On and off swap their looks (press plates in the inside world).
     void SetReverse(bool value) { isReverse = value; }
     bool GetIsReverse() const { return isReverse; }
@@ -71,7 +71,7 @@ class Switch : public Ability {
     // Drops destroyed, inactive and no-longer-solid entries; true when none remains.
     bool IsNoObjectInRegion();
     // Objects whose colliders are inside the sensor; entries may be destroyed.
-    const std::vector<engine::Ref<engine::GameObject>>& GetObjectsInRegion() const {
+    const std::vector<engine::Ref<engine::GameObject>>& GetObjectsInRegion() const override {
         return objectsInRegion;
     }
 

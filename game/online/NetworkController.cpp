@@ -14,6 +14,7 @@
 #include "game/content/MapCover.h"
 #include "game/content/UserInfo.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MathUtil.h"
 #include "game/core/PersistentInstance.h"
 #include "game/flow/CommonLoading.h"
 #include "game/frontend/UIPageMain.h"
@@ -98,12 +99,13 @@ engine::Ref<NetworkController> NetworkController::instance;
 
 void NetworkController::OnCreate() {
     BaseBehaviour::OnCreate();
-    ClaimPersistentInstance(instance, this);
+    if (ClaimPersistentInstance(instance, this)) MathUtil::SetServerTimeNow(&timeNow);
 }
 
 void NetworkController::OnDestroyed() {
     if (instance.Get() != this) return;
     instance = nullptr;
+    MathUtil::SetServerTimeNow(nullptr);
     // Without a client no community level is being played.
     RunMode::isPlayNetworkMap = false;
 }

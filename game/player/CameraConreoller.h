@@ -102,7 +102,7 @@ class CameraConreoller : public LevelCamera {
     // Zoom steps toward `gird` rows until there.
     void SetViewGird(int gird);
     void SetGameViewGird() { SetViewGird(viewGird); }
-    float GetCurGird() const { return curGird; }
+    float GetCurGird() const override { return curGird; }
     float GetGirdMin() const { return girdMin; }
     int GetGirdMax() const { return GIRD_MAX; }
     void AddScaleStack(bool value);

@@ -29,7 +29,7 @@ class CheckPoint : public Ability {
     // Saves the step "memory_outside_01" first, then switches on and lets the action button go.
     void TurnOn();
     // The action button's press while the player stands in it.
-    virtual void DoAction() { TurnOn(); }
+    void DoAction() override { TurnOn(); }
 
     bool GetIsSavedPoint() const { return isSavedPoint; }
     // On plays "save_on_off_" once and sends the player into its CheckPoint state; off stops the

@@ -28,12 +28,12 @@ class MemoryPoint : public Ability {
     void OnChangeToOutsideWorld() override;
 
     // Its actor is hidden, so the point may be put down again elsewhere.
-    bool IsAvailable() const { return selfActor && !selfActor->IsShowingGameObject(); }
+    bool IsAvailable() const override { return selfActor && !selfActor->IsShowingGameObject(); }
     void SetAvailable();
     // Animation stopped, the inside picture shown.
     void SetInsideSprite();
     void PlayOutSideAnimation();
-    void PlayCreatAnimation();
+    void PlayCreatAnimation() override;
     // Covers (hides) or uncovers (shows) the first object of the marker's cell, in this order:
     // a plain box, a jet cube not faded out, a flag, an inside cube. Nothing while the marker's
     // object is inactive.

@@ -63,7 +63,7 @@ class Player : public PlayerBody {
     void TryPush(Actor* actorPushable) override;
     void TryPutMemory();
     // Ignored while in Switch; else stores the lever and walks to work it.
-    void TrySwitch(bool isTv, bool isOpen, engine::Vector2 targetPos, bool isSwitchAtLeft);
+    void TrySwitch(bool isTv, bool isOpen, engine::Vector2 targetPos, bool isSwitchAtLeft) override;
     void TryCheckPoint();
     void TryHurt() override;
     void TryDead();

@@ -11,7 +11,7 @@ class HomeDoor : public Ability {
 
     // The action button's press while the player is in its region. For now it does nothing.
     // TODO(wire): the action arrives with the home hub.
-    virtual void DoAction() {}
+    void DoAction() override {}
 };
 
 }  // namespace twofold

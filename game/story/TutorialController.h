@@ -72,13 +72,7 @@ class TutorialController : public BaseBehaviour {
     // An ability tutorial (bubble, damageable rock outside or inside, no-gravity, bomb, TV) runs
     // on this map and has not reached its memory-point step yet.
     bool IsInAblilityTutorialBeforeMemory() const {
-        if (MapDataUtils::IsCanDoBubbleTutorial()) return state.indexOfTutorial <= 5;
-        if (MapDataUtils::IsCanDoDamageableOutsideTutorial()) return state.indexOfTutorial <= 2;
-        if (MapDataUtils::IsCanDoDamageableInsideTutorial()) return state.indexOfTutorial <= 1;
-        if (MapDataUtils::IsCanDoNogravityTutorial()) return state.indexOfTutorial <= 7;
-        if (MapDataUtils::IsCanDoBoomTutorial()) return state.indexOfTutorial <= 10;
-        if (MapDataUtils::IsCanDoTVTutorial()) return state.indexOfTutorial < 3;
-        return false;
+        return state.IsInAblilityTutorialBeforeMemory();
     }
 
     // ---- the tutorial's saved scene ----

@@ -6,6 +6,7 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/content/MapData.h"
+#include "game/content/RunMode.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/LevelView.h"
 #include "game/level_ui/UIPageScene.h"
@@ -18,6 +19,7 @@ void UIRoot::OnCreate() {
     BaseBehaviour::OnCreate();
     InitInternelData();
     instance = this;
+    RunMode::isGameRootUp = true;
 }
 
 void UIRoot::InitInternelData() {
@@ -40,7 +42,10 @@ UIPageScene* UIRoot::GetUIPageScene() const {
 
 void UIRoot::OnDestroyed() {
     // Only our own registration: a root that registered after us stays reachable.
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() == this) {
+        instance = nullptr;
+        RunMode::isGameRootUp = false;
+    }
 }
 
 void UIRoot::ShowUIPageScene(const MapData& mapData) {

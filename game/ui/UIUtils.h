@@ -23,10 +23,11 @@ struct Sprite;
 namespace twofold {
 
 // Canvas element helpers: every subsystem places, sizes, turns, mirrors, tints, creates and
-// animates its images and texts through here. Positions are anchored positions in reference
-// canvas pixels; game angles are clockwise degrees, stored as the world rotation (0, 0, -angle)
-// and read back in (-360, 0]; level images draw at MathUtil::IMAGE_SCALE times their pixel size.
-// An element is the transform of a canvas object. A null element or component is ignored (a
+// animates its images and texts through here; the share the level's actors need is passed on to
+// ElementHelper (game/core), which the actors call themselves. Positions are anchored positions in
+// reference canvas pixels; game angles are clockwise degrees, stored as the world rotation (0, 0,
+// -angle) and read back in (-360, 0]; level images draw at MathUtil::IMAGE_SCALE times their pixel
+// size. An element is the transform of a canvas object. A null element or component is ignored (a
 // getter then gives zero or null). Main thread only.
 class UIUtils {
   public:
@@ -143,10 +144,6 @@ class UIUtils {
     static bool IsUnturnedUp(const engine::Transform* t);
     // SetAngle for an element whose parent and everything above it are unturned: no walk up.
     static void SetAngleUnturnedAbove(engine::Transform* element, float angle);
-
-  private:
-    // Local rotation that gives `element` the world rotation (0, mirrored ? 180 : 0, z).
-    static void SetWorldRotation(engine::Transform* element, bool mirrored, float z);
 };
 
 }  // namespace twofold

@@ -11,6 +11,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
+#include "game/objects/EffectController.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -274,7 +275,12 @@ TEST_F(ActorManagerTest, ClearActorsDestroysLiveActorsAndEmptiesEveryList) {
     Ref<Actor> a = MakeProbed("a");
     Ref<Actor> b = MakeProbed("b", AbilityType::TRIGGER);
     auto& switches = Manager().GetAbilityActors(AbilityType::SWITCH);
+    twofold::EffectController* effects = twofold::EffectController::GetInstance();
+    effects->PlayEffect("ef_a_", 0.0f, 0.0f, false, false);
+    ASSERT_NE(effects->GetStrEffectNames(), nullptr);
+    ASSERT_FALSE(effects->GetStrEffectNames()->empty());
     Manager().ClearActors();
+    EXPECT_TRUE(effects->GetStrEffectNames()->empty()) << "the level's effects go with it";
     ASSERT_NE(Manager().GetAllActors(), nullptr);
     EXPECT_TRUE(Manager().GetAllActors()->empty());
     EXPECT_TRUE(switches.empty());

@@ -386,7 +386,7 @@ TEST_F(ActorTest, AbilityQueriesWithoutLevelFlowOrRoot) {
     Actor* actor = MakeActor("a");
     actor->AddAbility(Probe(AbilityType::SWITCH, "s"));
     twofold::Ability& ability = *actor->GetAllAbilities()->front();
-    EXPECT_EQ(ability.GetPlayer(), nullptr);
+    EXPECT_EQ(ability.GetPlayerBody(), nullptr);
     EXPECT_FALSE(ability.IsPlayer(actor->GetGameObject()));
     EXPECT_FALSE(ability.IsPlayer(nullptr));
     EXPECT_EQ(ability.GetSceneIndex(), 0);

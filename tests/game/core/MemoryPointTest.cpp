@@ -19,6 +19,7 @@
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/AudioController.h"
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Boom.h"
 #include "game/objects/Collision.h"
@@ -161,9 +162,11 @@ TEST_F(MemoryPointTest, AbilityTutorialBeforeItsMemoryStepRefusesWithTheDialog) 
 }
 
 TEST_F(MemoryPointTest, PutCreatesOnceAndReusesAHiddenPoint) {
+    t.WriteSound("put_memory", 1.0);
     StandOn(5, 2);
     Put();
     ASSERT_EQ(Points().size(), 1u);
+    EXPECT_TRUE(twofold::AudioController::GetInstance()->IsPlaying(twofold::SoundType::put_memory));
     Actor* first = Points()[0];
     EXPECT_EQ(first->GetGameObject()->GetName(), "MemoryPoint");
     EXPECT_EQ(first->GetLayer(), -20);
