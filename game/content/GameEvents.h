@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/content/AbilityType.h"
 #include "game/content/TutorialType.h"
 
 namespace twofold {
@@ -335,6 +336,14 @@ enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv };
 struct MechanicPageDue {
     MechanicPage page = MechanicPage::BubbleOutside;
     float delay = 0.0f;
+};
+
+// Sprite catalogue
+
+// The catalogue gave `actor` its frame-animation ability `type`: the animation starts looping.
+struct CatalogueAnimationAdded {
+    Actor* actor = nullptr;
+    AbilityType type = AbilityType::FRAMEANIMATION;
 };
 
 }  // namespace twofold

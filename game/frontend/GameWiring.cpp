@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,10 +14,13 @@
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
+#include "game/content/ItemsData.h"
 #include "game/content/MapData.h"
+#include "game/content/ReadMapUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
+#include "game/core/TimeHelper.h"
 #include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -24,6 +28,7 @@
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
 #include "game/level_ui/DetailType.h"
@@ -35,6 +40,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/level_ui/UIPageShare.h"
 #include "game/level_ui/UIPageVideoPad.h"
+#include "game/look/FrameAnimation.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
 #include "game/online/AdjustHelper.h"
@@ -475,10 +481,45 @@ void WireObjectsAndPlayer() {
     });
 }
 
+// Content and core services: the level page shows the levels the map reader loads (the open
+// editor reads first), the coin shop draws the daily reset's suggested skins, and a frame
+// animation the sprite catalogue gives starts looping.
+class LevelPageShower final : public LevelShower {
+  public:
+    bool ShowLevel(MapData&& mapData) const override {
+        UIRoot* root = UIRoot::GetInstance();
+        if (!root || !root->GetUIPageScene()) return false;
+        if (GameSetting::IS_OPEN_EDITOR) {
+            if (UIPageEditorPhone* editor = root->GetPage<UIPageEditorPhone>()) editor->OnRead();
+        }
+        root->ShowUIPageScene(std::move(mapData));
+        return true;
+    }
+};
+
+class ShopDailySkins final : public DailySkinSource {
+  public:
+    std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount) const override {
+        return UIPageSendGiftAndShop::GetRandomSkinWithOutOwn(randomSkinCount);
+    }
+};
+
+void WireContent() {
+    static const LevelPageShower levelPageShower{};
+    static const ShopDailySkins shopDailySkins{};
+    ReadMapUtils::SetLevelShower(&levelPageShower);
+    TimeHelper::SetDailySkinSource(&shopDailySkins);
+    EventHub::Subscribe<CatalogueAnimationAdded>([](const CatalogueAnimationAdded& event) {
+        if (event.actor)
+            ItemsData::PlayFrameAnimation(event.actor->GetAbility<FrameAnimation>(event.type));
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
     GameDataController::SetSceneSnapshotter(&LevelSnapshots::Instance());
+    WireContent();
     WireOnline();
     WireSavedProgress();
     WireLevelFlow();
