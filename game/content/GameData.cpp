@@ -12,7 +12,7 @@
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
-#include "game/core/GameUtils.h"
+#include "game/content/GameString.h"
 
 namespace twofold {
 
@@ -519,7 +519,7 @@ void GameData::SaveIndexOfPlayer() {
     Store().SetInt("indexOfPlayer", isTempPlayer ? indexOfRealPlayer : indexOfPlayer);
 }
 void GameData::LoadLanguageIndex() {
-    languageIndex = Store().GetInt("languageIndex", GameUtils::GetDefaultLanguage());
+    languageIndex = Store().GetInt("languageIndex", GameString::GetDefaultLanguage());
 }
 void GameData::SaveLanguageIndex() {
     Store().SetInt("languageIndex", languageIndex);

@@ -1,11 +1,10 @@
 #include "game/content/GameDataController.h"
 
+#include "engine/core/Time.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
-#include "game/core/LevelView.h"
-#include "game/core/MathUtil.h"
-#include "game/core/TimeHelper.h"
-#include "game/story/TutorialController.h"
+#include "game/content/ShownLevel.h"
+#include "game/content/TutorialState.h"
 
 namespace twofold {
 
@@ -20,7 +19,7 @@ void GameDataController::OnGameStateEnterRestart() {
     ClearMemoryPointCount();
     SetCollectCount(0);
     ClearSaveScene();
-    EventHub::Raise(ReadSceneCooldownSet{MathUtil::CD_READSCENE});
+    EventHub::Raise(ReadSceneCooldownSet{CD_READSCENE});
 }
 
 void GameDataController::ClearMemoryPointCount() {
@@ -30,17 +29,17 @@ void GameDataController::ClearMemoryPointCount() {
 
 void GameDataController::AddMemoryPointCount() {
     ++countMemoryPoint;
-    timePutMemory = TimeHelper::GetCurTime();
+    timePutMemory = engine::Time::RealtimeSinceStartup();
     RefreshData();
 }
 
 bool GameDataController::IsCanPutMemoryPoint() const {
-    const TutorialController* tutorial = TutorialController::GetInstance();
-    if (tutorial && tutorial->IsForbidPutMemory()) return false;
-    const LevelView* view = LevelView::Current();
+    const TutorialState* tutorial = TutorialState::Current();
+    if (tutorial && tutorial->isForbidPutMomory) return false;
+    const ShownLevel* view = ShownLevel::Current();
     const int allowance = view ? view->GetCurMapMemoryCount() : 0;
     if (countMemoryPoint >= allowance || isInside) return false;
-    return TimeHelper::GetCurTime() - timePutMemory >= MathUtil::CD_MEMORYPOINT;
+    return engine::Time::RealtimeSinceStartup() - timePutMemory >= CD_MEMORYPOINT;
 }
 
 void GameDataController::SetCollectCount(int count) {
@@ -59,7 +58,7 @@ bool GameDataController::GetIsShowedDetail(int detailType) const {
 }
 
 int GameDataController::GetCurMapID() const {
-    const LevelView* view = LevelView::Current();
+    const ShownLevel* view = ShownLevel::Current();
     return view ? view->GetCurMapID() : 1;
 }
 

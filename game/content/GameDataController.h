@@ -44,6 +44,11 @@ class GameDataController : public LazySingleton<GameDataController> {
     // as elapsed.
     void OnGameStateEnterRestart();
 
+    // Real seconds after a memory point before the next may be put (MathUtil::CD_MEMORYPOINT).
+    static constexpr float CD_MEMORYPOINT = 1.0f;
+    // Real seconds the rewind waits after a restart (MathUtil::CD_READSCENE).
+    static constexpr float CD_READSCENE = 4.0f;
+
     // Each refreshes the level page's data panel; the time of the last point stays.
     void ClearMemoryPointCount();
     void AddMemoryPointCount();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/content/AbilityType.h"
 #include "game/content/TutorialType.h"
 
 namespace engine {
@@ -574,6 +575,14 @@ struct ActorsCleared {};
 struct EditorAttributeWanted {
     engine::GameObject* object = nullptr;
     bool isMirror = false;
+};
+
+// Sprite catalogue
+
+// The catalogue gave `actor` its frame-animation ability `type`: the animation starts looping.
+struct CatalogueAnimationAdded {
+    Actor* actor = nullptr;
+    AbilityType type = AbilityType::FRAMEANIMATION;
 };
 
 }  // namespace twofold

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/device/Device.h"
 #include "game/content/GameData.h"
 
 namespace twofold {
@@ -136,6 +137,21 @@ const std::string& GameString::ShownLine(int index, int language) {
     if (line.empty() && IsTranslating(language))
         return ShownLine(index, static_cast<int>(Language::English));
     return line;
+}
+
+int GameString::GetDefaultLanguage() {
+    const std::string language = engine::Engine::Current().GetDevice().SystemLanguage();
+    if (language == "Chinese" || language == "ChineseSimplified" ||
+        language == "ChineseTraditional") {
+        return 1;
+    }
+    if (language == "French") return 2;
+    if (language == "German") return 3;
+    if (language == "Japanese") return 4;
+    if (language == "Portuguese") return 5;
+    if (language == "Russian") return 6;
+    if (language == "Spanish") return 7;
+    return 0;
 }
 
 int GameString::GetIndex(const std::string& text) {

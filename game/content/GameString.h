@@ -63,6 +63,8 @@ class GameString {
     // The first line of the current language whose shown text (as GetString gives it) equals
     // `text`, or -1. Does not load the files.
     static int GetIndex(const std::string& text);
+    // The Language value (0..7) of the device's system language; English for any other.
+    static int GetDefaultLanguage();
     // First line of the per-level loading tips.
     static int GetLoadingTipStartIndex() { return LOADING_TIP_START_INDEX; }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/io/Json.h"
-#include "game/core/GameUtils.h"
 
 namespace twofold {
 
@@ -64,14 +63,16 @@ std::vector<ItemPackage> ItemPackage::FromShopList(const nlohmann::ordered_json&
     return packages;
 }
 
+std::optional<std::vector<ItemPackage>> ItemPackage::itemPackages;
+
 void ItemPackage::FillItemPackages(const nlohmann::ordered_json& item) {
-    if (GameUtils::itemPackages || !item.is_object()) return;
-    GameUtils::itemPackages = FromShopList(item);
+    if (itemPackages || !item.is_object()) return;
+    itemPackages = FromShopList(item);
 }
 
 const ItemPackage* ItemPackage::Find(std::string_view packageName) {
-    if (!GameUtils::itemPackages) return nullptr;
-    for (const ItemPackage& package : *GameUtils::itemPackages) {
+    if (!itemPackages) return nullptr;
+    for (const ItemPackage& package : *itemPackages) {
         if (package.PackageName() == packageName) return &package;
     }
     return nullptr;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/ProcessReset.h"
 
 namespace twofold {
 
@@ -29,16 +32,20 @@ class ItemPackage {
     // {prop name -> count}}), in its order. A package with a missing or malformed price or
     // content is left out, with one warning naming its key; a non-object gives none.
     static std::vector<ItemPackage> FromShopList(const nlohmann::ordered_json& item);
-    // Fills GameUtils::itemPackages from the reply's "item" object the first time one arrives; once
-    // the list exists later replies leave it unchanged.
+    // The shop's coin-priced prop packages; absent until the first shop-list reply fills it
+    // (GameUtils::itemPackages is this list).
+    static std::optional<std::vector<ItemPackage>> itemPackages;
+    // Fills itemPackages from the reply's "item" object the first time one arrives; once the list
+    // exists later replies leave it unchanged.
     static void FillItemPackages(const nlohmann::ordered_json& item);
-    // The package of that name in GameUtils::itemPackages; null when absent or not yet filled.
+    // The package of that name in itemPackages; null when absent or not yet filled.
     static const ItemPackage* Find(std::string_view packageName);
 
   private:
     std::string _packageName;
     int _price;
     Content _countent;
+    TWOFOLD_REGISTER_RESET(ItemPackage, Statics, [] { itemPackages.reset(); });
 };
 
 }  // namespace twofold

@@ -6,10 +6,7 @@
 #include <iterator>
 #include <unordered_map>
 
-#include "game/core/Actor.h"
-#include "game/core/LevelView.h"
-#include "game/core/MathUtil.h"
-#include "game/look/FrameAnimation.h"
+#include "game/content/GridMetrics.h"
 
 namespace twofold {
 
@@ -304,40 +301,6 @@ int32_t ItemsData::GetIndexOfItem(std::string_view itemName, std::span<const Ite
     return it == index.end() ? -1 : it->second;
 }
 
-void ItemsData::AddItemScript(std::string_view itemName, Actor* actor,
-                              std::span<const Item> items) {
-    assert(actor && "AddItemScript needs an actor");
-    if (!actor) return;
-    // GetIndexOfItem normalises; normalising twice gives the same name.
-    AddItemScriptOfIndex(GetIndexOfItem(itemName, items), actor, items);
-}
-
-void ItemsData::AddItemScriptOfIndex(int32_t index, Actor* actor, std::span<const Item> items) {
-    assert(actor && "AddItemScript needs an actor");
-    if (!actor || index < 0 || static_cast<size_t>(index) >= items.size()) return;
-    const AbilityType abilityType = items[index].abilityType;
-    if (abilityType == AbilityType::NULL_) return;
-    actor->AddAbility(abilityType);
-    if (IsFrameAnimation(abilityType))
-        PlayFrameAnimation(actor->GetAbility<FrameAnimation>(abilityType));
-}
-
-void ItemsData::SetItemLayer(std::string_view itemName, Actor* actor, std::span<const Item> items) {
-    assert(actor && "SetItemLayer needs an actor");
-    if (!actor) return;
-    const int32_t index = GetIndexOfItem(itemName, items);
-    if (index < 0) return;
-    const int32_t layer = items[index].layer;
-    actor->SetLayer(layer);
-    const LevelView* view = LevelView::Current();
-    engine::Transform* parent = view ? view->GetParentTransform(layer) : nullptr;
-    if (parent) MathUtil::SetInParent(parent, actor->GetTransform(), layer, false);
-}
-
-void ItemsData::PlayFrameAnimation(FrameAnimation* frameAnimation) {
-    if (frameAnimation) frameAnimation->PlayLoopAnimation();
-}
-
 }  // namespace twofold
 
 namespace twofold {
@@ -481,7 +444,7 @@ const std::vector<engine::Vector2>& ItemsData::ItemBGsPos3() {
 
 const std::vector<engine::Vector2>& ItemsData::ItemBGsPos8() {
     static const std::vector<engine::Vector2> pos =
-        Repeat({LEFT - static_cast<float>(MathUtil::GIRD_LENGTH), BOTTOM}, 3);
+        Repeat({LEFT - static_cast<float>(GridMetrics::GIRD_LENGTH), BOTTOM}, 3);
     return pos;
 }
 

@@ -38,7 +38,8 @@ class ItemsData {
     // Gives the actor the ability that the (normalised) name carries in `items`, with the
     // companions the ability factory adds; a name not in `items`, a NULL_ row, a type the actor
     // already has or one without a class add nothing. A FRAMEANIMATION ability is then started
-    // through PlayFrameAnimation (no catalogue row carries that type).
+    // through PlayFrameAnimation (no catalogue row carries that type). Part of a level build, so
+    // it lives with the actors (core); PlayFrameAnimation with the animations (look).
     static void AddItemScript(std::string_view itemName, Actor* actor, std::span<const Item> items);
     // AddItemScript for the row GetIndexOfItem gave (-1 adds nothing), for callers that looked
     // the name up already.

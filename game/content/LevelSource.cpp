@@ -5,8 +5,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
+#include "game/content/GridMetrics.h"
 #include "game/content/MapBounds.h"
-#include "game/core/MathUtil.h"
 
 namespace twofold {
 
@@ -41,19 +41,19 @@ std::vector<std::string_view> Tokens(std::string_view line, size_t count, std::s
 
 // The canvas position of a cell centre, in whole px.
 void CellCentre(int32_t col, int32_t row, int64_t& x, int64_t& y) {
-    const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(col, row);
+    const engine::Vector3 centre = GridMetrics::GetScreenPosByGirdPos(col, row);
     x = engine::Mathf::TruncToInt<int64_t>(centre.x);
     y = engine::Mathf::TruncToInt<int64_t>(centre.y);
 }
 
 // The cell whose centre is exactly (x, y), if any.
 bool CellAt(int64_t x, int64_t y, int32_t& col, int32_t& row) {
-    constexpr int64_t G = MathUtil::GIRD_LENGTH;
+    constexpr int64_t G = GridMetrics::GIRD_LENGTH;
     // Beyond this many cells a float centre is no longer exact; checked before any arithmetic.
     constexpr int64_t LIMIT = 100000;
     if (x < -LIMIT * G || x > LIMIT * G || y < -LIMIT * G || y > LIMIT * G) return false;
-    const int64_t dx = x + static_cast<int64_t>(MathUtil::SCENE_WIDTH / 2) - G / 2;
-    const int64_t dy = y + static_cast<int64_t>(MathUtil::SCENE_HEIGHT / 2) - G / 2;
+    const int64_t dx = x + static_cast<int64_t>(GridMetrics::SCENE_WIDTH / 2) - G / 2;
+    const int64_t dy = y + static_cast<int64_t>(GridMetrics::SCENE_HEIGHT / 2) - G / 2;
     if (dx % G != 0 || dy % G != 0) return false;
     col = static_cast<int32_t>(dx / G);
     row = static_cast<int32_t>(dy / G);

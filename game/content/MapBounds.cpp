@@ -1,11 +1,10 @@
 #include "game/content/MapBounds.h"
 
-#include "game/core/MathUtil.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/NumberFormat.h"
+#include "game/content/GridMetrics.h"
 #include "game/content/ItemsData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
@@ -127,13 +126,13 @@ Reason MapBounds::CheckGivenConfig(std::string_view name, std::string_view confi
 Reason MapBounds::CellCount::Add(int64_t x, int64_t y, int32_t layer) {
     // Whole px within MAX_POSITION give the float cell of MathUtil::GetGirdByUIPos exactly;
     // integer division truncates toward zero as it does.
-    constexpr int64_t G = MathUtil::GIRD_LENGTH;
-    constexpr int64_t HALF_WIDTH = static_cast<int64_t>(MathUtil::SCENE_WIDTH) / 2;
-    constexpr int64_t HALF_HEIGHT = static_cast<int64_t>(MathUtil::SCENE_HEIGHT) / 2;
+    constexpr int64_t G = GridMetrics::GIRD_LENGTH;
+    constexpr int64_t HALF_WIDTH = static_cast<int64_t>(GridMetrics::SCENE_WIDTH) / 2;
+    constexpr int64_t HALF_HEIGHT = static_cast<int64_t>(GridMetrics::SCENE_HEIGHT) / 2;
     constexpr int64_t SPAN = 4 * (MAX_POSITION / G + 1);  // more than the cells of one axis
     const int64_t col = (std::clamp(x, -MAX_POSITION, MAX_POSITION) + HALF_WIDTH) / G;
     const int64_t row = (std::clamp(y, -MAX_POSITION, MAX_POSITION) + HALF_HEIGHT) / G;
-    const LayerType band = MathUtil::GetLayerType(layer);
+    const LayerType band = GridMetrics::GetLayerType(layer);
     const int64_t key = ((col + SPAN / 2) * SPAN + (row + SPAN / 2)) * 3 + static_cast<int>(band);
     int32_t& count = CountOf(key);
     if (count < MAX_OBJECTS_PER_CELL) {

@@ -26,7 +26,7 @@ class MapBounds {
     // within 1.5x of that at 1,000 objects, for objects spread over cells as a level spreads
     // them: the total bounds a level's build time and memory, MAX_OBJECTS_PER_CELL its density.
     static constexpr size_t MAX_OBJECT_COUNT = 10000;
-    // Objects of one drawing band (MathUtil::GetLayerType) whose positions lie in one grid cell
+    // Objects of one drawing band (GridMetrics::GetLayerType) whose positions lie in one grid cell
     // (MathUtil::GetGirdByUIPos: the cell truncated toward zero). The shipped levels hold at
     // most two (a key on a portal's corner) and the editor refuses an occupied cell; 4 leaves
     // room for a box on a switch. A pile of bodies in one cell makes the physics broad phase's

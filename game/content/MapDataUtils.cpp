@@ -1,14 +1,9 @@
 #include "game/content/MapDataUtils.h"
 
-#include "engine/core/RectTransform.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/RunMode.h"
-#include "game/core/Actor.h"
-#include "game/core/ActorManager.h"
-#include "game/core/LevelView.h"
-#include "game/core/MathUtil.h"
-#include "game/objects/Portal.h"
+#include "game/content/ShownLevel.h"
 
 namespace twofold {
 
@@ -56,23 +51,6 @@ constexpr std::array<int, 34> MakeMapIDFromLevelIndex() {
 // Cells of a community level that brought none of its own.
 constexpr std::array<engine::Vector2, 9> NET_MAP_DEFAULT_MEMORY_GIRD{
     {{14, 9}, {20, 9}, {}, {14, 9}, {20, 9}, {}, {14, 9}, {20, 9}, {}}};
-
-// Vertical offset from the eagle's position to the player's birth beside it (px).
-constexpr float BORN_OFFSET_FROM_EAGLE_Y = -242.0f + MathUtil::GIRD_LENGTH * 0.5f;
-
-constexpr engine::Vector2 PORTAL_PLAYER_POS_NONE{-1000.0f, -1000.0f};
-constexpr engine::Vector2 BORN_POS_HOME{220.0f, -160.0f};
-constexpr engine::Vector2 BORN_POS_DEFAULT{-600.0f, -52.0f};
-
-// The first live actor carrying `type`, or null; never creates the registry.
-Actor* FindFirstAbilityActor(AbilityType type) {
-    if (ActorManager::IsInstanceNull()) return nullptr;
-    for (const engine::Ref<Actor>& ref : ActorManager::GetInstance()->GetAbilityActors(type)) {
-        Actor* actor = ref.Get();
-        if (actor && !actor->IsNullActor()) return actor;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -317,48 +295,10 @@ int MapDataUtils::GetLevelIndexFromMapID(int id) {
     return -1;
 }
 
-int MapDataUtils::GetCollectTotalCount(int id) {
-    // Compared without forming id - 1, which could overflow.
-    if (id > static_cast<int>(CollectTotalCount.size())) return 1;
-    if (id < 1) {
-        if (ActorManager::IsInstanceNull()) return 0;
-        int count = 0;
-        for (const engine::Ref<Actor>& ref :
-             ActorManager::GetInstance()->GetAbilityActors(AbilityType::COLLECT)) {
-            Actor* actor = ref.Get();
-            if (actor && !actor->IsNullActor()) ++count;
-        }
-        return count;
-    }
-    return CollectTotalCount[id - 1];
-}
-
 int MapDataUtils::GetSceneIndex(int id) {
     if (id > static_cast<int>(MapSceneIndex.size()) || id < 0) return 0;
     if (id == 0) return MapSceneIndex[0];
     return MapSceneIndex[id - 1];
-}
-
-engine::Vector2 MapDataUtils::GetBornPos(int id) {
-    if (RunMode::isBornEaglePos) return bornEaglePos;
-    if (id == HomeMapID) return BORN_POS_HOME;
-    if (RunMode::isPlayingFromEditor || RunMode::isPlayNetworkMap) {
-        if (Actor* eagle = FindFirstAbilityActor(AbilityType::EAGLE)) {
-            const engine::RectTransform* rect = eagle->GetRectTransform();
-            engine::Vector2 pos = rect ? rect->GetAnchoredPosition() : engine::Vector2{};
-            pos.y += BORN_OFFSET_FROM_EAGLE_Y;
-            return pos;
-        }
-    }
-    // Kept with the hub it was taken on: another hub's birth neither uses nor drops it.
-    if (Portal::PlayerPos.x > PORTAL_PLAYER_POS_NONE.x &&
-        Portal::PlayerPos.y > PORTAL_PLAYER_POS_NONE.y && IsToDLCMap(id) &&
-        Portal::PlayerPosMapID == id) {
-        const engine::Vector2 pos = Portal::PlayerPos;
-        Portal::ResetToDefaults();
-        return pos;
-    }
-    return BORN_POS_DEFAULT;
 }
 
 std::span<const engine::Vector2> MapDataUtils::GetMemoryGirdByMapID(int id) {
@@ -402,7 +342,7 @@ bool MapDataUtils::IsCanDoTVTutorial() {
 }
 
 std::optional<int> MapDataUtils::GetCurMapID() {
-    const LevelView* view = LevelView::Current();
+    const ShownLevel* view = ShownLevel::Current();
     if (!view) return std::nullopt;
     return view->GetCurMapID();
 }

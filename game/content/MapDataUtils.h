@@ -41,7 +41,20 @@ class MapDataUtils {
     // Memory-point cells of the community level being shown, set by the level page; empty when
     // that level has none (or none was shown).
     static inline std::vector<engine::Vector2> netMapMemoryGridPoss;
-    TWOFOLD_REGISTER_RESET(MapDataUtils, Statics, [] { netMapMemoryGridPoss.clear(); });
+    // Anchored canvas position (px) of the player at the last use of a shown hub door, and the
+    // hub it was kept on; PORTAL_PLAYER_POS_NONE when none is kept. Only that hub's next birth
+    // uses it (Portal::PlayerPos and Portal::PlayerPosMapID are these).
+    static constexpr engine::Vector2 PORTAL_PLAYER_POS_NONE{-1000.0f, -1000.0f};
+    static inline engine::Vector2 portalPlayerPos = PORTAL_PLAYER_POS_NONE;
+    static inline int portalPlayerPosMapID = 0;
+    static void ResetPortalPlayerPos() {
+        portalPlayerPos = PORTAL_PLAYER_POS_NONE;
+        portalPlayerPosMapID = 0;
+    }
+    TWOFOLD_REGISTER_RESET(MapDataUtils, Statics, [] {
+        netMapMemoryGridPoss.clear();
+        ResetPortalPlayerPos();
+    });
 
     // Kinds of map id.
     // Any id of the list above.
@@ -122,8 +135,8 @@ class MapDataUtils {
     static int GetCollectTotalCount(int id);
     // Backdrop scene 0..9; id 0 takes map 1's, ids above 500 and below 0 take 0.
     static int GetSceneIndex(int id);
-    // Canvas px. Reading a hub map's remembered portal position uses it up (Portal::PlayerPos
-    // goes back to (-1000, -1000)).
+    // Canvas px. Reading a hub map's remembered portal position uses it up (portalPlayerPos
+    // goes back to PORTAL_PLAYER_POS_NONE).
     static engine::Vector2 GetBornPos(int id);
     // Memory-point cells of a map: the pack or story table's row (three cells, (0, 0) after the
     // level's own), on a community level netMapMemoryGridPoss or nine fixed cells when that is

@@ -7,17 +7,18 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Resources.h"
 #include "engine/crypto/Aes256Ecb.h"
 #include "engine/crypto/EncipheredLines.h"
 #include "engine/io/Files.h"
 #include "game/content/MapBounds.h"
 #include "game/content/MapDataUtils.h"
-#include "game/core/PathHelper.h"
-#include "game/core/PlatformHelper.h"
-#include "game/look/ResourcesHelper.h"
+#include "game/content/PathHelper.h"
+#include "game/content/PlatformHelper.h"
 
 #ifndef TWOFOLD_LEVEL_KEY
 #error "TWOFOLD_LEVEL_KEY (32 ASCII digits) must be defined by the build"
@@ -221,7 +222,7 @@ std::optional<MapData> MapUtils::ReadMap(const std::string& path, int mapID, Map
                               error);
     }
     const std::string resource = "Map\\" + engine::NumberFormat::FormatInt(mapID);
-    auto text = ResourcesHelper::Load<std::string>(resource);
+    auto text = engine::Engine::Current().GetResources().LoadText(resource);
     if (!text) {
         if (error) *error = {resource, 0, "no such level resource", true};
         return std::nullopt;

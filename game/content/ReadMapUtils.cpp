@@ -4,11 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "game/content/GameSetting.h"
 #include "game/content/MapUtils.h"
-#include "game/core/PathHelper.h"
-#include "game/editor/UIPageEditorPhone.h"
-#include "game/ui/UIRoot.h"
+#include "game/content/PathHelper.h"
 
 namespace twofold {
 
@@ -36,13 +33,7 @@ bool ReadMapUtils::ReadMap(int mapID) {
 bool ReadMapUtils::ReadMap(int mapID, MapFileError& error) {
     auto mapData = GetMapData(mapID, error);
     if (!mapData) return false;
-    UIRoot* root = UIRoot::GetInstance();
-    if (!root || !root->GetUIPageScene()) return false;
-    if (GameSetting::IS_OPEN_EDITOR) {
-        if (UIPageEditorPhone* editor = root->GetPage<UIPageEditorPhone>()) editor->OnRead();
-    }
-    root->ShowUIPageScene(std::move(*mapData));
-    return true;
+    return levelShower && levelShower->ShowLevel(std::move(*mapData));
 }
 
 }  // namespace twofold

@@ -15,6 +15,8 @@ struct TutorialState {
     int indexOfTutorial = 0;
     // The running tutorial forbids pushing boxes.
     bool isForbidPush = false;
+    // The running tutorial forbids putting down memory points.
+    bool isForbidPutMomory = false;
     // The dialog shown when the player first enters the home eagle during Home_SecondJump.
     bool isShowDialogAfterEnterEalge = false;
     // The door hint of Stroy_1 was given in this run.

@@ -4,9 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
@@ -27,7 +25,6 @@ std::vector<int> GameUtils::topicPriority;
 std::vector<int> GameUtils::skinId;
 std::vector<int> GameUtils::skinCostCoin;
 std::vector<int> GameUtils::skinPriority;
-std::optional<std::vector<ItemPackage>> GameUtils::itemPackages;
 
 void GameUtils::ResetToDefaults() {
     for (std::vector<int>* list :
@@ -56,21 +53,6 @@ void CutToShortest(const char* group, std::initializer_list<std::vector<int>*> l
 }
 
 }  // namespace
-
-int GameUtils::GetDefaultLanguage() {
-    const std::string language = engine::Engine::Current().GetDevice().SystemLanguage();
-    if (language == "Chinese" || language == "ChineseSimplified" ||
-        language == "ChineseTraditional") {
-        return 1;
-    }
-    if (language == "French") return 2;
-    if (language == "German") return 3;
-    if (language == "Japanese") return 4;
-    if (language == "Portuguese") return 5;
-    if (language == "Russian") return 6;
-    if (language == "Spanish") return 7;
-    return 0;
-}
 
 std::string GameUtils::GetDefaultLanguageString() {
     return LanguageStr[GetDefaultLanguage()];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ProcessReset.h"
+#include "game/content/GameString.h"
 #include "game/content/ItemPackage.h"
 
 namespace twofold {
@@ -31,12 +32,12 @@ class GameUtils {
     static std::vector<int> skinCostCoin;
     static std::vector<int> skinPriority;
     // Coin-priced prop packages; absent until the first shop-list reply fills it.
-    static std::optional<std::vector<ItemPackage>> itemPackages;
+    inline static std::optional<std::vector<ItemPackage>>& itemPackages = ItemPackage::itemPackages;
     // Every list above empty and the packages absent, as before the first shop-list reply.
     static void ResetToDefaults();
 
     // The Language value (0..7) of the device's system language; English for any other.
-    static int GetDefaultLanguage();
+    static int GetDefaultLanguage() { return GameString::GetDefaultLanguage(); }
     static std::string GetDefaultLanguageString();
     // Login channel code from the saved account ids: QQ 3, WeChat 4, Korst 5, none 2.
     static int GetChannel();

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
 #include "game/content/MapData.h"
+#include "game/content/ShownLevel.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -37,18 +38,21 @@ struct SpriteData;
 // the shown level (map id, memory-point allowance, the band of a drawing layer). The level page
 // holds one and makes it the current one while the game scene runs; the editor can build with
 // one too. When a build is over it raises LevelShown, so that its owner can dress the level.
-// Main thread only.
-class LevelView {
+// The current view is also the ShownLevel lower folders ask. Main thread only.
+class LevelView : public ShownLevel {
   public:
     LevelView() = default;
     // A copy is unbuilt (no map, no images, no bands) and belongs to no object.
     LevelView(const LevelView&) {}
     LevelView& operator=(const LevelView&) = delete;
-    ~LevelView();
+    ~LevelView() override;
 
     // The view of the level page of the running game scene; null while there is none.
     static LevelView* Current() { return current; }
-    static void SetCurrent(LevelView* view) { current = view; }
+    static void SetCurrent(LevelView* view) {
+        current = view;
+        ShownLevel::SetCurrent(view);
+    }
     // Forgets a current view that belongs to no object. The view of a page still alive stays
     // current (the process state can be reset while a level is open); a view that goes stops
     // being current on its own.
@@ -100,13 +104,13 @@ class LevelView {
     const std::optional<MapData>& GetMapData() const { return mapData; }
     bool IsExistMapData() const { return mapData.has_value(); }
     // Map id of the shown map; 1 while none is shown.
-    int GetCurMapID() const;
+    int GetCurMapID() const override;
     bool IsCurMapIsHome() const;
     bool IsCurIsTownMap() const;
     // Backdrop scene index (0..9) of the shown map.
     int GetSceneIndex() const;
     // Memory points the shown map allows (the editor's count in an editor test play).
-    int GetCurMapMemoryCount() const;
+    int GetCurMapMemoryCount() const override;
     // Changes the shown map's memory-point allowance; nothing without a map.
     void SetCurMapMemoryCount(int count) {
         if (mapData) mapData->memoryCount = count;
@@ -127,6 +131,10 @@ class LevelView {
 
     // The level's right border: the owner's child "ColliderRight"; null without one.
     engine::BoxCollider2D* GetColliderRight() const;
+
+  protected:
+    // The same rule as ResetToDefaults, so that both current views stay one.
+    bool IsKeptOverReset() const override { return GetOwner() != nullptr; }
 
   private:
     static inline LevelView* current = nullptr;

@@ -84,11 +84,6 @@ void BubbleSortWith(bool desOrder, std::vector<int>& baseList, Lists&... lists) 
 
 }  // namespace
 
-engine::Vector3 MathUtil::GetScreenPosByGirdPos(int x, int y) {
-    return {GIRD * static_cast<float>(x) + GIRD * 0.5f - HALF_WIDTH,
-            GIRD * static_cast<float>(y) + GIRD * 0.5f - HALF_HEIGHT, 0.0f};
-}
-
 engine::Vector3 MathUtil::GetGirdPosByScreenPos(float x, float y) {
     return GetGirdPosByScreenPos(x, y, false);
 }
@@ -112,12 +107,6 @@ engine::Vector3 MathUtil::GetGirdByImage(const engine::Image* image) {
     const engine::RectTransform* rect = image->GetGameObject()->GetRectTransform();
     if (!rect) return engine::Vector3::Zero();
     return GetGirdByUIPos(rect->GetAnchoredPosition());
-}
-
-LayerType MathUtil::GetLayerType(int layer) {
-    if (layer < LAYER_ENTITY) return LayerType::BACKGROUND;
-    if (layer < LAYER_PLAYER) return LayerType::ENTITY;
-    return LayerType::PLAYER;
 }
 
 int MathUtil::GetLayerInParent(int layer) {

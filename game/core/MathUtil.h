@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/physics/PhysicsUnits.h"
+#include "game/content/GameDataController.h"
 #include "game/content/GridMetrics.h"
 
 namespace engine {
@@ -21,13 +22,6 @@ namespace twofold {
 class Actor;
 struct MapInfo;
 
-// Drawing band of an actor layer; each band has its own parent container on the level page.
-enum class LayerType : int32_t {
-    BACKGROUND = 0,
-    ENTITY = 1,
-    PLAYER = 2,
-};
-
 // Geometry of every level: the 108 px grid over the 1920 x 1080 reference canvas, layer bands,
 // screen ratios, jump speeds and the shared tuning constants. Positions are anchored canvas
 // positions in reference pixels, (0, 0) at the canvas centre, y up; cells count from the
@@ -37,8 +31,8 @@ class MathUtil {
     MathUtil() = default;
 
     static constexpr float IMAGE_SCALE = 4.0f;
-    static constexpr float CD_MEMORYPOINT = 1.0f;  // s
-    static constexpr float CD_READSCENE = 4.0f;    // s
+    static constexpr float CD_MEMORYPOINT = GameDataController::CD_MEMORYPOINT;  // s
+    static constexpr float CD_READSCENE = GameDataController::CD_READSCENE;      // s
     static constexpr int TotalLevelCount = 32;
     static constexpr float RatioOfFullScreen = 0.75f;
     static constexpr engine::Vector2 LeftDownCornerOffset{0.0f, 164.0f};
@@ -74,7 +68,9 @@ class MathUtil {
 
     // Grid and canvas.
     // Canvas position of the centre of cell (x, y).
-    static engine::Vector3 GetScreenPosByGirdPos(int x, int y);
+    static engine::Vector3 GetScreenPosByGirdPos(int x, int y) {
+        return GridMetrics::GetScreenPosByGirdPos(x, y);
+    }
     // Fractional cells of a distance from the canvas's lower-left corner, 10 cells per 1080 px.
     static engine::Vector3 GetGirdPosByScreenPos(float x, float y);
     // With isUseGirdRatio the level camera's rows per screen height (when there is a camera)
@@ -84,7 +80,7 @@ class MathUtil {
     static engine::Vector3 GetGirdByUIPos(engine::Vector2 pos);
     // Cell of the image's anchored position; the zero vector for a null image.
     static engine::Vector3 GetGirdByImage(const engine::Image* image);
-    static LayerType GetLayerType(int layer);
+    static LayerType GetLayerType(int layer) { return GridMetrics::GetLayerType(layer); }
     // Number of the layer's container inside its band.
     static int GetLayerInParent(int layer);
     // Puts `self` into the numbered container of `layer` under `parent`, creating the container

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "game/content/GameData.h"
 #include "game/core/StringHelper.h"
-#include "game/frontend/UIPageSendGiftAndShop.h"
 
 namespace twofold {
 
@@ -98,7 +97,8 @@ bool TimeHelper::CheckIsTodayDate() {
     const std::string today = ShortDateText(engine::Engine::Current().GetDevice().Now());
     if (today == GameData::todayDate) return true;
     GameData::todayDate = today;
-    const std::vector<int> skins = UIPageSendGiftAndShop::GetRandomSkinWithOutOwn(2);
+    const std::vector<int> skins =
+        dailySkinSource ? dailySkinSource->GetRandomSkinWithOutOwn(2) : std::vector<int>{};
     if (skins.size() > 0) GameData::todaySkin_PagePause_1 = skins[0];
     if (skins.size() > 1) GameData::todaySkin_PagePause_2 = skins[1];
     GameData::todayTryOnTempSkin1 = false;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -21,8 +22,10 @@
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
+#include "game/content/ItemsData.h"
 #include "game/content/MapCover.h"
 #include "game/content/MapData.h"
+#include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
 #include "game/content/UserInfo.h"
 #include "game/core/Actor.h"
@@ -30,6 +33,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
+#include "game/core/TimeHelper.h"
 #include "game/editor/MyAttribute.h"
 #include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditor.h"
@@ -54,6 +58,7 @@
 #include "game/level_ui/UIPageShare.h"
 #include "game/level_ui/UIPageVideoPad.h"
 #include "game/look/AudioController.h"
+#include "game/look/FrameAnimation.h"
 #include "game/look/SoundType.h"
 #include "game/objects/EffectController.h"
 #include "game/online/ADHelper.h"
@@ -816,10 +821,45 @@ void WireActors() {
     });
 }
 
+// Content and core services: the level page shows the levels the map reader loads (the open
+// editor reads first), the coin shop draws the daily reset's suggested skins, and a frame
+// animation the sprite catalogue gives starts looping.
+class LevelPageShower final : public LevelShower {
+  public:
+    bool ShowLevel(MapData&& mapData) const override {
+        UIRoot* root = UIRoot::GetInstance();
+        if (!root || !root->GetUIPageScene()) return false;
+        if (GameSetting::IS_OPEN_EDITOR) {
+            if (UIPageEditorPhone* editor = root->GetPage<UIPageEditorPhone>()) editor->OnRead();
+        }
+        root->ShowUIPageScene(std::move(mapData));
+        return true;
+    }
+};
+
+class ShopDailySkins final : public DailySkinSource {
+  public:
+    std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount) const override {
+        return UIPageSendGiftAndShop::GetRandomSkinWithOutOwn(randomSkinCount);
+    }
+};
+
+void WireContent() {
+    static const LevelPageShower levelPageShower{};
+    static const ShopDailySkins shopDailySkins{};
+    ReadMapUtils::SetLevelShower(&levelPageShower);
+    TimeHelper::SetDailySkinSource(&shopDailySkins);
+    EventHub::Subscribe<CatalogueAnimationAdded>([](const CatalogueAnimationAdded& event) {
+        if (event.actor)
+            ItemsData::PlayFrameAnimation(event.actor->GetAbility<FrameAnimation>(event.type));
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
     GameDataController::SetSceneSnapshotter(&LevelSnapshots::Instance());
+    WireContent();
     WireOnline();
     WireSavedProgress();
     WireLevelFlow();

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/ui/Image.h"
+#include "game/content/MapDataUtils.h"
 #include "game/core/Ability.h"
 
 namespace engine {
@@ -26,9 +27,9 @@ class Portal : public Ability {
 
     // Anchored canvas position (px) of the player at the last use of a shown hub door, and the
     // hub it was kept on; PLAYER_POS_NONE when none is kept. Only that hub's next birth uses it.
-    static constexpr engine::Vector2 PLAYER_POS_NONE{-1000.0f, -1000.0f};
-    inline static engine::Vector2 PlayerPos = PLAYER_POS_NONE;
-    inline static int PlayerPosMapID = 0;
+    static constexpr engine::Vector2 PLAYER_POS_NONE = MapDataUtils::PORTAL_PLAYER_POS_NONE;
+    inline static engine::Vector2& PlayerPos = MapDataUtils::portalPlayerPos;
+    inline static int& PlayerPosMapID = MapDataUtils::portalPlayerPosMapID;
     static void ResetToDefaults() {
         PlayerPos = PLAYER_POS_NONE;
         PlayerPosMapID = 0;

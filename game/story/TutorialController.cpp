@@ -59,7 +59,7 @@ void TutorialController::ResetCurTutorialType() {
     state.curTutorialType = TutorialType::Null;
     isFinishedFirstHomeTutorial = false;
     isInvokedAfterAwake = false;
-    isForbidPutMomory = false;
+    state.isForbidPutMomory = false;
     state.isShowDialogAfterEnterEalge = false;
     state.isForbidPush = false;
 }

@@ -99,7 +99,8 @@ class TutorialController : public BaseBehaviour {
     void SetIsShowedPressLOpenDoor(bool value) { state.isShowedPressLOpenDoor = value; }
 
     // The running tutorial forbids putting down memory points.
-    bool IsForbidPutMemory() const { return isForbidPutMomory; }
+    bool IsForbidPutMemory() const { return state.isForbidPutMomory; }
+    void SetIsForbidPutMemory(bool isForbid) { state.isForbidPutMomory = isForbid; }
     // The running tutorial forbids pushing boxes.
     bool IsForbidPush() const { return state.isForbidPush; }
     // A box gave way during the home chain's first push; only marked. TODO(wire): the dialog that
@@ -107,7 +108,6 @@ class TutorialController : public BaseBehaviour {
     void AfterPushingBox() { isAfterPushingBox = true; }
     bool GetIsAfterPushingBox() const { return isAfterPushingBox; }
 
-    bool isForbidPutMomory = false;
     // The dialog shown when the player first enters the home eagle during Home_SecondJump.
     bool GetIsShowDialogAfterEnterEalge() const { return state.isShowDialogAfterEnterEalge; }
     void SetIsShowDialogAfterEnterEalge(bool value) { state.isShowDialogAfterEnterEalge = value; }

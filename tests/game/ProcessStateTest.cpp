@@ -11,6 +11,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/ShownLevel.h"
 #include "game/content/TutorialState.h"
 #include "game/core/ActionController.h"
 #include "game/core/ActorManager.h"
@@ -148,6 +149,7 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_EQ(GAHelper::GetPreEventName(), "");
     EXPECT_FALSE(UIPageScene::IsBornEaglePos);
     EXPECT_EQ(LevelView::Current(), nullptr);
+    EXPECT_EQ(ShownLevel::Current(), nullptr) << "the lower folders' view of it goes too";
     EXPECT_FALSE(SuccessPoint::isSuccessed);
     EXPECT_EQ(Portal::PlayerPos, Portal::PLAYER_POS_NONE);
     EXPECT_TRUE(MapDataUtils::netMapMemoryGridPoss.empty());

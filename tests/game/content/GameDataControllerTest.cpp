@@ -96,9 +96,9 @@ TEST_F(GameDataControllerTest, InsideWorldAndTutorialBanForbidMemoryPoints) {
     data->SetIsInside(false);
     auto* tutorial =
         GameObject::Create("TutorialController")->AddComponent<twofold::TutorialController>();
-    tutorial->isForbidPutMomory = true;
+    tutorial->SetIsForbidPutMemory(true);
     EXPECT_FALSE(data->IsCanPutMemoryPoint());
-    tutorial->isForbidPutMomory = false;
+    tutorial->SetIsForbidPutMemory(false);
     EXPECT_TRUE(data->IsCanPutMemoryPoint());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/ItemsData.h"
 #include "game/core/Actor.h"
+#include "game/look/FrameAnimation.h"
 #include "tests/support/TestEngine.h"
 
 using twofold::AbilityType;
@@ -206,6 +207,16 @@ TEST_F(ItemsDataActorTest, AddItemScriptWithABackdropListAddsItsAbility) {
     ItemsData::AddItemScript("e_clound_c", other, ItemsData::Items());
     ItemsData::AddItemScript("box_a", other, backdrop);
     EXPECT_EQ(AbilityCount(other), 0u);
+}
+
+// No catalogue row carries a frame animation, but a list that does starts it at once.
+TEST_F(ItemsDataActorTest, AddItemScriptStartsAFrameAnimationRowLooping) {
+    const std::vector<Item> list = {{"sign_a_01", AbilityType::FRAMEANIMATION, -50}};
+    Actor* actor = MakeActor("sign_a_01");
+    ItemsData::AddItemScript("sign_a_01", actor, list);
+    auto* animation = actor->GetAbility<twofold::FrameAnimation>(AbilityType::FRAMEANIMATION);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->IsPlaying());
 }
 
 TEST_F(ItemsDataActorTest, AddItemScriptTwiceKeepsOneAbility) {

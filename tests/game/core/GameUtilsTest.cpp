@@ -13,9 +13,9 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
+#include "game/content/PathHelper.h"
+#include "game/content/PlatformHelper.h"
 #include "game/core/GameObjetHelper.h"
-#include "game/core/PathHelper.h"
-#include "game/core/PlatformHelper.h"
 #include "tests/support/TestEngine.h"
 
 namespace fs = std::filesystem;

@@ -14,6 +14,7 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -39,6 +40,10 @@ TEST(LevelViewTest, LowerCodeFindsTheShownLevelUntilThePageGoes) {
     UIPageScene* page = twofold::test::OpenLevelPage(t);
     ASSERT_EQ(LevelView::Current(), &page->GetLevelView());
     twofold::test::ShowMapId(page, 7);
+    EXPECT_EQ(twofold::GameDataController::GetInstance()->GetCurMapID(), 7);
+    // A process reset while the level is open leaves it the level lower code asks about.
+    twofold::test::ResetGameProcessState();
+    ASSERT_EQ(LevelView::Current(), &page->GetLevelView());
     EXPECT_EQ(twofold::GameDataController::GetInstance()->GetCurMapID(), 7);
 
     // The game's UI goes with its scene: nothing may be asked of the page it held.

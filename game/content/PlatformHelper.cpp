@@ -1,4 +1,4 @@
-#include "game/core/PlatformHelper.h"
+#include "game/content/PlatformHelper.h"
 
 #include <string>
 

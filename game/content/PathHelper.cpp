@@ -1,8 +1,7 @@
-#include "game/core/PathHelper.h"
+#include "game/content/PathHelper.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
-#include "game/core/StringHelper.h"
 
 namespace twofold {
 
@@ -17,7 +16,7 @@ std::string PathHelper::GetMapPath() {
 }
 
 std::string PathHelper::GetConstantMapDataPath() {
-    StringHelper::Clear(defaultPath);
+    defaultPath.clear();
     defaultPath += engine::Engine::Current().GetResources().AssetsFolder().string();
     defaultPath += "/";
     defaultPath += "Map/";
