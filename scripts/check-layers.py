@@ -5,7 +5,7 @@ Usage: check-layers.py [ROOT]   (ROOT defaults to the repository holding this sc
 
 Fails when engine/ includes game/, when a header includes a folder on a higher floor, or when
 the .cpp files hold more upward include lines than ROOT/scripts/layers-baseline.txt allows.
-Reports the folder pairs of the lower floors that include each other both ways.
+Fails when two of the lowest folders (content, core, objects, player) include each other both ways.
 """
 
 import os
@@ -171,6 +171,11 @@ def main():
                   if a < b and (b, a) in pairs and {a, b} <= LOW_FOLDERS)
     print(f"folder pairs of {', '.join(sorted(LOW_FOLDERS))} including each other both ways: "
           f"{len(both)}" + "".join(f"\n  {a} <-> {b}" for a, b in both))
+    if both:
+        failed = True
+        print("check-layers: among the lowest folders one of each pair includes the other; the "
+              "lower one asks through a base class or interface of its own and tells through "
+              "EventHub.", file=sys.stderr)
 
     return 1 if failed else 0
 

@@ -18,4 +18,12 @@ std::string SkinCatalogue::GetSkinDescribe(int skinId) {
     return "新皮肤";
 }
 
+std::vector<int> SkinCatalogue::GetRandomSkinWithOutOwn(int randomSkinCount) {
+    // TODO(wire): draw at random from the skins 1..7 missing from the owned-skin list.
+    std::vector<int> skins;
+    for (int i = 0; i < randomSkinCount; ++i)
+        skins.push_back(i < SKIN_COUNT ? i + 1 : i);
+    return skins;
+}
+
 }  // namespace twofold

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/content/GameData.h"
+#include "game/content/SkinCatalogue.h"
 #include "game/core/StringHelper.h"
 
 namespace twofold {
@@ -97,8 +98,7 @@ bool TimeHelper::CheckIsTodayDate() {
     const std::string today = ShortDateText(engine::Engine::Current().GetDevice().Now());
     if (today == GameData::todayDate) return true;
     GameData::todayDate = today;
-    const std::vector<int> skins =
-        dailySkinSource ? dailySkinSource->GetRandomSkinWithOutOwn(2) : std::vector<int>{};
+    const std::vector<int> skins = SkinCatalogue::GetRandomSkinWithOutOwn(2);
     if (skins.size() > 0) GameData::todaySkin_PagePause_1 = skins[0];
     if (skins.size() > 1) GameData::todaySkin_PagePause_2 = skins[1];
     GameData::todayTryOnTempSkin1 = false;

@@ -9,15 +9,6 @@
 
 namespace twofold {
 
-// Where the daily reset gets the day's suggested skins: the coin shop, which lives above this
-// folder. The game's wiring sets the one in use (TimeHelper::SetDailySkinSource).
-class DailySkinSource {
-  public:
-    virtual ~DailySkinSource() = default;
-    // randomSkinCount skin ids the player does not own, without repetition.
-    virtual std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount) const = 0;
-};
-
 // The engine's time, clock texts and the daily reset. Main thread only.
 class TimeHelper {
   public:
@@ -48,18 +39,11 @@ class TimeHelper {
     // True when the saved play day is today; otherwise starts the new day (new suggested skins,
     // try-on flags cleared, progress saved) and returns false.
     static bool CheckIsTodayDate();
-    // Where CheckIsTodayDate draws its skins (not owned; null: a new day suggests none anew).
-    static void SetDailySkinSource(const DailySkinSource* source) { dailySkinSource = source; }
 
   private:
-    static inline const DailySkinSource* dailySkinSource = nullptr;
     // Shared by the clock texts; emptied before each use.
     static std::string sb;
-    // The wiring sets the skin source again after every reset.
-    TWOFOLD_REGISTER_RESET(TimeHelper, Statics, [] {
-        sb.clear();
-        dailySkinSource = nullptr;
-    });
+    TWOFOLD_REGISTER_RESET(TimeHelper, Statics, [] { sb.clear(); });
 };
 
 }  // namespace twofold

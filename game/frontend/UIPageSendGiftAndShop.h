@@ -35,10 +35,10 @@ class UIPageSendGiftAndShop : public UIPage {
         return SkinCatalogue::GetSkinDescribe(skinId);
     }
 
-    // randomSkinCount skin ids the player does not own, without repetition. Until the shop
-    // knows the owned skins it answers the skins 1, 2, ... in order (at most 7, then the loop
-    // index); a count of 0 or less gives an empty list.
-    static std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount);
+    // randomSkinCount skin ids the player does not own, without repetition (SkinCatalogue).
+    static std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount) {
+        return SkinCatalogue::GetRandomSkinWithOutOwn(randomSkinCount);
+    }
 
     // The skins the player owns, in the shop's order (SkinCatalogue).
     static inline std::vector<int>& mySkin = SkinCatalogue::mySkin;

@@ -39,5 +39,6 @@ check_tree(cpp-over-baseline 0 1 "in .cpp files: 1 \\(baseline 0\\)"
 check_tree(cpp-within-baseline 1 0 "in .cpp files: 1 \\(baseline 1\\)"
            "game/content/Data.cpp|game/story/Home.h")
 check_tree(cpp-under-baseline 2 0 "lower scripts/layers-baseline.txt to 0")
-check_tree(two-way-pair 1 0 "both ways: 1\n  core <-> player"
+check_tree(two-way-pair 1 1 "both ways: 1\n  core <-> player"
            "game/core/Actor.cpp|game/player/Player.h" "game/player/Player.h|game/core/Actor.h")
+check_tree(one-way-pair 0 0 "both ways: 0" "game/player/Player.h|game/core/Actor.h")

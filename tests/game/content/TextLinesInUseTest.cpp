@@ -98,9 +98,10 @@ const Indirect INDIRECT[] = {
     {"VideoController.cpp", "lines.start", Kind::Pairs, "LINES_AFTER"},
     // what the level flow's states ask the level page to show: the chapter board's mask text,
     // its touch-to-continue dialog, a refused map's reason (not in the build, unreadable)
-    {"GameWiring.cpp", "mask.indexofStart", Kind::Range, "MASK_TEXT_START", 0, "MASK_TEXT_LENGTH"},
-    {"GameWiring.cpp", "offer.textLine", Kind::Range, "TEXT_TOUCH_CONTINUE", 0, "1"},
-    {"GameWiring.cpp", "tip.textLine", Kind::Range, "TEXT_MAP_NOT_IN_BUILD", 0, "2"},
+    {"GameWiringLevel.cpp", "mask.indexofStart", Kind::Range, "MASK_TEXT_START", 0,
+     "MASK_TEXT_LENGTH"},
+    {"GameWiringLevel.cpp", "offer.textLine", Kind::Range, "TEXT_TOUCH_CONTINUE", 0, "1"},
+    {"GameWiringLevel.cpp", "tip.textLine", Kind::Range, "TEXT_MAP_NOT_IN_BUILD", 0, "2"},
 };
 
 // Functions whose overloads take a text where others take a line number: a call of theirs
