@@ -78,4 +78,8 @@ const ItemPackage* ItemPackage::Find(std::string_view packageName) {
     return nullptr;
 }
 
+void ItemPackage::ResetToDefaults() {
+    itemPackages.reset();
+}
+
 }  // namespace twofold

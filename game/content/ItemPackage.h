@@ -40,12 +40,14 @@ class ItemPackage {
     static void FillItemPackages(const nlohmann::ordered_json& item);
     // The package of that name in itemPackages; null when absent or not yet filled.
     static const ItemPackage* Find(std::string_view packageName);
+    // Forgets the list (process-state reset).
+    static void ResetToDefaults();
 
   private:
     std::string _packageName;
     int _price;
     Content _countent;
-    TWOFOLD_REGISTER_RESET(ItemPackage, Statics, [] { itemPackages.reset(); });
+    TWOFOLD_REGISTER_RESET(ItemPackage, Statics, &ItemPackage::ResetToDefaults);
 };
 
 }  // namespace twofold

@@ -103,20 +103,21 @@ class Ability : public engine::HookHearer {
     virtual void Transfer() {}
     // Eagle, home, data pad, door, check point: the action-button use.
     virtual void DoAction() {}
-    // Hidden box: broken / its cell is covered / checks whether a blast threw it.
+    // Hidden box: broken / its cell is covered (its CheckCover) / checks whether a blast threw
+    // it. The kind-named questions keep other kinds' members of the same name out of the table.
     virtual bool IsBroken() const { return false; }
-    virtual bool CheckCover() const { return false; }
+    virtual bool IsHiddenBoxCovered() const { return false; }
     // Hidden box, and whatever else the jet cube covers: a covered thing that shows again is
     // forgotten.
     virtual void CheckIsBoomFly() {}
     // Box or bomb: held still by a TV.
     virtual bool GetIsLockedByTV() const { return false; }
-    // Memory point: free to be put down again / its appearing animation.
-    virtual bool IsAvailable() const { return false; }
+    // Memory point: free to be put down again (its IsAvailable) / its appearing animation.
+    virtual bool IsMemoryPointAvailable() const { return false; }
     virtual void PlayCreatAnimation() {}
-    // Laser: its beam's direction, on, and what the beam hit last.
+    // Laser: its beam's direction, on (its GetIsOn), and what the beam hit last.
     virtual engine::Vector2 GetFireDir() const { return {}; }
-    virtual bool GetIsOn() const { return false; }
+    virtual bool IsLaserOn() const { return false; }
     virtual const engine::RaycastHit2D& GetRaycastHit2D() const;
     // Stretched object: its middle pieces. Group: the actors before and after it.
     virtual const std::vector<engine::Ref<Actor>>& GetExpandActor() const;

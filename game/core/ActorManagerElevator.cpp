@@ -44,7 +44,7 @@ bool IsHideInsideOut(Actor* body) {
     Ability* hide = body->GetAbility<Ability>(AbilityType::PUSHABLEHIDEINSIDE);
     if (!hide) return false;
     if (GameDataController::GetInstance()->GetIsInside()) return true;
-    if (hide->IsBroken() && hide->CheckCover()) return true;
+    if (hide->IsBroken() && hide->IsHiddenBoxCovered()) return true;
     hide->CheckIsBoomFly();
     return false;
 }

@@ -114,7 +114,7 @@ void ActorManager::CreatMemoryPoint() {
         for (size_t i = 0; i < points.size() && !point; ++i) {
             if (!IsLive(points[i])) continue;
             const Ability* memory = points[i]->GetAbility<Ability>(AbilityType::MEMORYPOINT);
-            if (memory && memory->IsAvailable()) point = points[i].Get();
+            if (memory && memory->IsMemoryPointAvailable()) point = points[i].Get();
         }
     }
     if (!point) {
@@ -149,7 +149,7 @@ void ActorManager::CreatMemoryPoint() {
             !(firesUp && MathUtil::IsDown(laserActor, point)))
             continue;
         const engine::RaycastHit2D& hit = laser->GetRaycastHit2D();
-        if (!hit.collider || !laser->GetIsOn()) continue;
+        if (!hit.collider || !laser->IsLaserOn()) continue;
         // A beam stopped by something that is no level object tells nothing about the cell.
         engine::GameObject* hitObject = hit.collider->GetGameObject();
         Actor* hitActor = hitObject ? hitObject->GetComponent<Actor>() : nullptr;

@@ -14,8 +14,8 @@ class ElevatorRight : public Ability {
     void OnRemove() override;
 
   private:
-    float offsetX = -54.0f;  // px, the rail's top piece from the drawn position
-    float offsetY = -28.0f;  // px
+    float offsetX = -54.0f;                   // px, the rail's top piece from the drawn position
+    [[maybe_unused]] float offsetY = -28.0f;  // px, kept with the rail's record
 };
 
 }  // namespace twofold

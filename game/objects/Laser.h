@@ -60,7 +60,8 @@ class Laser : public Ability {
         if (angle == 270.0f) return {0.0f, -1.0f};
         return {-1.0f, 0.0f};
     }
-    bool GetIsOn() const override { return isOn; }
+    bool GetIsOn() const { return isOn; }
+    bool IsLaserOn() const override { return isOn; }
     // On plays the turn-on frames forward once; off hides the beam and plays them backwards,
     // ending on the first frame.
     void SetIsOn(bool value);

@@ -31,7 +31,8 @@ class PushableHideInside : public Ability {
     void StopLightAnimation();
     // A shown, enabled, solid collider other than the player's, the box's own, a faded jet cube's,
     // a memory point's outside, a TV's or a COLLISIONINSIDE holder's stands in the box's cell.
-    bool CheckCover() const override;
+    bool CheckCover() const;
+    bool IsHiddenBoxCovered() const override { return CheckCover(); }
     // Outside, a broken box whose cell is free is built again.
     void CheckIsBoomFly() override;
     // The look of the world shown: crumbled inside, built outside.

@@ -28,7 +28,8 @@ class MemoryPoint : public Ability {
     void OnChangeToOutsideWorld() override;
 
     // Its actor is hidden, so the point may be put down again elsewhere.
-    bool IsAvailable() const override { return selfActor && !selfActor->IsShowingGameObject(); }
+    bool IsAvailable() const { return selfActor && !selfActor->IsShowingGameObject(); }
+    bool IsMemoryPointAvailable() const override { return IsAvailable(); }
     void SetAvailable();
     // Animation stopped, the inside picture shown.
     void SetInsideSprite();
