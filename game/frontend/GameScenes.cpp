@@ -5,19 +5,30 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GameMgr.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/GameSceneBuilder.h"
+#include "game/frontend/Loading.h"
 #include "game/frontend/LoadingBlack.h"
 #include "game/level_ui/UIPageRun.h"
+#include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/online/AndroidHelper.h"
 #include "game/online/PushHelper.h"
 #include "game/ui/LoadingImg.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
 namespace {
+
+// The start-up scene's pictures in the phone atlas.
+constexpr const char* LOADING_BG_SPRITE = "loading_bg";
+constexpr const char* KORST_LOGO_SPRITE = "logo_korst";
+constexpr const char* RIVPOD_LOGO_SPRITE = "logo_rivpod";
 
 // Once per run: the bridge to the native side, and the push reminder, posted while the game is
 // minimised (in the background) and cleared when it is shown again.
@@ -34,7 +45,40 @@ void StartNativeSide() {
     });
 }
 
+// A full-screen image of the phone atlas's `spriteName` under `parent`.
+engine::Image* CreateFullScreenImage(const char* name, const char* spriteName,
+                                     engine::GameObject* parent) {
+    auto* image = UIUtils::CreateStretched(name, parent)->AddComponent<engine::Image>();
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, spriteName));
+    return image;
+}
+
+// Scene 0: the start-up picture with the two channel logos over it (inactive), and the loader.
+void BuildLoadingScene(engine::Scene&) {
+    engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    engine::GameObject* root = engine::GameObject::CreateUI("Loading");
+    root->AddComponent<engine::Canvas>();
+    CreateFullScreenImage("ImageBG", LOADING_BG_SPRITE, root);
+    engine::Image* korst = CreateFullScreenImage("korstLogoBG", KORST_LOGO_SPRITE, root);
+    engine::Image* rivPod = CreateFullScreenImage("rivPodLogoBG", RIVPOD_LOGO_SPRITE, root);
+    korst->GetGameObject()->SetActive(false);
+    rivPod->GetGameObject()->SetActive(false);
+    // The loader is made with its logos set: it is created when its object goes live.
+    root->SetActive(false);
+    Loading* loading = root->AddComponent<Loading>();
+    loading->korstLogoBG = korst;
+    loading->rivPodLogoBG = rivPod;
+    // The persistent manager goes last: it leaves the scene's roots while the scene goes live.
+    CreatePersistentObjects();
+    root->SetActive(true);
+}
+
 }  // namespace
+
+bool IsStartSceneBuilt() {
+    // TODO(wire): true once the start scene's builder (the main menu's pages) is registered.
+    return false;
+}
 
 void CreatePersistentObjects() {
     StartNativeSide();
@@ -43,18 +87,14 @@ void CreatePersistentObjects() {
 
 void OpenMapDirectly(engine::Engine& engine, int mapID) {
     CreatePersistentObjects();
+    Loading::SetUpGlobalServices();
     SceneHelper::SetNextMapID(mapID);
     engine.Scenes().LoadScene(SceneHelper::SCENE_GAME);
 }
 
 void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics) {
     engine::SceneManager& scenes = engine.Scenes();
-    // The persistent manager goes last: it leaves the scene's roots while the scene goes live.
-    // TODO(wire): the start-up loader arrives with the front end.
-    scenes.Register(SceneHelper::SCENE_LOADING, "loading", [](engine::Scene&) {
-        engine::GameObject::Create("Main Camera");
-        CreatePersistentObjects();
-    });
+    scenes.Register(SceneHelper::SCENE_LOADING, "loading", BuildLoadingScene);
     // Built by the subsystems that own them.
     scenes.Register(SceneHelper::SCENE_RUN, "run", UIPageRun::BuildScene);
     // TODO(wire): the start scene's builder, which also sets UIRootMain's seven page references.

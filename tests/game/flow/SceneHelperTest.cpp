@@ -82,6 +82,50 @@ TEST(SceneHelper, SwitchResetsTimeSavesAndGoesThroughTheBlackScene) {
     EXPECT_EQ(s.Active(), SceneHelper::SCENE_WORLD);
 }
 
+TEST(SceneHelper, EverySwitchShowsTheBlackSceneForAFrameAtLeast) {
+    struct Case {
+        const char* name;
+        int first;
+        int second;  // asked in the frame the black scene first shows, or -1
+        int expectLast;
+    };
+    const Case cases[] = {
+        {"to the tip scene", SceneHelper::SCENE_RUN, -1, SceneHelper::SCENE_RUN},
+        {"to the start scene", SceneHelper::SCENE_START, -1, SceneHelper::SCENE_START},
+        {"to the world map", SceneHelper::SCENE_WORLD, -1, SceneHelper::SCENE_WORLD},
+        {"a second switch while black", SceneHelper::SCENE_START, SceneHelper::SCENE_WORLD,
+         SceneHelper::SCENE_WORLD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        twofold::test::ResetGameProcessState();
+        Scenes s;
+        SceneHelper::LoadScene(c.first);
+        // The active scene at the end of each frame, when it is drawn.
+        std::vector<int> drawn;
+        bool isSecondAsked = c.second < 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            s.t.RunFrames(1);
+            drawn.push_back(s.Active());
+            if (!isSecondAsked && s.Active() == SceneHelper::SCENE_LOADING_BLACK) {
+                isSecondAsked = true;
+                SceneHelper::LoadScene(c.second);
+            }
+        }
+        EXPECT_EQ(drawn.back(), c.expectLast);
+        // Each scene shown after the black one came straight after a frame of black.
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i] == SceneHelper::SCENE_LOADING_BLACK) continue;
+            const bool isAfterBlackOrSame =
+                i > 0 &&
+                (drawn[i - 1] == SceneHelper::SCENE_LOADING_BLACK || drawn[i - 1] == drawn[i]);
+            EXPECT_TRUE(isAfterBlackOrSame)
+                << "frame " << i << " shows scene " << drawn[i] << " without the black scene";
+        }
+        EXPECT_EQ(drawn.front(), SceneHelper::SCENE_LOADING_BLACK);
+    }
+}
+
 TEST(SceneHelper, LeavingAPackFourOrFiveHubReopensIt) {
     constexpr int NO_ROOT = -1;
     constexpr int NO_MAP = -1;  // the one-argument LoadScene
