@@ -1,6 +1,7 @@
 #include "game/frontend/UIPageMain.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/ui/MyText.h"
 
@@ -11,6 +12,12 @@ void UIPageMain::OnCreate() {
     _myTexts.clear();
     for (MyText* text : GetGameObject()->GetComponentsInChildren<MyText>(true))
         _myTexts.emplace_back(text);
+}
+
+void UIPageMain::OnLogin(const std::string& progress, bool hideNotice) {
+    // TODO(wire): the main menu's login steps.
+    engine::Log::Info(std::string("OnLogin: ") + (hideNotice ? "notice closed" : "notice kept") +
+                      ", server save " + (progress == "unknown" ? "none" : "present"));
 }
 
 void UIPageMain::ShowimageAgainstTouch() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -27,6 +28,11 @@ class UIPageMain : public UIPage {
 
     // Collects _myTexts.
     void OnCreate() override;
+
+    // A login answer reached the start scene: `progress` is the server's copy of the save (JSON,
+    // or "unknown" when it holds none); hideNotice closes the notice board.
+    // TODO(wire): the server's save and the rest of the player's data are fetched here.
+    void OnLogin(const std::string& progress, bool hideNotice);
 
     engine::Ref<CommonLoading> commonLoading;
     engine::Ref<WaitTips> mainWaitTips;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -11,6 +12,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameData.h"
+#include "game/content/GameSetting.h"
 #include "game/content/MapCover.h"
 #include "game/content/UserInfo.h"
 #include "game/core/GameUtils.h"
@@ -18,6 +21,7 @@
 #include "game/core/PersistentInstance.h"
 #include "game/flow/CommonLoading.h"
 #include "game/frontend/UIPageMain.h"
+#include "game/level_ui/AchievementController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/ReplyEnvelope.h"
 #include "game/online/ReplyError.h"
@@ -25,6 +29,7 @@
 #include "game/online/RequestEnvelope.h"
 #include "game/online/Request_Common.h"
 #include "game/online/Request_CommonShop.h"
+#include "game/online/Request_Login.h"
 #include "game/online/Request_MyStage.h"
 #include "game/online/Request_Stage.h"
 #include "game/online/ServerTransport.h"
@@ -86,6 +91,120 @@ Addresses ConfiguredAddresses(const std::string& overrideUrl) {
 // An address that is no https: address is never used.
 std::string Checked(std::string url) {
     return IsHttps(url) ? std::move(url) : std::string();
+}
+
+// The members of a login answer, all required.
+struct LoginAnswer {
+    std::string token;
+    int32_t uid = 0;
+    std::string nickname;
+    int32_t fans = 0;
+    int32_t gender = 0;
+    std::string country;
+    std::string head;
+    int32_t played_stage = 0;
+    int32_t published_stage = 0;
+    int32_t followed = 0;
+    std::string progress;
+};
+
+bool ReadText(const engine::Json& payload, const char* key, std::string& out) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+bool ReadInt32(const engine::Json& payload, const char* key, int32_t& out) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_number_integer()) return false;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<uint64_t>();
+        if (value > static_cast<uint64_t>(INT32_MAX)) return false;
+        out = static_cast<int32_t>(value);
+        return true;
+    }
+    const auto value = it->get<int64_t>();
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    out = static_cast<int32_t>(value);
+    return true;
+}
+
+// The answer, or none with one warning naming the first member missing or of another kind (the
+// member's value is never logged: the answer carries the login token).
+std::optional<LoginAnswer> ReadLoginAnswer(const engine::Json& payload, std::string_view reqType) {
+    LoginAnswer a;
+    const char* bad = nullptr;
+    const char* kind = "text";
+    if (!payload.is_object()) {
+        bad = "body";
+        kind = "object";
+    } else if (!ReadText(payload, "token", a.token)) {
+        bad = "token";
+    } else if (!ReadInt32(payload, "uid", a.uid)) {
+        bad = "uid";
+        kind = "32-bit integer";
+    } else if (!ReadText(payload, "nickname", a.nickname)) {
+        bad = "nickname";
+    } else if (!ReadInt32(payload, "fans", a.fans)) {
+        bad = "fans";
+        kind = "32-bit integer";
+    } else if (!ReadInt32(payload, "gender", a.gender)) {
+        bad = "gender";
+        kind = "32-bit integer";
+    } else if (!ReadText(payload, "country", a.country)) {
+        bad = "country";
+    } else if (!ReadText(payload, "head", a.head)) {
+        bad = "head";
+    } else if (!ReadInt32(payload, "played_stage", a.played_stage)) {
+        bad = "played_stage";
+        kind = "32-bit integer";
+    } else if (!ReadInt32(payload, "published_stage", a.published_stage)) {
+        bad = "published_stage";
+        kind = "32-bit integer";
+    } else if (!ReadInt32(payload, "followed_count", a.followed)) {
+        bad = "followed_count";
+        kind = "32-bit integer";
+    } else if (!ReadText(payload, "progress", a.progress)) {
+        bad = "progress";
+    }
+    if (!bad) return a;
+    engine::Log::Warning(std::string(reqType) + ": answer without \"" + bad + "\" as " + kind +
+                         ", taken as a failure");
+    return std::nullopt;
+}
+
+// The profile fields every login answer brings, the head apart.
+void TakeProfile(const LoginAnswer& a) {
+    UserInfo::uid = a.uid;
+    UserInfo::nickname = a.nickname;
+    UserInfo::fans = a.fans;
+    UserInfo::gender = a.gender;
+    UserInfo::country = a.country;
+    UserInfo::played_stage = a.played_stage;
+    UserInfo::published_stage = a.published_stage;
+    UserInfo::followed = a.followed;
+}
+
+// The start scene's main page; null outside the start scene.
+UIPageMain* StartScenePage() {
+    UIRootMain* mainRoot = UIRootMain::GetInstance();
+    return mainRoot ? mainRoot->GetPage<UIPageMain>() : nullptr;
+}
+
+CommonLoading* StartScenePanel() {
+    UIPageMain* page = StartScenePage();
+    return page ? page->commonLoading.Get() : nullptr;
+}
+
+std::string LocalDateTimeText() {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (!engine) return std::string();
+    const engine::LocalDateTime now = engine->GetDevice().Now();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    return text;
 }
 
 }  // namespace
@@ -466,6 +585,117 @@ void NetworkController::Stage_Finish(int32_t sid, int32_t author_id, int32_t tim
     request.body.author_id = author_id;
     request.body.time_cost = time_cost;
     Send(request, ModuleType_Stage, "", std::move(sucCallBack), false);
+}
+
+// ---- logins ----
+
+void NetworkController::Login_Guest(const std::string& guestToken, int32_t uid) {
+    Request_Login_Guest request;
+    if (uid <= 0) {
+        request.body.language = GameUtils::GetDefaultLanguageString();
+    } else {
+        request.body.language = std::string();
+        request.body.token = guestToken;
+        request.body.uid = uid;
+    }
+    Send(request, ModuleType_Login, "", nullptr, false);
+}
+
+void NetworkController::Login_User(const std::string& account, const std::string& password,
+                                   std::function<void()> sucCallBack) {
+    if (UIPageMain* page = StartScenePage()) {
+        if (WaitTips* tips = page->mainWaitTips.Get(); tips && tips->isShowing) tips->HideWaitTip();
+        if (CommonLoading* panel = page->commonLoading.Get())
+            panel->Show(CommonLoadType::Login, 1,
+                        GameUtils::IsForeignVersion() ? "Logining..." : "登录中,请稍后...", 1.0f);
+    }
+    Request_Login_User request;
+    request.body.account = account;
+    request.body.password = password;
+    // The callback waits for the answer to be read: one that cannot be is no success.
+    const std::string ticket = "login-" + std::to_string(++loginUserTicket);
+    if (sucCallBack) loginUserCallBacks.emplace_back(ticket, std::move(sucCallBack));
+    Send(request, ModuleType_Login, ticket, nullptr, false);
+}
+
+void NetworkController::Common_ModifyUser(const std::string& nickname, int32_t gender,
+                                          const std::string& country, const std::string& head,
+                                          std::function<void()> callBack) {
+    // TODO(wire): the profile page's waiting panel and its answer.
+    Request_Common_ModifyUser request;
+    request.body.nickname = nickname;
+    request.body.gender = gender;
+    request.body.country = country;
+    request.body.head = head;
+    Send(request, ModuleType_Common, "", std::move(callBack), false);
+}
+
+void NetworkController::Login_Guest_Success(const engine::Json& payload) {
+    const std::optional<LoginAnswer> answer = ReadLoginAnswer(payload, "login_guest");
+    if (!answer) return Login_Guest_Fail(engine::Json("unreadable answer"));
+    const int oldUid = GameData::guestUID;
+    GameData::guestUID = answer->uid;
+    GameData::guestToken = answer->token;
+    GameData::getTokenTime = LocalDateTimeText();
+    token = GameData::guestToken;
+    TakeProfile(*answer);
+    GameData::Save();
+    if (oldUid < 0) {
+        // The first guest login on this device: the server learns the avatar chosen before it.
+        Common_ModifyUser(UserInfo::nickname, UserInfo::gender, UserInfo::country, UserInfo::head,
+                          nullptr);
+        if (GameSetting::IS_UGC_VERSION) AchievementController::CheckUGCUpdatePlayer();
+    } else {
+        UserInfo::head = answer->head;
+    }
+    if (UIPageMain* page = StartScenePage()) {
+        if (CommonLoading* panel = page->commonLoading.Get())
+            panel->FinishAllTask(CommonLoadType::Login, "游客登录成功", true);
+        page->OnLogin(answer->progress, true);
+    }
+}
+
+void NetworkController::Login_Guest_Fail(const engine::Json& payload) {
+    // A text value as it came ("errempty response string" for a request given up on); of the
+    // server's error object only its code, never the whole object.
+    std::string why;
+    if (payload.is_string()) {
+        why = payload.get<std::string>();
+    } else {
+        why = ReplyError::ErrCodeText(payload);
+        if (why.empty()) why = "unknown error";
+    }
+    if (CommonLoading* panel = StartScenePanel())
+        panel->LoadingFail(CommonLoadType::Login, "游客登录失败: " + why, true, false);
+}
+
+void NetworkController::Login_User_Success(const engine::Json& payload, const std::string& other) {
+    const std::optional<LoginAnswer> answer = ReadLoginAnswer(payload, "login_user");
+    if (!answer) return Login_User_Fail(other);
+    token = answer->token;
+    TakeProfile(*answer);
+    UserInfo::head = answer->head;
+    if (UIPageMain* page = StartScenePage()) {
+        page->OnLogin(answer->progress, false);
+        if (CommonLoading* panel = page->commonLoading.Get())
+            panel->FinishAllTask(CommonLoadType::Login, "登陆成功", true);
+    }
+    const auto it = std::find_if(loginUserCallBacks.begin(), loginUserCallBacks.end(),
+                                 [&](const auto& entry) { return entry.first == other; });
+    if (it == loginUserCallBacks.end()) return;
+    std::function<void()> callBack = std::move(it->second);
+    loginUserCallBacks.erase(it);
+    callBack();
+}
+
+void NetworkController::Login_User_Fail(const std::string& other) {
+    std::erase_if(loginUserCallBacks, [&](const auto& entry) { return entry.first == other; });
+    if (CommonLoading* panel = StartScenePanel())
+        panel->LoadingFail(CommonLoadType::Login,
+                           GameUtils::IsForeignVersion() ? "Login failed" : "登录失败", true,
+                           false);
+    // Without an account the online half of the game stays off for the rest of the run.
+    GameSetting::IS_UGC_VERSION = false;
 }
 
 }  // namespace twofold

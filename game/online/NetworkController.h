@@ -148,6 +148,17 @@ class NetworkController : public BaseBehaviour {
     static const Route* FindRoute(std::string_view reqType);
 
     // ---- operations ----
+    // "login_guest": with uid <= 0 a new guest, the body holding only the device's language;
+    // otherwise the guest's own uid and token and an empty language.
+    void Login_Guest(const std::string& guestToken, int32_t uid);
+    // "login_user" with an account's credentials. In the start scene the small wait tip goes and
+    // the Login waiting panel shows first. sucCallBack (may be empty) runs after a valid answer
+    // has been taken, never after a failure or an answer that could not be read.
+    void Login_User(const std::string& account, const std::string& password,
+                    std::function<void()> sucCallBack);
+    // "common_modifyUser": the player's profile as the server shows it to others.
+    void Common_ModifyUser(const std::string& nickname, int32_t gender, const std::string& country,
+                           const std::string& head, std::function<void()> callBack);
     // "common_setUserProgress" with the saved progress JSON; nothing without a login token.
     void Common_UserProgress(const std::string& progress);
     // "common_useItem": spends `count` props named `item`, sent once. callBack runs after a reply
@@ -193,10 +204,12 @@ class NetworkController : public BaseBehaviour {
     void Login_Register_Success(const engine::Json& payload);
     void Login_Register_Fail(const engine::Json& payload);
     void Login_Bind_Success(const engine::Json& payload);
+    // A login answer lacking a member or holding one of another kind is taken as the
+    // operation's failure and changes nothing.
     void Login_Guest_Success(const engine::Json& payload);
     void Login_Guest_Fail(const engine::Json& payload);
-    void Login_User_Success(const engine::Json& payload);
-    void Login_User_Fail();
+    void Login_User_Success(const engine::Json& payload, const std::string& other);
+    void Login_User_Fail(const std::string& other);
     void MyStage_Create_Success(const engine::Json& payload, const std::string& other);
     void MyStage_Create_Fail(const std::string& other);
     void MyStage_Save_Success(const engine::Json& payload);
@@ -389,6 +402,9 @@ class NetworkController : public BaseBehaviour {
     // Refusal handlers of the prop uses waiting for their reply, by the use's ticket.
     std::vector<std::pair<std::string, std::function<void()>>> useItemRefused;
     int32_t useItemTicket = 0;
+    // Success callbacks of the account logins waiting for their answer, by the login's ticket.
+    std::vector<std::pair<std::string, std::function<void()>>> loginUserCallBacks;
+    int32_t loginUserTicket = 0;
     // Addresses of the uploaded backup picture and backup level data.
     std::string cacheImgURL;
     std::string cacheTxtURL;

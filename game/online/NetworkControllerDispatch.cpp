@@ -49,12 +49,11 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
          [](NetworkController& n, const engine::Json& payload, const std::string&,
             const std::string&) { n.Login_Guest_Fail(payload); }},
         {"login_user", "login", "Login_User_Success", "Login_User_Fail",
-         [](NetworkController& n, const engine::Json& payload, const std::string&) {
-             n.Login_User_Success(payload);
+         [](NetworkController& n, const engine::Json& payload, const std::string& other) {
+             n.Login_User_Success(payload, other);
          },
-         [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
-             n.Login_User_Fail();
-         }},
+         [](NetworkController& n, const engine::Json&, const std::string&,
+            const std::string& other) { n.Login_User_Fail(other); }},
         {"mystage_create", "mystage", "MyStage_Create_Success", "MyStage_Create_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string& other) {
              n.MyStage_Create_Success(payload, other);

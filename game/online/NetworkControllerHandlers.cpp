@@ -33,26 +33,6 @@ void NetworkController::Login_Bind_Success(const engine::Json& payload) {
     LogUnwired("Login_Bind_Success", "login_bind", &payload);
 }
 
-void NetworkController::Login_Guest_Success(const engine::Json& payload) {
-    // TODO(wire): the login_guest reply.
-    LogUnwired("Login_Guest_Success", "login_guest", &payload);
-}
-
-void NetworkController::Login_Guest_Fail(const engine::Json& payload) {
-    // TODO(wire): the login_guest failure.
-    LogUnwired("Login_Guest_Fail", "login_guest", &payload);
-}
-
-void NetworkController::Login_User_Success(const engine::Json& payload) {
-    // TODO(wire): the login_user reply.
-    LogUnwired("Login_User_Success", "login_user", &payload);
-}
-
-void NetworkController::Login_User_Fail() {
-    // TODO(wire): the login_user failure.
-    LogUnwired("Login_User_Fail", "login_user", nullptr);
-}
-
 void NetworkController::MyStage_Create_Success(const engine::Json& payload, const std::string&) {
     // TODO(wire): the mystage_create reply.
     LogUnwired("MyStage_Create_Success", "mystage_create", &payload);
