@@ -44,4 +44,16 @@ std::string DumpOrderedJson(const OrderedJson& value, int indent) {
     return Dump(value, indent);
 }
 
+std::optional<int32_t> JsonInt32(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<uint64_t>();
+        if (v > static_cast<uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<int32_t>(v);
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto v = value.get<int64_t>();
+    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
 }  // namespace engine

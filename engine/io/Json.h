@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,5 +19,8 @@ std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* 
 // gives the compact form.
 std::string DumpJson(const Json& value, int indent = -1);
 std::string DumpOrderedJson(const OrderedJson& value, int indent = -1);
+
+// An integer (signed or unsigned) that fits 32 bits; none for any other value.
+std::optional<int32_t> JsonInt32(const Json& value);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
@@ -117,17 +118,10 @@ bool ReadText(const engine::Json& payload, const char* key, std::string& out) {
 
 bool ReadInt32(const engine::Json& payload, const char* key, int32_t& out) {
     const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_number_integer()) return false;
-    if (it->is_number_unsigned()) {
-        const auto value = it->get<uint64_t>();
-        if (value > static_cast<uint64_t>(INT32_MAX)) return false;
-        out = static_cast<int32_t>(value);
-        return true;
-    }
-    const auto value = it->get<int64_t>();
-    if (value < INT32_MIN || value > INT32_MAX) return false;
-    out = static_cast<int32_t>(value);
-    return true;
+    const std::optional<int32_t> value =
+        it == payload.end() ? std::nullopt : engine::JsonInt32(*it);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 // The answer, or none with one warning naming the first member missing or of another kind (the

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "game/content/CommunityMapJson.h"
 #include "game/content/MapBounds.h"
 #include "game/content/MapCover.h"
@@ -37,13 +38,6 @@ std::optional<std::string> TextOf(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<int32_t> Int32Of(const Json& value) {
-    if (!value.is_number_integer()) return std::nullopt;
-    const auto n = value.get<int64_t>();
-    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(n);
-}
-
 // Fills `info` from a "stage_detail" payload; false, with `info` untouched and the bad key in
 // `error`, when a required key is missing or of another kind.
 bool ReadDetail(const Json& p, bool isWithCover, MapInfo& info, std::string& error) {
@@ -54,7 +48,7 @@ bool ReadDetail(const Json& p, bool isWithCover, MapInfo& info, std::string& err
     };
     const auto needInt = [&](const char* key, int32_t& field) {
         const Json* v = at(key);
-        const std::optional<int32_t> n = v ? Int32Of(*v) : std::nullopt;
+        const std::optional<int32_t> n = v ? engine::JsonInt32(*v) : std::nullopt;
         if (n) field = *n;
         return n.has_value() || (error = key, false);
     };
@@ -104,9 +98,9 @@ bool ReadDetail(const Json& p, bool isWithCover, MapInfo& info, std::string& err
     out.reward_list_name.clear();
     for (const Json& giver : *givers) {
         const auto uid = giver.find("uid");
-        if (!giver.is_object() || uid == giver.end() || !Int32Of(*uid))
+        if (!giver.is_object() || uid == giver.end() || !engine::JsonInt32(*uid))
             return (error = "reward_list[].uid", false);
-        out.reward_list_uid.push_back(*Int32Of(*uid));
+        out.reward_list_uid.push_back(*engine::JsonInt32(*uid));
         if (const auto head = giver.find("head"); head != giver.end()) {
             if (!TextOf(*head)) return (error = "reward_list[].head", false);
             out.reward_list_head.push_back(*TextOf(*head));
@@ -161,7 +155,7 @@ void NetworkController::OnResponseGetMyInfo_JustData(const engine::Json& payload
     const auto assets = payload.find("assets");
     if (assets != payload.end() && assets->is_object()) {
         for (const auto& [name, value] : assets->items()) {
-            const std::optional<int32_t> count = Int32Of(value);
+            const std::optional<int32_t> count = engine::JsonInt32(value);
             if (!count) continue;
             if (name == "checkpoint") UserInfo::checkpointCount = *count;
             if (name == "tip") UserInfo::tipCount = *count;
