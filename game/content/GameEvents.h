@@ -350,11 +350,6 @@ struct MechanicPageDue {
 
 // Level page and game-server client, towards the tutorial, the community pages and the editor
 
-// A rewind put the running ability tutorial back at step `index` (the step is not run again).
-struct TutorialStepRestored {
-    int index = 0;
-};
-
 // The home chain's first tips closed: the tutorial wakes the player `delay` seconds later.
 struct TutorialAwakeDue {
     float delay = 0.0f;
@@ -497,12 +492,8 @@ struct LevelWaitTipShown {
     bool isShowCloseBtn = false;
 };
 
-// Every game input is ignored from now on (true), or heard again.
-struct AllInputIgnored {
-    bool isIngore = false;
-};
-
-// The running ability tutorial's step index is set to `index` (nothing runs).
+// The running ability tutorial's step index is set to `index` (nothing runs): the level flow's
+// restart, or a rewind putting the tutorial back.
 struct TutorialIndexSet {
     int index = 0;
 };

@@ -21,7 +21,7 @@ constexpr int MASK_TEXT_LENGTH = 6;
 constexpr int TEXT_TOUCH_CONTINUE = 85;
 
 void SetIgnoreAllInput(bool value) {
-    EventHub::Raise(AllInputIgnored{value});
+    EventHub::Raise(InputIgnoreSet{true, value});
 }
 
 bool IsEagleBack() {

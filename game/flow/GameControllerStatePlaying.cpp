@@ -50,7 +50,7 @@ void GameControllerStatePlaying::OnEnter(GameController*) {
     if (data->GetIsReadScene()) {
         data->ReadAllAtBlackScreen(false);
         data->SetIsReadScene(false);
-        EventHub::Raise(AllInputIgnored{false});
+        EventHub::Raise(InputIgnoreSet{true, false});
     }
     ActorManager::GetInstance()->OnGameStateEnterPlaying();
     EventHub::Raise(LevelPlayingEvent{});

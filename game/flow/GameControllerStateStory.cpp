@@ -15,7 +15,7 @@ namespace {
 constexpr int ENTER_STROY_FRAME_WAIT = 2;
 
 void SetIgnoreAllInput(bool value) {
-    EventHub::Raise(AllInputIgnored{value});
+    EventHub::Raise(InputIgnoreSet{true, value});
 }
 
 }  // namespace

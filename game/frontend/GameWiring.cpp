@@ -282,10 +282,9 @@ void WireTutorial() {
     OnTutorial<TutorialsFinished>([](TutorialController& tutorial, const TutorialsFinished&) {
         tutorial.ResetCurTutorialType();
     });
-    OnTutorial<TutorialStepRestored>(
-        [](TutorialController& tutorial, const TutorialStepRestored& event) {
-            tutorial.SetIndexOfTutorial(event.index);
-        });
+    OnTutorial<TutorialIndexSet>([](TutorialController& tutorial, const TutorialIndexSet& event) {
+        tutorial.SetIndexOfTutorial(event.index);
+    });
     OnTutorial<TutorialAwakeDue>([](TutorialController& tutorial, const TutorialAwakeDue& event) {
         // The call ends with the controller, so the raw owner is safe inside it.
         TutorialController* owner = &tutorial;

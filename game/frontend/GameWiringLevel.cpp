@@ -197,13 +197,6 @@ void WireLevelFlowTells() {
         if (WaitTips* tips = page.waitTips.Get())
             tips->ShowWaitTip(GameString::GetString(tip.textLine), tip.isShowCloseBtn);
     });
-    EventHub::Subscribe<AllInputIgnored>([](const AllInputIgnored& event) {
-        if (InputController* input = InputController::GetInstance())
-            input->SetIsIngoreAllInput(event.isIngore);
-    });
-    OnTutorial<TutorialIndexSet>([](TutorialController& tutorial, const TutorialIndexSet& event) {
-        tutorial.SetIndexOfTutorial(event.index);
-    });
     OnTutorial<TutorialSceneReset>(
         [](TutorialController& tutorial, const TutorialSceneReset&) { tutorial.ResetTutorial(); });
     EventHub::Subscribe<StoryStepDue>(RunStoryStep);

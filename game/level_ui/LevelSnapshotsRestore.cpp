@@ -422,7 +422,7 @@ class EntryRestore {
         if (!wasInTutorial || !step || !*wasInTutorial || *step == -1 || !tutorial || !page) return;
         if (tutorial->indexOfTutorial > TUTORIAL_ZONE_STEP && *step <= TUTORIAL_ZONE_STEP)
             ReopenTutorialZone();
-        EventHub::Raise(TutorialStepRestored{*step});
+        EventHub::Raise(TutorialIndexSet{*step});
         if (const std::optional<bool> isDialog =
                 Entry(s.saveScene_IsInAbillityTutorial_ShowingDialog)) {
             const std::optional<std::string> text =
