@@ -174,6 +174,26 @@ class NetworkController : public BaseBehaviour {
                           bool isCacheUpLoad);
     // "common_getMyInfo": the player's own profile; callBack runs after a reply without error.
     void Common_GetMyInfo(std::function<void()> callBack);
+    // The main menu's launch and login sends.
+    // "login_clientVersion": the oldest client version the server still allows.
+    void Login_ClientVersion();
+    // "account_notice": the notice board's text, from the notice address.
+    void Account_Notice();
+    // "common_notifies": the player's notices; no callback.
+    void Common_Notice();
+    // "common_getNotice": the game-start notice; CallBack runs after its reply.
+    void Common_GetNotice(std::function<void()> CallBack);
+    // "common_mails" with the build's channel, after storing the flag its reply reads.
+    void Common_Email(bool isWillRefreshEmailDialog);
+    // "common_getMallList": the coin-shop lists; no callback.
+    void Common_GetMallList();
+    // "common_finishedSidList": the finished-level list; sucCallBack runs once it is refilled.
+    void Common_FinishedList(std::function<void()> sucCallBack);
+    // "stage_recommend": the recommended levels.
+    void Stage_Recommend(std::function<void()> callBack);
+    // "stage_listAll": published levels by `order` from `start` to `end` ("reward": 0 to 10).
+    void Stage_List_All(const std::string& order, std::function<void()> sucCB, int32_t start,
+                        int32_t end);
     // The profile reply's data every scene keeps: the prop counts of its "assets".
     static void OnResponseGetMyInfo_JustData(const engine::Json& payload);
     // "stage_detail": asks for the detail of level `sid`. Its reply fills `mapCover`'s record
