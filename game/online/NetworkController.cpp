@@ -24,10 +24,10 @@
 #include "game/frontend/UIPageMain.h"
 #include "game/level_ui/AchievementController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/online/NetworkControllerSend.h"
 #include "game/online/ReplyEnvelope.h"
 #include "game/online/ReplyError.h"
 #include "game/online/ReplyLimits.h"
-#include "game/online/RequestEnvelope.h"
 #include "game/online/Request_Common.h"
 #include "game/online/Request_CommonShop.h"
 #include "game/online/Request_Login.h"
@@ -466,14 +466,6 @@ std::optional<std::string> NetworkController::TokenOrNull() const {
     return token;
 }
 
-template <class Record>
-void NetworkController::Send(Record& record, const std::string& moduleType, std::string other,
-                             std::function<void()> callBack, bool isSingleSend) {
-    if constexpr (requires { record.token; }) record.token = TokenOrNull();
-    StartRoutine(Post(moduleType, std::string(Record::reqType), RequestEnvelope::Write(record),
-                      std::move(other), std::move(callBack), isSingleSend, 0));
-}
-
 void NetworkController::Common_UseItem(const std::string& item, int32_t count,
                                        std::function<void()> callBack,
                                        std::function<void()> onRefused) {
@@ -545,6 +537,11 @@ void NetworkController::Common_UploadTxt(const std::string& text, std::function<
 }
 
 void NetworkController::Common_GetMyInfo(std::function<void()> callBack) {
+    // Only a logged-in player has a profile to ask for.
+    if (token.empty()) {
+        engine::Log::Warning("null token!");
+        return;
+    }
     Request_Common_GetMyInfo request;
     Send(request, ModuleType_Common, "", std::move(callBack), false);
 }

@@ -173,6 +173,7 @@ class NetworkController : public BaseBehaviour {
     void Common_UploadTxt(const std::string& text, std::function<void()> callBack,
                           bool isCacheUpLoad);
     // "common_getMyInfo": the player's own profile; callBack runs after a reply without error.
+    // Without a login token it logs "null token!" and sends nothing.
     void Common_GetMyInfo(std::function<void()> callBack);
     // The main menu's launch and login sends.
     // "login_clientVersion": the oldest client version the server still allows.

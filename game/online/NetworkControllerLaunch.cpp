@@ -1,16 +1,96 @@
+// The operations the main menu sends at launch and after a login: the version check, the login
+// notice, the player's notices and mail, the shop lists, the finished-level list and the lists
+// of published levels.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "game/content/GameSetting.h"
+#include "game/online/AndroidHelper.h"
 #include "game/online/NetworkController.h"
+#include "game/online/NetworkControllerSend.h"
+#include "game/online/Request_Account.h"
+#include "game/online/Request_Common.h"
+#include "game/online/Request_CommonMail.h"
+#include "game/online/Request_CommonShop.h"
+#include "game/online/Request_Login.h"
+#include "game/online/Request_StageList.h"
 
 namespace twofold {
 
-void NetworkController::Login_ClientVersion() {}
-void NetworkController::Account_Notice() {}
-void NetworkController::Common_Notice() {}
-void NetworkController::Common_GetNotice(std::function<void()>) {}
-void NetworkController::Common_Email(bool) {}
-void NetworkController::Common_GetMallList() {}
-void NetworkController::Common_FinishedList(std::function<void()>) {}
-void NetworkController::Stage_Recommend(std::function<void()>) {}
-void NetworkController::Stage_List_All(const std::string&, std::function<void()>, int32_t,
-                                       int32_t) {}
+namespace {
+
+// The build's distribution channel as the version check, the notice and the mail list name it:
+// the first edition flag set decides; none gives null.
+std::optional<std::string> BuildChannel() {
+    if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
+        AndroidHelper* bridge = AndroidHelper::GetInstance();
+        return bridge ? bridge->GetChannelName() : std::string();
+    }
+    if (GameSetting::IS_ANDROID_RIVPOD_VERSION) return "rivpod";
+    if (GameSetting::IS_ANDROID_GP_VERSION) return "googleplay";
+    if (GameSetting::IS_IOS_IN_VERSION) return "iosin";
+    if (GameSetting::IS_IOS_OUT_VERSION) return "iosout";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void NetworkController::Login_ClientVersion() {
+    Request_Login_ClientVersion request;
+    request.body.channel = BuildChannel();
+    Send(request, ModuleType_Login, "", nullptr, false);
+}
+
+void NetworkController::Account_Notice() {
+    Request_Account_Notice request;
+    request.body.client_channel = BuildChannel();
+    Send(request, ModuleType_Account, "", nullptr, false);
+}
+
+void NetworkController::Common_Notice() {
+    Request_Common_Notifies request;
+    Send(request, ModuleType_Common, "", nullptr, false);
+}
+
+void NetworkController::Common_GetNotice(std::function<void()> CallBack) {
+    Request_Common_GetNotice request;
+    Send(request, ModuleType_Common, "", std::move(CallBack), false);
+}
+
+void NetworkController::Common_Email(bool isWillRefresh) {
+    isWillRefreshEmailDialog = isWillRefresh;
+    Request_Common_Emails request;
+    request.body.channel = BuildChannel();
+    Send(request, ModuleType_Common, "", nullptr, false);
+}
+
+void NetworkController::Common_GetMallList() {
+    Request_Common_GetMallList request;
+    Send(request, ModuleType_Common, "", nullptr, false);
+}
+
+void NetworkController::Common_FinishedList(std::function<void()> sucCallBack) {
+    Request_Common_FinishedList request;
+    Send(request, ModuleType_Common, "", std::move(sucCallBack), false);
+}
+
+void NetworkController::Stage_Recommend(std::function<void()> callBack) {
+    Request_Stage_Recommend request;
+    Send(request, ModuleType_Stage, "", std::move(callBack), false);
+}
+
+void NetworkController::Stage_List_All(const std::string& order, std::function<void()> sucCB,
+                                       int32_t start, int32_t end) {
+    Request_Stage_ListAll request;
+    request.body.order = order;
+    // The reward list is short: the server keeps only its first ten.
+    const bool isReward = order == "reward";
+    request.body.start = isReward ? 0 : start;
+    request.body.end = isReward ? 10 : end;
+    Send(request, ModuleType_Stage, "", std::move(sucCB), false);
+    engine::Log::Warning("list all:" + order);
+}
 
 }  // namespace twofold
