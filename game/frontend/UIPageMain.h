@@ -130,6 +130,20 @@ class UIPageMain : public UIPage {
     // the picture stays pixelated and the touch blocker up.
     engine::Routine DelayMosaicEffect(std::function<void()> action, bool bAutoEnter);
 
+    // Settings keys of the web pages the menu's and the consent row's buttons open.
+    static constexpr const char* PRIVACY_POLICY_URL_KEY = "privacyPolicyUrl";
+    static constexpr const char* USER_AGREEMENT_URL_KEY = "userAgreementUrl";
+    static constexpr const char* TERMS_OF_USE_URL_KEY = "termsOfUseUrl";
+    static constexpr const char* FACEBOOK_URL_KEY = "studioFacebookUrl";
+    static constexpr const char* INSTAGRAM_URL_KEY = "studioInstagramUrl";
+    static constexpr const char* TWITTER_URL_KEY = "studioTwitterUrl";
+    static constexpr const char* YOUTUBE_URL_KEY = "studioYoutubeUrl";
+    // Opens `url` in the device's browser when it is an https: address; anything else is refused
+    // with one warning naming `what`. True when it was handed to the device.
+    static bool OpenLink(const std::string& url, const std::string& what);
+    // The address stored under settings `key` (its built-in default when unset), opened so.
+    static bool OpenLinkSetting(const char* key);
+
     // ---- scene wiring (set by the start scene's builder) ----
     engine::Ref<UIPageSettingPhone> uiPageSettingPhone;
     engine::Ref<UIPageUGC> uiPageUGC;
