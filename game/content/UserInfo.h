@@ -9,9 +9,8 @@ namespace twofold {
 
 // The logged-in player's public profile, as the game server last described it: every number 0
 // and every text empty until the first login reply, refilled by each login and profile reply,
-// never saved on the device. "unknow" in a text marks a value the player has not chosen.
-// TODO(wire): the login replies and the profile reply (common_getMyInfo) fill it. Main thread
-// only.
+// never saved on the device. "unknow" in a text marks a value the player has not chosen. Main
+// thread only.
 struct UserInfo {
     static inline int32_t uid = 0;
     static inline std::string nickname;

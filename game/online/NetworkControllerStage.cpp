@@ -159,11 +159,25 @@ void NetworkController::OnResponseGetMyInfo_JustData(const engine::Json& payload
             if (!count) continue;
             if (name == "checkpoint") UserInfo::checkpointCount = *count;
             if (name == "tip") UserInfo::tipCount = *count;
-            // TODO(wire): "note" and "video_tip", with their counts in UserInfo.
+            if (name == "note") UserInfo::noteCount = *count;
+            if (name == "video_tip") UserInfo::videoTipCount = *count;
         }
     }
-    // TODO(wire): score, rich, played_stage, followed_count, fans and published_stage, with the
-    // community pages' profile.
+    // The profile's counts, in the reply's documented order; a missing or unreadable one keeps
+    // what the player saw before.
+    const std::pair<const char*, int32_t*> counts[] = {
+        {"score", &UserInfo::score},
+        {"rich", &UserInfo::rich},
+        {"played_stage", &UserInfo::played_stage},
+        {"followed_count", &UserInfo::followed},
+        {"fans", &UserInfo::fans},
+        {"published_stage", &UserInfo::published_stage},
+    };
+    for (const auto& [key, target] : counts) {
+        const auto member = payload.find(key);
+        if (member == payload.end()) continue;
+        if (const std::optional<int32_t> value = engine::JsonInt32(*member)) *target = *value;
+    }
 }
 
 // ---- level detail and download ----

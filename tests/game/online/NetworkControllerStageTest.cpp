@@ -160,17 +160,43 @@ TEST_F(NetworkControllerStageTest, TheDetailFillsTheCoverItWasAskedForOrIsDroppe
     }
 }
 
-TEST_F(NetworkControllerStageTest, TheProfileGivesThePropStock) {
+TEST_F(NetworkControllerStageTest, TheProfileGivesThePropStockAndTheCounts) {
     server.Script("common_getMyInfo",
-                  {ServerDouble::Reply(
-                      R"({"body":{"assets":{"gift_0":3,"checkpoint":2,"tip":5,"note":"x"}}})")});
+                  {ServerDouble::Reply(R"({"body":{"assets":{"gift_0":3,"checkpoint":2,"tip":5,)"
+                                       R"("note":"x","video_tip":4},"score":120,"rich":"lots",)"
+                                       R"("played_stage":9,"followed_count":3,"fans":7}})")});
+    twofold::UserInfo::rich = 11;
+    twofold::UserInfo::published_stage = 6;
+    NetworkController* client = NetworkController::GetInstance();
+    client->token = "t0k";
     int callbacks = 0;
-    NetworkController::GetInstance()->Common_GetMyInfo([&] { ++callbacks; });
+    client->Common_GetMyInfo([&] { ++callbacks; });
     t.RunFrames(3);
     EXPECT_EQ(server.SendsOf("common_getMyInfo"), 1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(twofold::UserInfo::checkpointCount, 2);
     EXPECT_EQ(twofold::UserInfo::tipCount, 5);
+    EXPECT_EQ(twofold::UserInfo::noteCount, 0) << "a count that is no number is skipped";
+    EXPECT_EQ(twofold::UserInfo::videoTipCount, 4);
+    EXPECT_EQ(twofold::UserInfo::score, 120);
+    EXPECT_EQ(twofold::UserInfo::played_stage, 9);
+    EXPECT_EQ(twofold::UserInfo::followed, 3);
+    EXPECT_EQ(twofold::UserInfo::fans, 7);
+    EXPECT_EQ(twofold::UserInfo::rich, 11) << "an unreadable count keeps the one shown before";
+    EXPECT_EQ(twofold::UserInfo::published_stage, 6);
+}
+
+TEST_F(NetworkControllerStageTest, WithoutALoginTheProfileIsNotAskedFor) {
+    std::string log;
+    const int listener = engine::Log::Subscribe(
+        [&](engine::LogKind, const std::string& line) { log += line + "\n"; });
+    int callbacks = 0;
+    NetworkController::GetInstance()->Common_GetMyInfo([&] { ++callbacks; });
+    t.RunFrames(3);
+    engine::Log::Unsubscribe(listener);
+    EXPECT_EQ(server.SendsOf("common_getMyInfo"), 0);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_NE(log.find("null token!"), std::string::npos) << log;
 }
 
 TEST_F(NetworkControllerStageTest, ADownloadOutsideALevelStartsTheGameSceneWithTheLevel) {

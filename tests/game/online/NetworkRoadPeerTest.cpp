@@ -357,6 +357,8 @@ TEST_F(NetworkRoadKeptConnectionTest, TheServerSeesNoMoreSendsThanTheRoadAllows)
         for (int attempt = 1; attempt <= 20; ++attempt)
             peer.Script(reqType, attempt, MakeFault(Fault::Kind::Drop));
     }
+    // The profile is asked for only by a logged-in player.
+    NetworkController::GetInstance()->token = "kept";
     const auto warmUp = [&] {
         const int before = callbacks;
         NetworkController::GetInstance()->Common_GetMyInfo([this] { ++callbacks; });
