@@ -180,9 +180,12 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
             used.push_back(line);  // one loading tip per story level
         for (int line = 409; line <= 446; ++line)
             used.push_back(line);  // help pads
+        used.push_back(911);       // the offline notice board
         used.push_back(912);       // a level the build lacks
         used.push_back(913);       // a level file that cannot be read
         used.push_back(914);       // the rating page's question
+        used.push_back(915);       // the notice board's own text
+        used.push_back(916);       // a part of the game the build lacks
         for (int language : {0, 1}) {
             for (int line : used) {
                 EXPECT_FALSE(GameString::GetString(line, language).empty())
@@ -195,8 +198,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
               &GameString::GameStrings_Japanese, &GameString::GameStrings_Portuguese,
               &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish}) {
             ASSERT_TRUE(table->has_value());
-            // Lines 0..914, each ended by a line feed, without carriage returns.
-            EXPECT_EQ((*table)->size(), 916u);
+            // Lines 0..916, each ended by a line feed, without carriage returns.
+            EXPECT_EQ((*table)->size(), 918u);
             for (const std::string& line : **table)
                 EXPECT_EQ(line.find('\r'), std::string::npos);
         }
