@@ -5,15 +5,21 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/SceneTrail.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Image.h"
+#include "game/community/UIPageUGC.h"
 #include "game/content/GameData.h"
 #include "game/core/AbilityTypeName.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
+#include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageSettingPhone.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/HideAtInside.h"
@@ -21,6 +27,7 @@
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -135,6 +142,47 @@ engine::OrderedJson Objects() {
     return out;
 }
 
+bool IsShown(const engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+
+template <class T>
+bool IsShown(const engine::Ref<T>& component) {
+    return component && IsShown(component->GetGameObject());
+}
+
+// The board of the start scene as the player sees it; null while it is closed.
+const char* BoardName(const UIPageMain& page) {
+    if (!IsShown(page.imageNoticeAndLogin)) return nullptr;
+    const engine::GameObject* loginPart =
+        page.imageNoticeAndLogin->GetGameObject()->Find("ImageLoginBG");
+    if (loginPart && !loginPart->ActiveSelf()) return "noticeBoard";
+    for (const engine::Ref<engine::GameObject>* group :
+         {&page.goImageLoginRiv, &page.goImageLoginKR, &page.goImageLoginGP,
+          &page.goImageLoginIosIn, &page.goImageLoginIosOut}) {
+        if (IsShown(group->Get())) return "loginBoard";
+    }
+    return "offlineBoard";
+}
+
+// What the start scene shows on top, or null outside it: the other pages over the main page,
+// its panels over the board, the board over the menu.
+engine::OrderedJson PageName() {
+    const UIRootMain* root = UIRootMain::GetInstance();
+    const UIPageMain* page = root ? root->GetPage<UIPageMain>() : nullptr;
+    if (!page) return nullptr;
+    if (IsShown(page->uiPageUGC)) return "community";
+    if (IsShown(page->uiPageSettingPhone)) return "settings";
+    if (IsShown(page->imageAntiAddictionRegister)) return "registration";
+    if (IsShown(page->imageChooseHead)) return "headChoice";
+    if (IsShown(page->imageGameStartNotice)) return "gameStartNotice";
+    if (IsShown(page->imageWaitUGC)) return "waitUGC";
+    if (IsShown(page->imageTutorial)) return "tutorialList";
+    if (const char* board = BoardName(*page)) return board;
+    if (IsShown(page->imageAgainstTouch)) return "blocked";
+    return "menu";
+}
+
 }  // namespace
 
 std::string StateDump::ClassNameOf(const std::type_info& type) {
@@ -159,6 +207,8 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     engine::OrderedJson dump;
     dump["frame"] = frames;
     dump["scene"] = engine::Engine::Current().Scenes().ActiveSceneIndex();
+    dump["trail"] = SceneTrail::Text();
+    dump["page"] = PageName();
     dump["mapID"] = MapID();
     dump["state"] = controller ? StateName(controller->GetStateMachine()) : nullptr;
     dump["inside"] = GameController::IsInside();

@@ -12,6 +12,15 @@ namespace twofold {
 // The state a --dump run writes when it ends, as one JSON object in this field order:
 //   "frame"   frames run
 //   "scene"   build index of the active scene (-1 before the first load)
+//   "trail"   the scenes that became active during the run, oldest first, space-separated:
+//             build indices, a level as "3:MAPID", a scene active again straight after itself
+//             once, the last 64 only ("0 2 4 3:41 4 2"); "" before the first
+//   "page"    in the start scene, what the player looks at, the first of: "community" or
+//             "settings" (those pages showing), "registration", "headChoice",
+//             "gameStartNotice", "waitUGC", "tutorialList" (those panels shown), the board:
+//             "noticeBoard" (without its login part), "loginBoard" (a login group shown),
+//             "offlineBoard" (neither), then "blocked" (the touch blocker up), else "menu";
+//             null outside the start scene
 //   "mapID"   the level page's current map id, or null without a level page
 //   "state"   class name of the level flow's current state, or null
 //   "inside"  the inside world is shown

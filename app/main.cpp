@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/CommunityMapStart.h"
 #include "app/InputScript.h"
+#include "app/SceneTrail.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Clock.h"
@@ -209,6 +210,8 @@ int main(int argc, char** argv) {
     twofold::WireGameEvents();
     twofold::RegisterGameAbilities();
     twofold::RegisterGameScenes(engine, isDiagnostics);
+    // The dump's trail: every scene from the first one on.
+    twofold::SceneTrail::Follow(engine.Scenes());
     const bool isCommunityMap = options->communityMap > 0;
     if (isCommunityMap && !twofold::NetworkController::NetAvailable()) {
         std::fprintf(stderr,

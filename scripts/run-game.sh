@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs it: in a window when a display exists,
-# headless otherwise. Extra arguments go to the game (for example --frames 600). Until the main
-# menu exists the game starts in level 1 unless the arguments name another (--map ID).
+# headless otherwise. Extra arguments go to the game (for example --frames 600). Without them the
+# game opens as for a player, on its start-up picture; --map ID starts straight into a level.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,5 +9,4 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 args=()
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then args+=(--headless); fi
-case " $* " in *" --map "*) ;; *) args+=(--map 1) ;; esac
-exec build/release/app/twofold "${args[@]}" "$@"
+exec build/release/app/twofold ${args[@]+"${args[@]}"} "$@"

@@ -56,6 +56,11 @@ void SceneManager::Activate(int buildIndex) {
     Builder builder = it->second.builder;
     if (builder) builder(*active_);
     active_->SetLive();
+    if (activationHook_) {
+        // A copy: the hook may replace itself.
+        const ActivationHook hook = activationHook_;
+        hook(buildIndex);
+    }
 }
 
 void SceneManager::ProcessPending() {

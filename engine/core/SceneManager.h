@@ -21,6 +21,8 @@ struct AsyncOperation {
 class SceneManager {
   public:
     using Builder = std::function<void(Scene&)>;
+    // Told the build index of each scene that has just become active (built and live).
+    using ActivationHook = std::function<void(int buildIndex)>;
 
     SceneManager();
     ~SceneManager();
@@ -40,6 +42,9 @@ class SceneManager {
     Scene& TemplateStore() { return *templates_; }
     // The scene that GameObject::Create puts new roots into.
     Scene& CreationScene();
+
+    // One hook at a time; an empty one removes it.
+    void SetActivationHook(ActivationHook hook) { activationHook_ = std::move(hook); }
 
     // Called by the engine at the end of each frame.
     void ProcessPending();
@@ -63,6 +68,7 @@ class SceneManager {
     int asyncIndex_ = -1;
     int asyncFramesWaited_ = 0;
     std::shared_ptr<AsyncOperation> asyncOp_;
+    ActivationHook activationHook_;
 };
 
 }  // namespace engine

@@ -8,11 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
+#include "game/community/UIPageUGC.h"
 #include "game/core/Actor.h"
 #include "game/core/StateMachine.h"
 #include "game/flow/GameController.h"
+#include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageSettingPhone.h"
 #include "game/objects/HideAtInside.h"
 #include "game/player/Player.h"
+#include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/TestEngine.h"
 
@@ -53,11 +57,13 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     std::vector<std::string> keys;
     for (const auto& item : dump.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"frame", "scene", "mapID", "state", "inside", "player",
-                                        "camera", "actors", "completed", "skin", "objects"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "trail", "page", "mapID", "state",
+                                              "inside", "player", "camera", "actors", "completed",
+                                              "skin", "objects"}));
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_EQ(dump["scene"], -1);
+    EXPECT_EQ(dump["trail"], "");
+    EXPECT_TRUE(dump["page"].is_null());
     EXPECT_TRUE(dump["mapID"].is_null());
     EXPECT_TRUE(dump["state"].is_null());
     EXPECT_EQ(dump["inside"], false);
@@ -155,6 +161,104 @@ TEST_F(StateDumpTest, AMissingFolderIsAnErrorNamingItAndNoneIsMade) {
     EXPECT_EQ(written, checked);
     EXPECT_NE(written.find(folder.string() + " does not exist"), std::string::npos) << written;
     EXPECT_FALSE(engine::Files::Exists(t.DataFolder() / "missing"));
+}
+
+// The start scene's root and main page with the panels the dump looks at, every one hidden: the
+// board holds its login part, and that the Google Play login group. The page never begins (no
+// frame runs), so nothing but the test moves a panel.
+struct StartSceneFixture {
+    StartSceneFixture() {
+        GameObject* rootObject = GameObject::CreateUI("UIRootMain");
+        root = rootObject->AddComponent<twofold::UIRootMain>();
+        GameObject* pageObject = GameObject::CreateUI("UIPageMain", rootObject);
+        page = pageObject->AddComponent<twofold::UIPageMain>();
+        root->SetPage(page);
+        page->imageChooseHead = Panel("ImageChooseHead", pageObject);
+        page->imageWaitUGC = Panel("ImageWaitUGC", pageObject);
+        page->imageGameStartNotice = Panel("ImageGameStartNotice", pageObject);
+        page->imageNoticeAndLogin = Panel("ImageNoticeAndLogin", pageObject);
+        GameObject* board = page->imageNoticeAndLogin->GetGameObject();
+        GameObject::CreateUI("ImageBoardNotice", board);
+        GameObject* loginPart = GameObject::CreateUI("ImageLoginBG", board);
+        page->goImageLoginGP = GameObject::CreateUI("goImageLoginGP", loginPart);
+        page->goImageLoginRiv = GameObject::CreateUI("goImageLoginRiv", loginPart);
+        page->imageTutorial = Panel("ImageTutorial", pageObject);
+        page->imageAntiAddictionRegister = Panel("ImageAntiAddictionRegister", pageObject);
+        page->imageAgainstTouch = Panel("ImageAgainstTouch", pageObject);
+        GameObject* settingsObject = GameObject::CreateUI("UIPageSettingPhone", rootObject);
+        page->uiPageSettingPhone = settingsObject->AddComponent<twofold::UIPageSettingPhone>();
+        GameObject* communityObject = GameObject::CreateUI("UIPageUGC", rootObject);
+        page->uiPageUGC = communityObject->AddComponent<twofold::UIPageUGC>();
+        for (GameObject* o :
+             {page->imageChooseHead->GetGameObject(), page->imageWaitUGC->GetGameObject(),
+              page->imageGameStartNotice->GetGameObject(), board, loginPart,
+              page->goImageLoginGP.Get(), page->goImageLoginRiv.Get(),
+              page->imageTutorial->GetGameObject(),
+              page->imageAntiAddictionRegister->GetGameObject(),
+              page->imageAgainstTouch->GetGameObject(), settingsObject, communityObject})
+            o->SetActive(false);
+    }
+
+    static engine::Image* Panel(const std::string& name, GameObject* parent) {
+        return GameObject::CreateUI(name, parent)->AddComponent<engine::Image>();
+    }
+
+    // Shows the objects named, found below the root.
+    void Show(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            GameObject* found = FindBelow(root->GetGameObject(), name);
+            ASSERT_NE(found, nullptr) << name;
+            found->SetActive(true);
+        }
+    }
+
+    static GameObject* FindBelow(GameObject* object, const std::string& name) {
+        if (object->GetName() == name) return object;
+        for (int i = 0; i < object->ChildCount(); ++i) {
+            if (GameObject* found = FindBelow(object->GetChild(i), name)) return found;
+        }
+        return nullptr;
+    }
+
+    twofold::UIRootMain* root = nullptr;
+    twofold::UIPageMain* page = nullptr;
+};
+
+TEST_F(StateDumpTest, PageNamesWhatThePlayerLooksAtInTheStartScene) {
+    struct Case {
+        std::vector<std::string> shown;
+        const char* page;
+    };
+    const std::vector<Case> cases = {
+        {{}, "menu"},
+        {{"ImageAgainstTouch"}, "blocked"},
+        // The board: without a login group it is the offline one; without its login part the
+        // notice alone, whatever the groups below it say.
+        {{"ImageNoticeAndLogin", "ImageLoginBG", "ImageAgainstTouch"}, "offlineBoard"},
+        {{"ImageNoticeAndLogin", "ImageLoginBG", "goImageLoginGP"}, "loginBoard"},
+        {{"ImageNoticeAndLogin", "goImageLoginGP"}, "noticeBoard"},
+        // A login group shown inside a closed board is not seen.
+        {{"ImageLoginBG", "goImageLoginRiv", "ImageAgainstTouch"}, "blocked"},
+        // Panels over the board, the other pages over the main page's panels.
+        {{"ImageNoticeAndLogin", "ImageLoginBG", "goImageLoginGP", "ImageChooseHead"},
+         "headChoice"},
+        {{"ImageNoticeAndLogin", "ImageAntiAddictionRegister", "ImageChooseHead"}, "registration"},
+        {{"ImageGameStartNotice", "ImageNoticeAndLogin", "ImageLoginBG"}, "gameStartNotice"},
+        {{"ImageWaitUGC", "ImageTutorial"}, "waitUGC"},
+        {{"ImageTutorial", "ImageAgainstTouch"}, "tutorialList"},
+        {{"UIPageSettingPhone", "ImageTutorial"}, "settings"},
+        {{"UIPageUGC", "UIPageSettingPhone", "ImageAgainstTouch"}, "community"},
+    };
+    for (const Case& c : cases) {
+        StartSceneFixture start;
+        start.Show(c.shown);
+        EXPECT_EQ(StateDump::Make(0)["page"], c.page) << ::testing::PrintToString(c.shown);
+        engine::DestroyImmediate(start.root->GetGameObject());
+    }
+    // Outside the start scene, or a root without its main page: no page.
+    EXPECT_TRUE(StateDump::Make(0)["page"].is_null());
+    GameObject::CreateUI("UIRootMain")->AddComponent<twofold::UIRootMain>();
+    EXPECT_TRUE(StateDump::Make(0)["page"].is_null());
 }
 
 }  // namespace

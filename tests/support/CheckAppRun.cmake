@@ -1,15 +1,20 @@
-# Runs the game headless on a level (with a recorded input, when given) and checks its exit
-# status, its messages and the state it writes at exit.
-#   cmake -DAPP=... -DMAP=ID -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
+# Runs the game headless (with a recorded input, when given) and checks its exit status, its
+# messages and the state it writes at exit.
+#   cmake -DAPP=... [-DMAP=ID] -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
+# MAP opens that level straight away; without it (and without COMMUNITY_MAP) the game opens its
+# start-up scene, as for a player.
 # A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
 # RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run; -DPEER_ARGS=
-# "A;B" passes it more arguments.
+# "A;B" passes it more arguments. PEER works alone too: the game then runs against the peer
+# from its start-up scene (or MAP), started as RUNNER [--level FILE] [--sid SID] ARGS -- APP ...
 # Checks, each only when given:
 #   -DEXIT=CODE           the exit status (default 0); the dump is read only after a 0
 #   -DMESSAGE=REGEX       the game's output matches
 #   -DCOMPLETED=ON|OFF    the level was completed through its exit
 #   -DSCENE=N             scene N is active
 #   -DSCENE_ONLY=ON       the run left the level: no level flow is left (use with SCENE)
+#   -DTRAIL=ENTRIES       the scenes the run went through ("0 2 4 3:41 4 2": the dump's trail)
+#   -DPAGE=NAME|null      what the start scene shows (the dump's page; null outside it)
 #   -DSTATE=NAME          the level flow's state
 #   -DPLAYER_STATE=NAME   the player's state
 #   -DPLAYER_HEALTH=N     the player's health
@@ -20,11 +25,16 @@
 #   -DREPEATABLE=ON       a second run writes the very same dump
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+# What the messages call the run.
 if(DEFINED COMMUNITY_MAP)
     set(level --community-map "${COMMUNITY_MAP}")
-    set(MAP "community ${COMMUNITY_MAP}")
-else()
+    set(run_name "community map ${COMMUNITY_MAP}")
+elseif(DEFINED MAP)
     set(level --map "${MAP}")
+    set(run_name "map ${MAP}")
+else()
+    set(level "")
+    set(run_name "the start-up run")
 endif()
 set(args --headless ${level} --frames "${FRAMES}" --data-dir "${WORK}/data"
          --dump "${WORK}/dump.json")
@@ -34,7 +44,14 @@ endif()
 # What runs: the game, or the peer's runner that starts the game against it.
 set(run "${APP}")
 if(DEFINED PEER)
-    set(run "${PEER}" --level "${LEVEL}" --sid "${COMMUNITY_MAP}" ${PEER_ARGS} -- "${APP}")
+    set(run "${PEER}")
+    if(DEFINED LEVEL)
+        list(APPEND run --level "${LEVEL}")
+    endif()
+    if(DEFINED COMMUNITY_MAP)
+        list(APPEND run --sid "${COMMUNITY_MAP}")
+    endif()
+    list(APPEND run ${PEER_ARGS} -- "${APP}")
 endif()
 if(NOT DEFINED EXIT)
     set(EXIT 0)
@@ -57,7 +74,7 @@ if(REPEATABLE)
     execute_process(COMMAND ${run} ${args} RESULT_VARIABLE again OUTPUT_QUIET ERROR_QUIET)
     file(READ "${WORK}/again/dump.json" dumpAgain)
     if(NOT again EQUAL 0 OR NOT dump STREQUAL dumpAgain)
-        message(FATAL_ERROR "a second run of map ${MAP} did not write the same state:\n"
+        message(FATAL_ERROR "a second run of ${run_name} did not write the same state:\n"
                             "${dump}\n---\n${dumpAgain}")
     endif()
 endif()
@@ -66,7 +83,7 @@ endif()
 function(check_equal what expected)
     string(JSON value ERROR_VARIABLE error GET "${dump}" ${ARGN})
     if(error OR NOT value STREQUAL expected)
-        message(FATAL_ERROR "map ${MAP}: ${what} is ${value} (expected ${expected}):\n${dump}")
+        message(FATAL_ERROR "${run_name}: ${what} is ${value} (expected ${expected}):\n${dump}")
     endif()
 endfunction()
 
@@ -77,7 +94,7 @@ function(check_range what range)
     list(GET bounds 1 hi)
     string(JSON value ERROR_VARIABLE error GET "${dump}" ${ARGN})
     if(error OR NOT value MATCHES "^-?[0-9]" OR value LESS lo OR value GREATER hi)
-        message(FATAL_ERROR "map ${MAP}: ${what} is ${value} (expected ${lo} to ${hi}):\n${dump}")
+        message(FATAL_ERROR "${run_name}: ${what} is ${value} (expected ${lo} to ${hi}):\n${dump}")
     endif()
 endfunction()
 
@@ -87,10 +104,23 @@ endif()
 if(DEFINED SCENE)
     check_equal("the scene" "${SCENE}" scene)
 endif()
+if(DEFINED TRAIL)
+    check_equal("the trail" "${TRAIL}" trail)
+endif()
+if(DEFINED PAGE)
+    if(PAGE STREQUAL "null")
+        string(JSON kind ERROR_VARIABLE error TYPE "${dump}" page)
+        if(error OR NOT kind STREQUAL "NULL")
+            message(FATAL_ERROR "${run_name}: the start scene's page is shown:\n${dump}")
+        endif()
+    else()
+        check_equal("the page" "${PAGE}" page)
+    endif()
+endif()
 if(SCENE_ONLY)
     string(JSON kind ERROR_VARIABLE error TYPE "${dump}" state)
     if(error OR NOT kind STREQUAL "NULL")
-        message(FATAL_ERROR "map ${MAP}: a level flow is still running:\n${dump}")
+        message(FATAL_ERROR "${run_name}: a level flow is still running:\n${dump}")
     endif()
 endif()
 if(DEFINED STATE)
@@ -124,7 +154,7 @@ if(DEFINED PLAYER_AT)
         endforeach()
     endif()
     if(NOT found)
-        message(FATAL_ERROR "map ${MAP}: no object named ${PLAYER_AT}:\n${dump}")
+        message(FATAL_ERROR "${run_name}: no object named ${PLAYER_AT}:\n${dump}")
     endif()
     foreach(axis x y)
         if(axis STREQUAL "x")
