@@ -1,4 +1,5 @@
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -103,28 +104,6 @@ bool IsForeignEdition() {
     return GameSetting::IS_ANDROID_GP_VERSION || GameSetting::IS_IOS_OUT_VERSION;
 }
 
-}  // namespace
-
-bool UIPageMain::OpenLink(const std::string& url, const std::string& what) {
-    if (url.rfind("https://", 0) != 0 || url.size() == 8) {
-        engine::Log::Warning(what + ": not an https: address, not opened");
-        return false;
-    }
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    return engine && engine->GetDevice().OpenUrl(url);
-}
-
-bool UIPageMain::OpenLinkSetting(const char* key) {
-    std::string fallback;
-    for (const LinkDefault& link : LINK_DEFAULTS)
-        if (link.key == key) fallback = link.url;
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    if (!engine) return false;
-    return OpenLink(engine->Settings().GetString(key, fallback), key);
-}
-
-namespace {
-
 // The community's messages. The goals come in two lines, the first one shared by the Chinese
 // editions.
 constexpr const char* GOALS_FIRST_LINE_CN = "您需要完成下列目标才可解锁编辑器和关卡论坛：";
@@ -163,6 +142,24 @@ void ShowLevelNotInBuild(CommonLoading* loading, int mapID) {
 }
 
 }  // namespace
+
+bool UIPageMain::OpenLink(const std::string& url, const std::string& what) {
+    if (url.rfind("https://", 0) != 0 || url.size() == 8) {
+        engine::Log::Warning(what + ": not an https: address, not opened");
+        return false;
+    }
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    return engine && engine->GetDevice().OpenUrl(url);
+}
+
+bool UIPageMain::OpenLinkSetting(const char* key) {
+    std::string fallback;
+    for (const LinkDefault& link : LINK_DEFAULTS)
+        if (link.key == key) fallback = link.url;
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (!engine) return false;
+    return OpenLink(engine->Settings().GetString(key, fallback), key);
+}
 
 void UIPageMain::Tick() {
     UIPage::Tick();
