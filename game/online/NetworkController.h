@@ -190,6 +190,10 @@ class NetworkController : public BaseBehaviour {
     void Common_GetMallList();
     // "common_finishedSidList": the finished-level list; sucCallBack runs once it is refilled.
     void Common_FinishedList(std::function<void()> sucCallBack);
+    // The ids of the community levels the player has finished, made empty on first use; always
+    // the same list, which each finished-list reply refills (elements that are no 32-bit id
+    // skipped, with one log line) before it marks the list loaded.
+    std::vector<int32_t>& GetFinishedList();
     // "stage_recommend": the recommended levels.
     void Stage_Recommend(std::function<void()> callBack);
     // "stage_listAll": published levels by `order` from `start` to `end` ("reward": 0 to 10).
@@ -349,8 +353,14 @@ class NetworkController : public BaseBehaviour {
     static void SetQuitApplication(std::function<void()> quit) {
         quitApplication = std::move(quit);
     }
+    // Told of every login answer taken (guest or account), after the start scene's page, with the
+    // answer's "progress" (the server's save, or "unknown"): a run without the start scene logs
+    // in through it. Empty: nobody.
+    static void SetLoginListener(std::function<void(const std::string& progress)> listener) {
+        loginListener = std::move(listener);
+    }
     // Every static above back to its start-up value: no override, no CA, the HTTPS transport,
-    // the full time-out, the engine's quit, no tip shown yet, nothing underway.
+    // the full time-out, the engine's quit, no login listener, no tip shown yet, nothing underway.
     static void ResetToDefaults();
 
     // ---- remote pictures ----
@@ -431,6 +441,10 @@ class NetworkController : public BaseBehaviour {
     std::string cacheTxtURL;
 
   private:
+    // Quits the application at once (the QuitGame seam, else the engine's quit).
+    static void QuitApplication();
+    // The login listener, when set, learns of a login answer taken.
+    static void TellLoginListener(const std::string& progress);
     // Writes the record and starts its road: token copied in where the record has one.
     template <class Record>
     void Send(Record& record, const std::string& moduleType, std::string other,
@@ -474,6 +488,7 @@ class NetworkController : public BaseBehaviour {
     static inline ServerTransport* transport = nullptr;
     static inline double requestTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
     static inline std::function<void()> quitApplication;
+    static inline std::function<void(const std::string&)> loginListener;
     static inline bool isShowedNoNetworkTip = false;
     static inline int requestsUnderway = 0;
     TWOFOLD_REGISTER_RESET(NetworkController, Statics, &NetworkController::ResetToDefaults);

@@ -165,6 +165,8 @@ TEST_F(NetworkControllerStageTest, TheProfileGivesThePropStock) {
                   {ServerDouble::Reply(
                       R"({"body":{"assets":{"gift_0":3,"checkpoint":2,"tip":5,"note":"x"}}})")});
     int callbacks = 0;
+    // Only a logged-in player asks.
+    NetworkController::GetInstance()->token = "tok-1";
     NetworkController::GetInstance()->Common_GetMyInfo([&] { ++callbacks; });
     t.RunFrames(3);
     EXPECT_EQ(server.SendsOf("common_getMyInfo"), 1);

@@ -364,6 +364,8 @@ TEST_F(NetworkRoadKeptConnectionTest, TheServerSeesNoMoreSendsThanTheRoadAllows)
     };
     peer.Script("common_getMyInfo", 1, MakeFault(Fault::Kind::Reply, 200, R"({"body":{}})"));
     peer.Script("common_getMyInfo", 2, MakeFault(Fault::Kind::Reply, 200, R"({"body":{}})"));
+    // The profile is asked for only with a login token.
+    NetworkController::GetInstance()->token = "tok-1";
 
     // A prop use the server may have spent: once, and taken back.
     ASSERT_TRUE(warmUp());
