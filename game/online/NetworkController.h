@@ -176,7 +176,7 @@ class NetworkController : public BaseBehaviour {
     // Without a login token it logs "null token!" and sends nothing.
     void Common_GetMyInfo(std::function<void()> callBack);
     // The main menu's launch and login sends.
-    // "login_clientVersion": the oldest client version the server still allows.
+    // "login_clientVersion": the oldest client version the server still allows; single-send.
     void Login_ClientVersion();
     // "account_notice": the notice board's text, from the notice address.
     void Account_Notice();
@@ -321,6 +321,8 @@ class NetworkController : public BaseBehaviour {
     void Common_GetRankScore_Fail();
     void Common_GetRankRich_Success(const engine::Json& payload);
     void Common_GetRankRich_Fail();
+    // Only with "title": the start scene's game-start notice, each text none when missing or no
+    // text.
     void Common_GetNotice_Success(const engine::Json& payload);
     void Account_Bind_Success(const engine::Json& payload, const std::string& other);
     void Account_Bind_Fail(const engine::Json& payload, const std::string& other);
@@ -328,8 +330,13 @@ class NetworkController : public BaseBehaviour {
     void Account_ProcessUpload_Fail();
     void Account_ProcessDownload_Success(const engine::Json& payload);
     void Account_ProcessDownload_Fail(const engine::Json& payload);
+    // The start scene's page gets the notice in the player's language ("cn" for language 1,
+    // else "en"), or none for a failure or a reply without a usable notice text.
     void Account_Notice_Success(const engine::Json& payload);
     void Account_Notice_Fail();
+    // An answer whose "version" text sorts after GetForceUpdateVision() starts QuitGame and, in
+    // the start scene, shows the update message with a button that quits at once; any other
+    // answer, and a failure, change nothing.
     void Login_ClientVersion_Success(const engine::Json& payload);
     void Login_ClientVersion_Fail();
 
