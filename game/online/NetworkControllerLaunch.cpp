@@ -1,6 +1,6 @@
 // The operations the main menu sends at launch and after a login: the version check, the login
-// notice, the player's notices and mail, the shop lists, the own profile, the finished-level list
-// and the lists of published levels; the finished list's reply.
+// notice, the player's notices and mail, the shop lists, the finished-level list and the lists
+// of published levels; the finished list's reply and the version check's failure.
 #include <optional>
 #include <string>
 #include <utility>
