@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/GameData.h"
+#include "game/content/GameSetting.h"
 #include "game/content/MapCover.h"
 #include "game/content/RunMode.h"
 #include "game/flow/SceneHelper.h"
@@ -21,18 +23,16 @@ constexpr double WAIT_MARGIN_SECONDS = 60.0;
 
 }  // namespace
 
-CommunityMapStart::CommunityMapStart(int32_t sid) : step_(std::make_shared<Step>(Step::Detail)) {
-    CreatePersistentObjects();
-    NetworkController* network = NetworkController::GetInstance();
-    network->Common_GetMyInfo(nullptr);
-    // The cover a community list would show; it goes with the scene the level replaces.
+void CommunityMapStart::AskForDetail(int32_t sid, const std::shared_ptr<Step>& step) {
+    // The cover goes with the scene the level replaces.
     engine::GameObject* object = engine::GameObject::Create("MapCover");
     MapCover* cover = object->AddComponent<MapCover>();
     MapInfo wanted;
     wanted.sid = sid;
     cover->SetMapInfo(wanted);
     engine::Ref<MapCover> ref(cover);
-    network->Stage_Detail(cover, sid, false, 0, [ref, sid, step = step_] {
+    *step = Step::Detail;
+    NetworkController::GetInstance()->Stage_Detail(cover, sid, false, 0, [ref, sid, step] {
         const MapCover* detail = ref.Get();
         // A dropped reply (logged by its handler) leaves the cover as it was.
         if (!detail || detail->GetMapInfo().sid != sid || detail->GetMapInfo().dataUrl.empty()) {
@@ -40,9 +40,30 @@ CommunityMapStart::CommunityMapStart(int32_t sid) : step_(std::make_shared<Step>
             return;
         }
         *step = Step::Download;
-        // The detail's play button: the download opens the game scene.
         NetworkController::GetInstance()->GetMapData(detail->GetMapInfo(), nullptr, 0);
     });
+}
+
+CommunityMapStart::CommunityMapStart(int32_t sid) : step_(std::make_shared<Step>(Step::Login)) {
+    CreatePersistentObjects();
+    GameData::Load();
+    GameSetting::IS_UGC_VERSION = true;
+    NetworkController* network = NetworkController::GetInstance();
+    // What the main page does on a login, as far as the level needs it.
+    NetworkController::SetLoginListener([sid, step = step_](const std::string& progress) {
+        NetworkController::SetLoginListener(nullptr);
+        GameData::LoadNetSaveData(progress);
+        NetworkController* client = NetworkController::GetInstance();
+        client->Common_GetMyInfo(nullptr);
+        client->Common_FinishedList(nullptr);
+        AskForDetail(sid, step);
+    });
+    if (GameData::isEverLogin) {
+        network->Login_User(GameData::accountID, GameData::accountPassword, nullptr);
+    } else {
+        // A device without a guest (-1) gets a new one.
+        network->Login_Guest(GameData::guestToken, GameData::guestUID);
+    }
 }
 
 bool CommunityMapStart::IsLevelOpen() {
@@ -59,6 +80,8 @@ bool CommunityMapStart::HasFailed() const {
 
 std::string CommunityMapStart::FailureText() const {
     switch (*step_) {
+        case Step::Login:
+            return "the server did not log the player in (refused, unreadable, or no answer)";
         case Step::Detail:
             return "the server gave no detail of the level (refused, or no answer)";
         case Step::NoData:
@@ -70,7 +93,9 @@ std::string CommunityMapStart::FailureText() const {
 }
 
 double CommunityMapStart::MaxWaitSeconds() {
-    return (NetworkController::MAX_REPEAT_COUNT + 1) * NetworkController::REQUEST_TIMEOUT_SECONDS +
+    // The login and the detail, one after the other.
+    return 2 * (NetworkController::MAX_REPEAT_COUNT + 1) *
+               NetworkController::REQUEST_TIMEOUT_SECONDS +
            (NetworkController::MAX_MAP_DATA_REPEAT_COUNT + 1) *
                NetworkController::MAP_DATA_TIMEOUT_SECONDS +
            WAIT_MARGIN_SECONDS;

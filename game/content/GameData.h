@@ -113,8 +113,8 @@ class GameData {
     static inline BindType bindType = BindType::NULL_;
     static inline std::string guestToken;
     static inline std::string getTokenTime;
-    // -1 when there is no guest account.
-    static inline int guestUID = 0;
+    // -1 when there is no guest account on this device.
+    static inline int guestUID = -1;
     static inline bool isEverLogin = false;
     static inline std::string accountID;
     // Credential store only.
@@ -221,7 +221,7 @@ class GameData {
         bindType = BindType::NULL_;
         guestToken.clear();
         getTokenTime.clear();
-        guestUID = 0;
+        guestUID = -1;
         isEverLogin = false;
         accountID.clear();
         accountPassword.clear();

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
-#include "game/content/MapCover.h"
 #include "game/content/UserInfo.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MathUtil.h"
@@ -32,7 +31,6 @@
 #include "game/online/Request_CommonShop.h"
 #include "game/online/Request_Login.h"
 #include "game/online/Request_MyStage.h"
-#include "game/online/Request_Stage.h"
 #include "game/online/ServerTransport.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
@@ -236,6 +234,7 @@ void NetworkController::ResetToDefaults() {
     transport = nullptr;
     requestTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
     quitApplication = nullptr;
+    loginListener = nullptr;
     isShowedNoNetworkTip = false;
     requestsUnderway = 0;
 }
@@ -317,6 +316,15 @@ engine::Routine NetworkController::QuitGame() {
     engine::detail::WaitAwaiter delay = engine::Seconds(QUIT_GAME_DELAY);
     co_await delay;
     engine::Log::Info("QuitGame2");
+    QuitApplication();
+}
+
+void NetworkController::TellLoginListener(const std::string& progress) {
+    // A copy: the listener may replace itself.
+    if (const std::function<void(const std::string&)> listener = loginListener) listener(progress);
+}
+
+void NetworkController::QuitApplication() {
     if (quitApplication) {
         quitApplication();
     } else {
@@ -546,38 +554,6 @@ void NetworkController::Common_GetMyInfo(std::function<void()> callBack) {
     Send(request, ModuleType_Common, "", std::move(callBack), false);
 }
 
-void NetworkController::Stage_Detail(MapCover* cover, int32_t sid, bool isToTarget,
-                                     int32_t targetCid, std::function<void()> callBack) {
-    mapCover = cover;
-    cid = targetCid;
-    isToTargetComment = isToTarget;
-    if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
-        UIPageMain* page = mainRoot->GetPage<UIPageMain>();
-        if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
-            panel->Show(CommonLoadType::MapDetail, 1,
-                        GameUtils::IsForeignVersion() ? "Loading…" : "加载关卡详细信息...", 1.0f);
-    }
-    Request_Stage_Detail request;
-    request.body.sid = sid;
-    Send(request, ModuleType_Stage, "", std::move(callBack), false);
-}
-
-void NetworkController::Stage_Start(int32_t sid, int32_t author_id) {
-    Request_Stage_Start request;
-    request.body.sid = sid;
-    request.body.author_id = author_id;
-    Send(request, ModuleType_Stage, "", nullptr, false);
-}
-
-void NetworkController::Stage_Finish(int32_t sid, int32_t author_id, int32_t time_cost,
-                                     std::function<void()> sucCallBack) {
-    Request_Stage_Finish request;
-    request.body.sid = sid;
-    request.body.author_id = author_id;
-    request.body.time_cost = time_cost;
-    Send(request, ModuleType_Stage, "", std::move(sucCallBack), false);
-}
-
 // ---- logins ----
 
 void NetworkController::Login_Guest(const std::string& guestToken, int32_t uid) {
@@ -644,6 +620,7 @@ void NetworkController::Login_Guest_Success(const engine::Json& payload) {
             panel->FinishAllTask(CommonLoadType::Login, "游客登录成功", true);
         page->OnLogin(answer->progress, true);
     }
+    TellLoginListener(answer->progress);
 }
 
 void NetworkController::Login_Guest_Fail(const engine::Json& payload) {
@@ -671,6 +648,7 @@ void NetworkController::Login_User_Success(const engine::Json& payload, const st
         if (CommonLoading* panel = page->commonLoading.Get())
             panel->FinishAllTask(CommonLoadType::Login, "登陆成功", true);
     }
+    TellLoginListener(answer->progress);
     const auto it = std::find_if(loginUserCallBacks.begin(), loginUserCallBacks.end(),
                                  [&](const auto& entry) { return entry.first == other; });
     if (it == loginUserCallBacks.end()) return;
@@ -687,6 +665,65 @@ void NetworkController::Login_User_Fail(const std::string& other) {
                            false);
     // Without an account the online half of the game stays off for the rest of the run.
     GameSetting::IS_UGC_VERSION = false;
+}
+
+// ---- the start scene's answers: version check, login notice, game-start notice ----
+
+void NetworkController::Login_ClientVersion_Success(const engine::Json& payload) {
+    const auto version = payload.find("version");
+    if (version == payload.end() || !version->is_string()) return;
+    // Version texts hold letters, digits, "_" and "." only, for which the text order is the
+    // order of the characters: an ordinal comparison, so 1.10 sorts before 1.2.
+    if (version->get<std::string>() <= GetForceUpdateVision()) return;
+    engine::Log::Info("ForceVersionWrong");
+    StartRoutine(QuitGame());
+    CommonLoading* panel = StartScenePanel();
+    if (!panel) return;
+    const bool isForeign = GameUtils::IsForeignVersion();
+    panel->ShowAsTipPanel(
+        CommonLoadType::Null,
+        isForeign ? "There is the latest version, please go to the store to update, the game will "
+                    "exit within ten seconds"
+                  : "有最新版本,请前往商店更新,游戏将在十秒内退出",
+        "", isForeign ? "Exit now" : "立即退出", nullptr,
+        [] {
+            engine::Log::Info("QuitGame");
+            QuitApplication();
+        },
+        false);
+}
+
+void NetworkController::Account_Notice_Success(const engine::Json& payload) {
+    UIPageMain* page = StartScenePage();
+    if (!page) return;
+    // A reply without a usable notice still opens the board, with the text it holds: the
+    // player waits behind the touch blocker until it does.
+    std::optional<std::string> notice;
+    const auto board = payload.find("notice");
+    if (board != payload.end() && board->is_object()) {
+        const auto text = board->find(GameData::languageIndex == 1 ? "cn" : "en");
+        if (text != board->end() && text->is_string()) notice = text->get<std::string>();
+    }
+    if (!notice) engine::Log::Warning("account_notice: reply without a notice text");
+    page->OnNoticeAnswer(notice);
+}
+
+void NetworkController::Account_Notice_Fail() {
+    engine::Log::Info("Account_Notice_Fail");
+    if (UIPageMain* page = StartScenePage()) page->OnNoticeAnswer(std::nullopt);
+}
+
+void NetworkController::Common_GetNotice_Success(const engine::Json& payload) {
+    // Without a title there is no notice.
+    if (!payload.contains("title")) return;
+    UIPageMain* page = StartScenePage();
+    if (!page) return;
+    const auto text = [&payload](const char* key) -> std::optional<std::string> {
+        const auto it = payload.find(key);
+        if (it == payload.end() || !it->is_string()) return std::nullopt;
+        return it->get<std::string>();
+    };
+    page->ShowGameStartNotice(text("title"), text("content"), text("from"));
 }
 
 }  // namespace twofold

@@ -176,7 +176,7 @@ class NetworkController : public BaseBehaviour {
     // Without a login token it logs "null token!" and sends nothing.
     void Common_GetMyInfo(std::function<void()> callBack);
     // The main menu's launch and login sends.
-    // "login_clientVersion": the oldest client version the server still allows.
+    // "login_clientVersion": the oldest client version the server still allows; single-send.
     void Login_ClientVersion();
     // "account_notice": the notice board's text, from the notice address.
     void Account_Notice();
@@ -190,6 +190,10 @@ class NetworkController : public BaseBehaviour {
     void Common_GetMallList();
     // "common_finishedSidList": the finished-level list; sucCallBack runs once it is refilled.
     void Common_FinishedList(std::function<void()> sucCallBack);
+    // The ids of the community levels the player has finished, made empty on first use; always
+    // the same list, which each finished-list reply refills (elements that are no 32-bit id
+    // skipped, with one log line) before it marks the list loaded.
+    std::vector<int32_t>& GetFinishedList();
     // "stage_recommend": the recommended levels.
     void Stage_Recommend(std::function<void()> callBack);
     // "stage_listAll": published levels by `order` from `start` to `end` ("reward": 0 to 10).
@@ -317,6 +321,8 @@ class NetworkController : public BaseBehaviour {
     void Common_GetRankScore_Fail();
     void Common_GetRankRich_Success(const engine::Json& payload);
     void Common_GetRankRich_Fail();
+    // Only with "title": the start scene's game-start notice, each text none when missing or no
+    // text.
     void Common_GetNotice_Success(const engine::Json& payload);
     void Account_Bind_Success(const engine::Json& payload, const std::string& other);
     void Account_Bind_Fail(const engine::Json& payload, const std::string& other);
@@ -324,8 +330,13 @@ class NetworkController : public BaseBehaviour {
     void Account_ProcessUpload_Fail();
     void Account_ProcessDownload_Success(const engine::Json& payload);
     void Account_ProcessDownload_Fail(const engine::Json& payload);
+    // The start scene's page gets the notice in the player's language ("cn" for language 1,
+    // else "en"), or none for a failure or a reply without a usable notice text.
     void Account_Notice_Success(const engine::Json& payload);
     void Account_Notice_Fail();
+    // An answer whose "version" text sorts after GetForceUpdateVision() starts QuitGame and, in
+    // the start scene, shows the update message with a button that quits at once; any other
+    // answer, and a failure, change nothing.
     void Login_ClientVersion_Success(const engine::Json& payload);
     void Login_ClientVersion_Fail();
 
@@ -349,8 +360,14 @@ class NetworkController : public BaseBehaviour {
     static void SetQuitApplication(std::function<void()> quit) {
         quitApplication = std::move(quit);
     }
+    // Told of every login answer taken (guest or account), after the start scene's page, with the
+    // answer's "progress" (the server's save, or "unknown"): a run without the start scene logs
+    // in through it. Empty: nobody.
+    static void SetLoginListener(std::function<void(const std::string& progress)> listener) {
+        loginListener = std::move(listener);
+    }
     // Every static above back to its start-up value: no override, no CA, the HTTPS transport,
-    // the full time-out, the engine's quit, no tip shown yet, nothing underway.
+    // the full time-out, the engine's quit, no login listener, no tip shown yet, nothing underway.
     static void ResetToDefaults();
 
     // ---- remote pictures ----
@@ -431,6 +448,10 @@ class NetworkController : public BaseBehaviour {
     std::string cacheTxtURL;
 
   private:
+    // Quits the application at once (the QuitGame seam, else the engine's quit).
+    static void QuitApplication();
+    // The login listener, when set, learns of a login answer taken.
+    static void TellLoginListener(const std::string& progress);
     // Writes the record and starts its road: token copied in where the record has one.
     template <class Record>
     void Send(Record& record, const std::string& moduleType, std::string other,
@@ -474,6 +495,7 @@ class NetworkController : public BaseBehaviour {
     static inline ServerTransport* transport = nullptr;
     static inline double requestTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
     static inline std::function<void()> quitApplication;
+    static inline std::function<void(const std::string&)> loginListener;
     static inline bool isShowedNoNetworkTip = false;
     static inline int requestsUnderway = 0;
     TWOFOLD_REGISTER_RESET(NetworkController, Statics, &NetworkController::ResetToDefaults);

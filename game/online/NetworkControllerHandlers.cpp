@@ -388,11 +388,6 @@ void NetworkController::Common_TimeNow_Success(const engine::Json& payload) {
     LogUnwired("Common_TimeNow_Success", "common_timeNow", &payload);
 }
 
-void NetworkController::Common_FinishedList_Success(const engine::Json& payload) {
-    // TODO(wire): the common_finishedSidList reply.
-    LogUnwired("Common_FinishedList_Success", "common_finishedSidList", &payload);
-}
-
 void NetworkController::Common_FollowedAndFriendsList_Success(const engine::Json& payload) {
     // TODO(wire): the common_followedAndFriendsList reply.
     LogUnwired("Common_FollowedAndFriendsList_Success", "common_followedAndFriendsList", &payload);
@@ -473,11 +468,6 @@ void NetworkController::Common_GetRankRich_Fail() {
     LogUnwired("Common_GetRankRich_Fail", "common_getRankRich", nullptr);
 }
 
-void NetworkController::Common_GetNotice_Success(const engine::Json& payload) {
-    // TODO(wire): the common_getNotice reply.
-    LogUnwired("Common_GetNotice_Success", "common_getNotice", &payload);
-}
-
 void NetworkController::Account_Bind_Success(const engine::Json& payload, const std::string&) {
     // TODO(wire): the account_bind reply.
     LogUnwired("Account_Bind_Success", "account_bind", &payload);
@@ -506,26 +496,6 @@ void NetworkController::Account_ProcessDownload_Success(const engine::Json& payl
 void NetworkController::Account_ProcessDownload_Fail(const engine::Json& payload) {
     // TODO(wire): the account_processDownload failure.
     LogUnwired("Account_ProcessDownload_Fail", "account_processDownload", &payload);
-}
-
-void NetworkController::Account_Notice_Success(const engine::Json& payload) {
-    // TODO(wire): the account_notice reply.
-    LogUnwired("Account_Notice_Success", "account_notice", &payload);
-}
-
-void NetworkController::Account_Notice_Fail() {
-    // TODO(wire): the account_notice failure.
-    LogUnwired("Account_Notice_Fail", "account_notice", nullptr);
-}
-
-void NetworkController::Login_ClientVersion_Success(const engine::Json& payload) {
-    // TODO(wire): the login_clientVersion reply.
-    LogUnwired("Login_ClientVersion_Success", "login_clientVersion", &payload);
-}
-
-void NetworkController::Login_ClientVersion_Fail() {
-    // TODO(wire): the login_clientVersion failure.
-    LogUnwired("Login_ClientVersion_Fail", "login_clientVersion", nullptr);
 }
 
 }  // namespace twofold

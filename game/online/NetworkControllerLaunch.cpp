@@ -1,11 +1,13 @@
 // The operations the main menu sends at launch and after a login: the version check, the login
 // notice, the player's notices and mail, the shop lists, the finished-level list and the lists
-// of published levels.
+// of published levels; the finished list's reply and the version check's failure.
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "game/content/GameSetting.h"
 #include "game/online/AndroidHelper.h"
 #include "game/online/NetworkController.h"
@@ -40,7 +42,7 @@ std::optional<std::string> BuildChannel() {
 void NetworkController::Login_ClientVersion() {
     Request_Login_ClientVersion request;
     request.body.channel = BuildChannel();
-    Send(request, ModuleType_Login, "", nullptr, false);
+    Send(request, ModuleType_Login, "", nullptr, true);
 }
 
 void NetworkController::Account_Notice() {
@@ -91,6 +93,39 @@ void NetworkController::Stage_List_All(const std::string& order, std::function<v
     request.body.end = isReward ? 10 : end;
     Send(request, ModuleType_Stage, "", std::move(sucCB), false);
     engine::Log::Warning("list all:" + order);
+}
+
+std::vector<int32_t>& NetworkController::GetFinishedList() {
+    if (!finishedList) finishedList.emplace();
+    return *finishedList;
+}
+
+void NetworkController::Common_FinishedList_Success(const engine::Json& payload) {
+    const auto sids = payload.find("sid_list");
+    if (sids == payload.end() || !sids->is_array()) {
+        engine::Log::Warning("common_finishedSidList: reply without a \"sid_list\" array, ignored");
+        return;
+    }
+    // Refilled in place: whoever holds the list sees the new ids.
+    std::vector<int32_t>& list = GetFinishedList();
+    list.clear();
+    int skipped = 0;
+    for (const engine::Json& element : *sids) {
+        if (const std::optional<int32_t> sid = engine::JsonInt32(element)) {
+            list.push_back(*sid);
+        } else {
+            ++skipped;
+        }
+    }
+    if (skipped > 0)
+        engine::Log::Warning("common_finishedSidList: " + std::to_string(skipped) +
+                             " element(s) that are no 32-bit level id skipped");
+    isLoadedFinishStageList = true;
+}
+
+void NetworkController::Login_ClientVersion_Fail() {
+    // The game goes on: the check runs again after the next login.
+    engine::Log::Info("Login_ClientVersion_Fail");
 }
 
 }  // namespace twofold

@@ -17,6 +17,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
+#include "game/online/NetworkControllerSend.h"
 #include "game/online/ReplyLimits.h"
 #include "game/online/Request_Common.h"
 #include "game/online/Request_Stage.h"
@@ -208,6 +209,38 @@ void NetworkController::Stage_Detail_Success(const engine::Json& payload) {
     UIPageMain* page = mainRoot->GetPage<UIPageMain>();
     if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
         panel->FinishAllTask(CommonLoadType::MapDetail, "成功加载关卡信息", true);
+}
+
+void NetworkController::Stage_Detail(MapCover* cover, int32_t sid, bool isToTarget,
+                                     int32_t targetCid, std::function<void()> callBack) {
+    mapCover = cover;
+    cid = targetCid;
+    isToTargetComment = isToTarget;
+    if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
+        UIPageMain* page = mainRoot->GetPage<UIPageMain>();
+        if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
+            panel->Show(CommonLoadType::MapDetail, 1,
+                        GameUtils::IsForeignVersion() ? "Loading…" : "加载关卡详细信息...", 1.0f);
+    }
+    Request_Stage_Detail request;
+    request.body.sid = sid;
+    Send(request, ModuleType_Stage, "", std::move(callBack), false);
+}
+
+void NetworkController::Stage_Start(int32_t sid, int32_t author_id) {
+    Request_Stage_Start request;
+    request.body.sid = sid;
+    request.body.author_id = author_id;
+    Send(request, ModuleType_Stage, "", nullptr, false);
+}
+
+void NetworkController::Stage_Finish(int32_t sid, int32_t author_id, int32_t time_cost,
+                                     std::function<void()> sucCallBack) {
+    Request_Stage_Finish request;
+    request.body.sid = sid;
+    request.body.author_id = author_id;
+    request.body.time_cost = time_cost;
+    Send(request, ModuleType_Stage, "", std::move(sucCallBack), false);
 }
 
 void NetworkController::GetMapData(const MapInfo& mapInfo, std::function<void()> callBack,

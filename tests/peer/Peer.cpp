@@ -56,9 +56,11 @@ void AnswerError(httplib::Response& res, int status, const std::string& type,
 }  // namespace
 
 struct Peer::Impl {
-    explicit Impl(Options::Certificate certificate) : certificates(certificate) {}
+    explicit Impl(const Options& options)
+        : certificates(options.certificate), noticeOnAccountRoute(options.noticeOnAccountRoute) {}
 
     PeerCertificates certificates;
+    bool noticeOnAccountRoute = false;
     std::unique_ptr<httplib::SSLServer> server;
     int port = 0;
     std::filesystem::path folder;
@@ -91,6 +93,9 @@ void Peer::Impl::Handle(const httplib::Request& req, httplib::Response& res) {
     PeerEnvelope::Parsed parsed;
     if (!isGet) {
         parsed = PeerEnvelope::Parse(req.body, req.path);
+        if (noticeOnAccountRoute && parsed.reqType == "account_notice" &&
+            req.path == "/prod/account")
+            parsed = PeerEnvelope::Parse(req.body, "/notice/prod/account");
         received.reqType = parsed.reqType;
     }
     const std::string key = isGet ? req.path : parsed.reqType;
@@ -120,9 +125,10 @@ void Peer::Impl::Handle(const httplib::Request& req, httplib::Response& res) {
     }
     if (fault) {
         const int fd = req.ssl != nullptr ? SSL_get_fd(req.ssl) : -1;
+        const bool isStall = fault->kind == Fault::Kind::Stall;
         const auto hold = fault->delay > std::chrono::milliseconds(0)
-                              ? std::min(fault->delay, MAX_HOLD)
-                              : (fault->kind == Fault::Kind::Stall ? MAX_HOLD : fault->delay);
+                              ? std::min(fault->delay, isStall ? MAX_STALL : MAX_HOLD)
+                              : (isStall ? MAX_HOLD : fault->delay);
         switch (fault->kind) {
             case Fault::Kind::Reply:
                 Answer(res, fault->status, fault->body);
@@ -203,7 +209,7 @@ void Peer::Impl::Hold(int fd, Clock::time_point until, bool watchClient) {
 
 Peer::Peer() : Peer(Options{}) {}
 
-Peer::Peer(Options options) : impl_(std::make_unique<Impl>(options.certificate)) {
+Peer::Peer(Options options) : impl_(std::make_unique<Impl>(options)) {
     // Replies written to a connection the client has closed must not end the test process.
     std::signal(SIGPIPE, SIG_IGN);
     Impl& impl = *impl_;

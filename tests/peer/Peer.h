@@ -37,6 +37,9 @@ class Peer {
         // Connections stay open for further requests (up to a second idle) instead of closing
         // after one; an idle one holds the peer's stop up to that second.
         bool keepConnections = false;
+        // The login notice is answered on the account route too, for a game given only the
+        // game-server base, which puts its notice address there.
+        bool noticeOnAccountRoute = false;
     };
 
     Peer();  // starts serving; throws std::runtime_error when it cannot
@@ -92,9 +95,10 @@ class Peer {
     // A file served by GET /files/<id>.
     void PutFile(const std::string& id, std::string bytes);
 
-    // The longest a Delay or Stall holds a request, and (with no delay given) how long a
-    // Stall lasts.
+    // The longest a Delay holds a request, and how long a Stall without a delay lasts.
     static constexpr std::chrono::milliseconds MAX_HOLD{10'000};
+    // The longest a Stall given a delay holds a request: past a client's whole time-out.
+    static constexpr std::chrono::milliseconds MAX_STALL{60'000};
 
   private:
     struct Impl;

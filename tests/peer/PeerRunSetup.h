@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/peer/Peer.h"
+
+namespace twofold::test {
+
+// What twofold_peer_run makes of its command line, and how it scripts its peer for the run.
+class PeerRunSetup {
+  public:
+    struct Options {
+        // The community level's server JSON; empty (not given, or given empty): no level.
+        std::string levelFile;
+        // The level's id; needed with a level only.
+        int sid = 0;
+        // Quick-save props in the player's profile.
+        int checkpoints = 1;
+        int timeoutSeconds = 120;
+        // How the level's detail is answered.
+        enum class Detail { Given, Refused, Dropped } detail = Detail::Given;
+        // Every login notice is held open without an answer until the client gives up on it.
+        bool isNoticeStalled = false;
+        // The program to run and its arguments.
+        std::vector<std::string> program;
+    };
+
+    // The options before "--" and the program after it; none, with `error` set, for a bad line.
+    static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
+
+    // How the peer serves a run: the login notice answered where a game given only --server
+    // sends it.
+    static Peer::Options PeerOptions();
+
+    // Scripts `peer`: the player's profile with its props; with a level (`level`: the file's
+    // bytes) its detail, its data at the peer's file address, its start and every prop use;
+    // the stalled notice when asked. Everything else goes to the peer's operations.
+    static void Serve(Peer& peer, const Options& options, const std::optional<std::string>& level);
+
+    // Scripted answers per request kind: more than any run sends, a prop use included.
+    static constexpr int SCRIPTED_ATTEMPTS = 50;
+};
+
+}  // namespace twofold::test
