@@ -120,14 +120,14 @@ void BuildMenu(UIPageMain* page, engine::GameObject* object) {
     FadesIn(page, Picture("ImageTitle", object, {900.0f, 240.0f}, {-380.0f, 300.0f}, "menu_title"));
 
     constexpr engine::Vector2 MAIN{420.0f, 110.0f};  // px
-    MenuButton(page, "ButtonStart", object, MAIN, {-380.0f, 60.0f}, "menu_btn_start");
-    MenuButton(page, "ButtonOpenUGC", object, MAIN, {-380.0f, -80.0f}, "menu_btn_ugc");
-    MenuButton(page, "ButtonTutorial", object, MAIN, {-380.0f, -220.0f}, "menu_btn_tutorial");
+    MenuButton(page, "ButtonStart", object, MAIN, {-380.0f, 60.0f}, "btn_start");
+    MenuButton(page, "ButtonOpenUGC", object, MAIN, {-380.0f, -80.0f}, "btn_community");
+    MenuButton(page, "ButtonTutorial", object, MAIN, {-380.0f, -220.0f}, "btn_tutorials");
 
     engine::GameObject* settings =
         UIUtils::CreatePlaced("Settings", object, {140.0f, 140.0f}, {840.0f, 420.0f});
     page->settings = settings->GetRectTransform();
-    MenuButton(page, "ButtonSetting", settings, {120.0f, 120.0f}, {}, "menu_btn_setting");
+    MenuButton(page, "ButtonSetting", settings, {120.0f, 120.0f}, {}, "btn_settings");
 
     engine::GameObject* view =
         UIUtils::CreatePlaced("ScrollView", object, {480.0f, 480.0f}, {560.0f, 0.0f});
@@ -138,15 +138,15 @@ void BuildMenu(UIPageMain* page, engine::GameObject* object) {
         const float x = -150.0f + 150.0f * static_cast<float>((n - 1) % 3);
         const float y = 150.0f - 150.0f * static_cast<float>((n - 1) / 3);
         engine::Button* pack =
-            MenuButton(page, name.c_str(), content, {130.0f, 130.0f}, {x, y}, "menu_btn_pack");
+            MenuButton(page, name.c_str(), content, {130.0f, 130.0f}, {x, y}, "btn_pack");
         Picture("ImageLogo", pack->GetGameObject(), {60.0f, 60.0f}, {40.0f, 40.0f}, "pack_new");
     }
 
     constexpr engine::Vector2 LINK{90.0f, 90.0f};  // px
     const char* const links[][2] = {
-        {"ButtonPrivacyPolicy", "link_privacy"}, {"ButtonTermsOfUse", "link_terms"},
-        {"ButtonFacebook", "link_facebook"},     {"ButtonInstagram", "link_instagram"},
-        {"ButtonTwitter", "link_twitter"},       {"ButtonYoutube", "link_youtube"},
+        {"ButtonPrivacyPolicy", "btn_privacy"}, {"ButtonTermsOfUse", "btn_terms"},
+        {"ButtonFacebook", "btn_facebook"},     {"ButtonInstagram", "btn_instagram"},
+        {"ButtonTwitter", "btn_twitter"},       {"ButtonYoutube", "btn_youtube"},
     };
     float x = -300.0f;
     for (const auto& link : links) {
@@ -168,7 +168,7 @@ void BuildMenuDialogs(UIPageMain* page, engine::GameObject* object) {
         const std::string name = "ButtonTutorial" + std::to_string(n);
         const float x = -250.0f + 250.0f * static_cast<float>((n - 1) % 3);
         const float y = 180.0f - 180.0f * static_cast<float>((n - 1) / 3);
-        ButtonAt(name.c_str(), tutorial, {200.0f, 140.0f}, {x, y}, "tutorial_btn");
+        ButtonAt(name.c_str(), tutorial, {200.0f, 140.0f}, {x, y}, "btn_replay");
     }
     ButtonAt("ButtonCloseTutorial", tutorial, CLOSE, {420.0f, 320.0f}, "btn_close");
 
@@ -228,24 +228,24 @@ void BuildNoticeAndLogin(UIPageMain* page, engine::GameObject* object) {
     Label("Text", title, {620.0f, 150.0f}, {}, 30);
 
     engine::GameObject* riv = LoginGroup(
-        "ImageLoginRiv", login, {{"ButtonQQLogin", "login_qq"}, {"ButtonWeChatLogin", "login_wx"}});
+        "ImageLoginRiv", login, {{"ButtonQQLogin", "btn_qq"}, {"ButtonWeChatLogin", "btn_wechat"}});
     Label("Text", riv, {600.0f, 120.0f}, {0.0f, -150.0f}, 26);
     page->goImageLoginRiv = riv;
     page->goImageLoginKR =
-        LoginGroup("ImageLoginKR", login, {{"ButtonKRChanelLogin", "login_korst"}});
+        LoginGroup("ImageLoginKR", login, {{"ButtonKRChanelLogin", "btn_korst"}});
     page->goImageLoginGP = LoginGroup("ImageLoginGP", login,
-                                      {{"ButtonGuestLogin", "login_guest"},
-                                       {"ButtonFBGPLogin", "login_facebook"},
-                                       {"ButtonGoogleGPLogin", "login_google"}});
+                                      {{"ButtonGuestLogin", "btn_guest"},
+                                       {"ButtonFBGPLogin", "btn_facebook_login"},
+                                       {"ButtonGoogleGPLogin", "btn_google"}});
     engine::GameObject* iosIn =
         LoginGroup("ImageLoginIosIn", login, {{"ButtonAppleLoginCN", "s_in_6"}});
     Label("TextSignWithApple", iosIn->FindChild("ButtonAppleLoginCN"), {440.0f, 100.0f}, {}, 30);
     page->goImageLoginIosIn = iosIn;
     page->goImageLoginIosOut = LoginGroup(
         "ImageLoginIosOut", login,
-        {{"ButtonOUTAppleLogin", "login_apple"}, {"ButtonOUTFBLogin", "login_facebook"}});
+        {{"ButtonOUTAppleLogin", "btn_apple"}, {"ButtonOUTFBLogin", "btn_facebook_login"}});
     // Outside the groups: the offline board shows it alone.
-    ButtonAt("ButtonOffLineLogin", login, {460.0f, 110.0f}, {0.0f, -290.0f}, "login_offline");
+    ButtonAt("ButtonOffLineLogin", login, {460.0f, 110.0f}, {0.0f, -290.0f}, "btn_offline");
 
     engine::GameObject* row =
         UIUtils::CreatePlaced("PrivateAndUser", panel, {900.0f, 80.0f}, {0.0f, -430.0f});
@@ -256,8 +256,8 @@ void BuildNoticeAndLogin(UIPageMain* page, engine::GameObject* object) {
     toggle->SetCheckGraphic(
         Picture("Checkmark", box->GetGameObject(), {48.0f, 48.0f}, {}, "toggle_check"));
     page->togglePrivateAndUser = toggle;
-    ButtonAt("ButtonPrivateAndUser", row, {300.0f, 70.0f}, {-150.0f, 0.0f}, "link_privacy_text");
-    ButtonAt("ButtonPrivateAndUser1", row, {300.0f, 70.0f}, {200.0f, 0.0f}, "link_agreement_text");
+    ButtonAt("ButtonPrivateAndUser", row, {300.0f, 70.0f}, {-150.0f, 0.0f}, "btn_privacy_policy");
+    ButtonAt("ButtonPrivateAndUser1", row, {300.0f, 70.0f}, {200.0f, 0.0f}, "btn_user_agreement");
     page->ttansformPrivateCheckTip =
         Picture("ImagePrivateCheckTip", panel, {120.0f, 80.0f}, {-280.0f, -430.0f}, "check_tip")
             ->GetTransform();

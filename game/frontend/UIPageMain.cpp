@@ -368,6 +368,8 @@ void UIPageMain::InitMainScene() {
 }
 
 void UIPageMain::OnLogin(const std::string& progress, bool hideNotice) {
+    engine::Log::Info(std::string("OnLogin: ") + (hideNotice ? "notice closed" : "notice kept") +
+                      ", server save " + (progress == "unknown" ? "none" : "present"));
     GameSetting::IS_UGC_VERSION = true;
     IsLogin = true;
     HideChooseHead();
