@@ -139,7 +139,8 @@ void BuildMenu(UIPageMain* page, engine::GameObject* object) {
         const float y = 150.0f - 150.0f * static_cast<float>((n - 1) / 3);
         engine::Button* pack =
             MenuButton(page, name.c_str(), content, {130.0f, 130.0f}, {x, y}, "btn_pack");
-        Picture("ImageLogo", pack->GetGameObject(), {60.0f, 60.0f}, {40.0f, 40.0f}, "pack_new");
+        FadesIn(page, Picture("ImageLogo", pack->GetGameObject(), {60.0f, 60.0f}, {40.0f, 40.0f},
+                              "pack_new"));
     }
 
     constexpr engine::Vector2 LINK{90.0f, 90.0f};  // px
