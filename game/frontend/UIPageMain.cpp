@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
@@ -250,9 +251,11 @@ void UIPageMain::ShowLoginPart() {
         showOnly(goImageLoginIosIn);
         if (engine::Button* apple = GetButton("ButtonAppleLoginCN")) {
             const bool isChinese = GameData::languageIndex == 1;
-            if (auto* image = apple->GetGameObject()->GetComponent<engine::Image>())
-                image->SetSprite(AtlasHelper::GetInstance()->GetSprite(
-                    AtlasTpye::UIPHONE, isChinese ? "s_in" : "s_in_6"));
+            if (auto* image = apple->GetGameObject()->GetComponent<engine::Image>()) {
+                const char* name = isChinese ? "s_in" : "s_in_6";
+                auto sprite = AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, name);
+                image->SetSprite(sprite ? sprite : engine::SpriteAtlas::MakePlaceholder(name));
+            }
             SetShownObject(apple->GetGameObject()->FindChild("TextSignWithApple"), isChinese);
         }
     } else if (GameSetting::IS_IOS_OUT_VERSION) {

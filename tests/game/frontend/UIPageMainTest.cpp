@@ -23,6 +23,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/content/BindType.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
@@ -493,6 +494,130 @@ TEST(UIPageMain, TheNicknameButtonSendsOnlyATypedNameAndReplacesItsEarlierListen
     EXPECT_EQ(run.server().SendsOf("common_modifyUser"), 1) << "one listener, one send";
     EXPECT_FALSE(StartRun::Shown(page.imageSetUserName));
     EXPECT_EQ(firstCalls, 0);
+}
+
+TEST(UIPageMain, TheLoginBoardOffersTheEditionsOwnGroup) {
+    struct Case {
+        const char* name;
+        bool* edition;
+        const char* group;
+        bool isBindQQ = false;
+        bool isBindWX = false;
+        int languageIndex = 0;
+    };
+    const Case cases[] = {
+        {"Google Play", &GameSetting::IS_ANDROID_GP_VERSION, "ImageLoginGP"},
+        {"Korst", &GameSetting::IS_ANDROID_VESSIMORA_VERSION, "ImageLoginKR"},
+        {"Rivpod", &GameSetting::IS_ANDROID_RIVPOD_VERSION, "ImageLoginRiv"},
+        {"Rivpod, both bound", &GameSetting::IS_ANDROID_RIVPOD_VERSION, "ImageLoginRiv", true,
+         true},
+        {"Rivpod, WeChat bound", &GameSetting::IS_ANDROID_RIVPOD_VERSION, "ImageLoginRiv", false,
+         true},
+        {"iOS domestic in Chinese", &GameSetting::IS_IOS_IN_VERSION, "ImageLoginIosIn", false,
+         false, 1},
+        {"iOS domestic in English", &GameSetting::IS_IOS_IN_VERSION, "ImageLoginIosIn"},
+        {"iOS foreign", &GameSetting::IS_IOS_OUT_VERSION, "ImageLoginIosOut"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRun run;
+        GameSetting::IS_ANDROID_GP_VERSION = false;
+        *c.edition = true;
+        GameData::isBindQQ = c.isBindQQ;
+        GameData::isBindWX = c.isBindWX;
+        GameData::languageIndex = c.languageIndex;
+        GameData::haveRegisterUGC = true;
+        run.SetReachable(false);
+        UIPageMain& page = run.Enter();
+        // The go-to-login prompt: the login layout even for a registered player.
+        page.ShowimageNoticeAndLogin("", false, true);
+        engine::GameObject* login = page.imageNoticeAndLogin->GetGameObject()->Find("ImageLoginBG");
+        ASSERT_TRUE(StartRun::Shown(login));
+        for (const char* group : {"ImageLoginRiv", "ImageLoginKR", "ImageLoginGP",
+                                  "ImageLoginIosIn", "ImageLoginIosOut"})
+            EXPECT_EQ(login->FindChild(group)->ActiveSelf(), std::string(group) == c.group)
+                << group;
+        EXPECT_FALSE(StartRun::Shown(page.imageNoticeAndLogin->GetGameObject()->Find(
+            "ImageBoardNotice/BtnCloseNoticeWithoutLogin")))
+            << "no way past the board but a choice";
+        engine::GameObject* group = login->FindChild(c.group);
+        if (c.edition == &GameSetting::IS_ANDROID_RIVPOD_VERSION) {
+            engine::GameObject* qq = group->FindChild("ButtonQQLogin");
+            engine::GameObject* wx = group->FindChild("ButtonWeChatLogin");
+            const std::string text =
+                group->FindChild("Text")->GetComponent<engine::Text>()->GetText();
+            EXPECT_EQ(qq->ActiveSelf(), c.isBindQQ || !c.isBindWX);
+            EXPECT_EQ(wx->ActiveSelf(), !c.isBindQQ);
+            if (c.isBindQQ) {
+                EXPECT_EQ(qq->GetTransform()->GetLocalPosition().y,
+                          wx->GetTransform()->GetLocalPosition().y)
+                    << "the QQ button in the WeChat button's place";
+            }
+            EXPECT_EQ(text.find("QQ") != std::string::npos, c.isBindQQ);
+            EXPECT_EQ(text.find("微信") != std::string::npos, !c.isBindQQ && c.isBindWX);
+        }
+        if (c.edition == &GameSetting::IS_IOS_IN_VERSION) {
+            engine::GameObject* apple = group->FindChild("ButtonAppleLoginCN");
+            EXPECT_EQ(apple->GetComponent<engine::Image>()->GetSprite()->name,
+                      c.languageIndex == 1 ? "s_in" : "s_in_6");
+            EXPECT_EQ(apple->FindChild("TextSignWithApple")->ActiveSelf(), c.languageIndex == 1);
+        }
+    }
+}
+
+TEST(UIPageMain, ARegisteredPlayerSeesTheBoardAloneWhileTheStoredAccountLogsIn) {
+    struct Case {
+        const char* name;
+        bool* edition;
+        twofold::BindType bindType;
+        // The account the server hears, as both the account and the password; none: no send.
+        std::optional<std::string> account;
+    };
+    const Case cases[] = {
+        {"Google account", &GameSetting::IS_ANDROID_GP_VERSION, twofold::BindType::GP_GP,
+         std::string("acc-gp")},
+        {"Korst channel account", &GameSetting::IS_ANDROID_VESSIMORA_VERSION,
+         twofold::BindType::KORST_CHANEL, std::string("korst-9")},
+        {"QQ account", &GameSetting::IS_ANDROID_RIVPOD_VERSION, twofold::BindType::RIV_QQ,
+         std::string("qq-3")},
+        {"no account bound", &GameSetting::IS_ANDROID_GP_VERSION, twofold::BindType::NULL_,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRun run;
+        GameSetting::IS_ANDROID_GP_VERSION = false;
+        *c.edition = true;
+        GameData::haveRegisterUGC = true;
+        GameData::bindType = c.bindType;
+        GameData::accountID = "acc-gp";
+        GameData::unionIDKorst = "korst-9";
+        GameData::unionIDRivpodQQ = "qq-3";
+        GameData::isBindQQ = true;
+        run.SetReachable(true);
+        UIPageMain& page = run.Enter();
+        page.OnNoticeAnswer(std::string("Hello"));
+        run.t().RunFrames(1);
+
+        ASSERT_TRUE(run.BoardShown());
+        engine::GameObject* panel = page.imageNoticeAndLogin->GetGameObject();
+        EXPECT_FALSE(panel->FindChild("ImageLoginBG")->ActiveSelf());
+        EXPECT_EQ(panel->FindChild("ImageBoardNotice")->GetTransform()->GetLocalPosition().x, 0.0f)
+            << "the board alone, centred";
+        EXPECT_EQ(run.server().SendsOf("login_user"), c.account ? 1 : 0);
+        if (c.account) {
+            for (const ServerDouble::Sent& s : run.server().Posted()) {
+                if (s.reqType != "login_user") continue;
+                EXPECT_EQ(s.body,
+                          engine::OrderedJson({{"account", *c.account}, {"password", *c.account}}));
+            }
+        }
+        // Back to the login layout: the board returns to its own place.
+        page.ShowLoginPart();
+        EXPECT_EQ(panel->FindChild("ImageBoardNotice")->GetTransform()->GetLocalPosition().x,
+                  page.reginNoticePosX);
+        EXPECT_NE(page.reginNoticePosX, 0.0f);
+    }
 }
 
 }  // namespace
