@@ -267,7 +267,8 @@ void UIPageMain::ShowOnlyNotice() {
     if (engine::GameObject* board = ChildOf(imageNoticeAndLogin, "ImageBoardNotice")) {
         engine::Transform* t = board->GetTransform();
         const engine::Vector3 at = t->GetLocalPosition();
-        reginNoticePosX = at.x;
+        // A second call finds the board centred already and keeps the place it came from.
+        if (at.x != 0.0f) reginNoticePosX = at.x;
         t->SetLocalPosition({0.0f, at.y, 0.0f});
     }
     SetShownObject(ChildOf(imageNoticeAndLogin, "ImageLoginBG"), false);
