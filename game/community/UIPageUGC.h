@@ -20,6 +20,9 @@ class UIPageUGC : public UIPage {
         Close();
     }
 
+    // ButtonExit closes the page.
+    void OnClick(engine::Button* button) override;
+
     // Opens the start scene's share page for the level detail's cover.
     void OnClickShareMap();
 

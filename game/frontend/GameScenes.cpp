@@ -13,6 +13,7 @@
 #include "game/frontend/GameSceneBuilder.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/LoadingBlack.h"
+#include "game/frontend/StartSceneBuilder.h"
 #include "game/level_ui/UIPageRun.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
@@ -75,11 +76,6 @@ void BuildLoadingScene(engine::Scene&) {
 
 }  // namespace
 
-bool IsStartSceneBuilt() {
-    // TODO(wire): true once the start scene's builder (the main menu's pages) is registered.
-    return false;
-}
-
 void CreatePersistentObjects() {
     StartNativeSide();
     engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
@@ -97,8 +93,7 @@ void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics) {
     scenes.Register(SceneHelper::SCENE_LOADING, "loading", BuildLoadingScene);
     // Built by the subsystems that own them.
     scenes.Register(SceneHelper::SCENE_RUN, "run", UIPageRun::BuildScene);
-    // TODO(wire): the start scene's builder, which also sets UIRootMain's seven page references.
-    scenes.Register(SceneHelper::SCENE_START, "start", nullptr);
+    scenes.Register(SceneHelper::SCENE_START, "start", BuildStartScene);
     if (isDiagnostics) {
         scenes.Register(SceneHelper::SCENE_GAME, "game", [](engine::Scene& scene) {
             BuildGameScene(scene);

@@ -10,9 +10,6 @@ namespace twofold {
 // and its templates with the engine. Scene 0 opens first. With isDiagnostics (development
 // runs) the game scene also builds the developers' log mirror and frame-rate display.
 void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics = false);
-// Whether the start scene (the main menu) has a builder; the start-up loader stays on its
-// picture until it has.
-bool IsStartSceneBuilt();
 // Makes the objects that live across scene loads (the bridge to the native side, once per run,
 // and the persistent manager) in the scene being built; the start-up scene does it, and so does
 // a start straight into a level.

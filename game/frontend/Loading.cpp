@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/tweens/TweenManager.h"
@@ -15,7 +14,6 @@
 #include "game/core/GameObjetHelper.h"
 #include "game/core/TimeHelper.h"
 #include "game/flow/SceneHelper.h"
-#include "game/frontend/GameScenes.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/MaterialHelper.h"
 #include "game/online/AdjustHelper.h"
@@ -143,12 +141,6 @@ void Loading::Tick() {
     if (timePassed <= START_DELAY || isLoaded) return;
     isLoaded = true;
     SetUpGlobalServices();
-    if (!IsStartSceneBuilt()) {
-        // TODO(wire): the start scene's pages come with the main menu; until then the start-up
-        // picture stays rather than an empty scene.
-        engine::Log::Warning("start-up: the start scene is not built yet, staying here");
-        return;
-    }
     // Straight to the start scene, not through the black scene: nothing to save yet.
     engine::Engine::Current().Scenes().LoadSceneAsync(SceneHelper::SCENE_START);
 }

@@ -212,6 +212,23 @@ class UIPageMain : public UIPage {
     float reginNoticePosX = 0.0f;
 
   private:
+    // The tests' stand-in for the menu's dispatch of the login rows and the board's buttons.
+    friend struct UIPageMainProbe;
+
+    // Real seconds a notice request may take before the board opens with the text it holds.
+    static constexpr double NOTICE_WAIT_SECONDS = 3.0;
+    // Opens the board with its own text when the notice is still awaited after
+    // NOTICE_WAIT_SECONDS of real time (the request keeps re-sending behind it).
+    engine::Routine WaitNoticeAnswer();
+    // The fade-in starts TimeChangeAlpha from now (once, however often it is asked for).
+    void ScheduleFadeIn();
+    // The notice request is out and the board not yet open for it.
+    bool isWaitingNotice = false;
+    // The board opened without the notice, which may still arrive and only sets the text.
+    bool isNoticeOpenedByWait = false;
+    // HideimageNoticeAndLogin is running, and schedules the fade-in itself.
+    bool isClosingBoard = false;
+
     // The login rows of the dispatch, from ButtonChooseHead to ButtonGuest, first match only;
     // true when the dispatch ends there (a ButtonChooseHead button).
     bool OnClickLogin(const std::string& name);

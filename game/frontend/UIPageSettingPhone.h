@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "game/ui/MyText.h"
 #include "game/ui/UIPage.h"
 
@@ -30,6 +31,11 @@ class UIPageSettingPhone : public UIPage {
     }
     // The page's back choice (also the phone's back key): closes the page.
     void OnSelectBack() { Close(); }
+    // ButtonCloseSetting closes the page.
+    void OnClick(engine::Button* button) override {
+        UIPage::OnClick(button);
+        if (button && button->GetGameObject()->GetName() == "ButtonCloseSetting") Close();
+    }
 
     // Every language text among the page's children, inactive ones included, as the page was
     // created; applied again after a language change.

@@ -233,15 +233,18 @@ TEST(Loading, TheFrameThatPassesTwoSecondsSetsUpOnce) {
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
     EXPECT_TRUE(twofold::GameString::isLoaded);
 
+    // Straight on to the start scene, with no black scene between.
     engine::Time::SetTargetFrameRate(30);
-    t.RunFrames(120);
+    std::vector<int> scenes = {t.Get().Scenes().ActiveSceneIndex()};
+    for (int frame = 0; frame < 30; ++frame) {
+        t.RunFrames(1);
+        const int scene = t.Get().Scenes().ActiveSceneIndex();
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    }
+    EXPECT_EQ(scenes, (std::vector<int>{SceneHelper::SCENE_LOADING, SceneHelper::SCENE_START}));
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30) << "the set-up runs once";
-    // No start scene to go to yet: the start-up picture stays, with one line saying why.
-    EXPECT_EQ(t.Get().Scenes().ActiveSceneIndex(), SceneHelper::SCENE_LOADING);
-    int notes = 0;
     for (const std::string& line : lines)
-        notes += line.find("start scene is not built") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(notes, 1);
+        EXPECT_EQ(line.find("not built"), std::string::npos) << line;
     engine::Log::Unsubscribe(id);
 }
 

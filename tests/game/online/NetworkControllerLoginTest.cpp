@@ -82,6 +82,14 @@ class NetworkControllerLoginTest : public ::testing::Test {
         return count;
     }
     NetworkController* Network() const { return NetworkController::GetInstance(); }
+    // The last send of reqType (the page's own launch and login sends come between).
+    const ServerDouble::Sent& LastOf(const std::string& reqType) const {
+        const std::vector<ServerDouble::Sent>& sent = server.Posted();
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+            if (it->reqType == reqType) return *it;
+        ADD_FAILURE() << "no " << reqType << " sent";
+        return sent.back();
+    }
 
     TestEngine t;
     ServerDouble server;
@@ -120,7 +128,8 @@ TEST_F(NetworkControllerLoginTest, AGuestAnswerLogsInAndOnlyAFirstGuestSendsItsC
         UserInfo::head = "12";
         Panel()->Show(CommonLoadType::Login, 1, "游客登录中...", 1.0f);
         server.Script("login_guest", {ServerDouble::Reply(Answer())});
-        const size_t before = server.Posted().size();
+        const int guestSendsBefore =
+            server.SendsOf("login_guest") + server.SendsOf("common_modifyUser");
         const int profilesBefore = server.SendsOf("common_modifyUser");
         Network()->Login_Guest(GameData::guestToken, GameData::guestUID);
         t.RunFrames(3);
@@ -140,13 +149,15 @@ TEST_F(NetworkControllerLoginTest, AGuestAnswerLogsInAndOnlyAFirstGuestSendsItsC
         EXPECT_EQ(UserInfo::head, isFirst ? "12" : "7");
         EXPECT_EQ(server.SendsOf("common_modifyUser") - profilesBefore, isFirst ? 1 : 0);
         if (isFirst) {
-            const ServerDouble::Sent& profile = server.Posted().back();
+            const ServerDouble::Sent& profile = LastOf("common_modifyUser");
             EXPECT_EQ(profile.body,
                       engine::OrderedJson(
                           {{"nickname", "ann"}, {"gender", 1}, {"country", "FR"}, {"head", "12"}}));
             EXPECT_NE(profile.text.find(R"("token":"tok-4417")"), std::string::npos);
         }
-        EXPECT_EQ(server.Posted().size() - before, isFirst ? 2u : 1u);
+        EXPECT_EQ(
+            server.SendsOf("login_guest") + server.SendsOf("common_modifyUser") - guestSendsBefore,
+            isFirst ? 2 : 1);
         EXPECT_FALSE(PanelShown());
         EXPECT_EQ(PanelText(), "游客登录成功");
         EXPECT_EQ(Logged("OnLogin: notice closed, server save none"), 1);
@@ -177,7 +188,7 @@ TEST_F(NetworkControllerLoginTest, AnAccountLoginWaitsOnThePanelAndTakesTheWhole
         EXPECT_EQ(PanelText(), isForeign ? "Logining..." : "登录中,请稍后...");
         t.RunFrames(3);
 
-        EXPECT_EQ(server.Posted().back().body,
+        EXPECT_EQ(LastOf("login_user").body,
                   engine::OrderedJson({{"account", "acc-ann"}, {"password", "pw-ann"}}));
         EXPECT_EQ(Network()->token, "tok-4417");
         EXPECT_EQ(UserInfo::uid, 77);
@@ -209,6 +220,7 @@ TEST_F(NetworkControllerLoginTest, AMalformedAnswerFailsTheLoginAndChangesNothin
         {"a progress object", {{"progress", {{"map", 3}}}}, "progress"},
     };
     OpenStartScene();
+    t.RunFrames(1);  // the page's own start-up, before the answers are counted
     for (const bool isGuest : {true, false}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(isGuest ? "guest: " : "account: ") + c.what);
