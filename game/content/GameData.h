@@ -127,6 +127,8 @@ class GameData {
     static inline bool isShowedPushNotice = false;
     // The server's copy arrived at login; from then on every Save uploads.
     static inline bool isNetSaveDataLoaded = false;
+    // The progress in memory came from a bound account's copy; a new login clears it.
+    static inline bool isSyncFromAcount = false;
     static inline bool isPlayFromTutorial = false;
     static inline int indexOfPlayFromTutorial = 0;
     static inline bool isShowedNoticeAndLogin = false;
@@ -229,6 +231,7 @@ class GameData {
         cacheMapData.clear();
         isShowedPushNotice = false;
         isNetSaveDataLoaded = false;
+        isSyncFromAcount = false;
         isPlayFromTutorial = false;
         indexOfPlayFromTutorial = 0;
         isShowedNoticeAndLogin = false;

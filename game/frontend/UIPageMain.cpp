@@ -376,6 +376,7 @@ void UIPageMain::OnLogin(const std::string& progress, bool hideNotice) {
                       ", server save " + (progress == "unknown" ? "none" : "present"));
     GameSetting::IS_UGC_VERSION = true;
     IsLogin = true;
+    GameData::isSyncFromAcount = false;
     HideChooseHead();
     if (hideNotice) HideimageNoticeAndLogin();
 

@@ -173,11 +173,7 @@ void UIPageMain::OnClick(engine::Button* button) {
     AudioController::GetInstance()->Play(SoundType::button);
     const std::string name = button->GetGameObject()->GetName();
 
-    // The login rows. The offline choice is one of them and matches nothing else.
-    if (name == "ButtonOffLineLogin") {
-        OnClickOffLine();
-        return;
-    }
+    // The login rows; after any of them but a head choice the names below match nothing.
     if (OnClickLogin(name)) return;
 
     if (Contains(name, "ButtonDLC")) {

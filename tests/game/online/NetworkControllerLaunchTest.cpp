@@ -327,15 +327,18 @@ TEST_F(NetworkControllerLaunchTest, NoticeAnswersWithoutAStartSceneChangeNothing
     EXPECT_EQ(Logged("Account_Notice_Fail"), 1);
     EXPECT_EQ(callBacks, 2) << "the game-start notice's callback runs with or without a notice";
 
-    // In the start scene too, a notice of any shape is taken without a send.
+    // In the start scene too, a notice of any shape is taken without a send (once the page's
+    // own start-up sends are out).
     OpenStartScene();
+    t.RunFrames(3);
+    const size_t posted = server.Posted().size();
     server.Script("account_notice", {ServerDouble::Reply(Wrapped({{"notice", {{"en", 5}}}}))});
     server.Script("common_getNotice",
                   {ServerDouble::Reply(Wrapped({{"title", "T"}, {"from", "F"}}))});
     Network()->Account_Notice();
     Network()->Common_GetNotice([&] { ++callBacks; });
     t.RunFrames(3);
-    EXPECT_EQ(server.Posted().size(), 7u);
+    EXPECT_EQ(server.Posted().size(), posted + 2);
     EXPECT_EQ(callBacks, 3);
 }
 
