@@ -15,17 +15,21 @@
 #include "game/content/MapUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/MathUtil.h"
+#include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/GameSceneBuilder.h"
 #include "game/frontend/GameScenes.h"
+#include "game/frontend/UIPageMain.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
+#include "game/ui/WaitTips.h"
 
 namespace twofold::test {
 
@@ -157,6 +161,15 @@ MapData FloorLevel(int mapID, int memoryCount) {
         records.push_back(Cell("m", c.col, c.row, -56));
     map.spriteDatas = std::move(records);
     return map;
+}
+
+UIPageMain* OpenBareStartScene() {
+    engine::GameObject* root = engine::GameObject::CreateUI("UIRootMain");
+    auto* page = engine::GameObject::CreateUI("UIPageMain", root)->AddComponent<UIPageMain>();
+    page->commonLoading = CommonLoading::CreatPanel(page->GetGameObject());
+    page->mainWaitTips = WaitTips::CreatPanel(page->GetGameObject());
+    root->AddComponent<UIRootMain>()->SetPage(page);
+    return page;
 }
 
 void OpenGameScene(TestEngine& t, const MapData& level, int frames) {

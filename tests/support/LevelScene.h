@@ -16,6 +16,7 @@ class GameController;
 class InputController;
 class Player;
 class TutorialController;
+class UIPageMain;
 class UIPageScene;
 struct MapData;
 }  // namespace twofold
@@ -80,6 +81,10 @@ GameController* OpenLevel(TestEngine& t, int mapID);
 // Writes `level` as its map file, makes it the next map, opens the registered game scene and
 // runs `frames` frames.
 void OpenGameScene(TestEngine& t, const MapData& level, int frames);
+
+// A bare start scene for the server client's tests: the start scene's root with its main page,
+// the page's waiting panel and its small wait tip, nothing else.
+UIPageMain* OpenBareStartScene();
 
 // A grid cell: column from the left edge, row from the bottom edge.
 struct GridCell {

@@ -24,6 +24,7 @@
 #include "game/online/NetworkController.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/WaitTips.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/NativeDoubles.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/ServerDouble.h"
@@ -51,15 +52,7 @@ class NetworkControllerLaunchTest : public ::testing::Test {
         });
         NetworkController::SetQuitApplication([this] { ++quits; });
     }
-    // The start scene's root with its main page and waiting panel.
-    void OpenStartScene() {
-        engine::GameObject* root = engine::GameObject::CreateUI("UIRootMain");
-        page =
-            engine::GameObject::CreateUI("UIPageMain", root)->AddComponent<twofold::UIPageMain>();
-        page->commonLoading = twofold::CommonLoading::CreatPanel(page->GetGameObject());
-        page->mainWaitTips = twofold::WaitTips::CreatPanel(page->GetGameObject());
-        root->AddComponent<twofold::UIRootMain>()->SetPage(page);
-    }
+    void OpenStartScene() { page = twofold::test::OpenBareStartScene(); }
     int Logged(const std::string& text) const {
         int count = 0;
         for (const std::string& line : lines)

@@ -22,6 +22,7 @@
 #include "game/online/NetworkController.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/WaitTips.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
 
@@ -60,15 +61,7 @@ class NetworkControllerLoginTest : public ::testing::Test {
         });
         GameData::guestUID = -1;
     }
-    // The start scene's root with its main page, waiting panel and small wait tip.
-    void OpenStartScene() {
-        engine::GameObject* root = engine::GameObject::CreateUI("UIRootMain");
-        page =
-            engine::GameObject::CreateUI("UIPageMain", root)->AddComponent<twofold::UIPageMain>();
-        page->commonLoading = twofold::CommonLoading::CreatPanel(page->GetGameObject());
-        page->mainWaitTips = twofold::WaitTips::CreatPanel(page->GetGameObject());
-        root->AddComponent<twofold::UIRootMain>()->SetPage(page);
-    }
+    void OpenStartScene() { page = twofold::test::OpenBareStartScene(); }
     twofold::CommonLoading* Panel() const { return page->commonLoading.Get(); }
     bool PanelShown() const { return Panel()->GetGameObject()->ActiveSelf(); }
     std::string PanelText() const { return Panel()->textContent->GetText(); }
