@@ -212,9 +212,6 @@ class UIPageMain : public UIPage {
     float reginNoticePosX = 0.0f;
 
   private:
-    // The tests' stand-in for the menu's dispatch of the login rows and the board's buttons.
-    friend struct UIPageMainProbe;
-
     // Real seconds a notice request may take before the board opens with the text it holds.
     static constexpr double NOTICE_WAIT_SECONDS = 3.0;
     // Opens the board with its own text when the notice is still awaited after

@@ -37,17 +37,6 @@
 #include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
 
-namespace twofold {
-
-// What the menu's dispatch hands the page for the login rows and the board's buttons.
-struct UIPageMainProbe {
-    static void Click(UIPageMain& page, const std::string& name) {
-        if (!page.OnClickLogin(name)) page.OnClickNoticeBoard(name);
-    }
-};
-
-}  // namespace twofold
-
 namespace {
 
 using engine::Reachability;
@@ -113,7 +102,12 @@ class StartRun {
         EXPECT_NE(page, nullptr);
         return *page;
     }
-    void Click(const std::string& name) { twofold::UIPageMainProbe::Click(*page, name); }
+    // A click on the scene's button `name`, as the page's dispatch gets it.
+    void Click(const std::string& name) {
+        engine::Button* button = page->GetButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        page->OnClick(button);
+    }
 
     static bool Shown(const engine::GameObject* object) {
         return object && object->ActiveInHierarchy();
