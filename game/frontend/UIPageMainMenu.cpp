@@ -25,6 +25,7 @@
 #include "game/flow/CommonLoadType.h"
 #include "game/flow/CommonLoading.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/LevelNotInBuild.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/look/AudioController.h"
@@ -51,10 +52,6 @@ constexpr LinkDefault LINK_DEFAULTS[] = {
     {UIPageMain::TWITTER_URL_KEY, "https://twofold.invalid/studio/twitter"},
     {UIPageMain::YOUTUBE_URL_KEY, "https://twofold.invalid/studio/youtube"},
 };
-
-// Shown for a level this build does not bring, with the short "OK" line as its button.
-constexpr int TEXT_LEVEL_NOT_IN_BUILD = 916;
-constexpr int TEXT_OK = 68;
 
 // The tutorial replays' levels, by the number after "ButtonTutorial" (1..9).
 constexpr int TUTORIAL_REPLAY_MAPS[] = {41, 42, 43, 5, 6, 11, 16, 22, 24};
@@ -92,13 +89,6 @@ void SetShown(const engine::Ref<engine::Image>& image, bool isShown) {
     if (image) image->GetGameObject()->SetActive(isShown);
 }
 
-// Whether the build brings the level file of `mapID` (a damaged one counts as brought: the level
-// scene reports it).
-bool IsMapInBuild(int mapID) {
-    MapFileError error;
-    return ReadMapUtils::GetMapData(mapID, error) || !error.isMissing;
-}
-
 // The foreign editions show the community's messages in English.
 bool IsForeignEdition() {
     return GameSetting::IS_ANDROID_GP_VERSION || GameSetting::IS_IOS_OUT_VERSION;
@@ -121,24 +111,12 @@ std::string Lines(const std::string& first, const std::string& second) {
 
 // A message with one green button that only closes it.
 void ShowClosingTip(CommonLoading* loading, const std::string& text, const std::string& caption) {
-    if (!loading) {
-        engine::Log::Warning("main menu: no message panel for \"" + text + "\"");
-        return;
-    }
-    engine::Ref<CommonLoading> panel(loading);
-    loading->ShowAsTipPanel(
-        CommonLoadType::Panel, text, "", caption, nullptr,
-        [panel] {
-            if (panel) panel->Hide();
-        },
-        false);
+    LevelNotInBuild::ShowClosingTip(loading, text, caption, "main menu");
 }
 
 // A menu button to a level this build lacks: a message instead of the level.
 void ShowLevelNotInBuild(CommonLoading* loading, int mapID) {
-    engine::Log::Warning("main menu: level " + std::to_string(mapID) + " is not in this build");
-    ShowClosingTip(loading, GameString::GetString(TEXT_LEVEL_NOT_IN_BUILD),
-                   GameString::GetString(TEXT_OK));
+    LevelNotInBuild::Show(loading, mapID, "main menu");
 }
 
 }  // namespace
@@ -181,7 +159,7 @@ void UIPageMain::OnClick(engine::Button* button) {
         if (!pack || *pack < 1 || *pack > PACK_COUNT) return;
         GAHelper::SendEvent("DLC0" + std::to_string(*pack) + "Click");
         const int mapID = MapDataUtils::MapIDForDLC1Portal + *pack - 1;
-        if (!IsMapInBuild(mapID)) {
+        if (!LevelNotInBuild::IsMapInBuild(mapID)) {
             ShowLevelNotInBuild(commonLoading.Get(), mapID);
             return;
         }
@@ -244,7 +222,7 @@ void UIPageMain::OnClick(engine::Button* button) {
 
 void UIPageMain::OnClickContinue() {
     const int homeMapID = MapDataUtils::GetHomeMapID();
-    if (!IsMapInBuild(homeMapID)) {
+    if (!LevelNotInBuild::IsMapInBuild(homeMapID)) {
         // The home level is not in this build yet: the story starts from the world map.
         engine::Log::Info("main menu: no home level " + std::to_string(homeMapID) +
                           " in this build, opening the world map");
@@ -446,7 +424,7 @@ void UIPageMain::OnClickTutorialReplay(const std::string& name) {
         return;
     }
     const int mapID = TUTORIAL_REPLAY_MAPS[*index - 1];
-    if (!IsMapInBuild(mapID)) {
+    if (!LevelNotInBuild::IsMapInBuild(mapID)) {
         GameData::isPlayFromTutorial = false;
         ShowLevelNotInBuild(commonLoading.Get(), mapID);
         return;

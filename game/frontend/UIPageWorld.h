@@ -17,6 +17,7 @@ class Text;
 
 namespace twofold {
 
+class CommonLoading;
 class Level;
 class MyButton;
 
@@ -45,6 +46,8 @@ class UIPageWorld : public UIPage {
     void InitPage() override;
     // The page's start (which runs InitPage), then the music.
     void OnBegin() override;
+    // Unbinds the pause and resume.
+    void OnDestroyed() override;
     // The automatic entry, the keys, and the mask once a level is chosen.
     void Tick() override;
     // The rows of the list.
@@ -95,6 +98,8 @@ class UIPageWorld : public UIPage {
     // The list's content and its scroll view.
     engine::Ref<engine::RectTransform> rectScroll;
     engine::Ref<engine::ScrollRect> scrollrect;
+    // The message panel for a level this build lacks; without one the page only logs.
+    engine::Ref<CommonLoading> commonLoading;
     // Per row, filled by InitPage.
     std::vector<engine::Ref<engine::Image>> imageLevel1;
     std::vector<engine::Ref<engine::Image>> imageLevel2;
@@ -115,6 +120,23 @@ class UIPageWorld : public UIPage {
     // Real time of the last key step, and the current repeat interval.
     float timeStamp = 0.0f;
     float changeIntervel = MaxChangeIntervel;
+
+  private:
+    // A listener id that a copy does not share: each page binds and unbinds its own.
+    struct Binding {
+        int id = 0;
+        Binding() = default;
+        Binding(const Binding&) {}
+        Binding& operator=(const Binding&) { return *this; }
+    };
+
+    // The current index as pads, rows and backdrops take it (0..31).
+    int CurIndex() const;
+    // Moves the current level by d: pads, map, list, sound.
+    void Step(int d);
+    void SetButtonBackShown(bool isShown);
+
+    Binding pauseListener;
 };
 
 }  // namespace twofold
