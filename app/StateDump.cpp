@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/SceneTrail.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
@@ -18,8 +20,10 @@
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
+#include "game/flow/SceneHelper.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageSettingPhone.h"
+#include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/HideAtInside.h"
@@ -165,12 +169,52 @@ const char* BoardName(const UIPageMain& page) {
     return "offlineBoard";
 }
 
-// What the start scene shows on top, or null outside it: the other pages over the main page,
-// its panels over the board, the board over the menu.
+// The world scene's page, or null outside that scene.
+const UIPageWorld* WorldPage() {
+    const engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+    const engine::Scene* scene = scenes.ActiveScene();
+    if (!scene || scenes.ActiveSceneIndex() != SceneHelper::SCENE_WORLD) return nullptr;
+    for (const engine::GameObject* root : scene->Roots()) {
+        if (const auto* page = root->GetComponentInChildren<UIPageWorld>(true)) return page;
+    }
+    return nullptr;
+}
+
+// The first object named `name` at or below `object`, depth first.
+const engine::GameObject* FindBelow(const engine::GameObject* object, std::string_view name) {
+    if (object->GetName() == name) return object;
+    for (int i = 0; i < object->ChildCount(); ++i) {
+        if (const engine::GameObject* found = FindBelow(object->GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
+engine::OrderedJson WorldJson() {
+    const UIPageWorld* page = WorldPage();
+    if (!page) return nullptr;
+    const int curLevel = UIPageWorld::GetWorldCurLevel();
+    engine::OrderedJson out;
+    out["curLevel"] = curLevel;
+    out["mapID"] = curLevel + 1;
+    out["selected"] = page->isSelectedLevel;
+    out["back"] = IsShown(FindBelow(page->GetGameObject(), "ButtonBack"));
+    return out;
+}
+
+engine::OrderedJson ProgressJson() {
+    engine::OrderedJson out;
+    out["curLevel"] = GameData::curLevel;
+    out["isFinishAllTutorial"] = GameData::isFinishAllTutorial;
+    out["isForbidAutoEnterLevel"] = GameData::isForbidAutoEnterLevel;
+    return out;
+}
+
+// What the start scene shows on top: the other pages over the main page, its panels over the
+// board, the board over the menu; "world" in the world scene; null elsewhere.
 engine::OrderedJson PageName() {
     const UIRootMain* root = UIRootMain::GetInstance();
     const UIPageMain* page = root ? root->GetPage<UIPageMain>() : nullptr;
-    if (!page) return nullptr;
+    if (!page) return WorldPage() ? engine::OrderedJson("world") : engine::OrderedJson();
     if (IsShown(page->uiPageUGC)) return "community";
     if (IsShown(page->uiPageSettingPhone)) return "settings";
     if (IsShown(page->imageAntiAddictionRegister)) return "registration";
@@ -209,6 +253,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["scene"] = engine::Engine::Current().Scenes().ActiveSceneIndex();
     dump["trail"] = SceneTrail::Text();
     dump["page"] = PageName();
+    dump["world"] = WorldJson();
     dump["mapID"] = MapID();
     dump["state"] = controller ? StateName(controller->GetStateMachine()) : nullptr;
     dump["inside"] = GameController::IsInside();
@@ -217,6 +262,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["actors"] = ActorCounts();
     dump["completed"] = IsCompleted();
     dump["skin"] = GameData::indexOfPlayer;
+    dump["progress"] = ProgressJson();
     dump["objects"] = Objects();
     return dump;
 }

@@ -20,7 +20,11 @@ namespace twofold {
 //             "gameStartNotice", "waitUGC", "tutorialList" (those panels shown), the board:
 //             "noticeBoard" (without its login part), "loginBoard" (a login group shown),
 //             "offlineBoard" (neither), then "blocked" (the touch blocker up), else "menu";
-//             null outside the start scene
+//             "world" in the world scene; null elsewhere
+//   "world"   in the world scene: {"curLevel" (the story level index the map shows, as
+//             UIPageWorld::GetWorldCurLevel gives it, which takes it from the saved progress
+//             when unset), "mapID" (curLevel + 1), "selected" (a level was chosen: the eagle
+//             flies), "back" (the back button is shown)}; null elsewhere
 //   "mapID"   the level page's current map id, or null without a level page
 //   "state"   class name of the level flow's current state, or null
 //   "inside"  the inside world is shown
@@ -32,6 +36,9 @@ namespace twofold {
 //   "completed" the current level was completed through its exit (until the next level starts;
 //             on a pack or community level, its result page or upload has been asked for)
 //   "skin"    the skin the player wears (GameData::indexOfPlayer)
+//   "progress" the saved story progress as the run holds it: {"curLevel" (the story level
+//             index to play next), "isFinishAllTutorial", "isForbidAutoEnterLevel" (the story
+//             is finished: the world map no longer enters a level by itself)}
 //   "objects" every live registered actor in registry order (the player included):
 //             {"name" (object name), "abilities" (AbilityType names in the actor's order),
 //             "x", "y" (anchored canvas px), "active" (own active flag), "insideOnly" (shown or

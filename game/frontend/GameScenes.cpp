@@ -14,6 +14,7 @@
 #include "game/frontend/Loading.h"
 #include "game/frontend/LoadingBlack.h"
 #include "game/frontend/StartSceneBuilder.h"
+#include "game/frontend/WorldSceneBuilder.h"
 #include "game/level_ui/UIPageRun.h"
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
@@ -105,7 +106,7 @@ void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics) {
     scenes.Register(SceneHelper::SCENE_LOADING_BLACK, "loadingBlack", [](engine::Scene&) {
         engine::GameObject::Create("LoadingBlack")->AddComponent<LoadingBlack>();
     });
-    scenes.Register(SceneHelper::SCENE_WORLD, "world", nullptr);
+    scenes.Register(SceneHelper::SCENE_WORLD, "world", BuildWorldScene);
 
     // Templates the game instantiates by path.
     engine::Resources& resources = engine.GetResources();

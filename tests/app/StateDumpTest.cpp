@@ -5,15 +5,23 @@
 #include <vector>
 
 #include "app/StateDump.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "game/community/UIPageUGC.h"
+#include "game/content/GameData.h"
+#include "game/content/WorldLevel.h"
 #include "game/core/Actor.h"
 #include "game/core/StateMachine.h"
 #include "game/flow/GameController.h"
+#include "game/flow/SceneHelper.h"
+#include "game/frontend/GameScenes.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageSettingPhone.h"
+#include "game/frontend/UIPageWorld.h"
 #include "game/objects/HideAtInside.h"
 #include "game/player/Player.h"
 #include "game/ui/UIRootMain.h"
@@ -57,13 +65,14 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     std::vector<std::string> keys;
     for (const auto& item : dump.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "trail", "page", "mapID", "state",
-                                              "inside", "player", "camera", "actors", "completed",
-                                              "skin", "objects"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "trail", "page", "world", "mapID",
+                                              "state", "inside", "player", "camera", "actors",
+                                              "completed", "skin", "progress", "objects"}));
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_EQ(dump["scene"], -1);
     EXPECT_EQ(dump["trail"], "");
     EXPECT_TRUE(dump["page"].is_null());
+    EXPECT_TRUE(dump["world"].is_null());
     EXPECT_TRUE(dump["mapID"].is_null());
     EXPECT_TRUE(dump["state"].is_null());
     EXPECT_EQ(dump["inside"], false);
@@ -72,6 +81,9 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_EQ(dump["actors"], OrderedJson::object());
     EXPECT_EQ(dump["completed"], false);
     EXPECT_EQ(dump["skin"], 0);
+    EXPECT_EQ(dump["progress"], (OrderedJson{{"curLevel", 0},
+                                             {"isFinishAllTutorial", false},
+                                             {"isForbidAutoEnterLevel", false}}));
     EXPECT_EQ(dump["objects"], OrderedJson::array());
 }
 
@@ -259,6 +271,94 @@ TEST_F(StateDumpTest, PageNamesWhatThePlayerLooksAtInTheStartScene) {
     EXPECT_TRUE(StateDump::Make(0)["page"].is_null());
     GameObject::CreateUI("UIRootMain")->AddComponent<twofold::UIRootMain>();
     EXPECT_TRUE(StateDump::Make(0)["page"].is_null());
+}
+
+// The world scene as the game loads it; the test then sets what the page and the saved progress
+// hold, without a frame between that and the dump.
+TEST_F(StateDumpTest, TheWorldSceneShowsTheLevelOfTheMapItsChoiceAndTheBackButton) {
+    using twofold::GameData;
+    twofold::RegisterGameScenes(t.Get());
+    t.Get().Scenes().LoadScene(twofold::SceneHelper::SCENE_WORLD);
+    t.RunFrames(2);
+    GameObject* root = t.Get().Scenes().ActiveScene()->FindRoot("UIRootWorld");
+    ASSERT_NE(root, nullptr);
+    auto* page = root->GetComponentInChildren<twofold::UIPageWorld>();
+    ASSERT_NE(page, nullptr);
+    GameObject* back = page->GetGameObject()->FindChild("ButtonBack");
+    ASSERT_NE(back, nullptr);
+
+    struct Case {
+        const char* what;
+        int savedLevel;
+        bool isFinishAllTutorial;
+        bool isForbidAutoEnterLevel;
+        int worldLevel;  // -1: taken from the saved progress
+        bool isSelected;
+        bool isBackShown;
+        OrderedJson world;
+        int progressLevel;
+    };
+    const std::vector<Case> cases = {
+        {"mid-story, taken from the save",
+         6,
+         false,
+         false,
+         -1,
+         false,
+         false,
+         {{"curLevel", 6}, {"mapID", 7}, {"selected", false}, {"back", false}},
+         6},
+        {"a level chosen",
+         6,
+         false,
+         false,
+         12,
+         true,
+         false,
+         {{"curLevel", 12}, {"mapID", 13}, {"selected", true}, {"back", false}},
+         6},
+        {"story finished",
+         31,
+         true,
+         true,
+         20,
+         false,
+         true,
+         {{"curLevel", 20}, {"mapID", 21}, {"selected", false}, {"back", true}},
+         31},
+        // The tutorials done on a fresh save: the map opens at the second level, and the
+        // progress says so too.
+        {"tutorials done, nothing cleared",
+         0,
+         true,
+         false,
+         -1,
+         false,
+         false,
+         {{"curLevel", 1}, {"mapID", 2}, {"selected", false}, {"back", false}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::curLevel = c.savedLevel;
+        GameData::isFinishAllTutorial = c.isFinishAllTutorial;
+        GameData::isForbidAutoEnterLevel = c.isForbidAutoEnterLevel;
+        twofold::UIPageWorld::SetWorldCurLevel(c.worldLevel);
+        page->isSelectedLevel = c.isSelected;
+        back->SetActive(c.isBackShown);
+        const OrderedJson dump = StateDump::Make(0);
+        EXPECT_EQ(dump["scene"], twofold::SceneHelper::SCENE_WORLD);
+        EXPECT_EQ(dump["page"], "world");
+        EXPECT_EQ(dump["world"], c.world);
+        EXPECT_EQ(dump["progress"],
+                  (OrderedJson{{"curLevel", c.progressLevel},
+                               {"isFinishAllTutorial", c.isFinishAllTutorial},
+                               {"isForbidAutoEnterLevel", c.isForbidAutoEnterLevel}}));
+    }
+    // A shown back button inside a hidden page is not seen.
+    back->SetActive(true);
+    page->GetGameObject()->SetActive(false);
+    EXPECT_EQ(StateDump::Make(0)["world"]["back"], false);
 }
 
 }  // namespace

@@ -22,7 +22,12 @@
 #   -DPLAYER_AT=NAME      the player stands within 10 px (x and y) of the first object NAME
 #   -DCAMERA_X=LO:HI      the level camera's x lies in [LO, HI] px (likewise CAMERA_Y)
 #   -DEXPECT=key=value;.. fields of the dump; a dotted key names a nested field (actors.GROUND)
-#   -DREPEATABLE=ON       a second run writes the very same dump
+#   -DREPEATABLE=ON       a second run writes the very same dump (of the run after the
+#                         restart, with THEN_INPUT / THEN_FRAMES: both runs again)
+# A restart: -DTHEN_INPUT=FILE and / or -DTHEN_FRAMES=N (default FRAMES) run the game a second
+# time after the first run and its EXIT and MESSAGE checks, into the same data folder, with
+# that input (none without THEN_INPUT) and frame count and the same MAP, COMMUNITY_MAP or PEER;
+# it must exit with 0, and the checks above read its dump.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # What the messages call the run.
@@ -36,10 +41,13 @@ else()
     set(level "")
     set(run_name "the start-up run")
 endif()
-set(args --headless ${level} --frames "${FRAMES}" --data-dir "${WORK}/data"
-         --dump "${WORK}/dump.json")
-if(DEFINED INPUT)
-    list(APPEND args --input "${INPUT}")
+if(DEFINED THEN_INPUT OR DEFINED THEN_FRAMES)
+    set(is_restarted ON)
+    if(NOT DEFINED THEN_FRAMES)
+        set(THEN_FRAMES "${FRAMES}")
+    endif()
+else()
+    set(is_restarted OFF)
 endif()
 # What runs: the game, or the peer's runner that starts the game against it.
 set(run "${APP}")
@@ -56,8 +64,31 @@ endif()
 if(NOT DEFINED EXIT)
     set(EXIT 0)
 endif()
-execute_process(COMMAND ${run} ${args} RESULT_VARIABLE result OUTPUT_VARIABLE output
-                ERROR_VARIABLE output)
+
+# Runs the game once with its data folder and the dump `dump_name` in the folder `dir`, for
+# `frames` frames with the input `input` (none when empty); sets `result` and `output`.
+function(run_game dir frames input dump_name)
+    set(args --headless ${level} --frames "${frames}" --data-dir "${dir}/data"
+             --dump "${dir}/${dump_name}")
+    if(NOT input STREQUAL "")
+        list(APPEND args --input "${input}")
+    endif()
+    execute_process(COMMAND ${run} ${args} RESULT_VARIABLE run_result OUTPUT_VARIABLE run_output
+                    ERROR_VARIABLE run_output)
+    set(result "${run_result}" PARENT_SCOPE)
+    set(output "${run_output}" PARENT_SCOPE)
+endfunction()
+
+# The restart in `dir`, after a first run there that exited with 0; fails unless it exits with 0
+# too.
+function(run_restart dir)
+    run_game("${dir}" "${THEN_FRAMES}" "${THEN_INPUT}" then.json)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the restart of ${run_name} exited with ${result}:\n${output}")
+    endif()
+endfunction()
+
+run_game("${WORK}" "${FRAMES}" "${INPUT}" dump.json)
 if(NOT result EQUAL EXIT)
     message(FATAL_ERROR "the game exited with ${result}, not ${EXIT}:\n${output}")
 endif()
@@ -67,13 +98,21 @@ endif()
 if(NOT EXIT EQUAL 0)
     return()
 endif()
-file(READ "${WORK}/dump.json" dump)
+set(dump_name dump.json)
+if(is_restarted)
+    run_restart("${WORK}")
+    set(dump_name then.json)
+    set(run_name "${run_name} after a restart")
+endif()
+file(READ "${WORK}/${dump_name}" dump)
 if(REPEATABLE)
     file(MAKE_DIRECTORY "${WORK}/again")
-    list(TRANSFORM args REPLACE "^${WORK}/" "${WORK}/again/")
-    execute_process(COMMAND ${run} ${args} RESULT_VARIABLE again OUTPUT_QUIET ERROR_QUIET)
-    file(READ "${WORK}/again/dump.json" dumpAgain)
-    if(NOT again EQUAL 0 OR NOT dump STREQUAL dumpAgain)
+    run_game("${WORK}/again" "${FRAMES}" "${INPUT}" dump.json)
+    if(result EQUAL 0 AND is_restarted)
+        run_restart("${WORK}/again")
+    endif()
+    file(READ "${WORK}/again/${dump_name}" dumpAgain)
+    if(NOT result EQUAL 0 OR NOT dump STREQUAL dumpAgain)
         message(FATAL_ERROR "a second run of ${run_name} did not write the same state:\n"
                             "${dump}\n---\n${dumpAgain}")
     endif()
