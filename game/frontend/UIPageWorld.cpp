@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -216,6 +217,7 @@ void UIPageWorld::OnClickMyButton(MyButton* myButton) {
 
 void UIPageWorld::OnScrollValueChange() {
     if (!GameData::isForbidAutoEnterLevel || !rectScroll) return;
+    if (engine::Time::FrameCount() <= listSettledFrame + 1) return;
     const float y = rectScroll->GetAnchoredPosition().y + LIST_HALF_HEIGHT;
     int index = 0;
     if (y >= 0.0f && y < ROW_HEIGHT * static_cast<float>(LEVEL_COUNT))
@@ -314,8 +316,11 @@ void UIPageWorld::ChangeImageLevelBGs() {
         // The scroll view would fight the tween and report its steps as choices.
         if (scrollrect) scrollrect->SetEnabled(false);
         engine::Ref<engine::ScrollRect> scroll = scrollrect;
-        engine::Tweens::LocalMoveY(rectScroll.Get(), target, LIST_TWEEN).OnComplete([scroll] {
+        engine::Ref<UIPageWorld> page(this);
+        engine::Tweens::LocalMoveY(rectScroll.Get(), target, LIST_TWEEN).OnComplete([scroll, page] {
             if (scroll) scroll->SetEnabled(true);
+            // Back on, the scroll view reports the tween's move once: that is no choice.
+            if (page) page->listSettledFrame = engine::Time::FrameCount();
         });
     }
     ChangeSelectBGPosX();

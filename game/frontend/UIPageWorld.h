@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -122,6 +123,9 @@ class UIPageWorld : public UIPage {
     float changeIntervel = MaxChangeIntervel;
 
   private:
+    // The frame in which the list's own tween ended; the scroll view's report of that move in
+    // it or the next frame is not the player's.
+    int64_t listSettledFrame = -2;
     // A listener id that a copy does not share: each page binds and unbinds its own.
     struct Binding {
         int id = 0;

@@ -145,6 +145,10 @@ void BuildRow(UIPageWorld* page, engine::GameObject* content, int index) {
 void BuildList(UIPageWorld* page, engine::GameObject* object) {
     engine::GameObject* view = UIUtils::CreatePlaced("ScrollView", object, LIST_SIZE,
                                                      {-LIST_SIZE.x / 2.0f, 0.0f}, {1.0f, 0.5f});
+    // Its pivot at its top edge, where the content hangs: the content's local y (which the page
+    // tweens) is then its anchored y (which the page reads back).
+    view->GetRectTransform()->SetPivot({0.5f, 1.0f});
+    view->GetRectTransform()->SetAnchoredPosition({-LIST_SIZE.x / 2.0f, LIST_SIZE.y / 2.0f});
     // Clear, but it catches the drags that fall between the rows.
     auto* viewImage = view->AddComponent<engine::Image>();
     viewImage->SetColor(CLEAR);
@@ -202,7 +206,9 @@ engine::GameObject* BuildWorldUIRoot() {
     auto* canvas = waiting->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(WAITING_SORTING);
-    CommonLoading::CreatPanel(waiting);
+    // The page's messages (a level this build lacks).
+    root->GetComponentInChildren<UIPageWorld>(true)->commonLoading =
+        CommonLoading::CreatPanel(waiting);
     return root;
 }
 

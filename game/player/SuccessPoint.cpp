@@ -85,6 +85,7 @@ void SuccessPoint::OnOverlapEnter(engine::Collider2D* other) {
 void SuccessPoint::OnGameStateEnterStart() {
     isSuccessed = false;
     isFinishing = false;
+    isWorldShown = false;
 }
 
 void SuccessPoint::OnGameStateEnterRestart() {
@@ -186,6 +187,17 @@ void SuccessPoint::ShowWorld() {
             controller->TrySuccess(GetNextMapID());
         return;
     }
+    // The level calls this on each of its success points; only the first records the end.
+    // A second one would take the just-raised progress for a replay and move the world map
+    // back to the level just cleared.
+    if (!isWorldShown) {
+        isWorldShown = true;
+        RecordStoryEnd();
+    }
+    SceneHelper::LoadScene(SceneHelper::SCENE_WORLD);
+}
+
+void SuccessPoint::RecordStoryEnd() {
     if (IsEagleBack()) {
         GameData::isFinishAllTutorial = true;
         EventHub::Raise(TutorialsFinished{});
@@ -209,7 +221,6 @@ void SuccessPoint::ShowWorld() {
     if (index >= 0 && static_cast<size_t>(index) < GameData::collectCount.size() &&
         collected > GameData::collectCount[static_cast<size_t>(index)])
         GameData::collectCount[static_cast<size_t>(index)] = collected;
-    SceneHelper::LoadScene(SceneHelper::SCENE_WORLD);
 }
 
 }  // namespace twofold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ProcessReset.h"
 #include "game/content/GameDataController.h"
 #include "game/core/Ability.h"
 
@@ -47,8 +48,13 @@ class SuccessPoint : public Ability {
 
   private:
     void FinishStoryLevel(int mapID);
+    // The story's progress and the world map's level after the level's end.
+    void RecordStoryEnd();
 
     int showWorldCount = 0;
+    // The level's end has been recorded (RecordStoryEnd); cleared by the level start.
+    static inline bool isWorldShown = false;
+    TWOFOLD_REGISTER_RESET(SuccessPoint, Statics, [] { isWorldShown = false; });
     // Neither of these completions sets isSuccessed, so re-entering the exit while one runs
     // must not start it again.
     bool isFinishing = false;

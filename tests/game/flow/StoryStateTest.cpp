@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
@@ -16,6 +17,7 @@
 #include "game/flow/GameControllerStateCG.h"
 #include "game/flow/GameControllerStatePlaying.h"
 #include "game/flow/GameControllerStateStory.h"
+#include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/player/InputController.h"
 #include "game/player/SuccessPoint.h"
@@ -199,6 +201,20 @@ TEST_F(StoryStateTest, ContinueAfterTwoAndAHalfSecondsShowsTheWorldOncePerVisit)
     EXPECT_EQ(counts(), (std::vector<int>{1, 1})) << "no key or touch, no call";
     PressReturn();
     EXPECT_EQ(counts(), (std::vector<int>{2, 2}));
+}
+
+TEST_F(StoryStateTest, ALevelWithTwoSuccessPointsRecordsItsEndOnce) {
+    // Level 5 cleared for the first time: the world map goes on at the next level, however many
+    // success points the level holds.
+    twofold::GameData::curLevel = 4;
+    StartLevel(5);
+    AddSuccessPoint();
+    AddSuccessPoint();
+    controller->TryCG();
+    t.RunSeconds(2.6);
+    PressReturn();
+    EXPECT_EQ(twofold::GameData::curLevel, 5);
+    EXPECT_EQ(twofold::UIPageWorld::GetWorldCurLevel(), 5);
 }
 
 TEST_F(StoryStateTest, TouchToContinueTextOnlyWithoutADialogAlreadyUp) {

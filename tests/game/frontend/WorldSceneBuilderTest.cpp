@@ -167,9 +167,11 @@ TEST_F(WorldSceneBuilderTest, EveryPartThePageNamesIsInTheScene) {
     EXPECT_FALSE(panel->ActiveSelf());
 
     // The pads animate as actors, but none is one of the game's actors.
-    if (!twofold::ActorManager::IsInstanceNull()) {
-        for (const engine::Ref<twofold::Actor>& actor :
-             *twofold::ActorManager::GetInstance()->GetAllActors())
+    const auto* actors = twofold::ActorManager::IsInstanceNull()
+                             ? nullptr
+                             : twofold::ActorManager::GetInstance()->GetAllActors();
+    if (actors) {
+        for (const engine::Ref<twofold::Actor>& actor : *actors)
             EXPECT_EQ(dynamic_cast<twofold::Level*>(actor.Get()), nullptr)
                 << actor->GetGameObject()->GetName();
     }
@@ -240,6 +242,21 @@ TEST_F(WorldSceneBuilderTest, TouchesReachTheBackButtonAndTheRowsOverTheMapAndTh
     EXPECT_EQ(rowClicks, 1);
     Tap(page->GetMyButton("ButtonBack")->GetGameObject());
     EXPECT_EQ(backPresses, 1);
+}
+
+TEST_F(WorldSceneBuilderTest, TheListsOwnMoveChoosesNoOtherLevel) {
+    // The finished story: a row near either end moves the list to that end; when the scroll
+    // view is back on, its report of that move leaves the level as chosen.
+    twofold::GameData::isForbidAutoEnterLevel = true;
+    Open();
+    t.RunSeconds(0.6);
+    for (const int row : {32, 2, 30}) {
+        SCOPED_TRACE(row);
+        Tap(page->GetButton("ImageLevelBG" + std::to_string(row))->GetGameObject());
+        t.RunSeconds(1.0);
+        EXPECT_EQ(twofold::UIPageWorld::GetWorldCurLevel(), row - 1);
+        EXPECT_FALSE(page->IsIgnoreInput()) << "moving the list chooses nothing";
+    }
 }
 
 TEST_F(WorldSceneBuilderTest, TheSceneDrawsOnlyAtlasPictures) {

@@ -187,7 +187,7 @@ TEST_F(SuccessPointTest, StorySeenBeforeRecordsProgressAndOpensTheWorldMap) {
     GameData::isShowedCG[2] = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.curLevelBefore);
-        SuccessPoint::isSuccessed = false;
+        point->OnGameStateEnterStart();  // the level is played again
         SceneHelper::SetNextSceneID(-1);
         GameData::curLevel = c.curLevelBefore;
         const int shown = point->GetShowWorldCount();
