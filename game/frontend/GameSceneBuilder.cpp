@@ -17,6 +17,7 @@
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
+#include "game/frontend/SceneParts.h"
 #include "game/frontend/UIPageCommonStartScene.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
@@ -55,12 +56,6 @@ namespace {
 
 constexpr float HALF_WIDTH = MathUtil::SCENE_WIDTH * 0.5f;  // px
 constexpr float WALL_THICKNESS = MathUtil::GIRD_LENGTH;     // px
-
-void CreateBand(const char* name, engine::GameObject* page, int sortingOrder) {
-    auto* band = UIUtils::CreateStretched(name, page)->AddComponent<engine::Canvas>();
-    band->SetOverrideSorting(true);
-    band->SetSortingOrder(sortingOrder);
-}
 
 // A static wall one cell thick just outside the canvas edge on `side` (-1 left, +1 right).
 void CreateBorder(const char* name, engine::GameObject* page, float side) {
@@ -449,14 +444,6 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     scene->chooseTips = ChooseTips::CreatPanel(common);
 }
 
-// A stretched page of the root with a canvas of its own.
-template <class T>
-T* CreatePage(const char* name, engine::GameObject* root) {
-    engine::GameObject* object = UIUtils::CreateStretched(name, root);
-    object->AddComponent<engine::Canvas>();
-    return object->AddComponent<T>();
-}
-
 }  // namespace
 
 engine::GameObject* BuildGameUIRoot() {
@@ -475,9 +462,9 @@ engine::GameObject* BuildGameUIRoot() {
 
     engine::GameObject* page = UIUtils::CreateStretched("UIPageScene", root);
     page->AddComponent<engine::Canvas>();
-    CreateBand("LayerBackGround", page, -100);
-    CreateBand("LayerEntity", page, -60);
-    CreateBand("LayerPlayer", page, -20);
+    CreateLayer("LayerBackGround", page, -100);
+    CreateLayer("LayerEntity", page, -60);
+    CreateLayer("LayerPlayer", page, -20);
     CreateBorder("ColliderLeft", page, -1.0f);
     CreateBorder("ColliderRight", page, 1.0f);
     auto* scene = page->AddComponent<UIPageScene>();

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/community/UIPageUGC.h"
 #include "game/flow/CommonLoading.h"
+#include "game/frontend/SceneParts.h"
 #include "game/frontend/UIPageCommonStartScene.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
@@ -86,14 +87,6 @@ engine::InputField* Entry(const char* name, engine::GameObject* parent, engine::
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
     field->SetTextComponent(text);
     return field;
-}
-
-// A stretched page of the root with a canvas of its own.
-template <class T>
-T* CreatePage(const char* name, engine::GameObject* root) {
-    engine::GameObject* object = UIUtils::CreateStretched(name, root);
-    object->AddComponent<engine::Canvas>();
-    return object->AddComponent<T>();
 }
 
 // A picture that fades in with the menu (transparent at the start).
@@ -299,15 +292,6 @@ void BuildAccountDialogs(UIPageMain* page, engine::GameObject* object) {
                                                    {90.0f, 90.0f}, {420.0f, 270.0f}, "btn_close");
 }
 
-// A layer of the page that draws (and catches touches) over every page of the root.
-engine::GameObject* TopLayer(const char* name, engine::GameObject* object, int sortingOrder) {
-    engine::GameObject* layer = UIUtils::CreateStretched(name, object);
-    auto* canvas = layer->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(sortingOrder);
-    return layer;
-}
-
 UIPageMain* BuildPageMain(engine::GameObject* root) {
     engine::GameObject* object = UIUtils::CreateStretched("UIPageMain", root);
     object->AddComponent<engine::Canvas>();
@@ -320,8 +304,8 @@ UIPageMain* BuildPageMain(engine::GameObject* root) {
     BuildAccountDialogs(page, object);
 
     page->imageAgainstTouch =
-        Panel("ImageAgainstTouch", TopLayer("AgainstTouch", object, BLOCKER_SORTING), CLEAR);
-    engine::GameObject* waiting = TopLayer("Waiting", object, WAITING_SORTING);
+        Panel("ImageAgainstTouch", CreateLayer("AgainstTouch", object, BLOCKER_SORTING), CLEAR);
+    engine::GameObject* waiting = CreateLayer("Waiting", object, WAITING_SORTING);
     page->commonLoading = CommonLoading::CreatPanel(waiting);
     page->mainWaitTips = WaitTips::CreatPanel(waiting);
     object->SetActive(true);

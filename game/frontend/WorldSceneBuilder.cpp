@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CommonLoading.h"
 #include "game/frontend/Level.h"
+#include "game/frontend/SceneParts.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/look/AtlasHelper.h"
 #include "game/ui/MyButton.h"
@@ -202,10 +203,7 @@ engine::GameObject* BuildWorldUIRoot() {
     root->AddComponent<engine::Canvas>()->SetRenderMode(
         engine::Canvas::RenderMode::ScreenSpaceCamera);
     BuildPage(root);
-    engine::GameObject* waiting = UIUtils::CreateStretched("Waiting", root);
-    auto* canvas = waiting->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(WAITING_SORTING);
+    engine::GameObject* waiting = CreateLayer("Waiting", root, WAITING_SORTING);
     // The page's messages (a level this build lacks).
     root->GetComponentInChildren<UIPageWorld>(true)->commonLoading =
         CommonLoading::CreatPanel(waiting);
