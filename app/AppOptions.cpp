@@ -89,6 +89,15 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                             Given(v));
             }
             o.communityMap = id;
+        } else if (a == "--tutorial") {
+            const std::string* v = value("--tutorial");
+            const std::optional<TutorialType> type =
+                v ? TutorialTypeFromName(*v) : std::optional<TutorialType>{};
+            if (!type || *type == TutorialType::Null) {
+                return fail("--tutorial needs a tutorial step name (Home_Move .. EagleBack)" +
+                            Given(v));
+            }
+            o.tutorial = *type;
         } else if (a == "--input") {
             const std::string* v = value("--input");
             if (!v || v->empty()) return fail("--input needs a recorded-input file");
@@ -114,6 +123,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
     }
     if (o.mapID >= 0 && o.communityMap > 0)
         return fail("--map and --community-map cannot both be given");
+    if (o.tutorial != TutorialType::Null && o.mapID < 0)
+        return fail("--tutorial needs --map: the step is entered in that level");
     return o;
 }
 
@@ -121,7 +132,7 @@ std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
            "               [--screenshot FILE] [--map ID | --community-map SID] [--input FILE]\n"
            "               [--dump FILE] [--server URL] [--server-ca FILE] [--diagnostics]\n"
-           "               [--dev]\n"
+           "               [--tutorial STEP] [--dev]\n"
            "  --headless         run without a window (also when no display is reachable);\n"
            "                     every frame then lasts exactly 1/60 s of game time and the\n"
            "                     random draws are the same in every run\n"
@@ -135,6 +146,9 @@ std::string AppUsage() {
            "                     server gives its detail and data and the player's props;\n"
            "                     --frames and the input's frames then count from the\n"
            "                     level scene's first frame\n"
+           "  --tutorial STEP    with --map: the level's first playing state enters the\n"
+           "                     tutorial step STEP (Home_Move .. EagleBack, as the\n"
+           "                     tutorial names them) before its own hooks run\n"
            "  --input FILE       replay the recorded input in FILE, one event a line:\n"
            "                       FRAME down KEY | FRAME up KEY (KEY: lower-case SDL key name)\n"
            "                       FRAME touch ID down|move|up X Y (canvas px, centre 0 0, y up)\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/TutorialType.h"
+
 namespace twofold {
 
 // Command line of the twofold executable.
@@ -16,12 +18,14 @@ struct AppOptions {
     std::filesystem::path screenshot;  // empty: none; else the last frame is written here as PNG
     int mapID = -1;                    // -1: the start-up scene; else straight into this level
     int communityMap = -1;             // -1: none; else the community level of this id (sid)
-    std::filesystem::path inputFile;   // empty: none; else a recorded input replayed from frame 0
-    std::filesystem::path dumpFile;    // empty: none; else the state at exit is written here
-    std::string server;                // empty: the settings' address; else the game-server base
-    std::filesystem::path serverCa;    // empty: none; else a CA file trusted besides the system's
-    bool diagnostics = false;          // the log file and frame rate of development builds
-    bool dev = false;                  // the developers' keys (Right Alt flips the world)
+    // Null: none; else the tutorial step the level's first playing state enters (with --map).
+    TutorialType tutorial = TutorialType::Null;
+    std::filesystem::path inputFile;  // empty: none; else a recorded input replayed from frame 0
+    std::filesystem::path dumpFile;   // empty: none; else the state at exit is written here
+    std::string server;               // empty: the settings' address; else the game-server base
+    std::filesystem::path serverCa;   // empty: none; else a CA file trusted besides the system's
+    bool diagnostics = false;         // the log file and frame rate of development builds
+    bool dev = false;                 // the developers' keys (Right Alt flips the world)
     bool help = false;
 };
 

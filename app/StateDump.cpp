@@ -30,6 +30,7 @@
 #include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
+#include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
@@ -209,6 +210,24 @@ engine::OrderedJson ProgressJson() {
     return out;
 }
 
+// The tutorial's step, the ability tutorials' step index (both null without a controller),
+// whether every tutorial is done, and the level page's speech dialog (null while none shows).
+engine::OrderedJson TutorialJson() {
+    const TutorialController* tutorial = TutorialController::GetInstance();
+    engine::OrderedJson out;
+    out["type"] =
+        tutorial
+            ? engine::OrderedJson(std::string(TutorialTypeName(tutorial->GetCurTutorialType())))
+            : engine::OrderedJson(nullptr);
+    out["index"] = tutorial ? engine::OrderedJson(tutorial->GetIndexOfTutorial())
+                            : engine::OrderedJson(nullptr);
+    out["finished"] = GameData::isFinishAllTutorial;
+    const UIPageScene* page = GameController::GetUIPageScene();
+    out["dialog"] = page && page->GetIsShowDialogText() ? engine::OrderedJson(page->GetDialogText())
+                                                        : engine::OrderedJson(nullptr);
+    return out;
+}
+
 // What the start scene shows on top: the other pages over the main page, its panels over the
 // board, the board over the menu; "world" in the world scene; null elsewhere.
 engine::OrderedJson PageName() {
@@ -263,6 +282,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["completed"] = IsCompleted();
     dump["skin"] = GameData::indexOfPlayer;
     dump["progress"] = ProgressJson();
+    dump["tutorial"] = TutorialJson();
     dump["objects"] = Objects();
     return dump;
 }

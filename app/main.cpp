@@ -37,6 +37,7 @@
 #include "game/frontend/GameScenes.h"
 #include "game/frontend/GameWiring.h"
 #include "game/online/NetworkController.h"
+#include "game/story/TutorialController.h"
 
 namespace {
 
@@ -224,6 +225,7 @@ int main(int argc, char** argv) {
     if (isCommunityMap) {
         communityStart.emplace(options->communityMap);
     } else if (options->mapID >= 0) {
+        twofold::TutorialController::SetStartTutorial(options->tutorial);
         twofold::OpenMapDirectly(engine, options->mapID);
     } else {
         engine.Scenes().LoadScene(0);

@@ -132,7 +132,7 @@ struct AbilityTutorialStepped {
 };
 
 // The once-only hints of the home chain that lower code gives itself.
-enum class TutorialHint { DialogAfterEnterEagle, PressLOpenDoor };
+enum class TutorialHint { DialogAfterEnterEagle, PressLOpenDoor, DialogAfterSecondJump };
 
 // A once-only hint was given; the tutorial remembers it for this run.
 struct TutorialHintShown {
@@ -141,6 +141,11 @@ struct TutorialHintShown {
 
 // A box gave way during the home chain's first push (EnterTheDoor).
 struct TutorialBoxPushed {};
+
+// The town's key was picked up: the tutorial speaks through the door `delay` seconds later.
+struct TutorialDoorVoiceDue {
+    float delay = 0.0f;
+};
 
 // The last tutorial step was cleared: no tutorial is current any more.
 struct TutorialsFinished {};

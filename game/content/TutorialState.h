@@ -13,10 +13,15 @@ struct TutorialState {
     TutorialType curTutorialType = TutorialType::Null;
     // Step index of the running ability tutorial; 0 = not started.
     int indexOfTutorial = 0;
-    // The running tutorial forbids pushing boxes.
-    bool isForbidPush = false;
-    // The running tutorial forbids putting down memory points.
+    // The five input bans of the running tutorial: jump (and so the second jump too), second
+    // jump, move input, putting down memory points, pushing boxes.
+    bool isForbidJump = false;
+    bool isForbidSecondJump = false;
+    bool isForbidMove = false;
     bool isForbidPutMomory = false;
+    bool isForbidPush = false;
+    // The high landing's dialog of Home_SecondJump has been shown.
+    bool isHideDialogAfterSecondJump = false;
     // The dialog shown when the player first enters the home eagle during Home_SecondJump.
     bool isShowDialogAfterEnterEalge = false;
     // The door hint of Stroy_1 was given in this run.

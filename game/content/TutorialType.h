@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace twofold {
 
 // Steps of the first-home tutorial chain. Readers compare with < and >, so the values and
@@ -25,5 +28,11 @@ enum class TutorialType {
     Stroy_7 = 16,
     EagleBack = 17,
 };
+
+// The step's name as the code spells it ("Home_Move"); "Null" for Null and for any value outside
+// the chain.
+std::string_view TutorialTypeName(TutorialType type);
+// The step of that name (exact spelling), or none.
+std::optional<TutorialType> TutorialTypeFromName(std::string_view name);
 
 }  // namespace twofold

@@ -20,6 +20,7 @@
 #include "game/look/AudioController.h"
 #include "game/online/AndroidHelper.h"
 #include "game/online/PushHelper.h"
+#include "game/story/TutorialController.h"
 #include "game/ui/LoadingImg.h"
 #include "game/ui/UIUtils.h"
 
@@ -80,6 +81,8 @@ void BuildLoadingScene(engine::Scene&) {
 void CreatePersistentObjects() {
     StartNativeSide();
     engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
+    // Every level asks the tutorial of it, from the first one on: it must exist before.
+    engine::GameObject::Create("TutorialController")->AddComponent<TutorialController>();
 }
 
 void OpenMapDirectly(engine::Engine& engine, int mapID) {

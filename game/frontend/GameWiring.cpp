@@ -275,6 +275,9 @@ void WireTutorial() {
             case TutorialHint::PressLOpenDoor:
                 tutorial.SetIsShowedPressLOpenDoor(true);
                 break;
+            case TutorialHint::DialogAfterSecondJump:
+                tutorial.SetIsHideDialogAfterSecondJump(true);
+                break;
         }
     });
     OnTutorial<TutorialBoxPushed>(
@@ -290,6 +293,11 @@ void WireTutorial() {
         TutorialController* owner = &tutorial;
         tutorial.Invoke("AfterAwake", event.delay, [owner] { owner->AfterAwake(); });
     });
+    OnTutorial<TutorialDoorVoiceDue>(
+        [](TutorialController& tutorial, const TutorialDoorVoiceDue& event) {
+            TutorialController* owner = &tutorial;
+            tutorial.Invoke("AfterDoorVoice", event.delay, [owner] { owner->AfterDoorVoice(); });
+        });
     OnTutorial<TutorialDialogUp>([](TutorialController& tutorial, const TutorialDialogUp& event) {
         tutorial.ShowDoorArrow(event.text);
         tutorial.ShowClcikMemoryHand(event.text);

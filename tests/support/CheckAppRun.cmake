@@ -2,7 +2,8 @@
 # messages and the state it writes at exit.
 #   cmake -DAPP=... [-DMAP=ID] -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
 # MAP opens that level straight away; without it (and without COMMUNITY_MAP) the game opens its
-# start-up scene, as for a player.
+# start-up scene, as for a player. -DTUTORIAL=STEP (with MAP) enters that tutorial step at the
+# level's first playing state (--tutorial).
 # A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
 # RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run; -DPEER_ARGS=
 # "A;B" passes it more arguments. PEER works alone too: the game then runs against the peer
@@ -37,6 +38,10 @@ if(DEFINED COMMUNITY_MAP)
 elseif(DEFINED MAP)
     set(level --map "${MAP}")
     set(run_name "map ${MAP}")
+    if(DEFINED TUTORIAL)
+        list(APPEND level --tutorial "${TUTORIAL}")
+        set(run_name "map ${MAP} from tutorial step ${TUTORIAL}")
+    endif()
 else()
     set(level "")
     set(run_name "the start-up run")

@@ -1,0 +1,1 @@
+# Replays of the tutorial levels, run by the game binary through support/CheckAppRun.cmake.
