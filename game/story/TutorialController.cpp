@@ -50,13 +50,6 @@ std::string Line(int index) {
     return GameString::GetString(index);
 }
 
-std::vector<std::string> Lines(std::initializer_list<int> indices) {
-    std::vector<std::string> lines;
-    for (int i : indices)
-        lines.push_back(Line(i));
-    return lines;
-}
-
 bool IsOnHomeMap(const UIPageScene* page) {
     return page && page->IsCurMapIsHome();
 }
@@ -236,8 +229,8 @@ void TutorialController::TryTutorial(TutorialType type) {
             story(3);
             break;
         case TutorialType::EnterTheDoor:
-            DoTutorial(false, false, false, true, true, Line(30), true, Lines({28, 29}), nullptr,
-                       false);
+            DoTutorial(false, false, false, true, true, Line(30), true,
+                       std::vector<std::string>{Line(28), Line(29)}, nullptr, false);
             break;
         case TutorialType::Stroy_5:
             story(4);
@@ -246,24 +239,24 @@ void TutorialController::TryTutorial(TutorialType type) {
             DoTutorial(true, true, true, false, true, Line(35), true, Line(34), nullptr, true);
             break;
         case TutorialType::PutMemory_2:
-            DoTutorial(false, false, false, false, true, Line(39), true, Lines({36, 37}), nullptr,
-                       false);
+            DoTutorial(false, false, false, false, true, Line(39), true,
+                       std::vector<std::string>{Line(36), Line(37)}, nullptr, false);
             renewScene();
             break;
         case TutorialType::Stroy_6:
             story(5);
             break;
         case TutorialType::GetPiece:
-            DoTutorial(false, false, false, false, true, Line(46), true, Lines({43, 44, 45}),
-                       nullptr, false);
+            DoTutorial(false, false, false, false, true, Line(46), true,
+                       std::vector<std::string>{Line(43), Line(44), Line(45)}, nullptr, false);
             renewScene();
             break;
         case TutorialType::Stroy_7:
             story(6);
             break;
         case TutorialType::EagleBack:
-            DoTutorial(false, false, false, false, true, Line(48), true, Lines({4, 47}), nullptr,
-                       false);
+            DoTutorial(false, false, false, false, true, Line(48), true,
+                       std::vector<std::string>{Line(4), Line(47)}, nullptr, false);
             renewScene();
             break;
         default:

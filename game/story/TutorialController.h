@@ -185,6 +185,9 @@ class TutorialController : public BaseBehaviour {
     // TutorialState::Current() while this is the registered controller.
     TutorialState state;
     std::optional<std::vector<engine::Vector2>> posSave;
+    // How many boxes the first SaveScene since the list was last cleared wrote: where the
+    // memory points' entries begin. None for a list made by AddSavePos alone.
+    std::optional<int> savedBoxCount;
     bool isAfterPushingBox = false;
     bool isShowedDoorArrow = false;
     bool isShowedClickMemoryHand = false;
