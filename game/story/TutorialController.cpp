@@ -24,9 +24,6 @@ namespace twofold {
 namespace {
 
 constexpr float READ_SCENE_DETAIL_DELAY = 1.0f;  // s
-// The hand sits this far from its button's anchored position (x scaled by the screen's ratio).
-constexpr float HAND_OFFSET_X = 960.0f;
-constexpr float HAND_OFFSET_Y = -540.0f;
 
 using Gate = bool (*)();
 using TryStep = void (TutorialController::*)();
@@ -152,22 +149,6 @@ void TutorialController::DoTutorial(bool isShowDialog, const std::string& textDi
     page->ShowTutorialArrow(isShowArrow, arrowPos, arrowTowardDir);
 }
 
-namespace {
-
-// The pointing hand on the level page's button of that name, then the button shown.
-void ShowHandOnButton(UIPageScene& page, std::string_view buttonName, ButtonType type) {
-    if (MyButton* button = page.GetMyButton(buttonName)) {
-        if (engine::RectTransform* rect = button->GetRectTransform()) {
-            const engine::Vector2 pos = UIUtils::GetPosition(rect);
-            page.ShowHandClick(
-                {pos.x + HAND_OFFSET_X * MathUtil::GetRealScreenRatio(), pos.y + HAND_OFFSET_Y});
-        }
-    }
-    page.ShowButton(type);
-}
-
-}  // namespace
-
 void TutorialController::TryTutorial(TutorialType type) {
     if (!GameData::isPlayFromTutorial) {
         if (RunMode::isPlayingFromEditor || GameSetting::IS_HIDE_ALL_TUTORIAL ||
@@ -193,7 +174,10 @@ void TutorialController::TryTutorial(TutorialType type) {
         case TutorialType::Home_Door:
             if (!isHomeStep) return;
             DoTutorial(true, true, false, true, true, Line(3), false, "", nullptr, true);
-            if (page) ShowHandOnButton(*page, "ButtonAction", ButtonType::Button_Action);
+            if (page) {
+                ShowHandOnButton(*page, "ButtonAction");
+                page->ShowButton(ButtonType::Button_Action);
+            }
             break;
         case TutorialType::Home_Eagle:
             if (!isHomeStep) return;
@@ -205,7 +189,10 @@ void TutorialController::TryTutorial(TutorialType type) {
         case TutorialType::Home_Jump:
             if (!isHomeStep) return;
             DoTutorial(false, true, false, true, true, Line(6), false, "", nullptr, true);
-            if (page) ShowHandOnButton(*page, "ButtonJump", ButtonType::Button_Jump);
+            if (page) {
+                ShowHandOnButton(*page, "ButtonJump");
+                page->ShowButton(ButtonType::Button_Jump);
+            }
             break;
         case TutorialType::Home_SecondJump:
             if (!isHomeStep) return;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -176,6 +177,8 @@ class TutorialController : public BaseBehaviour {
     void TickAbilityTutorials();
     // The home steps' sleep set-up (TutorialControllerHome.cpp).
     void SetUpSleep(UIPageScene& page);
+    // The pointing hand by the level page's button of that name; false while the page lacks it.
+    static bool ShowHandOnButton(UIPageScene& page, std::string_view buttonName);
 
     static engine::Ref<TutorialController> instance;
     static inline TutorialType startTutorial = TutorialType::Null;

@@ -86,9 +86,13 @@ bool IsAt(Actor* actor, int col, int row) {
     return cell && cell->x == col && cell->y == row;
 }
 
-// The hand on the level page's button of that name, placed from its anchored position; false
-// while the page lacks the button.
-bool ShowHandOn(UIPageScene& page, std::string_view buttonName) {
+bool IsShowing(const engine::Text* text, int line) {
+    return text && text->GetText() == GameString::GetString(line);
+}
+
+}  // namespace
+
+bool TutorialController::ShowHandOnButton(UIPageScene& page, std::string_view buttonName) {
     MyButton* button = page.GetMyButton(buttonName);
     engine::RectTransform* rect = button ? button->GetRectTransform() : nullptr;
     if (!rect) return false;
@@ -97,12 +101,6 @@ bool ShowHandOn(UIPageScene& page, std::string_view buttonName) {
         {pos.x + HAND_OFFSET_X * MathUtil::GetRealScreenRatio(), pos.y + HAND_OFFSET_Y});
     return true;
 }
-
-bool IsShowing(const engine::Text* text, int line) {
-    return text && text->GetText() == GameString::GetString(line);
-}
-
-}  // namespace
 
 // ---- Home_Move ----
 
@@ -203,7 +201,7 @@ void TutorialController::ShowDoorArrow(engine::Text* text) {
 void TutorialController::ShowClcikMemoryHand(engine::Text* text) {
     if (isShowedClickMemoryHand || !IsShowing(text, LINE_PUT_MEMORY)) return;
     UIPageScene* page = Page();
-    if (!page || !ShowHandOn(*page, "ButtonMemory")) return;
+    if (!page || !ShowHandOnButton(*page, "ButtonMemory")) return;
     page->ShowButton(ButtonType::Button_PutMemory);
     page->SetButtonEnable(ButtonType::Button_PutMemory);
     page->ShowButton(ButtonType::Button_Action);
