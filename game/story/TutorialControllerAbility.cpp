@@ -149,7 +149,7 @@ void TutorialController::TryBubbleTutorial() {
             Lock({{20, 11}, {22, 7}});
             break;
         case 2:
-            // No release first: what steps 1 held stays held, and the box at (18,4) joins it.
+            // No release first: what step 1 held stays held, and the box at (18,4) joins it.
             Show(*this, 130, {{16, 11, DOWN}});
             Lock({{18, 4}, {20, 11}, {22, 7}});
             break;
