@@ -1,1 +1,7 @@
 # Replays of the tutorial levels, run by the game binary through support/CheckAppRun.cmake.
+# Level 24: the TV switch on the slab turns the TV block that closes the way off; the TV page is
+# closed and the level cleared at the tutorial's last step.
+twofold_app_run(App.TutorialTvClearsLevel24ThroughItsTvBlock app-run-tutorial-24
+                -DMAP=24
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-24.input -DFRAMES=1150
+                -DCOMPLETED=ON "-DEXPECT=tutorial.index=3")
