@@ -5,3 +5,9 @@ twofold_app_run(App.TutorialTvClearsLevel24ThroughItsTvBlock app-run-tutorial-24
                 -DMAP=24
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-24.input -DFRAMES=1150
                 -DCOMPLETED=ON "-DEXPECT=tutorial.index=3")
+# Level 16: the inside rocks' page is closed a second into play; the flag's jet cube breaks the
+# wall of inside rocks once the player works the lever in the inside world.
+twofold_app_run(App.TutorialInsideRocksClearsLevel16InTheInsideWorld app-run-tutorial-16
+                -DMAP=16
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-16.input -DFRAMES=1060
+                -DCOMPLETED=ON "-DEXPECT=tutorial.index=2")
