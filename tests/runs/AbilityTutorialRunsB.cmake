@@ -11,3 +11,10 @@ twofold_app_run(App.TutorialInsideRocksClearsLevel16InTheInsideWorld app-run-tut
                 -DMAP=16
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-16.input -DFRAMES=1060
                 -DCOMPLETED=ON "-DEXPECT=tutorial.index=2")
+# Level 22: the flag and the box under and over the zone, the jet cube settling in it, the
+# zone's page closed, the piece, and the cube sinking onto the player in the zone; the walk back
+# left ends the tutorial before the exit.
+twofold_app_run(App.TutorialNoGravityClearsLevel22ThroughItsZone app-run-tutorial-22
+                -DMAP=22
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-22.input -DFRAMES=2900
+                -DCOMPLETED=ON "-DEXPECT=tutorial.index=12")
