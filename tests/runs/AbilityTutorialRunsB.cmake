@@ -18,3 +18,10 @@ twofold_app_run(App.TutorialNoGravityClearsLevel22ThroughItsZone app-run-tutoria
                 -DMAP=22
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-22.input -DFRAMES=2900
                 -DCOMPLETED=ON "-DEXPECT=tutorial.index=12")
+# The same run stopped after the lever's second turn: the settled cube gave the input back, so
+# the player at the lever could work it again and the tutorial went on to the climb.
+twofold_app_run(App.TutorialNoGravityLevel22sSettledCubeGivesTheInputBack app-run-tutorial-22-input
+                -DMAP=22
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-22.input -DFRAMES=1170
+                -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_STATE=PlayerStateSwitch -DPLAYER_X=1440:1500 "-DEXPECT=tutorial.index=6")
