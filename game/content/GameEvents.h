@@ -142,6 +142,9 @@ struct TutorialHintShown {
 // A box gave way during the home chain's first push (EnterTheDoor).
 struct TutorialBoxPushed {};
 
+// The talk bubble shows over the level's first portal (nothing without one).
+struct PortalTalkBubbleShown {};
+
 // The town's key was picked up: the tutorial speaks through the door `delay` seconds later.
 struct TutorialDoorVoiceDue {
     float delay = 0.0f;
@@ -345,9 +348,9 @@ struct ExpandPieceMade {
     Actor* piece = nullptr;
 };
 
-// A one-time mechanic page of an ability tutorial is due: the outside bubble's at once, the
-// others `delay` seconds later.
-enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv };
+// A one-time mechanic page of an ability tutorial is due: the bubble pages and the jet cube's at
+// once, the others `delay` seconds later.
+enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv, BubbleInside, Boom };
 struct MechanicPageDue {
     MechanicPage page = MechanicPage::BubbleOutside;
     float delay = 0.0f;
@@ -403,6 +406,10 @@ struct TutorialHandHidden {};
 // The tip panel shows this one text.
 struct LevelTipShown {
     std::string tip;
+};
+// The tip panel shows these texts one after the other.
+struct LevelTipsShown {
+    std::vector<std::string> tips;
 };
 
 // The emote bubble shows this sprite at pos (px) on the actor's rectangle.

@@ -100,9 +100,10 @@ void ActorManager::CreatMemoryPoint() {
     Cell cell = CellOfPos(playerPos - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
 
     if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
-        // TODO(wire): the step's tips (texts 128, 40, 41) and hiding the story's memory images,
-        // when the level page and the story scenes offer them.
+        // TODO(wire): the story scene's memory pictures go too, once the story scenes show them.
         EventHub::Raise(LevelDialogHidden{true});
+        EventHub::Raise(LevelTipsShown{
+            {GameString::GetString(128), GameString::GetString(40), GameString::GetString(41)}});
         EventHub::Raise(LevelDialogShown{GameString::GetString(42)});
         for (const char* event : {"Tutorial38", "Tutorial39", "Tutorial40", "Tutorial41"})
             EventHub::Raise(AnalyticsEvent{event});

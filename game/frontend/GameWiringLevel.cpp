@@ -50,6 +50,13 @@
 
 namespace twofold::wiring {
 
+namespace {
+
+// The talk bubble's height over the portal it points at, px.
+constexpr float PORTAL_BUBBLE_HEIGHT = 50.0f;
+
+}  // namespace
+
 // What the level's objects and the player tell the pages above them.
 void WireObjectsAndPlayer() {
     EventHub::Subscribe<EditorMemoryPointUsed>([](const EditorMemoryPointUsed&) {
@@ -68,6 +75,12 @@ void WireObjectsAndPlayer() {
         switch (event.page) {
             case MechanicPage::BubbleOutside:
                 detail->ShowDetail({DetailType::bubble_outside});
+                break;
+            case MechanicPage::BubbleInside:
+                detail->ShowDetail({DetailType::bubble_inside});
+                break;
+            case MechanicPage::Boom:
+                detail->ShowDetail({DetailType::boom});
                 break;
             case MechanicPage::DamageableOutside:
                 detail->Invoke("ShowDamageableOutsideDetail", event.delay,
@@ -121,6 +134,7 @@ void WireLevelObjects() {
     });
     OnLevelPage(+[](UIPageScene& page, const TutorialHandHidden&) { page.HideHand(); });
     OnLevelPage(+[](UIPageScene& page, const LevelTipShown& e) { page.ShowTip(e.tip); });
+    OnLevelPage(+[](UIPageScene& page, const LevelTipsShown& e) { page.ShowTip(e.tips); });
     OnLevelPage(+[](UIPageScene& page, const EventBubbleShown& e) {
         if (e.actor) page.ShowEventBG(e.actor->GetRectTransform(), e.pos, e.spriteName);
     });
@@ -133,6 +147,13 @@ void WireLevelObjects() {
     OnLevelPage(
         +[](UIPageScene& page, const TutorialLocksReleased&) { page.ShowTutorialUnLockAll(); });
     OnLevelPage(+[](UIPageScene& page, const RestartDialogShown&) { page.ShowRestartDialog(); });
+    OnLevelPage(+[](UIPageScene& page, const PortalTalkBubbleShown&) {
+        ActorManager::ActorList& portals =
+            ActorManager::GetInstance()->GetAbilityActors(AbilityType::PORTAL);
+        if (portals.empty() || !portals.front().Get()) return;
+        page.ShowEventBG_Dot(portals.front().Get()->GetRectTransform(),
+                             {0.0f, PORTAL_BUBBLE_HEIGHT});
+    });
 }
 
 namespace {

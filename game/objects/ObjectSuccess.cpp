@@ -38,7 +38,8 @@ void ObjectSuccess::CheckTalkDialog() {
         EventHub::Raise(EventBubbleHidden{});
         return;
     }
-    // TODO(wire): with a portal, UIPageScene::ShowEventBG_Dot 50 px above the first portal.
+    // Every piece taken: the outside world points the player at the portal.
+    EventHub::Raise(PortalTalkBubbleShown{});
 }
 
 }  // namespace twofold

@@ -24,6 +24,8 @@ namespace {
 
 constexpr float PICK_SIZE = 40.0f;  // px, the trigger's side
 constexpr const char* DEFAULT_EFFECT = "ef_";
+// The door speaks this long (scaled s) after the town's key is taken.
+constexpr float DOOR_VOICE_DELAY = 3.0f;
 
 int TutorialIndex() {
     const TutorialState* tutorial = TutorialState::Current();
@@ -109,8 +111,7 @@ void Pickable::Pick(engine::GameObject* object) {
             GameData::isFinishBubbleTuorial = true;
         if (MapDataUtils::IsCanDoNogravityTutorial() && TutorialIndex() == 8)
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 9});
-        // TODO(wire): outside, with a portal, UIPageScene::ShowEventBG_Dot 50 px above the
-        // first portal.
+        if (!IsInside()) EventHub::Raise(PortalTalkBubbleShown{});
         letter = "F";
     } else if (selfActor->IsExistAbility(AbilityType::OBJECTINSIDE)) {
         if (TutorialState::IsInTutorialNow(TutorialType::EnterTheDoor)) {
@@ -120,16 +121,16 @@ void Pickable::Pick(engine::GameObject* object) {
             EventHub::Raise(AnalyticsEvent{"Tutorial29"});
         } else if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1)) {
             HideTutorialArrow();
-            // TODO(wire): UIPageScene::ShowEventBG_Dot 50 px above the first portal (when the
-            // level has one), and TutorialController's "AfterDoorVoice" step 3 s later (scaled).
+            EventHub::Raise(PortalTalkBubbleShown{});
+            EventHub::Raise(TutorialDoorVoiceDue{DOOR_VOICE_DELAY});
             if (PlayerBody* player = PlayerBody::Current()) player->TryIdle();
             EventHub::Raise(InputIgnoreSet{true, true});
             EventHub::Raise(AnalyticsEvent{"Tutorial12"});
         }
         if (MapDataUtils::IsCanDoBubbleTutorial() && TutorialIndex() == 3)
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 4});
-        // TODO(wire): on the jet-cube tutorial's map at step 10, UIPageDetail::ShowDetail of the
-        // boom page (DetailType 10).
+        if (MapDataUtils::IsCanDoBoomTutorial() && TutorialIndex() == 10)
+            EventHub::Raise(MechanicPageDue{MechanicPage::Boom});
         PlaySound(SoundType::pickable_objectinside);
         EventHub::Raise(LevelDataChanged{});
         letter = "K";

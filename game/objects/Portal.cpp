@@ -422,7 +422,7 @@ void Portal::AfterStepOut(PlayerBody* player) {
     const TutorialState* tutorial = TutorialState::Current();
     if (!tutorial) return;
     if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1)) {
-        EventHub::Raise(LevelDialogHidden{false});
+        EventHub::Raise(LevelDialogHidden{true});
         EventHub::Raise(TutorialTried{TutorialType::Stroy_2});
     } else if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
         EventHub::Raise(TutorialTried{TutorialType::Stroy_6});
@@ -431,7 +431,7 @@ void Portal::AfterStepOut(PlayerBody* player) {
         if (tutorial->indexOfTutorial == 5) {
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 6});
         } else if (tutorial->indexOfTutorial == 4) {
-            // TODO(wire): UIPageDetail::ShowDetail of bubble_inside (9).
+            EventHub::Raise(MechanicPageDue{MechanicPage::BubbleInside});
         }
     }
 }

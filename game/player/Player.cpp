@@ -156,8 +156,18 @@ void Player::FixedTick() {
 
 // ---- input ----
 
+namespace {
+
+// The running tutorial's ban of that kind; none without a tutorial.
+bool IsTutorialBan(bool TutorialState::*ban) {
+    const TutorialState* tutorial = TutorialState::Current();
+    return tutorial && tutorial->*ban;
+}
+
+}  // namespace
+
 void Player::OnTouchMove(engine::Vector2 value) {
-    // TODO(wire): TutorialController::IsForbidMove() ignores the input first.
+    if (IsTutorialBan(&TutorialState::isForbidMove)) return;
     if (GetHealth() <= 0) return;
     if (IsInState(PlayerStatePush::GetInstance()) && !(value == forward)) return;
     if (IsInState(PlayerStateFall::GetInstance()) &&
@@ -201,7 +211,7 @@ void Player::TryJump() {
 
 void Player::TrySecondJump() {
     EnsureStateMachine();
-    // TODO(wire): TutorialController::IsForbidSecondJump() refuses too.
+    if (IsTutorialBan(&TutorialState::isForbidSecondJump)) return;
     if (IsCanJump()) stateMachine->ChangeState(PlayerStateSecondJump::GetInstance());
 }
 
@@ -253,7 +263,7 @@ void Player::TryReborn() {
 }
 
 bool Player::IsCanJump() {
-    // TODO(wire): TutorialController::IsForbidJump() refuses too.
+    if (IsTutorialBan(&TutorialState::isForbidJump)) return false;
     if (GetHealth() <= 0) return false;
     if (IsPushingSomeThing()) return false;
     // Something resting on the head holds the player down.

@@ -24,9 +24,6 @@ namespace twofold {
 namespace {
 
 constexpr float READ_SCENE_DETAIL_DELAY = 1.0f;  // s
-// The hand sits this far from its button's anchored position (x scaled by the screen's ratio).
-constexpr float HAND_OFFSET_X = 960.0f;
-constexpr float HAND_OFFSET_Y = -540.0f;
 
 using Gate = bool (*)();
 using TryStep = void (TutorialController::*)();
@@ -48,13 +45,6 @@ void TryAbilityTutorials(TutorialController* tutorial, const AbilityTutorial* fi
 
 std::string Line(int index) {
     return GameString::GetString(index);
-}
-
-std::vector<std::string> Lines(std::initializer_list<int> indices) {
-    std::vector<std::string> lines;
-    for (int i : indices)
-        lines.push_back(Line(i));
-    return lines;
 }
 
 bool IsOnHomeMap(const UIPageScene* page) {
@@ -159,22 +149,6 @@ void TutorialController::DoTutorial(bool isShowDialog, const std::string& textDi
     page->ShowTutorialArrow(isShowArrow, arrowPos, arrowTowardDir);
 }
 
-namespace {
-
-// The pointing hand on the level page's button of that name, then the button shown.
-void ShowHandOnButton(UIPageScene& page, std::string_view buttonName, ButtonType type) {
-    if (MyButton* button = page.GetMyButton(buttonName)) {
-        if (engine::RectTransform* rect = button->GetRectTransform()) {
-            const engine::Vector2 pos = UIUtils::GetPosition(rect);
-            page.ShowHandClick(
-                {pos.x + HAND_OFFSET_X * MathUtil::GetRealScreenRatio(), pos.y + HAND_OFFSET_Y});
-        }
-    }
-    page.ShowButton(type);
-}
-
-}  // namespace
-
 void TutorialController::TryTutorial(TutorialType type) {
     if (!GameData::isPlayFromTutorial) {
         if (RunMode::isPlayingFromEditor || GameSetting::IS_HIDE_ALL_TUTORIAL ||
@@ -200,7 +174,10 @@ void TutorialController::TryTutorial(TutorialType type) {
         case TutorialType::Home_Door:
             if (!isHomeStep) return;
             DoTutorial(true, true, false, true, true, Line(3), false, "", nullptr, true);
-            if (page) ShowHandOnButton(*page, "ButtonAction", ButtonType::Button_Action);
+            if (page) {
+                ShowHandOnButton(*page, "ButtonAction");
+                page->ShowButton(ButtonType::Button_Action);
+            }
             break;
         case TutorialType::Home_Eagle:
             if (!isHomeStep) return;
@@ -212,7 +189,10 @@ void TutorialController::TryTutorial(TutorialType type) {
         case TutorialType::Home_Jump:
             if (!isHomeStep) return;
             DoTutorial(false, true, false, true, true, Line(6), false, "", nullptr, true);
-            if (page) ShowHandOnButton(*page, "ButtonJump", ButtonType::Button_Jump);
+            if (page) {
+                ShowHandOnButton(*page, "ButtonJump");
+                page->ShowButton(ButtonType::Button_Jump);
+            }
             break;
         case TutorialType::Home_SecondJump:
             if (!isHomeStep) return;
@@ -236,8 +216,8 @@ void TutorialController::TryTutorial(TutorialType type) {
             story(3);
             break;
         case TutorialType::EnterTheDoor:
-            DoTutorial(false, false, false, true, true, Line(30), true, Lines({28, 29}), nullptr,
-                       false);
+            DoTutorial(false, false, false, true, true, Line(30), true,
+                       std::vector<std::string>{Line(28), Line(29)}, nullptr, false);
             break;
         case TutorialType::Stroy_5:
             story(4);
@@ -246,24 +226,24 @@ void TutorialController::TryTutorial(TutorialType type) {
             DoTutorial(true, true, true, false, true, Line(35), true, Line(34), nullptr, true);
             break;
         case TutorialType::PutMemory_2:
-            DoTutorial(false, false, false, false, true, Line(39), true, Lines({36, 37}), nullptr,
-                       false);
+            DoTutorial(false, false, false, false, true, Line(39), true,
+                       std::vector<std::string>{Line(36), Line(37)}, nullptr, false);
             renewScene();
             break;
         case TutorialType::Stroy_6:
             story(5);
             break;
         case TutorialType::GetPiece:
-            DoTutorial(false, false, false, false, true, Line(46), true, Lines({43, 44, 45}),
-                       nullptr, false);
+            DoTutorial(false, false, false, false, true, Line(46), true,
+                       std::vector<std::string>{Line(43), Line(44), Line(45)}, nullptr, false);
             renewScene();
             break;
         case TutorialType::Stroy_7:
             story(6);
             break;
         case TutorialType::EagleBack:
-            DoTutorial(false, false, false, false, true, Line(48), true, Lines({4, 47}), nullptr,
-                       false);
+            DoTutorial(false, false, false, false, true, Line(48), true,
+                       std::vector<std::string>{Line(4), Line(47)}, nullptr, false);
             renewScene();
             break;
         default:

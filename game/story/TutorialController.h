@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -176,6 +177,8 @@ class TutorialController : public BaseBehaviour {
     void TickAbilityTutorials();
     // The home steps' sleep set-up (TutorialControllerHome.cpp).
     void SetUpSleep(UIPageScene& page);
+    // The pointing hand by the level page's button of that name; false while the page lacks it.
+    static bool ShowHandOnButton(UIPageScene& page, std::string_view buttonName);
 
     static engine::Ref<TutorialController> instance;
     static inline TutorialType startTutorial = TutorialType::Null;
@@ -185,6 +188,9 @@ class TutorialController : public BaseBehaviour {
     // TutorialState::Current() while this is the registered controller.
     TutorialState state;
     std::optional<std::vector<engine::Vector2>> posSave;
+    // How many boxes the first SaveScene since the list was last cleared wrote: where the
+    // memory points' entries begin. None for a list made by AddSavePos alone.
+    std::optional<int> savedBoxCount;
     bool isAfterPushingBox = false;
     bool isShowedDoorArrow = false;
     bool isShowedClickMemoryHand = false;

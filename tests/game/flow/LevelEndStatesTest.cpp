@@ -325,6 +325,8 @@ TEST(LevelEndStates, RestartBranches) {
         }
         const twofold::test::LevelFlow level = twofold::test::OpenLevelFlow(t, c.mapID, 1);
         if (c.tutorialType != TutorialType::Null) level.tutorial->TryTutorial(c.tutorialType);
+        // What the restart shows, not what the step showed as it began.
+        level.page->HideDialog(false);
         level.tutorial->SetIndexOfTutorial(5);
         GameDataController* data = GameDataController::GetInstance();
         data->SetTimePutMemory(-100.0);

@@ -172,6 +172,9 @@ TEST(Pushable, OnlyInTheDoorTutorialDoesAPushThatMovesTheBoxReachTheTutorial) {
         auto* tutorial = engine::GameObject::Create("TutorialController")
                              ->AddComponent<twofold::TutorialController>();
         if (isDoorTutorial) tutorial->TryTutorial(twofold::TutorialType::EnterTheDoor);
+        // The step's tips answered: they hold all input while they show.
+        if (twofold::UIPageScene* page = twofold::GameController::GetUIPageScene())
+            page->HideTip(true);
         ASSERT_TRUE(level.PushAndLetGoAfter(20.0f));
         EXPECT_EQ(tutorial->GetIsAfterPushingBox(), isDoorTutorial);
     }

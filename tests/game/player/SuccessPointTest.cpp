@@ -345,9 +345,12 @@ TEST_F(SuccessPointTest, EagleBackTutorialWaitsForTheTip) {
 
 TEST_F(SuccessPointTest, EagleBackAtASeenLevelEndsTheTutorialsAndOpensTheWorldMap) {
     StartReady(3);
-    GameData::isShowedCG[2] = true;
     tutorial->TryTutorial(twofold::TutorialType::EagleBack);
     ASSERT_TRUE(tutorial->IsInTutorialType(twofold::TutorialType::EagleBack));
+    // The step's own tips answered. Its texts read the saved settings first, so the seen
+    // level is marked after it.
+    if (twofold::UIPageScene* page = twofold::GameController::GetUIPageScene()) page->HideTip(true);
+    GameData::isShowedCG[2] = true;
     point->OnSuccess();
     EXPECT_TRUE(GameData::isFinishAllTutorial);
     EXPECT_EQ(tutorial->GetCurTutorialType(), twofold::TutorialType::Null);
