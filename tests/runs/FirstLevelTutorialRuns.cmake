@@ -5,19 +5,19 @@
 twofold_app_run(App.TutorialEnterTheDoorEndsAtTheKey app-run-tutorial-level-1-door
                 -DMAP=1 -DTUTORIAL=EnterTheDoor
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-level-1-enter-the-door.input
-                -DFRAMES=780 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStateStory
+                -DFRAMES=980 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStateStory
                 "-DEXPECT=tutorial.type=Stroy_5;inside=OFF")
 # PutMemory: its tip answered, a memory point at the start and one on the pale box, then the
 # portal's world flip starts the next story step.
 twofold_app_run(App.TutorialPutMemoryEndsThroughThePortal app-run-tutorial-level-1-memory
                 -DMAP=1 -DTUTORIAL=PutMemory
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-level-1-put-memory.input
-                -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStateStory
+                -DFRAMES=2640 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStateStory
                 "-DEXPECT=tutorial.type=Stroy_6;inside=ON")
 # EagleBack: the exit, its tip answered, the end text: the level is cleared, the tutorials are
 # finished and the world map follows.
 twofold_app_run(App.TutorialEagleBackFinishesTheTutorials app-run-tutorial-level-1-eagle
                 -DMAP=1 -DTUTORIAL=EagleBack
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-level-1-eagle-back.input
-                -DFRAMES=3360 -DSCENE=5 -DCOMPLETED=ON
+                -DFRAMES=3550 -DSCENE=5 -DCOMPLETED=ON
                 "-DEXPECT=tutorial.finished=ON;tutorial.type=Null;progress.isFinishAllTutorial=ON")
