@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,14 @@ std::string ReadSource(const std::string& file) {
     return text.value_or("");
 }
 
+// Whether a memory point stands in the level.
+bool IsAMemoryPointShown() {
+    for (const auto& point :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::MEMORYPOINT))
+        if (ActorManager::IsLive(point) && point->IsShowingGameObject()) return true;
+    return false;
+}
+
 // Whether every picture piece of the level is hidden (taken).
 bool IsEveryPieceTaken() {
     const auto& pieces = ActorManager::GetInstance()->GetAbilityActors(AbilityType::OBJECTSUCCESS);
@@ -50,8 +59,14 @@ bool IsEveryPieceTaken() {
     return true;
 }
 
-TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesTheWorldMap) {
+TEST(FirstLevelReplay, TheRecordedRunTakesTheKeyFlipsTheWorldTakesThePieceAndReachesTheWorldMap) {
+#ifndef TWOFOLD_SPRITE_ATLAS_DIR
+    GTEST_SKIP() << "the build makes no sprite atlases, and the memory point needs them";
+#else
     twofold::test::TestEngine t(1.0 / 60.0);
+    // The player's put animation makes the memory point on its frame.
+    std::filesystem::copy(TWOFOLD_SPRITE_ATLAS_DIR, t.AssetsFolder() / "SpriteAtlas",
+                          std::filesystem::copy_options::recursive);
 
     twofold::MapFileError error;
     const auto map =
@@ -75,12 +90,13 @@ TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesT
     // The frame each milestone was first seen at, -1 if never.
     int pieceTaken = -1;
     int keyTaken = -1;
+    int memoryPut = -1;
     int wentInside = -1;
     int completed = -1;
     int chapterBoard = -1;
     int worldMap = -1;
     int lowestHealth = 1;
-    for (int frame = 0; frame < 900 && worldMap < 0; ++frame) {
+    for (int frame = 0; frame < 1900 && worldMap < 0; ++frame) {
         t.RunFrames(1);
         if (t.Get().Scenes().ActiveSceneIndex() == SceneHelper::SCENE_WORLD) {
             worldMap = frame;
@@ -91,6 +107,7 @@ TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesT
         lowestHealth = std::min(lowestHealth, controller->GetPlayer()->GetHealth());
         if (pieceTaken < 0 && IsEveryPieceTaken()) pieceTaken = frame;
         if (keyTaken < 0 && !ActorManager::GetInstance()->IsRemainInsideObject()) keyTaken = frame;
+        if (memoryPut < 0 && IsAMemoryPointShown()) memoryPut = frame;
         if (wentInside < 0 && GameController::IsInside()) wentInside = frame;
         if (completed < 0 && twofold::SuccessPoint::isSuccessed) completed = frame;
         if (chapterBoard < 0 &&
@@ -100,14 +117,17 @@ TEST(FirstLevelReplay, TheRecordedRunTakesThePieceEntersTheExitInsideAndReachesT
 
     EXPECT_GE(pieceTaken, 0) << "the piece lies on the run's way";
     EXPECT_GE(keyTaken, 0) << "the key lies on the run's way";
-    EXPECT_GT(wentInside, pieceTaken) << "the world flip comes after the piece";
+    EXPECT_GE(memoryPut, 0) << "the run puts a memory point on the pale box";
     EXPECT_GT(wentInside, keyTaken) << "the portal waits for the key";
-    EXPECT_GT(completed, wentInside) << "the exit lets the player through inside only";
+    EXPECT_GT(wentInside, memoryPut) << "the memory point is the way back up inside";
+    EXPECT_GT(pieceTaken, wentInside) << "the piece is taken on the way back, inside";
+    EXPECT_GT(completed, pieceTaken) << "the exit waits for the piece";
     EXPECT_EQ(chapterBoard, completed) << "a first clear shows the chapter board";
     EXPECT_GT(worldMap, chapterBoard) << "Return leaves the board for the world map";
     EXPECT_EQ(lowestHealth, 1);
     EXPECT_EQ(GameData::curLevel, 1) << "the story moves on past level 1";
     EXPECT_TRUE(GameData::isShowedCG[0]);
+#endif
 }
 
 }  // namespace
