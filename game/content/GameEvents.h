@@ -581,4 +581,12 @@ struct CatalogueAnimationAdded {
     AbilityType type = AbilityType::FRAMEANIMATION;
 };
 
+// No-gravity tutorial
+
+// The lever of the no-gravity tutorial's firing step blocked all input until a jet cube settles
+// in a zone; the block is lifted `limit` seconds (scaled) later if none does, and at a restart.
+struct NogravityInputBlocked {
+    float limit = 0.0f;
+};
+
 }  // namespace twofold

@@ -20,7 +20,9 @@
 #include "game/content/ItemsData.h"
 #include "game/content/MapCover.h"
 #include "game/content/MapData.h"
+#include "game/content/MapDataUtils.h"
 #include "game/content/ReadMapUtils.h"
+#include "game/content/TutorialState.h"
 #include "game/content/UserInfo.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -53,6 +55,7 @@
 #include "game/online/NetworkController.h"
 #include "game/online/PushHelper.h"
 #include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
 #include "game/story/HomeFindYourSelf.h"
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
@@ -307,6 +310,32 @@ void WireTutorial() {
     });
     EventHub::Subscribe<VideoPlayEnded>(
         [](const VideoPlayEnded&) { VideoController::GetInstance()->OnVideoPlayEnd(); });
+
+    // No-gravity tutorial: the firing step's input block ends when a jet cube settles in a zone
+    // (step 5), or else after its limit or at a restart, so that the level never stays deaf.
+    // The input controller owns the timer, so it ends with what it would unblock.
+    static constexpr const char* LIFT_NOGRAVITY_BLOCK = "LiftNogravityInputBlock";
+    EventHub::Subscribe<NogravityInputBlocked>([](const NogravityInputBlocked& event) {
+        InputController* input = InputController::GetInstance();
+        if (!input) return;
+        input->CancelInvoke(LIFT_NOGRAVITY_BLOCK);
+        input->Invoke(LIFT_NOGRAVITY_BLOCK, event.limit, [input] {
+            if (MapDataUtils::IsCanDoNogravityTutorial() &&
+                TutorialState::CurIndexOfTutorial() == 4)
+                input->SetIsIngoreAllInput(false);
+        });
+    });
+    EventHub::Subscribe<AbilityTutorialStepped>([](const AbilityTutorialStepped& event) {
+        if (event.tutorial != AbilityTutorial::Nogravity || event.index != 5) return;
+        if (InputController* input = InputController::GetInstance())
+            input->CancelInvoke(LIFT_NOGRAVITY_BLOCK);
+    });
+    EventHub::Subscribe<LevelRestartEvent>([](const LevelRestartEvent&) {
+        InputController* input = InputController::GetInstance();
+        if (!input || !input->IsInvoking(LIFT_NOGRAVITY_BLOCK)) return;
+        input->CancelInvoke(LIFT_NOGRAVITY_BLOCK);
+        input->SetIsIngoreAllInput(false);
+    });
 }
 
 void WireOnline() {

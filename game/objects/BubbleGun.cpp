@@ -34,8 +34,10 @@ bool IsAtTutorialBox() {
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::PUSHABLEHIDEINSIDE)) {
         if (!ActorManager::IsLive(entry)) continue;
         const engine::Vector3 cell = MathUtil::GetGirdByImage(entry->GetImage());
-        return engine::Mathf::TruncToInt(cell.x) == TUTORIAL_BOX_COL &&
-               engine::Mathf::TruncToInt(cell.y) == TUTORIAL_BOX_ROW;
+        // Any such box will do, not only the first in the list.
+        if (engine::Mathf::TruncToInt(cell.x) == TUTORIAL_BOX_COL &&
+            engine::Mathf::TruncToInt(cell.y) == TUTORIAL_BOX_ROW)
+            return true;
     }
     return false;
 }

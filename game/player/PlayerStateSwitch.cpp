@@ -30,6 +30,8 @@ constexpr int ANIMATION_TV = 15;
 // Closer than this to the target counts as arrived from either side.
 constexpr float ARRIVE_DISTANCE = 10.0f;  // px
 constexpr float TV_DETAIL_DELAY = 2.2f;   // s
+// The no-gravity tutorial's input block gives up when no jet cube settles within this.
+constexpr float NOGRAVITY_BLOCK_LIMIT = 10.0f;  // s, scaled
 const engine::Vector2 RIGHT{1.0f, 0.0f};
 const engine::Vector2 LEFT{-1.0f, 0.0f};
 
@@ -74,6 +76,7 @@ void CheckTutorials() {
         if (tutorial->indexOfTutorial == 4) {
             if (InputController* input = InputController::GetInstance())
                 input->SetIsIngoreAllInput(true);
+            EventHub::Raise(NogravityInputBlocked{NOGRAVITY_BLOCK_LIMIT});
         } else if (tutorial->indexOfTutorial == 5) {
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Nogravity, 6});
         }
