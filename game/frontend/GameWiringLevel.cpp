@@ -69,6 +69,9 @@ void WireObjectsAndPlayer() {
             case MechanicPage::BubbleOutside:
                 detail->ShowDetail({DetailType::bubble_outside});
                 break;
+            case MechanicPage::BubbleInside:
+                detail->ShowDetail({DetailType::bubble_inside});
+                break;
             case MechanicPage::DamageableOutside:
                 detail->Invoke("ShowDamageableOutsideDetail", event.delay,
                                [detail] { detail->ShowDamageableOutsideDetail(); });

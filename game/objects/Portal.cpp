@@ -431,7 +431,7 @@ void Portal::AfterStepOut(PlayerBody* player) {
         if (tutorial->indexOfTutorial == 5) {
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 6});
         } else if (tutorial->indexOfTutorial == 4) {
-            // TODO(wire): UIPageDetail::ShowDetail of bubble_inside (9).
+            EventHub::Raise(MechanicPageDue{MechanicPage::BubbleInside, 0.0f});
         }
     }
 }
