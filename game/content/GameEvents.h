@@ -347,7 +347,7 @@ struct ExpandPieceMade {
 
 // A one-time mechanic page of an ability tutorial is due: the outside bubble's at once, the
 // others `delay` seconds later.
-enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv, BubbleInside };
+enum class MechanicPage { BubbleOutside, DamageableOutside, Laser, Tv, BubbleInside, Boom };
 struct MechanicPageDue {
     MechanicPage page = MechanicPage::BubbleOutside;
     float delay = 0.0f;

@@ -72,6 +72,9 @@ void WireObjectsAndPlayer() {
             case MechanicPage::BubbleInside:
                 detail->ShowDetail({DetailType::bubble_inside});
                 break;
+            case MechanicPage::Boom:
+                detail->ShowDetail({DetailType::boom});
+                break;
             case MechanicPage::DamageableOutside:
                 detail->Invoke("ShowDamageableOutsideDetail", event.delay,
                                [detail] { detail->ShowDamageableOutsideDetail(); });

@@ -128,8 +128,8 @@ void Pickable::Pick(engine::GameObject* object) {
         }
         if (MapDataUtils::IsCanDoBubbleTutorial() && TutorialIndex() == 3)
             EventHub::Raise(AbilityTutorialStepped{AbilityTutorial::Bubble, 4});
-        // TODO(wire): on the jet-cube tutorial's map at step 10, UIPageDetail::ShowDetail of the
-        // boom page (DetailType 10).
+        if (MapDataUtils::IsCanDoBoomTutorial() && TutorialIndex() == 10)
+            EventHub::Raise(MechanicPageDue{MechanicPage::Boom, 0.0f});
         PlaySound(SoundType::pickable_objectinside);
         EventHub::Raise(LevelDataChanged{});
         letter = "K";
