@@ -13,3 +13,10 @@ twofold_app_run(App.TutorialRocksOutsideClearsLevel11 app-run-tutorial-11
                 -DMAP=11
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-11.input -DFRAMES=1600
                 -DSCENE=5 -DCOMPLETED=ON "-DEXPECT=tutorial.index=3")
+# Level 6 from a fresh data folder: the jet-cube tutorial's eleven steps in order (the flag to
+# its place, the lever, the box into the pit, the flag to the platform, the lever twice, the key
+# and its page) and the level cleared over the flag and its cube; the chapter's end plays on.
+twofold_app_run(App.TutorialJetCubeClearsLevel6OverTheFlagAndItsCube app-run-tutorial-6
+                -DMAP=6
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-6.input -DFRAMES=2300
+                -DCOMPLETED=ON -DSTATE=GameControllerStateCG "-DEXPECT=tutorial.index=11")
