@@ -20,3 +20,10 @@ twofold_app_run(App.TutorialJetCubeClearsLevel6OverTheFlagAndItsCube app-run-tut
                 -DMAP=6
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-6.input -DFRAMES=2300
                 -DCOMPLETED=ON -DSTATE=GameControllerStateCG "-DEXPECT=tutorial.index=11")
+# Level 6: pushing on against the flag once it is in its place moves nothing, since the
+# tutorial's lock holds it: the player stays at the flag's left, one cell short of the pit.
+twofold_app_run(App.TutorialJetCubeLockHoldsTheFlagInItsPlace app-run-tutorial-6-lock
+                -DMAP=6
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-6-lock.input -DFRAMES=340
+                -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_X=480:560 "-DEXPECT=tutorial.index=2")
