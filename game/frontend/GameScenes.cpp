@@ -21,6 +21,7 @@
 #include "game/online/AndroidHelper.h"
 #include "game/online/PushHelper.h"
 #include "game/story/TutorialController.h"
+#include "game/story/UITutorial.h"
 #include "game/ui/LoadingImg.h"
 #include "game/ui/UIUtils.h"
 
@@ -115,6 +116,8 @@ void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics) {
     engine::Resources& resources = engine.GetResources();
     resources.RegisterTemplate(AudioController::TEMPLATE_PATH, AudioController::BuildTemplate);
     resources.RegisterTemplate(LoadingImg::PREFAB_PATH, LoadingImg::BuildTemplate);
+    // The how-to strip.
+    resources.RegisterTemplate(UITutorial::PREFAB_PATH, UITutorial::BuildTemplate);
 }
 
 }  // namespace twofold
