@@ -20,6 +20,7 @@ constexpr engine::Vector2 PANEL_SIZE{1800.0f, 1000.0f};  // px
 constexpr engine::Vector2 VIEW_SIZE{UITutorial::PAGE_WIDTH, 860.0f};
 constexpr engine::Vector2 PAGE_SIZE{1440.0f, 840.0f};
 constexpr engine::Vector2 BUTTON_SIZE{120.0f, 120.0f};
+constexpr engine::Vector2 ICON_SIZE{240.0f, 240.0f};
 constexpr float BUTTON_X = 830.0f;  // px from the panel's centre, outside the view
 
 engine::Image* PhoneImage(engine::GameObject* object, const std::string& spriteName) {
@@ -51,12 +52,18 @@ engine::GameObject* UITutorial::BuildTemplate() {
     engine::GameObject* view = UIUtils::CreatePlaced("ViewTutorial", root, VIEW_SIZE);
     view->AddComponent<engine::Mask>();
     engine::GameObject* content = UIUtils::CreatePlaced("Content", view, VIEW_SIZE);
+    // Each page shows the touch control it teaches: walking, jumping, the memory point.
+    const char* icons[PAGE_COUNT] = {"dir_bg", "btn_jump_up", "btn_soul"};
     for (int n = 1; n <= PAGE_COUNT; ++n) {
         const std::string name = "ImageTutorial" + std::to_string(n);
         const float x = PAGE_WIDTH * static_cast<float>(n - 1);
         engine::GameObject* page =
             UIUtils::CreatePlaced(name.c_str(), content, PAGE_SIZE, {x, 0.0f});
         PhoneImage(page, "tutorial_page_" + std::to_string(n))->SetRaycastTarget(false);
+        // The direction pad is twice as wide as it is high.
+        const engine::Vector2 iconSize{ICON_SIZE.x * (n == 1 ? 2.0f : 1.0f), ICON_SIZE.y};
+        engine::GameObject* icon = UIUtils::CreatePlaced("ImageTutorialIcon", page, iconSize);
+        PhoneImage(icon, icons[n - 1])->SetRaycastTarget(false);
     }
 
     engine::Button* left = UIUtils::CreatePhoneButton("ButtonTutorialLMove", root, BUTTON_SIZE,
