@@ -29,7 +29,7 @@ class UITutorial : public engine::Component {
     UITutorial(const UITutorial& other) = default;
     ENGINE_CLONEABLE(UITutorial)
 
-    // Builds the template of PREFAB_PATH: an inactive panel "UITutorial" with its board, the
+    // Builds the template of PREFAB_PATH: the panel "UITutorial" with its board, the
     // masked view over the strip "Content" of the pictures "ImageTutorial1".."ImageTutorial3",
     // the buttons "ButtonTutorialLMove" and "ButtonTutorialRMove", and this component wired to
     // them. For Resources::RegisterTemplate.
