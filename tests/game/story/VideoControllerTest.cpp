@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/content/GameString.h"
@@ -185,6 +187,26 @@ TEST(VideoControllerTest, TheSceneControllerIsTheLastOneMadeAndNoneOnceItIsGone)
     engine::DestroyImmediate(second->GetGameObject());
     EXPECT_EQ(VideoController::GetInstance(), nullptr);
     EXPECT_EQ(first->videoPlayers[9]->GetUrl(), "Video/CG10.mp4");
+}
+
+// The placeholders the build generates: each of the ten plays 2 s over its own still.
+TEST(VideoControllerAssets, EveryVideoHasItsPlaceholderOfTwoSecondsWithAStill) {
+#ifdef TWOFOLD_VIDEO_ASSETS_DIR
+    TestEngine t;
+    std::filesystem::copy(TWOFOLD_VIDEO_ASSETS_DIR, t.AssetsFolder() / "Video");
+    VideoController* videos = VideoController::CreatController(nullptr, nullptr);
+    for (int i = 0; i < VideoController::VIDEO_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        engine::VideoPlayer* player = videos->videoPlayers[static_cast<std::size_t>(i)].Get();
+        player->Prepare();
+        ASSERT_TRUE(player->IsPrepared());
+        EXPECT_DOUBLE_EQ(player->GetLength(), 2.0);
+        ASSERT_NE(player->GetTexture(), nullptr);
+        EXPECT_GT(player->GetTexture()->Width(), 16) << "a still, not the missing picture's frame";
+    }
+#else
+    GTEST_SKIP() << "the build does not generate the placeholder videos";
+#endif
 }
 
 }  // namespace
