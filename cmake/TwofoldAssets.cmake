@@ -25,4 +25,4 @@ endforeach()
 add_custom_target(twofold_assets ALL
     DEPENDS ${TWOFOLD_ASSET_COPIES}
     COMMENT "Copying the tracked assets into ${TWOFOLD_BUILD_ASSETS_DIR}")
-add_dependencies(twofold_assets twofold_levels twofold_sounds twofold_atlases)
+add_dependencies(twofold_assets twofold_levels twofold_sounds twofold_atlases twofold_videos)

@@ -158,11 +158,6 @@ struct TutorialsFinished {};
 // The touch page's Back button was pressed; the home gallery closes.
 struct GalleryBackPressed {};
 
-// Video
-
-// The level page's video finished; the video flow decides what follows.
-struct VideoPlayEnded {};
-
 // Level progress
 
 // A level was cleared (before it is recorded); the store channel's bridge reports it.

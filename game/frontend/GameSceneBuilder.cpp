@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/core/MathUtil.h"
@@ -43,6 +44,7 @@
 #include "game/player/CameraConreoller.h"
 #include "game/player/InputController.h"
 #include "game/story/UIPageHomeInside.h"
+#include "game/story/VideoController.h"
 #include "game/ui/ChooseTips.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIPageCommon.h"
@@ -481,7 +483,9 @@ engine::GameObject* BuildGameUIRoot() {
     auto* inGame = CreatePage<UIPageUGCInGame>("UIPageUGCInGame", root);
     inGame->imageTopic = Part("ImageTopic", inGame->GetGameObject())->GetComponent<engine::Image>();
     CreatePage<UIPageDLCSuccess>("UIPageDLCSuccess", root);
-    UIPageVideo::CreatPage(root);
+    // Chapter-end videos: the controller and its ten players, drawn on the video page.
+    UIPageVideo* videoPage = UIPageVideo::CreatPage(root);
+    VideoController::CreatController(root, videoPage->videoDisplay.Get());
     UIPageVideoPad::CreatPage(root);
     UIPageAD::CreatPage(root);
     scene->uiPageUGCAD = UIPageUGCAD::CreatPage(root);

@@ -206,7 +206,9 @@ void WireLevelFlow() {
         });
     });
     On<PlayChapterVideoEvent>([](const PlayChapterVideoEvent& event) {
-        VideoController::GetInstance()->PlayVideo(VideoController::GetVideoIndex(event.mapID));
+        // Chapter-end videos: the game scene's controller, none elsewhere.
+        if (VideoController* videos = VideoController::GetInstance())
+            videos->PlayVideo(VideoController::GetVideoIndex(event.mapID));
     });
 
     On<LevelStartReportEvent>([](const LevelStartReportEvent& event) {
@@ -308,8 +310,6 @@ void WireTutorial() {
     EventHub::Subscribe<GalleryBackPressed>([](const GalleryBackPressed&) {
         if (UIPageHomeInside* home = RootPage<UIPageHomeInside>()) home->HideCG();
     });
-    EventHub::Subscribe<VideoPlayEnded>(
-        [](const VideoPlayEnded&) { VideoController::GetInstance()->OnVideoPlayEnd(); });
 
     // No-gravity tutorial: the firing step's input block ends when a jet cube settles in a zone
     // (step 5), or else after its limit or at a restart, so that the level never stays deaf.

@@ -397,7 +397,9 @@ void UIPageScene::ShowWorldAfterMaskText() {
         }
         return;
     }
+    // The ending's videos: none to chain outside the game scene.
     VideoController* videos = VideoController::GetInstance();
+    if (!videos) return;
     switch (videos->GetPreVideoIndex()) {
         case 5:
             videos->PlayVideo(IsFakeEnding() ? 6 : 7);

@@ -65,7 +65,7 @@ void PlayAndLeaveEverythingSet() {
     MaterialHelper::GetInstance()->LoadAll();
     EffectController::GetInstance()->PlayEffect("ef_", 0.0f, 0.0f, false, false);
     StroyController::GetInstance()->OnEnterStroy1();
-    VideoController::GetInstance()->PlayVideo(0);
+    VideoController::CreatController(nullptr, nullptr)->PlayVideo(0);
     NetworkController::GetInstance()->SetIsPlayNetworkMap(true);
 
     GameData::curLevel = 12;
@@ -112,9 +112,7 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_TRUE(MaterialHelper::IsInstanceNull());
     EXPECT_TRUE(EffectController::IsInstanceNull());
     EXPECT_TRUE(StroyController::IsInstanceNull());
-    EXPECT_TRUE(VideoController::IsInstanceNull());
     EXPECT_TRUE(StroyController::GetInstance()->GetRecentCalls().empty()) << "made afresh";
-    EXPECT_TRUE(VideoController::GetInstance()->GetPlayedVideos().empty()) << "made afresh";
     // The scene singletons went with their objects.
     EXPECT_EQ(GameController::GetInstance(), nullptr);
     EXPECT_EQ(UIRoot::GetInstance(), nullptr);
@@ -123,6 +121,7 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_EQ(CameraConreoller::GetInstance(), nullptr);
     EXPECT_EQ(InputController::GetInstance(), nullptr);
     EXPECT_EQ(TutorialController::GetInstance(), nullptr);
+    EXPECT_EQ(VideoController::GetInstance(), nullptr);
     EXPECT_EQ(TutorialState::Current(), nullptr);
     EXPECT_TRUE(NetworkController::IsInstanceNull());
 

@@ -139,7 +139,7 @@ TEST(VideoControllerTest, VideoIndexOfChapterEndMapsOnly) {
 
 TEST(VideoControllerTest, PlaysTheTenVideosOfTheChaptersAndTheEndingOneAtATime) {
     twofold::test::TestEngine t;
-    VideoController* videos = VideoController::GetInstance();
+    VideoController* videos = VideoController::CreatController(nullptr, nullptr);
     for (int index : {-1, 0, 4, 5, 9, 10}) {
         videos->PlayVideo(index);
         if (!videos->IsPlaying()) continue;
@@ -151,6 +151,10 @@ TEST(VideoControllerTest, PlaysTheTenVideosOfTheChaptersAndTheEndingOneAtATime) 
 }
 
 TEST_F(StoryStateTest, ChapterEndMapPlaysItsVideoOnceAfterFourSeconds) {
+    // Video 1 plays longer than the test looks.
+    t.WriteAsset("Video/CG2.mp4", "not really a video");
+    t.WriteAsset("Video/CG2.duration", "60\n");
+    VideoController::CreatController(nullptr, nullptr);
     StartLevel(12);
     SuccessPoint* point = AddSuccessPoint();
     controller->TryCG();
