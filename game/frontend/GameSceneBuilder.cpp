@@ -519,7 +519,7 @@ void BuildHomeInside(engine::GameObject* root) {
     stand->GetGameObject()->GetRectTransform()->SetAnchoredPosition(HOME_DATA_POS);
 
     engine::GameObject* tip = Laid(TextPart("TextTip", object), {0.0f, 440.0f}, {1600.0f, 80.0f});
-    Styled(tip, 40, engine::TextAnchor::MiddleCenter);
+    Styled(tip, 40, engine::TextAnchor::MiddleCenter)->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     tip->SetActive(false);
 
     // Over the interior; it takes the touches meant for what lies behind it.

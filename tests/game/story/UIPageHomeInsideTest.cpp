@@ -60,13 +60,12 @@ struct Home {
             level.page->GetMyButton(twofold::HUD_BUTTON_NAMES[static_cast<int>(type)]);
         return button && button->GetGameObject()->ActiveSelf();
     }
-    // A touch on a group board, or on a stray button of that name.
+    // A touch on a group board the page wired, or on a stray button of another name.
     void Touch(const std::string& name) {
         engine::Button* button = page->GetButton(name);
-        if (!button) {
-            engine::GameObject* stray = engine::GameObject::CreateUI(name);
-            button = stray->AddComponent<engine::Button>();
-        }
+        const bool isBoard = name.size() == 10 && name[9] >= '1' && name[9] <= '5';
+        EXPECT_EQ(button != nullptr, isBoard) << name;
+        if (!button) button = engine::GameObject::CreateUI(name)->AddComponent<engine::Button>();
         page->OnClick(button);
     }
     const std::vector<int>& Played() const {
