@@ -11,8 +11,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGCInGame.h"
+#include "game/core/Actor.h"
+#include "game/core/ElementHelper.h"
 #include "game/core/MathUtil.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -446,6 +450,113 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     scene->chooseTips = ChooseTips::CreatPanel(common);
 }
 
+// ---- The home interior ----
+// The home-interior page, drawn over the level while the player is inside the home: a dark
+// backdrop; the interior picture (HOMEINSIDE), whose floor lies under the home's birth place
+// (220, -160) with the door on its left, holding the picture stand (HOMEDATA) between them;
+// the gallery's hint line; and the gallery, a horizontal scroll view of the five chapter
+// boards, each a button over its pieces (the level page boards' "cg1".."cg32").
+constexpr engine::Vector2 HOME_INSIDE_POS{0.0f, 12.0f};  // px: its floor's top at -216
+// The stand in the picture's own units (px / IMAGE_SCALE), right of the door, left of the birth.
+constexpr engine::Vector2 HOME_DATA_POS{15.0f, -42.0f};
+constexpr engine::Vector2 GALLERY_BOARD_SIZE{720.0f, 405.0f};  // px, the level board at 3 / 8
+constexpr float GALLERY_BOARD_STEP = 780.0f;                   // px between board centres
+constexpr float GALLERY_BOARD_SCALE = GALLERY_BOARD_SIZE.x / MathUtil::SCENE_WIDTH;
+
+// An actor picture of the Scene atlas whose ability comes from its hand-set number, added when
+// the page first wakes (its object is built inactive).
+engine::Image* HomeActorImage(const char* name, engine::GameObject* parent, const char* spriteName,
+                              AbilityType ability) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, spriteName));
+    image->SetRaycastTarget(false);
+    auto* actor = object->AddComponent<Actor>();
+    actor->abilityExternel = ability;
+    // Part of the game scene, not of a level: the level's registry neither lists nor clears it.
+    actor->isNotGameActor = true;
+    return image;
+}
+
+// One chapter board of the gallery: group `group` (1-5) with `pieces` pieces from `firstCG`.
+void BuildGalleryBoard(engine::GameObject* content, int group, int pieces, int firstCG) {
+    const std::string name = "ImageCGBG" + std::to_string(group);
+    engine::Button* board = ButtonPart(name.c_str(), content);
+    const float x = GALLERY_BOARD_STEP * (static_cast<float>(group) - 3.0f);
+    Laid(board->GetGameObject(), {x, 0.0f}, GALLERY_BOARD_SIZE,
+         pieces == 6 ? "pic_pad_a" : "pic_pad_b");
+    // The level page's slots: the six-piece board's 3 x 2, the seven-piece board's 4 over 3.
+    const engine::Vector2 six[] = {{-560.0f, 200.0f},  {0.0f, 200.0f},  {560.0f, 200.0f},
+                                   {-560.0f, -200.0f}, {0.0f, -200.0f}, {560.0f, -200.0f}};
+    const engine::Vector2 seven[] = {{-660.0f, 180.0f}, {-220.0f, 180.0f},  {220.0f, 180.0f},
+                                     {660.0f, 180.0f},  {-440.0f, -180.0f}, {0.0f, -180.0f},
+                                     {440.0f, -180.0f}};
+    const engine::Vector2 pieceSize =
+        (pieces == 6 ? engine::Vector2{480.0f, 360.0f} : engine::Vector2{400.0f, 300.0f}) *
+        GALLERY_BOARD_SCALE;
+    for (int n = 1; n <= pieces; ++n) {
+        const engine::Vector2 at = (pieces == 6 ? six[n - 1] : seven[n - 1]) * GALLERY_BOARD_SCALE;
+        Laid(Part(std::to_string(n).c_str(), board->GetGameObject()), at, pieceSize,
+             ("cg" + std::to_string(firstCG + n - 1)).c_str());
+    }
+}
+
+void BuildHomeInside(engine::GameObject* root) {
+    engine::GameObject* object = UIUtils::CreateStretched("UIPageHomeInside", root);
+    object->AddComponent<engine::Canvas>();
+    // The parts first: the page finds them when it is created and wires its buttons when it
+    // begins.
+    object->SetActive(false);
+    engine::GameObject* backdrop =
+        Laid(Part("ImageBg", object), {}, {MathUtil::SCENE_WIDTH, MathUtil::SCENE_HEIGHT});
+    backdrop->GetComponent<engine::Image>()->SetColor({0.09f, 0.07f, 0.12f, 1.0f});
+
+    engine::Image* home =
+        HomeActorImage("home_inside_01", object, "home_inside_01", AbilityType::HOMEINSIDE);
+    ElementHelper::SetNativeSize(home);
+    home->GetGameObject()->GetRectTransform()->SetAnchoredPosition(HOME_INSIDE_POS);
+    engine::Image* stand = HomeActorImage("ImageHomeData", home->GetGameObject(),
+                                          "home_inside_stand", AbilityType::HOMEDATA);
+    stand->SetNativeSize();
+    stand->GetGameObject()->GetRectTransform()->SetAnchoredPosition(HOME_DATA_POS);
+
+    engine::GameObject* tip = Laid(TextPart("TextTip", object), {0.0f, 440.0f}, {1600.0f, 80.0f});
+    Styled(tip, 40, engine::TextAnchor::MiddleCenter)->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    tip->SetActive(false);
+
+    // Over the interior; it takes the touches meant for what lies behind it.
+    engine::GameObject* gallery =
+        Laid(Part("GameObjectCGs", object), {}, {MathUtil::SCENE_WIDTH, MathUtil::SCENE_HEIGHT});
+    auto* galleryImage = gallery->GetComponent<engine::Image>();
+    galleryImage->SetColor({0.0f, 0.0f, 0.0f, 0.85f});
+    galleryImage->SetRaycastTarget(true);
+    engine::GameObject* view = Laid(engine::GameObject::CreateUI("Scroll View", gallery),
+                                    {0.0f, -20.0f}, {1600.0f, 480.0f});
+    engine::GameObject* viewport = UIUtils::CreateStretched("Viewport", view);
+    viewport->AddComponent<engine::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    viewport->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
+    engine::GameObject* content = Laid(engine::GameObject::CreateUI("Content", viewport), {},
+                                       {GALLERY_BOARD_STEP * 5.0f, 480.0f});
+    int firstCG = 1;
+    for (const auto& [group, pieces] :
+         {std::pair{1, 6}, std::pair{2, 6}, std::pair{3, 7}, std::pair{4, 6}, std::pair{5, 7}}) {
+        BuildGalleryBoard(content, group, pieces, firstCG);
+        firstCG += pieces;
+    }
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->SetViewport(viewport->GetRectTransform());
+    scroll->SetContent(content->GetRectTransform());
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    CreateImage("ButtonBack", gallery, {0.5f, 0.5f}, {-840.0f, 420.0f}, {120.0f, 120.0f},
+                "btn_back", true)
+        ->GetGameObject()
+        ->AddComponent<MyButton>();
+
+    object->AddComponent<UIPageHomeInside>();
+    object->SetActive(true);
+}
+
 }  // namespace
 
 engine::GameObject* BuildGameUIRoot() {
@@ -460,7 +571,7 @@ engine::GameObject* BuildGameUIRoot() {
     UIUtils::CreateStretched("MovePart", movePart);
     movePart->AddComponent<UIPageMovePart>();
     // Behind the level page's overlays, in front of the level.
-    CreatePage<UIPageHomeInside>("UIPageHomeInside", root);
+    BuildHomeInside(root);
 
     engine::GameObject* page = UIUtils::CreateStretched("UIPageScene", root);
     page->AddComponent<engine::Canvas>();
