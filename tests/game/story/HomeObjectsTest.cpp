@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Image.h"
+#include "game/content/ButtonType.h"
 #include "game/content/GameData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
@@ -31,6 +36,7 @@
 #include "game/story/TownCook.h"
 #include "game/story/TownGod.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/MyButton.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/ProcessState.h"
@@ -230,7 +236,7 @@ TEST_F(HomeObjectsTest, TheDoorLetsOutOnlyAGroundedPlayerFromAnOpenInterior) {
     EXPECT_TRUE(IsDoorSound());
 }
 
-TEST_F(HomeObjectsTest, LeavingByTheDoorMovesTheChainOnToTheEagle) {
+TEST_F(HomeObjectsTest, LeavingByTheDoorMovesTheChainOnAtItsTwoSteps) {
     SetInFirstHomeTutorial();
     auto* door = Place<twofold::HomeDoor>(AbilityType::HOMEDOOR);
     level.tutorial->TryTutorial(TutorialType::Home_Door);
@@ -241,6 +247,19 @@ TEST_F(HomeObjectsTest, LeavingByTheDoorMovesTheChainOnToTheEagle) {
     EXPECT_FALSE(IsInside());
     EXPECT_TRUE(level.tutorial->IsInTutorialType(TutorialType::Home_Eagle));
     EXPECT_TRUE(level.player->IsInState(twofold::PlayerStateIdle::GetInstance()));
+
+    // Leaving during Stroy_3 takes the action button away.
+    level.tutorial->TryTutorial(TutorialType::Stroy_3);
+    ASSERT_TRUE(level.tutorial->IsInTutorialType(TutorialType::Stroy_3));
+    level.page->ShowButton(twofold::ButtonType::Button_Action);
+    twofold::MyButton* button = level.page->GetMyButton("ButtonAction");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetGameObject()->ActiveSelf());
+    level.page->ShowHome();
+    door->DoAction();
+    EXPECT_FALSE(IsInside());
+    EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(level.tutorial->IsInTutorialType(TutorialType::Stroy_3));
 }
 
 TEST_F(HomeObjectsTest, AnythingTouchingTheDoorWhileAsleepWakesTheChain) {
@@ -299,6 +318,44 @@ TEST_F(HomeObjectsTest, TheMarkerShowsInsideOnlyAndOpensTheBoardOnceDuringStroy3
 }
 
 // ---- the town ----
+
+TEST_F(HomeObjectsTest, TheInteriorHoldsThePlayerOnItsFloorBetweenItsWallsAndByItsDoor) {
+    // The interior's shell in the level, high above the level's floor.
+    engine::Image* image = UIUtils::CreatImage();
+    twofold::MathUtil::SetInParent(level.page->GetParentTransform(-58),
+                                   image->GetGameObject()->GetTransform(), -58, false);
+    UIUtils::SetNativeSize(image);
+    const Vector2 inside = twofold::MathUtil::GetScreenPosByGirdPos(8, 7).XY();
+    UIUtils::SetPosition(image->GetGameObject()->GetRectTransform(), inside);
+    Actor* shell = image->GetGameObject()->AddComponent<Actor>();
+    shell->AddAbility(AbilityType::HOMEINSIDE);
+
+    UIUtils::SetPosition(level.player->GetRectTransform(), inside);
+    t.RunFrames(1);
+    ASSERT_TRUE(t.RunFramesUntilAtMost([&] { return level.player->IsGrounded(); }, 300));
+    const auto pos = [&] { return UIUtils::GetPosition(level.player->GetRectTransform()); };
+    // The floor's top is 228 px below the shell's centre.
+    EXPECT_GT(pos().y, inside.y - 228.0f);
+    EXPECT_LT(pos().y, inside.y - 228.0f + 108.0f) << "standing on the floor";
+
+    bool isByDoor = false;
+    for (const auto& [key, side] :
+         {std::pair{GameData::KeyCode_Right, 1.0f}, std::pair{GameData::KeyCode_Left, -1.0f}}) {
+        engine::Input::InjectKey(key, true);
+        for (int i = 0; i < 150; ++i) {
+            t.RunFrames(1);
+            if (Bubble() == "door_event_pad" && action->IsCanDoAction()) isByDoor = true;
+        }
+        engine::Input::InjectKey(key, false);
+        t.RunFrames(5);
+        // The walls' inner faces are 346 px from the centre.
+        EXPECT_LT(side * (pos().x - inside.x), 346.0f) << "held by the wall";
+        EXPECT_GT(side * (pos().x - inside.x), 200.0f) << "walked up to it";
+        EXPECT_LT(std::abs(pos().y - (inside.y - 228.0f)), 108.0f) << "still on the floor";
+    }
+    EXPECT_TRUE(isByDoor) << "walking left passes the door";
+    EXPECT_FALSE(action->IsCanDoAction()) << "and leaves it at the wall";
+}
 
 TEST_F(HomeObjectsTest, ThePlayerStandsOnTopOfTheFlowerBed) {
     twofold::SpriteData record = test::Cell("flower_bed", 12, 3, -58);
