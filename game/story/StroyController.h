@@ -39,6 +39,9 @@ class StroyController : public LazySingleton<StroyController> {
     std::vector<std::string> GetRecentCalls() const;
     static constexpr std::size_t RECENT_CALL_COUNT = 16;
 
+    // Story scene 3: the player reached the find-yourself marker on the home map.
+    bool isEnterFindYourSelf = false;
+
   private:
     friend class LazySingleton<StroyController>;
     StroyController() = default;

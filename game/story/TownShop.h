@@ -4,10 +4,17 @@
 
 namespace twofold {
 
-// The home and town ability of type TOWNSHOP; made by the ability factory.
+// A town shop front (type TOWNSHOP): grey in the inside world, a thin solid ledge.
 class TownShop : public Ability {
   public:
     TownShop() { abilityType = AbilityType::TOWNSHOP; }
+
+    void OnAdd(Actor* actor) override;
+
+    float colliderSizeX = 100.0f;     // px
+    float colliderSizeY = 32.0f;      // px
+    float colliderOffsetX = 36.0f;    // px
+    float colliderOffsetY = -108.0f;  // px
 };
 
 }  // namespace twofold

@@ -4,10 +4,12 @@
 
 namespace twofold {
 
-// The home and town ability of type TOWNTHING; made by the ability factory.
+// Town scenery seen in the outside world only (type TOWNTHING); story scene 1 hides them all.
 class TownThing : public Ability {
   public:
     TownThing() { abilityType = AbilityType::TOWNTHING; }
+
+    void OnAdd(Actor* actor) override;
 };
 
 }  // namespace twofold

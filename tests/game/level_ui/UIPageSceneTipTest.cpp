@@ -373,8 +373,11 @@ TEST(TipPanelCases, TheLastAnswerRunsTheFollowUpOfTheRunningTutorial) {
     } cases[] = {
         {"Stroy_3 outside the home starts Home_Eagle_2 and hides the marker", TutorialType::Stroy_3,
          [](TipScene&) {
-             UIUtils::CreatImage()->GetGameObject()->AddComponent<twofold::Actor>()->AddAbility(
-                 twofold::AbilityType::HOMEFINDYOURSELF);
+             twofold::Actor* marker =
+                 UIUtils::CreatImage()->GetGameObject()->AddComponent<twofold::Actor>();
+             marker->AddAbility(twofold::AbilityType::HOMEFINDYOURSELF);
+             // Seen inside only; story scene 3 shows it during the scene.
+             marker->ShowGameObject();
          },
          [&](TipScene& s) {
              EXPECT_TRUE(s.tutorial->IsInTutorialType(TutorialType::Home_Eagle_2));
