@@ -59,8 +59,7 @@ void HomeData::RefreshEventBGPos() {
 
 void HomeData::DoAction() {
     UIRoot* root = UIRoot::GetInstance();
-    if (UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr)
-        home->ShowCG();
+    if (UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr) home->ShowCG();
 }
 
 }  // namespace twofold

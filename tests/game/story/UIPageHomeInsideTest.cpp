@@ -1,3 +1,4 @@
+#include "game/core/Actor.h"
 #include "game/story/UIPageHomeInside.h"
 
 #include <gtest/gtest.h>
@@ -222,3 +223,25 @@ TEST(HomeGallery, PauseGivesTheHomePicturesThePausedLookAndResumeTakesItAway) {
          {home.page->imageHome.Get(), home.page->imageBG.Get(), home.page->imageHomeData.Get()})
         EXPECT_EQ(image->GetMaterial(), nullptr);
 }
+
+namespace {
+
+TEST(HomeGallery, ThePictureStandsActionOpensTheGallery) {
+    Home home;
+    ASSERT_NE(home.page, nullptr);
+    // The stand stands once the tutorials are done; the player walks into the home.
+    GameData::isFinishAllTutorial = true;
+    home.level.page->ShowHome();
+    home.t.RunFrames(1);
+    engine::Image* stand = home.page->imageHomeData.Get();
+    ASSERT_NE(stand, nullptr);
+    auto* actor = stand->GetGameObject()->GetComponent<twofold::Actor>();
+    ASSERT_NE(actor, nullptr);
+    twofold::Ability* data = actor->GetAbility<twofold::Ability>(twofold::AbilityType::HOMEDATA);
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(home.page->IsShowingCG());
+    data->DoAction();
+    EXPECT_TRUE(home.page->IsShowingCG());
+}
+
+}  // namespace
