@@ -198,6 +198,10 @@ Actor* ActorManager::CreatEmptyActor(Actor* actorPara) {
     engine::RectTransform* parentRect = actorPara ? actorPara->GetRectTransform() : nullptr;
     if (!parentRect) return nullptr;
     engine::GameObject* object = engine::GameObject::CreateUI("GameObject");
+    // A part of an actor outside the level (the game scene's own) stays outside it too: made
+    // asleep, so that it is marked before its creation step.
+    const bool isOutsideLevel = actorPara->isNotGameActor;
+    if (isOutsideLevel) object->SetActive(false);
     engine::Transform* transform = object->GetTransform();
     ElementHelper::SetParent(transform, parentRect, true);
     transform->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -205,6 +209,7 @@ Actor* ActorManager::CreatEmptyActor(Actor* actorPara) {
     Actor* actor = object->AddComponent<Actor>();
     // Set after the creation step, so it keeps out only an actor whose creation is pending.
     actor->isNotGameActor = true;
+    if (isOutsideLevel) object->SetActive(true);
     return actor;
 }
 
