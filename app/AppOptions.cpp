@@ -98,6 +98,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                             Given(v));
             }
             o.tutorial = *type;
+        } else if (a == "--progress") {
+            const std::string* v = value("--progress");
+            if (!v || v->empty()) return fail("--progress needs a saved-progress file");
+            o.progressFile = *v;
         } else if (a == "--input") {
             const std::string* v = value("--input");
             if (!v || v->empty()) return fail("--input needs a recorded-input file");
@@ -132,7 +136,7 @@ std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
            "               [--screenshot FILE] [--map ID | --community-map SID] [--input FILE]\n"
            "               [--dump FILE] [--server URL] [--server-ca FILE] [--diagnostics]\n"
-           "               [--tutorial STEP] [--dev]\n"
+           "               [--tutorial STEP] [--progress FILE] [--dev]\n"
            "  --headless         run without a window (also when no display is reachable);\n"
            "                     every frame then lasts exactly 1/60 s of game time and the\n"
            "                     random draws are the same in every run\n"
@@ -149,6 +153,9 @@ std::string AppUsage() {
            "  --tutorial STEP    with --map: the level's first playing state enters the\n"
            "                     tutorial step STEP (Home_Move .. EagleBack, as the\n"
            "                     tutorial names them) before its own hooks run\n"
+           "  --progress FILE    put the saved progress in FILE (the progress store's JSON:\n"
+           "                     StringData, IntData, FloatData, BoolData) in place of the\n"
+           "                     data folder's before the first scene\n"
            "  --input FILE       replay the recorded input in FILE, one event a line:\n"
            "                       FRAME down KEY | FRAME up KEY (KEY: lower-case SDL key name)\n"
            "                       FRAME touch ID down|move|up X Y (canvas px, centre 0 0, y up)\n"

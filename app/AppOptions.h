@@ -20,6 +20,8 @@ struct AppOptions {
     int communityMap = -1;             // -1: none; else the community level of this id (sid)
     // Null: none; else the tutorial step the level's first playing state enters (with --map).
     TutorialType tutorial = TutorialType::Null;
+    // empty: none; else a saved progress (the store's JSON) put in place before the first scene
+    std::filesystem::path progressFile;
     std::filesystem::path inputFile;  // empty: none; else a recorded input replayed from frame 0
     std::filesystem::path dumpFile;   // empty: none; else the state at exit is written here
     std::string server;               // empty: the settings' address; else the game-server base

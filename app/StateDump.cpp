@@ -31,6 +31,8 @@
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
+#include "game/story/UIPageHomeInside.h"
+#include "game/story/VideoController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
@@ -228,6 +230,23 @@ engine::OrderedJson TutorialJson() {
     return out;
 }
 
+// In a level: whether the player is inside the home, whether its gallery shows, and the chapter
+// video started last (null before any); null outside a level.
+engine::OrderedJson HomeJson() {
+    const UIPageScene* page = GameController::GetUIPageScene();
+    if (!page) return nullptr;
+    engine::OrderedJson out;
+    out["inside"] = page->IsInHomeInside();
+    UIRoot* root = UIRoot::GetInstance();
+    const UIPageHomeInside* home = root ? root->GetPage<UIPageHomeInside>() : nullptr;
+    out["gallery"] = home && home->IsShowingCG();
+    const VideoController* videos = VideoController::GetInstance();
+    out["lastVideo"] = videos && !videos->GetPlayedVideos().empty()
+                           ? engine::OrderedJson(videos->GetPlayedVideos().back())
+                           : engine::OrderedJson(nullptr);
+    return out;
+}
+
 // What the start scene shows on top: the other pages over the main page, its panels over the
 // board, the board over the menu; "world" in the world scene; null elsewhere.
 engine::OrderedJson PageName() {
@@ -283,6 +302,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["skin"] = GameData::indexOfPlayer;
     dump["progress"] = ProgressJson();
     dump["tutorial"] = TutorialJson();
+    dump["home"] = HomeJson();
     dump["objects"] = Objects();
     return dump;
 }

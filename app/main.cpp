@@ -30,6 +30,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "game/content/GameData.h"
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
@@ -104,6 +105,24 @@ bool ReadInputScript(const std::filesystem::path& file, std::string& text) {
 
 // --map: the level's file must be readable before anything opens; false (and a message naming
 // the map and the file's error) when it is not.
+// The saved progress of --progress in place of the data folder's; false, with the reason, when
+// the file cannot be read or holds no progress.
+bool ImportProgress(const std::filesystem::path& file) {
+    std::string error;
+    const std::optional<std::string> text =
+        engine::Files::ReadText(file, engine::Files::DEFAULT_MAX_BYTES, &error);
+    if (!text) {
+        std::fprintf(stderr, "twofold: --progress: %s\n", error.c_str());
+        return false;
+    }
+    if (!twofold::GameData::ImportProgress(*text)) {
+        std::fprintf(stderr, "twofold: --progress %s: not a saved progress (a JSON object)\n",
+                     file.string().c_str());
+        return false;
+    }
+    return true;
+}
+
 bool CheckMapReadable(int mapID) {
     twofold::MapFileError error;
     if (twofold::ReadMapUtils::GetMapData(mapID, error)) return true;
@@ -175,6 +194,7 @@ int main(int argc, char** argv) {
     // so a recorded input gives the same run every time.
     if (fixedClock) engine::Random::InitState(HEADLESS_RANDOM_SEED);
     if (options->mapID >= 0 && !CheckMapReadable(options->mapID)) return 2;
+    if (!options->progressFile.empty() && !ImportProgress(options->progressFile)) return 2;
 
     // Input first: systems run in the order they were made, and the rest read what it saw.
     engine.System<engine::Input>();

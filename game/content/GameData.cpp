@@ -412,6 +412,14 @@ void GameData::DeleteAllLocalData() {
     Secrets().Remove("accountPassword");
 }
 
+bool GameData::ImportProgress(std::string_view progressJson) {
+    engine::ProgressStore& store = Store();
+    if (!store.ImportJson(progressJson)) return false;
+    isLoaded = false;
+    Load();
+    return store.Flush();
+}
+
 void GameData::LoadNetSaveData(const std::string& progress) {
     if (progress != NO_NET_SAVE_DATA) {
         // What is on the device is the truth to keep: read it first and put the unsaved local

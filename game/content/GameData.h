@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/ProcessReset.h"
 #include "game/content/BindType.h"
@@ -274,6 +275,9 @@ class GameData {
     // replaces the progress store and is reloaded, keeping the further of it and the local
     // progress; then uploads are enabled and a pending user level is uploaded again.
     static void LoadNetSaveData(const std::string& progress);
+    // A saved progress in the store's JSON form (ProgressStore::ExportJson) replaces the progress
+    // and is read and saved at once; false, nothing changed, when it is not a JSON object.
+    static bool ImportProgress(std::string_view progressJson);
     // The stored progress flags a server copy can only set: the merge at login keeps each one
     // set on either side.
     static const std::array<bool*, 17> FURTHEST_FLAGS;

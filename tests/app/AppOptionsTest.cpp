@@ -76,3 +76,26 @@ TEST(AppOptions, CommunityMapTakesALevelIdAboveZeroInPlaceOfMap) {
         EXPECT_NE(error.find("--community-map"), std::string::npos) << error;
     }
 }
+
+TEST(AppOptions, TutorialTakesAStepNameWithAMapAndProgressAFile) {
+    std::string error;
+    auto o =
+        ParseAppOptions({"--map", "1", "--tutorial", "PutMemory", "--progress", "p.json"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->tutorial, twofold::TutorialType::PutMemory);
+    EXPECT_EQ(o->progressFile, "p.json");
+    EXPECT_EQ(ParseAppOptions({}, &error)->tutorial, twofold::TutorialType::Null);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--map", "1", "--tutorial"},
+        {"--map", "1", "--tutorial", "putmemory"},
+        {"--map", "1", "--tutorial", "Null"},
+        {"--tutorial", "PutMemory"},
+        {"--progress"},
+    };
+    for (const auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(ParseAppOptions(args, &error)) << args.back();
+        const std::string named = args.front() == "--progress" ? "--progress" : "--tutorial";
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+    }
+}

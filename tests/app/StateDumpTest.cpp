@@ -65,10 +65,10 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     std::vector<std::string> keys;
     for (const auto& item : dump.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"frame", "scene", "trail", "page", "world", "mapID",
-                                        "state", "inside", "player", "camera", "actors",
-                                        "completed", "skin", "progress", "tutorial", "objects"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "trail", "page", "world", "mapID",
+                                              "state", "inside", "player", "camera", "actors",
+                                              "completed", "skin", "progress", "tutorial", "home",
+                                              "objects"}));
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_EQ(dump["scene"], -1);
     EXPECT_EQ(dump["trail"], "");
@@ -83,6 +83,7 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_TRUE(dump["tutorial"]["type"].is_null());
     EXPECT_TRUE(dump["tutorial"]["index"].is_null());
     EXPECT_TRUE(dump["tutorial"]["dialog"].is_null());
+    EXPECT_TRUE(dump["home"].is_null());
     EXPECT_EQ(dump["actors"], OrderedJson::object());
     EXPECT_EQ(dump["completed"], false);
     EXPECT_EQ(dump["skin"], 0);

@@ -3,7 +3,8 @@
 #   cmake -DAPP=... [-DMAP=ID] -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
 # MAP opens that level straight away; without it (and without COMMUNITY_MAP) the game opens its
 # start-up scene, as for a player. -DTUTORIAL=STEP (with MAP) enters that tutorial step at the
-# level's first playing state (--tutorial).
+# level's first playing state (--tutorial). -DPROGRESS=FILE puts that saved progress in place
+# before the run (--progress); a restart goes on from what the first run saved.
 # A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
 # RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run; -DPEER_ARGS=
 # "A;B" passes it more arguments. PEER works alone too: the game then runs against the peer
@@ -77,6 +78,9 @@ function(run_game dir frames input dump_name)
              --dump "${dir}/${dump_name}")
     if(NOT input STREQUAL "")
         list(APPEND args --input "${input}")
+    endif()
+    if(DEFINED PROGRESS AND NOT dump_name STREQUAL "then.json")
+        list(APPEND args --progress "${PROGRESS}")
     endif()
     execute_process(COMMAND ${run} ${args} RESULT_VARIABLE run_result OUTPUT_VARIABLE run_output
                     ERROR_VARIABLE run_output)
