@@ -18,6 +18,7 @@
 #include "game/content/GameData.h"
 #include "game/content/LevelSource.h"
 #include "game/content/MapData.h"
+#include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
@@ -114,6 +115,8 @@ TEST(TouchControlsLayout, NoButtonCoversAnExitOrAPortalOfAShippedLevel) {
             twofold::MapFileError error;
             const auto map = twofold::LevelSource::Parse(*text, file.filename().string(), &error);
             ASSERT_TRUE(map) << error.Message();
+            // The town is walked through without the touch buttons: there are none to check.
+            if (map->mapID == twofold::MapDataUtils::GetTownMapID()) continue;
 
             twofold::test::ResetGameProcessState();
             twofold::GameData::isFinishAllTutorial = true;
