@@ -89,4 +89,16 @@ bool Collision::IsEnable() const {
     return box && box->IsEnabled();
 }
 
+Collision* Collision::EnsureBox(Actor* actor, float sizeX, float sizeY, float offsetX,
+                                float offsetY, bool isTrigger) {
+    auto* collision = actor ? actor->EnsureAbility<Collision>(AbilityType::COLLISION) : nullptr;
+    if (!collision) return nullptr;
+    collision->SetColliderSizeX(sizeX);
+    collision->SetColliderSizeY(sizeY);
+    collision->SetColliderOffsetX(offsetX);
+    collision->SetColliderOffsetY(offsetY);
+    collision->SetTrigger(isTrigger);
+    return collision;
+}
+
 }  // namespace twofold

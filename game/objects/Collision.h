@@ -33,6 +33,10 @@ class Collision final : public Ability {
 
     // Pass-through (true) or solid; nothing without a collider.
     void SetTrigger(bool isTrigger);
+    // The actor's collider (made when missing) as a box of that size and offset, px, solid or a
+    // trigger; null without an actor.
+    static Collision* EnsureBox(Actor* actor, float sizeX, float sizeY, float offsetX,
+                                float offsetY, bool isTrigger);
     // Without a collider the actor's name goes to the log and the answer is false.
     bool IsTrigger() const override;
     void SetEnable(bool isEnable);

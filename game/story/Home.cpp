@@ -34,13 +34,8 @@ void Home::OnAdd(Actor* actor) {
     if (!actor) return;
     if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
         animation->PlayLoopAnimation();
-    if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION)) {
-        collision->SetColliderSizeX(colliderSizeX);
-        collision->SetColliderSizeY(colliderSizeY);
-        collision->SetColliderOffsetX(colliderOffsetX);
-        collision->SetColliderOffsetY(colliderOffsetY);
-        collision->SetTrigger(true);
-    }
+    Collision::EnsureBox(actor, colliderSizeX, colliderSizeY, colliderOffsetX, colliderOffsetY,
+                         true);
 }
 
 void Home::OnOverlapEnter(engine::Collider2D* other) {
@@ -61,12 +56,18 @@ void Home::OnOverlapExit(engine::Collider2D* other) {
 }
 
 void Home::RefreshEventBGPos() {
+    ShowEventBGOver(selfActor, colliderOffsetX, colliderOffsetY, colliderSizeY,
+                    StringHelper::Event_Home);
+}
+
+void Home::ShowEventBGOver(Actor* actor, float colliderOffsetX, float colliderOffsetY,
+                           float colliderSizeY, const std::string& spriteName) {
     UIPageScene* page = GameController::GetUIPageScene();
-    if (!page || !selfActor) return;
+    if (!page || !actor) return;
     page->ShowEventBG(
-        selfActor->GetRectTransform(),
+        actor->GetRectTransform(),
         {colliderOffsetX * 0.25f, colliderOffsetY * 0.25f + 15.0f + colliderSizeY * 0.125f},
-        StringHelper::Event_Home);
+        spriteName);
 }
 
 void Home::DoAction() {

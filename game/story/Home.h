@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/Ability.h"
 
 namespace twofold {
@@ -22,6 +24,10 @@ class Home : public Ability {
     void DoAction() override;
     // The "door_in_event_pad" bubble over the door.
     void RefreshEventBGPos();
+    // The level page's bubble `spriteName` over a collider of that offset and height on the
+    // actor (the home's and its door's place it alike).
+    static void ShowEventBGOver(Actor* actor, float colliderOffsetX, float colliderOffsetY,
+                                float colliderSizeY, const std::string& spriteName);
 
     float colliderSizeX = 216.0f;     // px
     float colliderSizeY = 324.0f;     // px

@@ -17,13 +17,7 @@ namespace twofold {
 void HomeData::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
     if (!actor) return;
-    if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION)) {
-        collision->SetColliderSizeX(colliderSizeX);
-        collision->SetColliderSizeY(colliderSizeY);
-        collision->SetColliderOffsetX(0.0f);
-        collision->SetColliderOffsetY(0.0f);
-        collision->SetTrigger(true);
-    }
+    Collision::EnsureBox(actor, colliderSizeX, colliderSizeY, 0.0f, 0.0f, true);
 }
 
 bool HomeData::IsHearing(engine::Collider2D* other) const {

@@ -12,6 +12,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AudioController.h"
 #include "game/objects/Collision.h"
+#include "game/story/Home.h"
 #include "game/story/HomeData.h"
 #include "game/story/TutorialController.h"
 
@@ -20,13 +21,8 @@ namespace twofold {
 void HomeDoor::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
     if (!actor) return;
-    if (auto* collision = actor->EnsureAbility<Collision>(AbilityType::COLLISION)) {
-        collision->SetColliderSizeX(colliderSizeX);
-        collision->SetColliderSizeY(colliderSizeY);
-        collision->SetColliderOffsetX(colliderOffsetX);
-        collision->SetColliderOffsetY(colliderOffsetY);
-        collision->SetTrigger(true);
-    }
+    Collision::EnsureBox(actor, colliderSizeX, colliderSizeY, colliderOffsetX, colliderOffsetY,
+                         true);
 }
 
 void HomeDoor::OnOverlapEnter(engine::Collider2D* other) {
@@ -53,12 +49,8 @@ void HomeDoor::OnOverlapExit(engine::Collider2D* other) {
 }
 
 void HomeDoor::RefreshEventBGPos() {
-    UIPageScene* page = GameController::GetUIPageScene();
-    if (!page || !selfActor) return;
-    page->ShowEventBG(
-        selfActor->GetRectTransform(),
-        {colliderOffsetX * 0.25f, colliderOffsetY * 0.25f + 15.0f + colliderSizeY * 0.125f},
-        StringHelper::Event_HomeDoor);
+    Home::ShowEventBGOver(selfActor, colliderOffsetX, colliderOffsetY, colliderSizeY,
+                          StringHelper::Event_HomeDoor);
 }
 
 void HomeDoor::DoAction() {

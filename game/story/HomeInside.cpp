@@ -8,26 +8,12 @@
 
 namespace twofold {
 
-namespace {
-
-void AddSolid(Actor* actor, float sizeX, float sizeY, float offsetX, float offsetY) {
-    auto* collision = actor ? actor->EnsureAbility<Collision>(AbilityType::COLLISION) : nullptr;
-    if (!collision) return;
-    collision->SetColliderSizeX(sizeX);
-    collision->SetColliderSizeY(sizeY);
-    collision->SetColliderOffsetX(offsetX);
-    collision->SetColliderOffsetY(offsetY);
-    collision->SetTrigger(false);
-}
-
-}  // namespace
-
 void HomeInside::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
     if (!actor) return;
     if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
         animation->PlayLoopAnimation();
-    AddSolid(actor, colliderSizeX, colliderSizeY, 0.0f, colliderOffsetY);
+    Collision::EnsureBox(actor, colliderSizeX, colliderSizeY, 0.0f, colliderOffsetY, false);
     CreatSideCollider(colliderOffsetX_side);
     CreatSideCollider(-colliderOffsetX_side);
     CreatDoorActor();
@@ -35,7 +21,8 @@ void HomeInside::OnAdd(Actor* actor) {
 
 void HomeInside::CreatSideCollider(float offsetX) {
     Actor* wall = ActorManager::GetInstance()->CreatEmptyActor(selfActor);
-    AddSolid(wall, colliderSizeX_side, colliderSizeY_side, offsetX, colliderOffsetY_side);
+    Collision::EnsureBox(wall, colliderSizeX_side, colliderSizeY_side, offsetX,
+                         colliderOffsetY_side, false);
 }
 
 void HomeInside::CreatDoorActor() {

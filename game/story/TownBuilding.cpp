@@ -11,16 +11,6 @@ namespace {
 
 constexpr float CELL = MathUtil::GIRD_LENGTH;  // px
 
-void AddSolid(Actor* actor, float sizeX, float sizeY, float offsetX, float offsetY) {
-    auto* collision = actor ? actor->EnsureAbility<Collision>(AbilityType::COLLISION) : nullptr;
-    if (!collision) return;
-    collision->SetColliderSizeX(sizeX);
-    collision->SetColliderSizeY(sizeY);
-    collision->SetColliderOffsetX(offsetX);
-    collision->SetColliderOffsetY(offsetY);
-    collision->SetTrigger(false);
-}
-
 }  // namespace
 
 void TownBuilding::OnAdd(Actor* actor) {
@@ -28,7 +18,7 @@ void TownBuilding::OnAdd(Actor* actor) {
     if (!actor) return;
     actor->AddAbility(AbilityType::GREYINSIDE);
     // The base, five cells wide, then the stem, the top and the two feet.
-    AddSolid(actor, 5 * CELL, CELL, 0.0f, -1.5f * CELL);
+    Collision::EnsureBox(actor, 5 * CELL, CELL, 0.0f, -1.5f * CELL, false);
     CreatCollision(CELL, 2 * CELL, 0.0f, 0.0f);
     CreatCollision(CELL, CELL, 0.0f, 2.5f * CELL);
     CreatCollision(CELL, CELL, -CELL, -2.5f * CELL);
@@ -36,8 +26,8 @@ void TownBuilding::OnAdd(Actor* actor) {
 }
 
 void TownBuilding::CreatCollision(float sizeX, float sizeY, float offsetX, float offsetY) {
-    AddSolid(ActorManager::GetInstance()->CreatEmptyActor(selfActor), sizeX, sizeY, offsetX,
-             offsetY);
+    Collision::EnsureBox(ActorManager::GetInstance()->CreatEmptyActor(selfActor), sizeX, sizeY,
+                         offsetX, offsetY, false);
 }
 
 }  // namespace twofold
