@@ -406,13 +406,17 @@ engine::Button* BuildPropButton(const char* name, const char* countName, const c
     return button;
 }
 
+constexpr engine::Vector2 EVENT_BUBBLE_SIZE{20.0f, 18.0f};  // picture px
+
 // The level page's common part ("UICommonPart"): overlays, boards, the data panels, the tip,
 // dialog, text tip and help pad, and the memory-tip and prop buttons, wired into the page's
 // scene references.
 void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     engine::GameObject* common = UIUtils::CreateStretched("UICommonPart", page);
     scene->uICommonPart = common->GetTransform();
-    Part("ImageEventBG", common);
+    // The bubble is always shown under an actor's picture, so its size is in the pictures' own
+    // pixels: the pads' size.
+    Part("ImageEventBG", common)->GetRectTransform()->SetSizeDelta(EVENT_BUBBLE_SIZE);
     engine::GameObject* dataPanel = BuildDataPanel(common);
     BuildCommunityPanel(common, scene);
     BuildTimerPanel(common, scene);
@@ -456,6 +460,8 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
 // (220, -160) with the door on its left, holding the picture stand (HOMEDATA) between them;
 // the gallery's hint line; and the gallery, a horizontal scroll view of the five chapter
 // boards, each a button over its pieces (the level page boards' "cg1".."cg32").
+constexpr int HOME_INSIDE_SORTING_ORDER = -10;
+constexpr float HOME_BACKDROP_SCALE = 1.6f;
 constexpr engine::Vector2 HOME_INSIDE_POS{0.0f, 12.0f};  // px: its floor's top at -216
 // The stand in the picture's own units (px / IMAGE_SCALE), right of the door, left of the birth.
 constexpr engine::Vector2 HOME_DATA_POS{15.0f, -42.0f};
@@ -503,12 +509,18 @@ void BuildGalleryBoard(engine::GameObject* content, int group, int pieces, int f
 
 void BuildHomeInside(engine::GameObject* root) {
     engine::GameObject* object = UIUtils::CreateStretched("UIPageHomeInside", root);
-    object->AddComponent<engine::Canvas>();
+    // Once the camera's container holds it, it draws in a layer of its own: over the level's
+    // player band, under the level page's overlays (the tips, the dialog, the HUD).
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(HOME_INSIDE_SORTING_ORDER);
     // The parts first: the page finds them when it is created and wires its buttons when it
     // begins.
     object->SetActive(false);
-    engine::GameObject* backdrop =
-        Laid(Part("ImageBg", object), {}, {MathUtil::SCENE_WIDTH, MathUtil::SCENE_HEIGHT});
+    // Wide enough to fill the view at the camera's widest zoom.
+    engine::GameObject* backdrop = Laid(Part("ImageBg", object), {},
+                                        {MathUtil::SCENE_WIDTH * HOME_BACKDROP_SCALE,
+                                         MathUtil::SCENE_HEIGHT * HOME_BACKDROP_SCALE});
     backdrop->GetComponent<engine::Image>()->SetColor({0.09f, 0.07f, 0.12f, 1.0f});
 
     engine::Image* home =

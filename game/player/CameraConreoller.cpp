@@ -196,14 +196,14 @@ void CameraConreoller::OnGameStateEnterStart() {
     targetPos = {leftSideX, GetUpSideY()};
     SetPosition(clamped, false);
 
-    // The home interior scrolls with the level from the first start on.
+    // The home interior scrolls with the level from the first start on, centred in the view the
+    // camera has at its home origin. The zoom keeps the view's bottom-left corner in place, so
+    // that centre lies half a cell up and right of the level's centre per row of zoom; the
+    // container's origin is the level's centre, where the level's bands sit.
     if (!container) return;
     const float rows = static_cast<float>(viewGird) - girdMin;
     const float aspect = MathUtil::GetAspect();
-    const engine::Vector2 homePosition{
-        MathUtil::GetRealWidth() * MathUtil::GetRealScreenRatio() * 0.5f +
-            HALF_CELL * aspect * rows,
-        HALF_CELL * rows + MathUtil::SCENE_HEIGHT * 0.5f};
+    const engine::Vector2 homePosition{HALF_CELL * aspect * rows, HALF_CELL * rows};
     EventHub::Raise(LevelCameraStarted{homePosition});
 }
 
