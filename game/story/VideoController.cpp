@@ -45,6 +45,7 @@ constexpr int FRAME_RATE = 60;
 constexpr int FRAME_RATE_UNCAPPED = -1;
 constexpr int FAKE_ENDING_LINES = 4;
 
+// The root's uiPageVideo, the page the players draw on; none outside the game scene.
 UIPageVideo* GetVideoPage() {
     UIRoot* root = UIRoot::GetInstance();
     return root ? root->GetUIPageVideo() : nullptr;
@@ -137,7 +138,7 @@ void VideoController::PlayVideo(int index) {
     isRealPlayed = false;
     isFailed = false;
     timeStartPlay = engine::Time::UnscaledNow();
-    if (UIPageVideo* page = GetVideoPage()) page->Show();
+    if (UIPageVideo* uiPageVideo = GetVideoPage()) uiPageVideo->Show();
     if (engine::VideoPlayer* player = videoPlayers[static_cast<std::size_t>(index)].Get()) {
         player->GetGameObject()->SetActive(true);
         // An error raised here only marks the video: it ends in the next CheckVideo, never
@@ -158,7 +159,7 @@ void VideoController::HideVideo() {
     isWillPlay = false;
     isRealPlayed = false;
     isFailed = false;
-    if (UIPageVideo* page = GetVideoPage()) page->Close();
+    if (UIPageVideo* uiPageVideo = GetVideoPage()) uiPageVideo->Close();
 }
 
 void VideoController::CheckVideo() {

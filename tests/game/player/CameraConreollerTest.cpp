@@ -501,9 +501,12 @@ TEST(CameraConreoller, TheHomeInteriorScrollsWithTheLevelFromTheFirstStart) {
     engine::RectTransform* container = CameraConreoller::GetMovePartTransform();
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(home->GetGameObject()->GetParent(), container->GetGameObject());
-    // Its place in the level: right of the first screen, raised by the three rows of zoom.
+    // Its place in the level: the centre of the view zoomed out by three rows from the level's
+    // centre, whose bottom-left corner stays put, so that the interior fills the screen the
+    // camera shows at its home origin.
     const Vector2 placed = home->GetRectTransform()->GetAnchoredPosition();
-    EXPECT_FLOAT_EQ(placed.y, G / 2 * 3 + 540.0f);
+    EXPECT_FLOAT_EQ(placed.x, G / 2 * 3 * twofold::MathUtil::GetAspect());
+    EXPECT_FLOAT_EQ(placed.y, G / 2 * 3);
     // A scroll carries it with the level's objects.
     const float gap =
         home->GetTransform()->GetPosition().x - level.player->GetTransform()->GetPosition().x;
