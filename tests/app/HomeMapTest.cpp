@@ -43,7 +43,8 @@ class HomeMapTest : public ::testing::Test {
         std::filesystem::copy(TWOFOLD_SPRITE_ATLAS_DIR, t.AssetsFolder() / "SpriteAtlas",
                               std::filesystem::copy_options::recursive);
 #endif
-        const std::optional<std::string> text = engine::Files::ReadText(TWOFOLD_LEVELS_DIR "/33.lvl");
+        const std::optional<std::string> text =
+            engine::Files::ReadText(TWOFOLD_LEVELS_DIR "/33.lvl");
         ASSERT_TRUE(text);
         twofold::MapFileError error;
         const auto map = twofold::LevelSource::Parse(*text, "33.lvl", &error);
