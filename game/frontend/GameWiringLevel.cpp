@@ -176,7 +176,15 @@ constexpr std::array<StroyScene, 7> STROY_SCENES{{
 
 void RunStoryStep(const StoryStepDue& event) {
     StroyController* stroy = StroyController::GetInstance();
-    if (event.stroyIndex < 0 || event.stroyIndex >= static_cast<int>(STROY_SCENES.size())) return;
+    if (event.stroyIndex < 0 || event.stroyIndex >= static_cast<int>(STROY_SCENES.size())) {
+        // No scene would ever end the Story state and let input back in: say so once, on the
+        // entry, and hand play straight back.
+        if (!event.isEnter) return;
+        engine::Log::Warning("no story scene for story index " + std::to_string(event.stroyIndex) +
+                             "; back to playing");
+        if (GameController* controller = GameController::GetInstance()) controller->TryPlaying();
+        return;
+    }
     const StroyScene& scene = STROY_SCENES[static_cast<size_t>(event.stroyIndex)];
     (stroy->*(event.isEnter ? scene.onEnter : scene.onUpdate))();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -114,18 +115,26 @@ TEST_F(StoryStateTest, SceneEntersOnTheSecondTickAndStepsFromThatTickOn) {
     }
 }
 
-TEST_F(StoryStateTest, IndexOutsideTheScenesRunsNothingButStillHoldsInput) {
+TEST_F(StoryStateTest, IndexOutsideTheScenesWarnsOnceAndHandsPlayBack) {
     StartLevel(3);
+    int warnings = 0;
+    const int listener = engine::Log::Subscribe([&](engine::LogKind kind,
+                                                    const std::string& message) {
+        if (kind == engine::LogKind::Warning && message.find("story index") != std::string::npos)
+            ++warnings;
+    });
     for (int index : {-1, 7, 100}) {
         SCOPED_TRACE(index);
+        warnings = 0;
+        StroyController::OnDestroyed();
         controller->TryStory(index);
         t.RunFrames(5);
         EXPECT_EQ(StoryCalls(), Calls{});
-        EXPECT_TRUE(IsIgnoringInput());
-        EXPECT_TRUE(controller->IsInState(twofold::GameControllerStateStory::GetInstance()));
-        controller->TryPlaying();
+        EXPECT_EQ(warnings, 1);
+        EXPECT_TRUE(controller->IsInState(twofold::GameControllerStatePlaying::GetInstance()));
         EXPECT_FALSE(IsIgnoringInput());
     }
+    engine::Log::Unsubscribe(listener);
 }
 
 TEST(VideoControllerTest, VideoIndexOfChapterEndMapsOnly) {
