@@ -218,14 +218,6 @@ TEST_F(StoryTownTest, SceneTwoFliesTheStarBreaksTheTownAndLoadsTheHome) {
 
     Actor* god = ActorsOf(AbilityType::TOWNGOD).front();
     const engine::Vector2 godPos = PosOf(god);
-    // What must not fly: the god and the backdrop's stars.
-    std::vector<std::pair<Actor*, engine::Vector2>> stayers{{god, godPos}};
-    for (const auto& entry : *twofold::ActorManager::GetInstance()->GetAllActors()) {
-        if (twofold::ActorManager::IsLive(entry) &&
-            entry->GetGameObject()->GetName().find("star") != std::string::npos)
-            stayers.emplace_back(entry.Get(), PosOf(entry.Get()));
-    }
-    ASSERT_GT(stayers.size(), 1u);
     Actor* ground = ActorsOf(AbilityType::GROUND).front();
     const engine::Vector2 groundPos = PosOf(ground);
 
@@ -256,6 +248,15 @@ TEST_F(StoryTownTest, SceneTwoFliesTheStarBreaksTheTownAndLoadsTheHome) {
     t.RunFrames(20);
     EXPECT_NEAR(UIUtils::GetAlpha(s.imageWhitePlayer.Get()), 0.0f, 1e-4f) << "0.05 a frame";
     ASSERT_TRUE(t.RunFramesUntilAtMost([] { return Stroy().isBroken; }, 120));
+    // What must not fly: the god and the backdrop's stars (their roots follow the camera).
+    std::vector<std::pair<Actor*, engine::Vector2>> stayers{{god, PosOf(god)}};
+    for (const auto& entry : *twofold::ActorManager::GetInstance()->GetAllActors()) {
+        if (twofold::ActorManager::IsLive(entry) &&
+            !entry->IsExistAbility(AbilityType::BACKGROUND) &&
+            entry->GetGameObject()->GetName().find("star") != std::string::npos)
+            stayers.emplace_back(entry.Get(), PosOf(entry.Get()));
+    }
+    ASSERT_GT(stayers.size(), 1u);
     EXPECT_FALSE(s.imageBall->GetGameObject()->ActiveSelf());
     for (const auto& sparkle : *s.imageShines)
         EXPECT_FALSE(sparkle->GetGameObject()->ActiveSelf());
