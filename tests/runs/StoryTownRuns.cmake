@@ -1,0 +1,18 @@
+# Replays of the town's story scenes, run by the game binary through support/CheckAppRun.cmake,
+# from the step the first-home chain leaves (Home_SecondJump): the first scene starts as the
+# town's play begins. An object is named with its place in the dump, as in TownRuns.cmake.
+# Right after the first scene: play is back in the outside world, the street's things are
+# hidden, the portal is shown and the player stands at the town's far right.
+twofold_app_run(App.StoryTownFirstSceneLeavesTheStreetClearedForThePortal app-run-story-34-scene-1
+                -DMAP=34 -DTUTORIAL=Home_SecondJump
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-34.input
+                -DFRAMES=1510 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_X=1590:1610
+                "-DEXPECT=mapID=34;inside=OFF;tutorial.type=Stroy_1;objects.120.name=p_1;objects.120.active=OFF;objects.144.name=space_cracks_01;objects.144.active=ON")
+# The whole visit: the tips, the key, the portal and the second scene, which loads the home
+# (stopped at the home's first frames: its own scene follows there).
+twofold_app_run(App.StoryTownSecondSceneBreaksTheTownIntoTheHome app-run-story-34
+                -DMAP=34 -DTUTORIAL=Home_SecondJump
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-34.input
+                -DFRAMES=3570 -DSCENE=3 -DCOMPLETED=OFF "-DTRAIL=3:34 4 3:33"
+                "-DEXPECT=mapID=33")
