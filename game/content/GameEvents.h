@@ -575,6 +575,12 @@ struct EditorAttributeWanted {
     bool isMirror = false;
 };
 
+// Story scenes 5 and 6: the flying god and the memory star
+
+// The memory point of the second memory step was put where the star waited: the story's god
+// and star pictures go.
+struct StoryMemoryPicturesHidden {};
+
 // Sprite catalogue
 
 // The catalogue gave `actor` its frame-animation ability `type`: the animation starts looping.

@@ -100,7 +100,7 @@ void ActorManager::CreatMemoryPoint() {
     Cell cell = CellOfPos(playerPos - engine::Vector2{0.0f, MEMORY_PROBE_DOWN});
 
     if (TutorialState::IsInTutorialNow(TutorialType::PutMemory_2)) {
-        // TODO(wire): the story scene's memory pictures go too, once the story scenes show them.
+        EventHub::Raise(StoryMemoryPicturesHidden{});
         EventHub::Raise(LevelDialogHidden{true});
         EventHub::Raise(LevelTipsShown{
             {GameString::GetString(128), GameString::GetString(40), GameString::GetString(41)}});

@@ -453,6 +453,14 @@ void WireLevelSidePages() {
     EventHub::Subscribe<StoryFiveEndedEvent>([](const StoryFiveEndedEvent&) {
         if (StroyController* story = StroyController::GetInstance()) story->OnStroy5End();
     });
+    // Story scenes 5 and 6: the memory point put in the second memory step hides their god and
+    // star pictures.
+    EventHub::Subscribe<StoryMemoryPicturesHidden>([](const StoryMemoryPicturesHidden&) {
+        if (StroyController::IsInstanceNull()) return;
+        StroyController* story = StroyController::GetInstance();
+        for (engine::Image* picture : {story->imageMemory.Get(), story->imageMemoryStar.Get()})
+            if (picture) picture->GetGameObject()->SetActive(false);
+    });
     EventHub::Subscribe<FindYourSelfHideEvent>([](const FindYourSelfHideEvent& event) {
         auto* findYourSelf =
             event.marker->GetAbility<HomeFindYourSelf>(AbilityType::HOMEFINDYOURSELF);

@@ -125,6 +125,11 @@ class StroyController : public LazySingleton<StroyController> {
     static float DeltaTime();
 
     std::deque<std::string> recentCalls;
+
+    // ---- scene 3 (waking at home) ----
+    // The jump out of bed had not landed at the wake-up: the controls come back on the first
+    // frame the player stands in the house.
+    bool isGiveInputBackOnLanding = false;
 };
 
 }  // namespace twofold
