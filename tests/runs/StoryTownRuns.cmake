@@ -1,5 +1,5 @@
-# Replays of the town's story scenes, run by the game binary through support/CheckAppRun.cmake,
-# from the step the first-home chain leaves (Home_SecondJump): the first scene starts as the
+# Replays of the town's and the home's story scenes, run by the game binary through
+# support/CheckAppRun.cmake, from the step the first-home chain leaves (Home_SecondJump): the first scene starts as the
 # town's play begins. An object is named with its place in the dump, as in TownRuns.cmake.
 # Right after the first scene: play is back in the outside world, the street's things are
 # hidden, the portal is shown and the player stands at the town's far right.
@@ -16,3 +16,17 @@ twofold_app_run(App.StoryTownSecondSceneBreaksTheTownIntoTheHome app-run-story-3
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-34.input
                 -DFRAMES=3570 -DSCENE=3 -DCOMPLETED=OFF "-DTRAIL=3:34 4 3:33"
                 "-DEXPECT=mapID=33")
+# The same run inside the house during the third scene: out of bed, before the door.
+twofold_app_run(App.StoryWakingAtHomeHoldsThePlayerInTheHouse app-run-story-34-home-inside
+                -DMAP=34 -DTUTORIAL=Home_SecondJump
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-34.input
+                -DFRAMES=4100 -DSCENE=3 -DSTATE=GameControllerStateStory
+                -DPLAYER_Y=-170:-150
+                "-DEXPECT=mapID=33;home.inside=ON;tutorial.type=Stroy_3;tutorial.dialog=I feel different somehow. Let me go outside and see.")
+# The whole run: out by the door, the scene's walk to the find-yourself spot, its two tips and
+# the eagle: the world map, with the step that sends the player to the first level current.
+twofold_app_run(App.StoryChainFromTheTownToTheWorldMap app-run-story-34-world
+                -DMAP=34 -DTUTORIAL=Home_SecondJump
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-34.input
+                -DFRAMES=5400 -DSCENE=5 -DSCENE_ONLY=ON "-DTRAIL=3:34 4 3:33 4 5"
+                "-DEXPECT=tutorial.type=Home_Eagle_2;tutorial.finished=OFF")
