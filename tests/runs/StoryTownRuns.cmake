@@ -1,6 +1,7 @@
 # Replays of the town's and the home's story scenes, run by the game binary through
 # support/CheckAppRun.cmake, from the step the first-home chain leaves (Home_SecondJump): the
-# first scene starts as the town's play begins. An object is named with its place in the dump, as in TownRuns.cmake.
+# first scene starts as the town's play begins. An object is named with its place in the dump, as
+# in TownRuns.cmake.
 # Right after the first scene: play is back in the outside world, the street's things are
 # hidden, the portal is shown and the player stands at the town's far right.
 twofold_app_run(App.StoryTownFirstSceneLeavesTheStreetClearedForThePortal app-run-story-34-scene-1
