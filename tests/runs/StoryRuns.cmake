@@ -1,7 +1,7 @@
-# Replays of the town's and the home's story scenes, run by the game binary through
-# support/CheckAppRun.cmake, from the step the first-home chain leaves (Home_SecondJump): the
-# first scene starts as the town's play begins. An object is named with its place in the dump, as
-# in TownRuns.cmake.
+# Replays of the story scenes, run by the game binary through support/CheckAppRun.cmake, each from
+# the step of the first-home chain that starts them: the town's and the home's from
+# Home_SecondJump (the first scene starts as the town's play begins), the first level's from
+# Home_Eagle_2. An object is named with its place in the dump, as in TownRuns.cmake.
 # Right after the first scene: play is back in the outside world, the street's things are
 # hidden, the portal is shown and the player stands at the town's far right.
 twofold_app_run(App.StoryTownFirstSceneLeavesTheStreetClearedForThePortal app-run-story-34-scene-1
@@ -31,3 +31,17 @@ twofold_app_run(App.StoryChainFromTheTownToTheWorldMap app-run-story-34-world
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-34.input
                 -DFRAMES=5400 -DSCENE=5 -DSCENE_ONLY=ON "-DTRAIL=3:34 4 3:33 4 5"
                 "-DEXPECT=tutorial.type=Home_Eagle_2;tutorial.finished=OFF")
+# Level 1 from the eagle's flight: the fourth scene and the door step, the fifth scene up to its
+# tip, answered: the memory step is current, the player held at the star's column.
+twofold_app_run(App.StoryFirstLevelSceneFiveHandsOverToTheMemoryStep app-run-story-1-scene-5
+                -DMAP=1 -DTUTORIAL=Home_Eagle_2
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-1.input
+                -DFRAMES=2300 -DSCENE=3 -DSTATE=GameControllerStatePlaying
+                -DPLAYER_X=704:724 "-DEXPECT=inside=OFF;tutorial.type=PutMemory")
+# The same run on through both memory points, the portal and the sixth scene: the piece's step,
+# inside.
+twofold_app_run(App.StoryFirstLevelScenesFourToSixLeadToThePiece app-run-story-1-scene-6
+                -DMAP=1 -DTUTORIAL=Home_Eagle_2
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-1.input
+                -DFRAMES=4750 -DSCENE=3 -DSTATE=GameControllerStatePlaying
+                "-DEXPECT=inside=ON;tutorial.type=GetPiece")
