@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "app/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputRecording.h"
-#include "engine/io/Files.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/content/GameData.h"
-#include "game/content/LevelSource.h"
-#include "game/content/MapUtils.h"
 #include "game/core/ActionController.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/GameScenes.h"
@@ -23,6 +18,7 @@
 #include "game/player/Player.h"
 #include "game/story/HomeDoor.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -40,16 +36,9 @@ class HomeMapTest : public ::testing::Test {
 #ifndef TWOFOLD_SPRITE_ATLAS_DIR
         GTEST_SKIP() << "the build makes no sprite atlases, and the player's size comes from them";
 #else
-        std::filesystem::copy(TWOFOLD_SPRITE_ATLAS_DIR, t.AssetsFolder() / "SpriteAtlas",
-                              std::filesystem::copy_options::recursive);
+        twofold::test::InstallSpriteAtlases(t, TWOFOLD_SPRITE_ATLAS_DIR);
 #endif
-        const std::optional<std::string> text =
-            engine::Files::ReadText(TWOFOLD_LEVELS_DIR "/33.lvl");
-        ASSERT_TRUE(text);
-        twofold::MapFileError error;
-        const auto map = twofold::LevelSource::Parse(*text, "33.lvl", &error);
-        ASSERT_TRUE(map) << error.Message();
-        t.WriteAsset("Map/33.json", twofold::MapUtils::ToFileText(*map));
+        ASSERT_EQ(twofold::test::InstallShippedLevel(t, TWOFOLD_LEVELS_DIR, HOME_MAP_ID), "");
         twofold::RegisterGameScenes(t.Get());
         // What the app's --progress does, with the tutorials done.
         ASSERT_TRUE(GameData::ImportProgress(

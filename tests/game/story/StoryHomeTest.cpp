@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +11,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
-#include "engine/io/Files.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameString.h"
-#include "game/content/LevelSource.h"
-#include "game/content/MapUtils.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -36,6 +31,7 @@
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -60,16 +56,9 @@ class StoryHomeTest : public ::testing::Test {
 #ifndef TWOFOLD_SPRITE_ATLAS_DIR
         GTEST_SKIP() << "the build makes no sprite atlases, and the player's size comes from them";
 #else
-        std::filesystem::copy(TWOFOLD_SPRITE_ATLAS_DIR, t.AssetsFolder() / "SpriteAtlas",
-                              std::filesystem::copy_options::recursive);
+        twofold::test::InstallSpriteAtlases(t, TWOFOLD_SPRITE_ATLAS_DIR);
 #endif
-        const std::optional<std::string> text =
-            engine::Files::ReadText(TWOFOLD_LEVELS_DIR "/33.lvl");
-        ASSERT_TRUE(text);
-        twofold::MapFileError error;
-        const auto map = twofold::LevelSource::Parse(*text, "33.lvl", &error);
-        ASSERT_TRUE(map) << error.Message();
-        t.WriteAsset("Map/33.json", twofold::MapUtils::ToFileText(*map));
+        ASSERT_EQ(twofold::test::InstallShippedLevel(t, TWOFOLD_LEVELS_DIR, HOME_MAP_ID), "");
         // Every line reads "line N".
         GameString::isLoaded = true;
         GameString::GameStrings_English = std::vector<std::string>(200);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/GameString.h"
-#include "game/content/LevelSource.h"
-#include "game/content/MapUtils.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
@@ -33,6 +30,7 @@
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -56,16 +54,9 @@ class StoryLevelTest : public ::testing::Test {
 #ifndef TWOFOLD_SPRITE_ATLAS_DIR
         GTEST_SKIP() << "the build makes no sprite atlases, and the player's size comes from them";
 #else
-        std::filesystem::copy(TWOFOLD_SPRITE_ATLAS_DIR, t.AssetsFolder() / "SpriteAtlas",
-                              std::filesystem::copy_options::recursive);
+        twofold::test::InstallSpriteAtlases(t, TWOFOLD_SPRITE_ATLAS_DIR);
 #endif
-        const std::optional<std::string> text =
-            engine::Files::ReadText(TWOFOLD_LEVELS_DIR "/1.lvl");
-        ASSERT_TRUE(text);
-        twofold::MapFileError error;
-        const auto map = twofold::LevelSource::Parse(*text, "1.lvl", &error);
-        ASSERT_TRUE(map) << error.Message();
-        t.WriteAsset("Map/1.json", twofold::MapUtils::ToFileText(*map));
+        ASSERT_EQ(twofold::test::InstallShippedLevel(t, TWOFOLD_LEVELS_DIR, FIRST_LEVEL_ID), "");
         GameString::isLoaded = true;
         GameString::GameStrings_English = std::vector<std::string>(200);
         for (int i = 0; i < 200; ++i)

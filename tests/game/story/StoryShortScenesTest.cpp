@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,14 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/io/Files.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/AbilityType.h"
 #include "game/content/ButtonType.h"
 #include "game/content/GameString.h"
-#include "game/content/LevelSource.h"
-#include "game/content/MapUtils.h"
 #include "game/content/TutorialType.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -40,6 +36,7 @@
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -68,8 +65,7 @@ class StoryShortScenesTest : public ::testing::Test {
     void Open(TutorialType start, const std::string& extraSource = "") {
 #ifdef TWOFOLD_SPRITE_ATLAS_DIR
         // The player's size comes from its atlas.
-        std::filesystem::copy(TWOFOLD_SPRITE_ATLAS_DIR, t.AssetsFolder() / "SpriteAtlas",
-                              std::filesystem::copy_options::recursive);
+        twofold::test::InstallSpriteAtlases(t, TWOFOLD_SPRITE_ATLAS_DIR);
 #endif
         // Each text line says its number, so the tips can be told apart.
         twofold::GameString::isLoaded = true;
@@ -77,13 +73,8 @@ class StoryShortScenesTest : public ::testing::Test {
         for (int i = 0; i <= LAST_LINE; ++i)
             (*twofold::GameString::GameStrings_English)[i] = Line(i);
 
-        const std::optional<std::string> text =
-            engine::Files::ReadText(TWOFOLD_LEVELS_DIR "/1.lvl");
-        ASSERT_TRUE(text);
-        twofold::MapFileError error;
-        const auto map = twofold::LevelSource::Parse(*text + extraSource, "1.lvl", &error);
-        ASSERT_TRUE(map) << error.Message();
-        t.WriteAsset("Map/1.json", twofold::MapUtils::ToFileText(*map));
+        ASSERT_EQ(twofold::test::InstallShippedLevel(t, TWOFOLD_LEVELS_DIR, MAP_ID, extraSource),
+                  "");
         twofold::RegisterGameScenes(t.Get());
         TutorialController::SetStartTutorial(start);
         twofold::OpenMapDirectly(t.Get(), MAP_ID);

@@ -5,20 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/io/Files.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameString.h"
-#include "game/content/LevelSource.h"
-#include "game/content/MapUtils.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
 #include "game/flow/GameController.h"
@@ -31,6 +27,7 @@
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -57,20 +54,10 @@ class StoryTownTest : public ::testing::Test {
 #ifndef TWOFOLD_SPRITE_ATLAS_DIR
         GTEST_SKIP() << "the build makes no sprite atlases; the scenes' frames come from them";
 #else
-        std::filesystem::copy(TWOFOLD_SPRITE_ATLAS_DIR, t.AssetsFolder() / "SpriteAtlas",
-                              std::filesystem::copy_options::recursive);
+        twofold::test::InstallSpriteAtlases(t, TWOFOLD_SPRITE_ATLAS_DIR);
 #endif
-        for (int id : {TOWN_MAP_ID, HOME_MAP_ID}) {
-            const std::string file = std::to_string(id) + ".lvl";
-            const std::optional<std::string> text =
-                engine::Files::ReadText(std::string(TWOFOLD_LEVELS_DIR "/") + file);
-            ASSERT_TRUE(text);
-            twofold::MapFileError error;
-            const auto map = twofold::LevelSource::Parse(*text, file, &error);
-            ASSERT_TRUE(map) << error.Message();
-            t.WriteAsset("Map/" + std::to_string(id) + ".json",
-                         twofold::MapUtils::ToFileText(*map));
-        }
+        for (int id : {TOWN_MAP_ID, HOME_MAP_ID})
+            ASSERT_EQ(twofold::test::InstallShippedLevel(t, TWOFOLD_LEVELS_DIR, id), "");
         twofold::GameString::isLoaded = true;
         twofold::GameString::GameStrings_English = std::vector<std::string>(120, "");
         (*twofold::GameString::GameStrings_English)[13] = TIP_13;
