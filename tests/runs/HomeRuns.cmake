@@ -14,3 +14,9 @@ twofold_app_run(App.HomeChainLeavesForTheWorldMap app-run-home-chain-33
                 -DMAP=33 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/home-chain-33.input
                 -DFRAMES=1800 -DSCENE=5 -DSCENE_ONLY=ON "-DTRAIL=3:33 4 5"
                 "-DEXPECT=tutorial.type=Home_SecondJump;tutorial.finished=OFF")
+# The same run carried on: the world map sends the player to the town, whose first story scene
+# begins.
+twofold_app_run(App.HomeChainGoesOnIntoTheTownsFirstScene app-run-home-chain-34
+                -DMAP=33 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/home-chain-33.input
+                -DFRAMES=2300 -DSCENE=3 -DSTATE=GameControllerStateStory "-DTRAIL=3:33 4 5 3:34"
+                "-DEXPECT=mapID=34;tutorial.type=Stroy_1")
