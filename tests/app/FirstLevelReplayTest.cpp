@@ -8,12 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "app/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputRecording.h"
 #include "engine/io/Files.h"
-#include "engine/ui/CanvasScaler.h"
 #include "game/content/GameData.h"
 #include "game/content/LevelSource.h"
 #include "game/content/MapUtils.h"
@@ -24,6 +21,7 @@
 #include "game/frontend/GameScenes.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
+#include "tests/support/InputReplay.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -79,13 +77,9 @@ TEST(FirstLevelReplay, TheRecordedRunTakesTheKeyFlipsTheWorldTakesThePieceAndRea
     twofold::RegisterGameScenes(t.Get());
     twofold::OpenMapDirectly(t.Get(), MAP_ID);
 
-    std::string why;
-    const engine::Vector2 canvas = engine::CanvasScaler::REFERENCE_RESOLUTION;
-    auto recording =
-        twofold::InputScript::Parse(ReadSource(TWOFOLD_TEST_DATA_DIR "/clear-level-1.input"),
-                                    static_cast<int>(canvas.x), static_cast<int>(canvas.y), &why);
-    ASSERT_TRUE(recording) << why;
-    t.Get().System<engine::InputReplayer>().Play(std::move(*recording));
+    ASSERT_EQ(
+        twofold::test::PlayInputScript(t, ReadSource(TWOFOLD_TEST_DATA_DIR "/clear-level-1.input")),
+        "");
 
     // The frame each milestone was first seen at, -1 if never.
     int pieceTaken = -1;

@@ -5,11 +5,8 @@
 
 #include <string>
 
-#include "app/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
-#include "engine/input/InputRecording.h"
-#include "engine/ui/CanvasScaler.h"
 #include "game/content/GameData.h"
 #include "game/core/ActionController.h"
 #include "game/flow/GameController.h"
@@ -18,6 +15,7 @@
 #include "game/player/Player.h"
 #include "game/story/HomeDoor.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/InputReplay.h"
 #include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
@@ -49,12 +47,7 @@ class HomeMapTest : public ::testing::Test {
 
     // Replays `script` (the app's --input lines) from the next frame on.
     void Play(const std::string& script) {
-        std::string why;
-        const engine::Vector2 canvas = engine::CanvasScaler::REFERENCE_RESOLUTION;
-        auto recording = twofold::InputScript::Parse(script, static_cast<int>(canvas.x),
-                                                     static_cast<int>(canvas.y), &why);
-        ASSERT_TRUE(recording) << why;
-        t.Get().System<engine::InputReplayer>().Play(std::move(*recording));
+        ASSERT_EQ(twofold::test::PlayInputScript(t, script), "");
     }
 
     static twofold::Player* ThePlayer() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameString.h"
 #include "game/content/MapData.h"
 #include "game/content/MapUtils.h"
 #include "game/core/Actor.h"
@@ -70,6 +72,13 @@ void WriteNumberedEnglish(TestEngine& t) {
     for (int i = 0; i < LINE_COUNT; ++i)
         text += "line " + std::to_string(i) + "\n";
     t.WriteAsset("Language/Text_English.txt", text);
+}
+
+void UseNumberedEnglish(int count) {
+    GameString::GameStrings_English = std::vector<std::string>(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        (*GameString::GameStrings_English)[static_cast<size_t>(i)] = "line " + std::to_string(i);
+    GameString::isLoaded = true;
 }
 
 void WriteLevel(TestEngine& t, int mapID, int memoryCount) {

@@ -39,6 +39,9 @@ void WriteFrames(TestEngine& t, const std::string& prefix, int count);
 // Writes the English texts with every line reading "line N", so that a test sees which line a
 // text shows. Before the texts are first read.
 void WriteNumberedEnglish(TestEngine& t);
+// The same in memory, without the language file: English lines 0 .. count - 1 read "line N" and
+// the texts count as read.
+void UseNumberedEnglish(int count);
 
 // Writes Map/<mapID>.json holding only the map id and its memory count.
 void WriteLevel(TestEngine& t, int mapID, int memoryCount = 1);

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputRecording.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameString.h"
 #include "game/core/ActionController.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -31,13 +27,14 @@
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/InputReplay.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 
 using twofold::GameController;
-using twofold::GameString;
 using twofold::StroyController;
 using twofold::TutorialType;
 using twofold::UIUtils;
@@ -59,11 +56,7 @@ class StoryHomeTest : public ::testing::Test {
         twofold::test::InstallSpriteAtlases(t, TWOFOLD_SPRITE_ATLAS_DIR);
 #endif
         ASSERT_EQ(twofold::test::InstallShippedLevel(t, TWOFOLD_LEVELS_DIR, HOME_MAP_ID), "");
-        // Every line reads "line N".
-        GameString::isLoaded = true;
-        GameString::GameStrings_English = std::vector<std::string>(200);
-        for (int i = 0; i < 200; ++i)
-            (*GameString::GameStrings_English)[i] = Line(i);
+        twofold::test::UseNumberedEnglish(200);
         twofold::RegisterGameScenes(t.Get());
         twofold::OpenMapDirectly(t.Get(), HOME_MAP_ID);
         // Where scene 2 leaves the chain: Stroy_2 current as the home map loads.
@@ -77,12 +70,7 @@ class StoryHomeTest : public ::testing::Test {
     }
 
     void Play(const std::string& script) {
-        std::string why;
-        const engine::Vector2 canvas = engine::CanvasScaler::REFERENCE_RESOLUTION;
-        auto recording = twofold::InputScript::Parse(script, static_cast<int>(canvas.x),
-                                                     static_cast<int>(canvas.y), &why);
-        ASSERT_TRUE(recording) << why;
-        t.Get().System<engine::InputReplayer>().Play(std::move(*recording));
+        ASSERT_EQ(twofold::test::PlayInputScript(t, script), "");
     }
     void PressReturn() {
         engine::Input::InjectKey(engine::KeyCode::Return, true);

@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputRecording.h"
 #include "engine/io/Files.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/content/GameString.h"
 #include "game/core/ActorManager.h"
 #include "game/core/MathUtil.h"
 #include "game/flow/GameController.h"
@@ -30,13 +26,14 @@
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/InputReplay.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 
 using twofold::GameController;
-using twofold::GameString;
 using twofold::StroyController;
 using twofold::TutorialType;
 using twofold::UIUtils;
@@ -57,10 +54,7 @@ class StoryLevelTest : public ::testing::Test {
         twofold::test::InstallSpriteAtlases(t, TWOFOLD_SPRITE_ATLAS_DIR);
 #endif
         ASSERT_EQ(twofold::test::InstallShippedLevel(t, TWOFOLD_LEVELS_DIR, FIRST_LEVEL_ID), "");
-        GameString::isLoaded = true;
-        GameString::GameStrings_English = std::vector<std::string>(200);
-        for (int i = 0; i < 200; ++i)
-            (*GameString::GameStrings_English)[i] = "line " + std::to_string(i);
+        twofold::test::UseNumberedEnglish(200);
         twofold::RegisterGameScenes(t.Get());
         // As the chain reaches the level's door step; its recorded input plays to the key.
         twofold::TutorialController::SetStartTutorial(TutorialType::EnterTheDoor);
@@ -68,12 +62,7 @@ class StoryLevelTest : public ::testing::Test {
         const std::optional<std::string> input =
             engine::Files::ReadText(TWOFOLD_TEST_DATA_DIR "/tutorial-level-1-enter-the-door.input");
         ASSERT_TRUE(input);
-        std::string why;
-        const engine::Vector2 canvas = engine::CanvasScaler::REFERENCE_RESOLUTION;
-        auto recording = twofold::InputScript::Parse(*input, static_cast<int>(canvas.x),
-                                                     static_cast<int>(canvas.y), &why);
-        ASSERT_TRUE(recording) << why;
-        t.Get().System<engine::InputReplayer>().Play(std::move(*recording));
+        ASSERT_EQ(twofold::test::PlayInputScript(t, *input), "");
         ASSERT_TRUE(t.RunFramesUntilAtMost([] { return IsPlaying(); }, 30));
         page = GameController::GetUIPageScene();
         ASSERT_TRUE(page && Player());

@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "game/content/AbilityType.h"
 #include "game/content/ButtonType.h"
-#include "game/content/GameString.h"
 #include "game/content/TutorialType.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -36,6 +35,7 @@
 #include "game/story/StroyController.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/LevelScene.h"
 #include "tests/support/ShippedLevels.h"
 #include "tests/support/TestEngine.h"
 
@@ -68,10 +68,7 @@ class StoryShortScenesTest : public ::testing::Test {
         twofold::test::InstallSpriteAtlases(t, TWOFOLD_SPRITE_ATLAS_DIR);
 #endif
         // Each text line says its number, so the tips can be told apart.
-        twofold::GameString::isLoaded = true;
-        twofold::GameString::GameStrings_English = std::vector<std::string>(LAST_LINE + 1);
-        for (int i = 0; i <= LAST_LINE; ++i)
-            (*twofold::GameString::GameStrings_English)[i] = Line(i);
+        twofold::test::UseNumberedEnglish(LAST_LINE + 1);
 
         ASSERT_EQ(twofold::test::InstallShippedLevel(t, TWOFOLD_LEVELS_DIR, MAP_ID, extraSource),
                   "");
