@@ -116,7 +116,7 @@ void RegisterGameScenes(engine::Engine& engine, bool isDiagnostics) {
     engine::Resources& resources = engine.GetResources();
     resources.RegisterTemplate(AudioController::TEMPLATE_PATH, AudioController::BuildTemplate);
     resources.RegisterTemplate(LoadingImg::PREFAB_PATH, LoadingImg::BuildTemplate);
-    // The how-to strip.
+    // The how-to strip. TODO(wire): the start scene's builder places it (the menu's help).
     resources.RegisterTemplate(UITutorial::PREFAB_PATH, UITutorial::BuildTemplate);
 }
 
