@@ -1,0 +1,1 @@
+# Replays of story levels, run by the game binary through support/CheckAppRun.cmake.

@@ -1,0 +1,1 @@
+# Each chapter played from the world map, level after level, through its video.
