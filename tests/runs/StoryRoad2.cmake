@@ -1,1 +1,8 @@
 # Replays of story levels, run by the game binary through support/CheckAppRun.cmake.
+set(road2_progress -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json)
+# Level 7: the box carried through the laser's beam is the step onto the wall; two memory points
+# put in mid-air are the steps up to the exit's shelf in the inside world.
+twofold_app_run(App.ClearsLevel7ThroughTheLaserOverTwoMemoryPointsFromTheRecordedInput
+                app-run-level-7 -DMAP=7 ${road2_progress}
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-7.input -DFRAMES=1800
+                -DSCENE=5 -DCOMPLETED=ON "-DEXPECT=progress.curLevel=7")
