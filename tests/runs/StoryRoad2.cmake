@@ -14,3 +14,9 @@ twofold_app_run(App.ClearsLevel12OverThePoolTheRocksAndTheJetCubeFromTheRecorded
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-12.input -DFRAMES=3000
                 -DSCENE=5 -DCOMPLETED=ON "-DTRAIL=3:12 4 5"
                 "-DEXPECT=progress.curLevel=12;world.mapID=13")
+# Level 11 with every tutorial done: the lever's jet cube breaks the column of rocks with no
+# tutorial step holding the player; a memory point and the portal lead to the exit inside.
+twofold_app_run(App.ClearsLevel11ThroughTheRocksFromTheRecordedInput app-run-level-11
+                -DMAP=11 ${road2_progress}
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-11.input -DFRAMES=1600
+                -DSCENE=5 -DCOMPLETED=ON "-DEXPECT=progress.curLevel=11")
