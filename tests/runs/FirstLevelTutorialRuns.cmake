@@ -22,11 +22,12 @@ twofold_app_run(App.TutorialEagleBackFinishesTheTutorials app-run-tutorial-level
                 -DFRAMES=3550 -DSCENE=5 -DCOMPLETED=ON
                 "-DEXPECT=tutorial.finished=ON;tutorial.type=Null;progress.isFinishAllTutorial=ON")
 # The same, then the level again in the same data, from the recorded clear: with the tutorials
-# finished no step is entered, and the level is cleared as on fresh data.
+# finished no step is entered, and the level is cleared as on fresh data; the world map follows
+# and two seconds later enters level 2 on its own (the scene before a story level shows).
 twofold_app_run(App.TutorialsFinishedLevel1IsClearedAgain app-run-tutorial-level-1-again
                 -DMAP=1 -DTUTORIAL=EagleBack
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/tutorial-level-1-eagle-back.input
                 -DFRAMES=3550
                 -DTHEN_INPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-1.input
-                -DTHEN_FRAMES=1720 -DSCENE=5 -DCOMPLETED=ON "-DTRAIL=3:1 4 5"
+                -DTHEN_FRAMES=1720 -DSCENE=1 -DCOMPLETED=ON "-DTRAIL=3:1 4 5 1"
                 "-DEXPECT=tutorial.finished=ON;tutorial.type=Null")

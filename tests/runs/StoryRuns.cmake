@@ -46,9 +46,10 @@ twofold_app_run(App.StoryFirstLevelScenesFourToSixLeadToThePiece app-run-story-1
                 -DFRAMES=4750 -DSCENE=3 -DSTATE=GameControllerStatePlaying
                 "-DEXPECT=inside=ON;tutorial.type=GetPiece")
 # The whole run: the piece, the seventh scene, the exit and the end text: the level is cleared,
-# the tutorials are finished and the world map follows.
+# the tutorials are finished and the world map follows, which two seconds later enters level 2
+# on its own (the scene before a story level shows).
 twofold_app_run(App.StoryFirstLevelChainFinishesTheTutorials app-run-story-1
                 -DMAP=1 -DTUTORIAL=Home_Eagle_2
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/story-1.input
-                -DFRAMES=9200 -DSCENE=5 -DCOMPLETED=ON "-DTRAIL=3:1 4 5"
+                -DFRAMES=9200 -DSCENE=1 -DCOMPLETED=ON "-DTRAIL=3:1 4 5 1"
                 "-DEXPECT=tutorial.finished=ON;tutorial.type=Null;progress.isFinishAllTutorial=ON")

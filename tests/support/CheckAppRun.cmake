@@ -34,8 +34,38 @@
 # time after the first run and its EXIT and MESSAGE checks, into the same data folder, with
 # that input (none without THEN_INPUT) and frame count and the same MAP, COMMUNITY_MAP or PEER;
 # it must exit with 0, and the checks above read its dump.
+# -DDROP_LEVEL=ID runs on a copy, in WORK, of the assets folder the game would read (the
+# nearest `assets` folder above APP, or TWOFOLD_ASSETS_DIR when set) without its level file
+# Map/ID.json (--assets-dir), as a build that lacks that level.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(assets_args "")
+if(DEFINED DROP_LEVEL)
+    if(DEFINED ENV{TWOFOLD_ASSETS_DIR} AND NOT "$ENV{TWOFOLD_ASSETS_DIR}" STREQUAL "")
+        set(assets "$ENV{TWOFOLD_ASSETS_DIR}")
+    else()
+        get_filename_component(dir "${APP}" DIRECTORY)
+        set(assets "")
+        while(NOT dir STREQUAL "" AND assets STREQUAL "")
+            if(IS_DIRECTORY "${dir}/assets")
+                set(assets "${dir}/assets")
+            else()
+                get_filename_component(parent "${dir}" DIRECTORY)
+                if(parent STREQUAL dir)
+                    break()
+                endif()
+                set(dir "${parent}")
+            endif()
+        endwhile()
+    endif()
+    if(assets STREQUAL "" OR NOT EXISTS "${assets}/Map/${DROP_LEVEL}.json")
+        message(FATAL_ERROR "-DDROP_LEVEL=${DROP_LEVEL}: no level file Map/${DROP_LEVEL}.json "
+                            "in the game's assets folder '${assets}'")
+    endif()
+    file(COPY "${assets}/" DESTINATION "${WORK}/assets")
+    file(REMOVE "${WORK}/assets/Map/${DROP_LEVEL}.json")
+    set(assets_args --assets-dir "${WORK}/assets")
+endif()
 # What the messages call the run.
 if(DEFINED COMMUNITY_MAP)
     set(level --community-map "${COMMUNITY_MAP}")
@@ -79,7 +109,7 @@ endif()
 # `frames` frames with the input `input` (none when empty); sets `result` and `output`.
 function(run_game dir frames input dump_name)
     set(args --headless ${level} --frames "${frames}" --data-dir "${dir}/data"
-             --dump "${dir}/${dump_name}")
+             --dump "${dir}/${dump_name}" ${assets_args})
     if(NOT input STREQUAL "")
         list(APPEND args --input "${input}")
     endif()
