@@ -6,3 +6,10 @@ twofold_app_run(App.ClearsLevel26OverBothCoveredGuns app-run-level-26
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-26.input -DFRAMES=2150
                 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
                 -DSCENE=5 -DCOMPLETED=ON)
+# Level 27: the second cube calls a step onto the first flag, and inside the memory points are
+# the step to the picture piece and the stop on the belt that holds the flag under the rocks.
+twofold_app_run(App.ClearsLevel27OverTheFlagsTheBeltAndTheMemorySteps app-run-level-27
+                -DMAP=27
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-27.input -DFRAMES=3100
+                -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DSCENE=5 -DCOMPLETED=ON)
