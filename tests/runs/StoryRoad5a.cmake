@@ -13,3 +13,10 @@ twofold_app_run(App.ClearsLevel27OverTheFlagsTheBeltAndTheMemorySteps app-run-le
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-27.input -DFRAMES=3100
                 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
                 -DSCENE=5 -DCOMPLETED=ON)
+# Level 28: inside, the memory point on the rails is the step to the picture piece and the one on
+# the laser's emitter stops the beam the turned plate lights there.
+twofold_app_run(App.ClearsLevel28OverTheLiftsPastTheStoppedLaser app-run-level-28
+                -DMAP=28
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-28.input -DFRAMES=3100
+                -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DSCENE=5 -DCOMPLETED=ON)
