@@ -407,6 +407,8 @@ engine::Button* BuildPropButton(const char* name, const char* countName, const c
 }
 
 constexpr engine::Vector2 EVENT_BUBBLE_SIZE{20.0f, 18.0f};  // picture px
+constexpr engine::Vector2 MEMORY_TIP_SIZE{640.0f, 360.0f};  // px: 160 x 90 picture px
+constexpr engine::Vector2 MEMORY_TIP_CLOSE_POSITION{270.0f, 130.0f};
 
 // The level page's common part ("UICommonPart"): overlays, boards, the data panels, the tip,
 // dialog, text tip and help pad, and the memory-tip and prop buttons, wired into the page's
@@ -435,9 +437,18 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     }
     BuildTextTipAndHelpPad(common, scene);
 
-    engine::GameObject* memoryTip = Part("ImageMemoryTip", common);
+    // The memory tip, its picture's size at the image scale, with its close button in its top
+    // right corner.
+    engine::GameObject* memoryTip =
+        Laid(Part("ImageMemoryTip", common), {}, MEMORY_TIP_SIZE, "memory_tip");
     scene->imageMemoryTip = memoryTip->GetComponent<engine::Image>();
-    scene->buttonCloseMemoryTip = ButtonPart("ButtonCloseMemoryTip", memoryTip);
+    engine::Button* closeMemoryTip = ButtonPart("ButtonCloseMemoryTip", memoryTip);
+    Laid(closeMemoryTip->GetGameObject(), MEMORY_TIP_CLOSE_POSITION, {100.0f, 100.0f});
+    closeMemoryTip->GetGameObject()->GetComponent<engine::Image>()->SetSprite(
+        AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, "btn_back"));
+    scene->buttonCloseMemoryTip = closeMemoryTip;
+    Styled(Laid(TextPart("TextMemoryTip", memoryTip), {0.0f, -20.0f}, {540.0f, 260.0f}), 34,
+           engine::TextAnchor::MiddleCenter);
     memoryTip->SetActive(false);
     // Over the memory slots.
     engine::Button* memoryTipButton = ButtonPart("ButtonMemoryTip", dataPanel);

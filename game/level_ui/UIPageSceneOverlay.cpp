@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
+#include "game/content/GameString.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -25,6 +26,7 @@
 #include "game/look/FrameAnimation.h"
 #include "game/objects/Pushable.h"
 #include "game/objects/Switch.h"
+#include "game/ui/TextHelper.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -44,6 +46,8 @@ constexpr float HAND_OFFSET_Y = -50.0f;  // px
 constexpr const char* EVENT_PAD = "musi_event_pad";
 constexpr const char* LOCK_PICTURE = "tutorial_lock";
 constexpr const char* MEMORY_TIP_PICTURE = "memory_tip";
+// What a memory point does and the key that puts one.
+constexpr int LINE_MEMORY_TIP = 35;
 constexpr float ANGLE_TOLERANCE = 1.0f;  // degrees
 constexpr float MEMORY_TIP_FADE = 3.0f;  // alpha per second
 
@@ -402,6 +406,9 @@ void UIPageScene::ShowimageMemoryTip() {
         imageMemoryTip->SetSprite(
             AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, MEMORY_TIP_PICTURE));
     SetWhite(imageMemoryTip.Get(), 1.0f);
+    for (engine::Text* text :
+         imageMemoryTip->GetGameObject()->GetComponentsInChildren<engine::Text>(true))
+        TextHelper::SetText(text, GameString::GetString(LINE_MEMORY_TIP));
     imageMemoryTip->GetGameObject()->SetActive(true);
 }
 
