@@ -5,3 +5,10 @@ twofold_app_run(App.ClearsLevel18ByStoppingTheLasersWithMemoryPoints app-run-lev
                 -DMAP=18 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-18.input -DFRAMES=1800
                 -DSCENE=5 -DCOMPLETED=ON)
+# Level 19, the chapter's last: memory points cap the bubble gun and make the step up from the lift
+# inside, where the lever's jet cube breaks the rocks; after the chapter board and its video
+# the run ends on the world map at the next level.
+twofold_app_run(App.ClearsLevel19AndPlaysTheChapterEndToTheWorldMap app-run-level-19
+                -DMAP=19 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-19.input -DFRAMES=3800
+                -DSCENE=5 -DCOMPLETED=ON "-DTRAIL=3:19 4 5" "-DEXPECT=world.mapID=20")
