@@ -12,3 +12,9 @@ twofold_app_run(App.ClearsLevel19AndPlaysTheChapterEndToTheWorldMap app-run-leve
                 -DMAP=19 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-19.input -DFRAMES=3800
                 -DSCENE=5 -DCOMPLETED=ON "-DTRAIL=3:19 4 5" "-DEXPECT=world.mapID=20")
+# Level 16 with every tutorial done: no page and no step holds the player; the lever's jet cube
+# breaks the inside rocks, and the board is left for the world map.
+twofold_app_run(App.ClearsLevel16ThroughTheInsideRocksFromTheRecordedInput app-run-level-16
+                -DMAP=16 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-16.input -DFRAMES=1230
+                -DSCENE=5 -DCOMPLETED=ON "-DEXPECT=progress.curLevel=16;world.mapID=17")
