@@ -1,1 +1,7 @@
 # Replays of story levels, run by the game binary through support/CheckAppRun.cmake.
+# Level 20: a jump off the tower floats the player in the zone's top row, out of its mouth for
+# the first memory point; the second by the shelf; inside the points are the steps to the exit.
+twofold_app_run(App.ClearsLevel20OverItsZoneAndTwoMemoryPointsFromTheRecordedInput app-run-level-20
+                -DMAP=20 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-20.input -DFRAMES=2150
+                -DSCENE=5 -DCOMPLETED=ON)
