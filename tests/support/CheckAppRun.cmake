@@ -12,6 +12,10 @@
 # Checks, each only when given:
 #   -DEXIT=CODE           the exit status (default 0); the dump is read only after a 0
 #   -DMESSAGE=REGEX       the game's output matches
+#   -DNO_MESSAGE=REGEX    the game's output does not match (a sprite drawn as a placeholder:
+#                         "sprite '.*' is missing")
+#   -DSCREENSHOT_MIN_BYTES=N  the last frame, written as PNG, takes N bytes or more: a frame of
+#                         one flat colour or a few plain tiles packs far smaller
 #   -DCOMPLETED=ON|OFF    the level was completed through its exit
 #   -DSCENE=N             scene N is active
 #   -DSCENE_ONLY=ON       the run left the level: no level flow is left (use with SCENE)
@@ -82,6 +86,9 @@ function(run_game dir frames input dump_name)
     if(DEFINED PROGRESS AND NOT dump_name STREQUAL "then.json")
         list(APPEND args --progress "${PROGRESS}")
     endif()
+    if(DEFINED SCREENSHOT_MIN_BYTES)
+        list(APPEND args --screenshot "${dir}/${dump_name}.png")
+    endif()
     execute_process(COMMAND ${run} ${args} RESULT_VARIABLE run_result OUTPUT_VARIABLE run_output
                     ERROR_VARIABLE run_output)
     set(result "${run_result}" PARENT_SCOPE)
@@ -103,6 +110,19 @@ if(NOT result EQUAL EXIT)
 endif()
 if(DEFINED MESSAGE AND NOT output MATCHES "${MESSAGE}")
     message(FATAL_ERROR "no message matching '${MESSAGE}':\n${output}")
+endif()
+if(DEFINED NO_MESSAGE AND output MATCHES "${NO_MESSAGE}")
+    message(FATAL_ERROR "a message matching '${NO_MESSAGE}':\n${output}")
+endif()
+if(DEFINED SCREENSHOT_MIN_BYTES)
+    set(shot "${WORK}/dump.json.png")
+    if(NOT EXISTS "${shot}")
+        message(FATAL_ERROR "no screenshot was written to ${shot}")
+    endif()
+    file(SIZE "${shot}" shot_bytes)
+    if(shot_bytes LESS SCREENSHOT_MIN_BYTES)
+        message(FATAL_ERROR "the screenshot takes ${shot_bytes} bytes, fewer than ${SCREENSHOT_MIN_BYTES}")
+    endif()
 endif()
 if(NOT EXIT EQUAL 0)
     return()

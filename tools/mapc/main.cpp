@@ -4,17 +4,26 @@
 //   mapc build SRC_DIR OUT_DIR   every SRC_DIR/<id>.lvl into OUT_DIR/<id>.json; files whose
 //                                content would not change are left untouched; a shipped map's
 //                                source must say its own map id
-// Exit status: 0 done, 1 a bad source or file, 2 wrong usage.
+//   mapc check SRC_DIR ATLAS [ID...]
+//                                checks every SRC_DIR/<id>.lvl (or those of the ids given) against
+//                                the map tables and the scene atlas's sheet index ATLAS (its
+//                                Scene.json): prints each finding as "file: finding"
+// Exit status: 0 done, 1 a bad source or file or a finding, 2 wrong usage.
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/NumberFormat.h"
 #include "engine/io/Files.h"
+#include "game/content/LevelCheck.h"
 #include "game/content/LevelSource.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
@@ -30,7 +39,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: mapc encode SRC OUT\n"
                  "       mapc decode FILE\n"
-                 "       mapc build SRC_DIR OUT_DIR\n";
+                 "       mapc build SRC_DIR OUT_DIR\n"
+                 "       mapc check SRC_DIR ATLAS [ID...]\n";
     return 2;
 }
 
@@ -86,7 +96,8 @@ int Decode(const fs::path& file) {
     return 0;
 }
 
-int Build(const fs::path& sourceDir, const fs::path& outDir) {
+// The level sources of a folder, sorted; nullopt (with the reason printed) when it cannot be read.
+std::optional<std::vector<fs::path>> LevelSources(const fs::path& sourceDir) {
     std::error_code ec;
     std::vector<fs::path> sources;
     for (const auto& entry : fs::directory_iterator(sourceDir, ec)) {
@@ -95,11 +106,17 @@ int Build(const fs::path& sourceDir, const fs::path& outDir) {
     }
     if (ec) {
         std::cerr << sourceDir.string() << ": " << ec.message() << "\n";
-        return 1;
+        return std::nullopt;
     }
     std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
+int Build(const fs::path& sourceDir, const fs::path& outDir) {
+    const auto sources = LevelSources(sourceDir);
+    if (!sources) return 1;
     int failures = 0;
-    for (const fs::path& source : sources) {
+    for (const fs::path& source : *sources) {
         int32_t id = 0;
         if (!engine::NumberFormat::ParseInt(source.stem().string(), id)) {
             std::cerr << source.string() << ": the file name must be the map id\n";
@@ -123,6 +140,55 @@ int Build(const fs::path& sourceDir, const fs::path& outDir) {
     return failures == 0 ? 0 : 1;
 }
 
+// The sprite names of an atlas's sheet index.
+std::optional<std::set<std::string, std::less<>>> AtlasNames(const fs::path& atlas) {
+    const auto text = engine::Files::ReadText(atlas);
+    if (!text) {
+        std::cerr << atlas.string() << ": cannot be read\n";
+        return std::nullopt;
+    }
+    const nlohmann::json index = nlohmann::json::parse(*text, nullptr, false);
+    if (!index.is_object() || !index.contains("sprites") || !index["sprites"].is_array()) {
+        std::cerr << atlas.string() << ": not a sheet index\n";
+        return std::nullopt;
+    }
+    std::set<std::string, std::less<>> names;
+    for (const nlohmann::json& sprite : index["sprites"]) {
+        if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
+            names.insert(sprite["name"].get<std::string>());
+    }
+    return names;
+}
+
+int Check(const fs::path& sourceDir, const fs::path& atlas, const std::vector<std::string>& ids) {
+    const auto pictures = AtlasNames(atlas);
+    if (!pictures) return 1;
+    std::vector<fs::path> sources;
+    if (ids.empty()) {
+        auto all = LevelSources(sourceDir);
+        if (!all) return 1;
+        sources = std::move(*all);
+    } else {
+        for (const std::string& id : ids)
+            sources.push_back(sourceDir / (id + ".lvl"));
+    }
+    int failing = 0;
+    for (const fs::path& source : sources) {
+        MapData mapData;
+        if (!ParseSource(source, mapData)) {
+            ++failing;
+            continue;
+        }
+        const std::vector<std::string> findings = twofold::LevelCheck::Check(mapData, *pictures);
+        for (const std::string& finding : findings)
+            std::cerr << source.string() << ": " << finding << "\n";
+        if (!findings.empty()) ++failing;
+    }
+    if (failing > 0)
+        std::cerr << failing << " of " << sources.size() << " levels failed the check\n";
+    return failing == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,5 +196,7 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "encode") return Encode(args[1], args[2]);
     if (args.size() == 2 && args[0] == "decode") return Decode(args[1]);
     if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
+    if (args.size() >= 3 && args[0] == "check")
+        return Check(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
     return Usage();
 }

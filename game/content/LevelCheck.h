@@ -1,0 +1,34 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/content/MapData.h"
+
+namespace twofold {
+
+// What the build checks in a shipped level before it ships it. Each finding is one line that
+// names the cell or object it is about:
+// - the collectibles placed against the map's collectible count (story maps and the home);
+// - each memory cell of the map's table that the level uses (the first `memory N`): the level
+//   gives it as many cells as it asks for, and the cell lies inside the level with no solid
+//   object on it, so that the player can stand or jump there and put the point;
+// - objects outside the level: left of column 0, below row 0, right of the last ground column;
+// - two objects of one layer stacked on one cell's centre (where the source's cell lines put
+//   them; an object placed by its position may overlap another on purpose);
+// - a portal or exit inside solid ground or walled in on its four sides;
+// - a sprite name the catalogue does not know, or one without a picture in the scene atlas.
+// Positions are read as the level reads them: the cell of an anchored position truncated
+// toward zero. Static only; the catalogue and the map tables are read, never changed.
+class LevelCheck {
+  public:
+    LevelCheck() = delete;
+
+    // The findings of one level, in the order above; empty for a level fit to ship.
+    // `pictures` holds the sprite names of the scene atlas.
+    static std::vector<std::string> Check(const MapData& mapData,
+                                          const std::set<std::string, std::less<>>& pictures);
+};
+
+}  // namespace twofold

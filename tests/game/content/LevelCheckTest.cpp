@@ -1,0 +1,100 @@
+#include "game/content/LevelCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/content/LevelSource.h"
+
+namespace {
+
+using twofold::LevelCheck;
+using twofold::LevelSource;
+
+const std::set<std::string, std::less<>> PICTURES = {
+    "m", "ml", "nut_01", "space_cracks_01", "entrance_r", "box_a"};
+
+// A small closed level: ground along row 0 over columns 0-9, its last column a wall.
+std::string Level(const std::string& head, const std::string& extra) {
+    std::string text = head + "\n";
+    for (int column = 0; column < 9; ++column)
+        text += "cell m " + std::to_string(column) + " 0 -56 0\n";
+    for (int row = 0; row < 9; ++row)
+        text += "cell ml 9 " + std::to_string(row) + " -56 0\n";
+    return text + extra;
+}
+
+std::vector<std::string> Findings(const std::string& text) {
+    twofold::MapFileError error;
+    const auto level = LevelSource::Parse(text, "test.lvl", &error);
+    EXPECT_TRUE(level) << error.Message();
+    return level ? LevelCheck::Check(*level, PICTURES) : std::vector<std::string>{"unreadable"};
+}
+
+struct Case {
+    const char* what;
+    std::string head;
+    std::string extra;
+    std::string finding;
+};
+
+// Each faulty level has one fault and gets exactly the finding that names it.
+TEST(LevelCheck, EachFaultGivesItsOneFinding) {
+    // Map 41 has no counts of its own; map 1 asks for 2 collectibles and no memory point here;
+    // map 2 asks for 4 collectibles and has the memory cell (16, 5).
+    const std::string nuts2 = "cell nut_01 1 1 -57 0\ncell nut_01 2 1 -57 0\n";
+    const std::string nuts4 = nuts2 + "cell nut_01 3 1 -57 0\ncell nut_01 4 1 -57 0\n";
+    const std::string wide = "cell m 17 0 -56 0\n";
+    const Case cases[] = {
+        {"a collectible short", "map 1", "cell nut_01 1 1 -57 0\n",
+         "1 collectibles placed, the map's count is 2"},
+        {"a collectible too many", "map 1", nuts2 + "cell nut_01 3 1 -57 0\n",
+         "3 collectibles placed, the map's count is 2"},
+        {"a memory cell outside the level", "map 2\nmemory 1", nuts4,
+         "memory cell (16, 5) lies outside the level"},
+        {"ground on the memory cell", "map 2\nmemory 1", nuts4 + wide + "cell m 16 5 -56 0\n",
+         "memory cell (16, 5) holds m: no room for a memory point"},
+        {"more memory points than cells", "map 2\nmemory 2", nuts4 + wide,
+         "memory 2 but the map's table gives 1 memory cells"},
+        {"an object left of the level", "map 41", "obj box_a -1000 -400 -57 0\n",
+         "box_a at (-1, 1) lies outside the level"},
+        {"an object below the level", "map 41", "cell box_a 3 -1 -57 0\n",
+         "box_a at (3, -1) lies outside the level"},
+        {"an object beyond the closing wall", "map 41", "cell box_a 12 1 -57 0\n",
+         "box_a at (12, 1) lies outside the level"},
+        {"two tiles stacked", "map 41", "cell m 4 0 -56 0\n",
+         "two objects of layer -56 on cell (4, 0): m and m"},
+        {"a portal walled in", "map 41",
+         "cell space_cracks_01 5 5 -58 0\ncell m 4 5 -56 0\ncell m 6 5 -56 0\n"
+         "cell m 5 4 -56 0\ncell m 5 6 -56 0\n",
+         "space_cracks_01 at (5, 5) is walled in on all four sides"},
+        {"an exit in the ground", "map 41", "cell entrance_r 3 0 -58 0\n",
+         "entrance_r at (3, 0) lies inside solid ground"},
+        {"a name the catalogue lacks", "map 41", "cell mystery_tile 3 3 -56 0\n",
+         "sprite name \"mystery_tile\" is not in the catalogue"},
+        {"a name without a picture", "map 41", "cell stone_a 3 3 -58 0\n",
+         "sprite name \"stone_a\" has no picture in the scene atlas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Findings(Level(c.head, c.extra)), std::vector<std::string>{c.finding});
+    }
+}
+
+// What may look like a fault is none: a key on a portal's cell, an object placed by its position
+// over a tile, the nut count of a map without a count of its own, a memory point's cell in the
+// air, a box on the memory cell (it can be pushed away).
+TEST(LevelCheck, SoundLevelsHaveNoFindings) {
+    EXPECT_EQ(Findings(Level("map 41",
+                             "cell space_cracks_01 5 1 -58 0\ncell box_a 5 1 -57 0\n"
+                             "obj box_a -690 -433 -56 0\n")),
+              std::vector<std::string>{});
+    EXPECT_EQ(Findings(Level("map 2\nmemory 1",
+                             "cell nut_01 1 1 -57 0\ncell nut_01 2 1 -57 0\ncell nut_01 3 1 -57 0\n"
+                             "cell nut_01 4 1 -57 0\ncell box_a 16 5 -57 0\ncell m 17 0 -56 0\n")),
+              std::vector<std::string>{});
+}
+
+}  // namespace
