@@ -5,3 +5,9 @@ twofold_app_run(App.ClearsLevel20OverItsZoneAndTwoMemoryPointsFromTheRecordedInp
                 -DMAP=20 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-20.input -DFRAMES=2150
                 -DSCENE=5 -DCOMPLETED=ON)
+# Level 21: the lever's TV blocks are a staircase while the gate is closed; the memory points put
+# from the staircase are the steps to the exit inside, where the blocks cannot help.
+twofold_app_run(App.ClearsLevel21OverItsTvStaircaseAndTwoMemoryPointsFromTheRecordedInput app-run-level-21
+                -DMAP=21 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-21.input -DFRAMES=3030
+                -DSCENE=5 -DCOMPLETED=ON)
