@@ -11,3 +11,12 @@ twofold_app_run(App.ClearsLevel21OverItsTvStaircaseAndTwoMemoryPointsFromTheReco
                 -DMAP=21 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-21.input -DFRAMES=3030
                 -DSCENE=5 -DCOMPLETED=ON)
+# Level 25, the chapter's video map: the lever's dark laser and open TV block never come
+# together; the memory point put on the emitter stops the beam inside. Its completion plays the
+# chapter's end, which leaves for the world map with the next chapter's first level open.
+twofold_app_run(App.ClearsLevel25WithAMemoryPointOnTheLaserAndEndsTheChapterFromTheRecordedInput
+                app-run-level-25
+                -DMAP=25 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-25.input -DFRAMES=3100
+                -DSCENE=5 -DCOMPLETED=ON "-DTRAIL=3:25 4 5"
+                "-DEXPECT=progress.curLevel=25;world.mapID=26")
