@@ -20,3 +20,17 @@ twofold_app_run(App.ClearsLevel25WithAMemoryPointOnTheLaserAndEndsTheChapterFrom
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-25.input -DFRAMES=3100
                 -DSCENE=5 -DCOMPLETED=ON "-DTRAIL=3:25 4 5"
                 "-DEXPECT=progress.curLevel=25;world.mapID=26")
+# Level 22 from the story road, its tutorial done: the flag, the box and the jet cube in the
+# zone, the piece on the shelf and the exit inside.
+twofold_app_run(App.ClearsLevel22ThroughItsZoneWithTheTutorialDoneFromTheRecordedInput
+                app-run-level-22
+                -DMAP=22 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-22.input -DFRAMES=3050
+                -DSCENE=5 -DCOMPLETED=ON)
+# Level 24 from the story road, its tutorial done: the TV switch turns the block off, and the way
+# leads through it to the space crack and the exit.
+twofold_app_run(App.ClearsLevel24ThroughItsTvBlockWithTheTutorialDoneFromTheRecordedInput
+                app-run-level-24
+                -DMAP=24 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-24.input -DFRAMES=1030
+                -DSCENE=5 -DCOMPLETED=ON)
