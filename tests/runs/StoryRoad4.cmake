@@ -1,16 +1,18 @@
 # Replays of story levels, run by the game binary through support/CheckAppRun.cmake.
 # Level 20: a jump off the tower floats the player in the zone's top row, out of its mouth for
 # the first memory point; the second by the shelf; inside the points are the steps to the exit.
-twofold_app_run(App.ClearsLevel20OverItsZoneAndTwoMemoryPointsFromTheRecordedInput app-run-level-20
+twofold_app_run(App.ClearsLevel20OverItsZoneAndTwoMemoryPointsFromTheRecordedInput
+                app-run-level-20
                 -DMAP=20 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-20.input -DFRAMES=2150
-                -DSCENE=5 -DCOMPLETED=ON)
+                -DSCENE=5 -DCOMPLETED=ON -DREPEATABLE=ON)
 # Level 21: the lever's TV blocks are a staircase while the gate is closed; the memory points put
 # from the staircase are the steps to the exit inside, where the blocks cannot help.
-twofold_app_run(App.ClearsLevel21OverItsTvStaircaseAndTwoMemoryPointsFromTheRecordedInput app-run-level-21
+twofold_app_run(App.ClearsLevel21OverItsTvStaircaseAndTwoMemoryPointsFromTheRecordedInput
+                app-run-level-21
                 -DMAP=21 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-21.input -DFRAMES=3030
-                -DSCENE=5 -DCOMPLETED=ON)
+                -DSCENE=5 -DCOMPLETED=ON -DREPEATABLE=ON)
 # Level 25, the chapter's video map: the lever's dark laser and open TV block never come
 # together; the memory point put on the emitter stops the beam inside. Its completion plays the
 # chapter's end, which leaves for the world map with the next chapter's first level open.
