@@ -79,7 +79,7 @@ TEST_F(UIPageSceneHudTest, LaysOutTheButtonsForEachKindOfMap) {
         const char* dimmed;
     };
     const Case cases[] = {
-        {"story level", 2, true, false, false, false,
+        {"story level", 3, true, false, false, false,
          "Memory Pause Dead Action Jump ReadScene AD Pad", "Action ReadScene "},
         {"home", 33, true, false, false, false, "Memory Pause Action Jump Pad",
          "Memory Action ReadScene "},
