@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "game/content/LevelSource.h"
+#include "tests/support/LevelScene.h"
 
 namespace {
 
@@ -26,11 +30,12 @@ std::string Level(const std::string& head, const std::string& extra) {
     return text + extra;
 }
 
-std::vector<std::string> Findings(const std::string& text) {
+std::vector<std::string> Findings(const std::string& text,
+                                  const std::set<std::string, std::less<>>& pictures = PICTURES) {
     twofold::MapFileError error;
     const auto level = LevelSource::Parse(text, "test.lvl", &error);
     EXPECT_TRUE(level) << error.Message();
-    return level ? LevelCheck::Check(*level, PICTURES) : std::vector<std::string>{"unreadable"};
+    return level ? LevelCheck::Check(*level, pictures) : std::vector<std::string>{"unreadable"};
 }
 
 struct Case {
@@ -95,6 +100,27 @@ TEST(LevelCheck, SoundLevelsHaveNoFindings) {
                              "cell nut_01 1 1 -57 0\ncell nut_01 2 1 -57 0\ncell nut_01 3 1 -57 0\n"
                              "cell nut_01 4 1 -57 0\ncell box_a 16 5 -57 0\ncell m 17 0 -56 0\n")),
               std::vector<std::string>{});
+}
+
+// Every shipped level agrees with the map tables (its collectibles, its memory cells) and draws
+// only pictures of the scene atlas the build makes: the build runs the same check.
+TEST(LevelCheck, EveryShippedLevelPasses) {
+    const auto index =
+        engine::Files::ReadText(std::filesystem::path(TWOFOLD_ATLAS_DIR) / "Scene.json");
+    ASSERT_TRUE(index) << "build twofold_atlases";
+    std::set<std::string, std::less<>> pictures;
+    const nlohmann::json sheet = nlohmann::json::parse(*index);
+    for (const nlohmann::json& sprite : sheet["sprites"])
+        pictures.insert(sprite["name"].get<std::string>());
+    const std::vector<std::filesystem::path> levels =
+        twofold::test::LevelSources(TWOFOLD_LEVELS_DIR);
+    ASSERT_FALSE(levels.empty());
+    for (const std::filesystem::path& file : levels) {
+        SCOPED_TRACE(file.filename().string());
+        const auto text = engine::Files::ReadText(file);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(Findings(*text, pictures), std::vector<std::string>{});
+    }
 }
 
 }  // namespace
