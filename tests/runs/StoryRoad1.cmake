@@ -76,3 +76,19 @@ twofold_app_run(App.ReplaysTutorial43FromTheMenu app-run-menu-tutorial-43
 twofold_app_run(App.Tutorial42FromTheMenuOpensTheVinePage app-run-menu-tutorial-42-page
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/menu-tutorial-42.input -DFRAMES=450
                 -DSCENE=3 "-DTRAIL=0 2 4 3:42" -DSTATE=GameControllerStatePause)
+# Level 5 with every tutorial done: the box pushed onto the floor gun, the bubble up to the ledge
+# and the key, then the box off the gun and the two memory points up to the exit inside, with no
+# tutorial page or step holding the player; the world map moves on to 6.
+twofold_app_run(App.ClearsLevel5OverTheFloorGunAndTwoMemoryPointsFromTheRecordedInput
+                app-run-level-5 -DMAP=5
+                -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-5.input -DFRAMES=2250
+                -DSCENE=5 -DCOMPLETED=ON "-DEXPECT=progress.curLevel=5;world.mapID=6")
+# Level 6, the chapter's last, with every tutorial done: no lock holds the flag, so the run stops
+# it at its place itself; one press of the lever calls the jet cube down onto the flag, and the
+# chapter's end plays its board and video and opens the world map on the next chapter.
+twofold_app_run(App.ClearsLevel6OverTheFlagAndItsCubeFromTheRecordedInput app-run-level-6
+                -DMAP=6 -DPROGRESS=${PROJECT_SOURCE_DIR}/tests/data/progress-story.json
+                -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-level-6.input -DFRAMES=3700
+                -DSCENE=5 -DCOMPLETED=ON "-DTRAIL=3:6 4 5"
+                "-DEXPECT=progress.curLevel=6;world.mapID=7")
