@@ -9,3 +9,22 @@ foreach(first IN ITEMS 1 7 13 20 26)
                     -DSCENE=3 -DCOMPLETED=OFF "-DNO_MESSAGE=sprite '[^']*' is missing"
                     -DSCREENSHOT_MIN_BYTES=15000)
 endforeach()
+# The chapters played from the world map, one level after another, each with its own clearing
+# input where that level starts (see the inputs' headers), checked at the end on the world map's
+# level and the saved progress.
+set(chain_data ${PROJECT_SOURCE_DIR}/tests/data)
+twofold_app_run(App.ChapterOnePlaysFromTheWorldMapLevelAfterLevel app-run-chain-1
+                -DPROGRESS=${chain_data}/progress-chapter-1.json
+                -DINPUT=${chain_data}/chain-chapter-1.input -DFRAMES=11660 -DSCENE=5
+                "-DTRAIL=0 2 4 3:33 4 5 1 3:1 4 5 1 3:2 4 5 1 3:3 4 5 1 3:4 4 5 1 3:5 4 5"
+                "-DEXPECT=world.mapID=6;progress.curLevel=5")
+twofold_app_run(App.ChapterFourPlaysFromTheWorldMapThroughItsVideo app-run-chain-4
+                -DPROGRESS=${chain_data}/progress-chapter-4.json
+                -DINPUT=${chain_data}/chain-chapter-4.input -DFRAMES=19350 -DSCENE=5
+                "-DTRAIL=0 2 4 3:33 4 5 1 3:20 4 5 1 3:21 4 5 1 3:22 4 5 1 3:23 4 5 1 3:24 4 5 1 3:25 4 5"
+                "-DEXPECT=world.mapID=26;progress.curLevel=25")
+twofold_app_run(App.ChapterFivePlaysFromTheWorldMapThroughTheEnding app-run-chain-5
+                -DPROGRESS=${chain_data}/progress-chapter-5.json
+                -DINPUT=${chain_data}/chain-chapter-5.input -DFRAMES=28530 -DSCENE=2
+                "-DTRAIL=0 2 4 3:33 4 5 1 3:26 4 5 1 3:27 4 5 1 3:28 4 5 1 3:29 4 5 1 3:30 4 5 1 3:31 4 5 1 3:32 4 2"
+                "-DEXPECT=progress.curLevel=31")
