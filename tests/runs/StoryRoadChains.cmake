@@ -28,3 +28,8 @@ twofold_app_run(App.ChapterFivePlaysFromTheWorldMapThroughTheEnding app-run-chai
                 -DINPUT=${chain_data}/chain-chapter-5.input -DFRAMES=28530 -DSCENE=2
                 "-DTRAIL=0 2 4 3:33 4 5 1 3:26 4 5 1 3:27 4 5 1 3:28 4 5 1 3:29 4 5 1 3:30 4 5 1 3:31 4 5 1 3:32 4 2"
                 "-DEXPECT=progress.curLevel=31")
+twofold_app_run(App.ChapterThreePlaysFromTheWorldMapThroughItsVideo app-run-chain-3
+                -DPROGRESS=${chain_data}/progress-chapter-3.json
+                -DINPUT=${chain_data}/chain-chapter-3.input -DFRAMES=22150 -DSCENE=5
+                "-DTRAIL=0 2 4 3:33 4 5 1 3:13 4 5 1 3:14 4 5 1 3:15 4 5 1 3:16 4 5 1 3:17 4 5 1 3:18 4 5 1 3:19 4 5"
+                "-DEXPECT=world.mapID=20;progress.curLevel=19")
