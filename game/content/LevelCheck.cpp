@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "game/content/GridMetrics.h"
 #include "game/content/ItemsData.h"
 #include "game/content/MapDataUtils.h"
@@ -201,6 +203,18 @@ std::vector<std::string> LevelCheck::Check(const MapData& mapData,
     CheckWalledIn(placed, byCell, findings);
     CheckNames(placed, pictures, findings);
     return findings;
+}
+
+std::optional<std::set<std::string, std::less<>>> LevelCheck::SheetNames(std::string_view index) {
+    const nlohmann::json sheet = nlohmann::json::parse(index, nullptr, false);
+    if (!sheet.is_object() || !sheet.contains("sprites") || !sheet["sprites"].is_array())
+        return std::nullopt;
+    std::set<std::string, std::less<>> names;
+    for (const nlohmann::json& sprite : sheet["sprites"]) {
+        if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
+            names.insert(sprite["name"].get<std::string>());
+    }
+    return names;
 }
 
 }  // namespace twofold

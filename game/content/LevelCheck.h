@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/content/MapData.h"
@@ -29,6 +31,9 @@ class LevelCheck {
     // `pictures` holds the sprite names of the scene atlas.
     static std::vector<std::string> Check(const MapData& mapData,
                                           const std::set<std::string, std::less<>>& pictures);
+    // The sprite names of an atlas's sheet index (its JSON text); nullopt when the text is no
+    // sheet index.
+    static std::optional<std::set<std::string, std::less<>>> SheetNames(std::string_view index);
 };
 
 }  // namespace twofold

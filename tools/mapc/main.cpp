@@ -19,8 +19,6 @@
 #include <system_error>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/NumberFormat.h"
 #include "engine/io/Files.h"
 #include "game/content/LevelCheck.h"
@@ -147,16 +145,8 @@ std::optional<std::set<std::string, std::less<>>> AtlasNames(const fs::path& atl
         std::cerr << atlas.string() << ": cannot be read\n";
         return std::nullopt;
     }
-    const nlohmann::json index = nlohmann::json::parse(*text, nullptr, false);
-    if (!index.is_object() || !index.contains("sprites") || !index["sprites"].is_array()) {
-        std::cerr << atlas.string() << ": not a sheet index\n";
-        return std::nullopt;
-    }
-    std::set<std::string, std::less<>> names;
-    for (const nlohmann::json& sprite : index["sprites"]) {
-        if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
-            names.insert(sprite["name"].get<std::string>());
-    }
+    auto names = twofold::LevelCheck::SheetNames(*text);
+    if (!names) std::cerr << atlas.string() << ": not a sheet index\n";
     return names;
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,10 +107,8 @@ TEST(LevelCheck, EveryShippedLevelPasses) {
     const auto index =
         engine::Files::ReadText(std::filesystem::path(TWOFOLD_ATLAS_DIR) / "Scene.json");
     ASSERT_TRUE(index) << "build twofold_atlases";
-    std::set<std::string, std::less<>> pictures;
-    const nlohmann::json sheet = nlohmann::json::parse(*index);
-    for (const nlohmann::json& sprite : sheet["sprites"])
-        pictures.insert(sprite["name"].get<std::string>());
+    const auto pictures = LevelCheck::SheetNames(*index);
+    ASSERT_TRUE(pictures) << "Scene.json is no sheet index";
     const std::vector<std::filesystem::path> levels =
         twofold::test::LevelSources(TWOFOLD_LEVELS_DIR);
     ASSERT_FALSE(levels.empty());
@@ -119,7 +116,7 @@ TEST(LevelCheck, EveryShippedLevelPasses) {
         SCOPED_TRACE(file.filename().string());
         const auto text = engine::Files::ReadText(file);
         ASSERT_TRUE(text);
-        EXPECT_EQ(Findings(*text, pictures), std::vector<std::string>{});
+        EXPECT_EQ(Findings(*text, *pictures), std::vector<std::string>{});
     }
 }
 
