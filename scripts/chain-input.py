@@ -6,10 +6,12 @@ for each level Return on its run scene once it answers, the level's own clearing
 world map for the next level. It finds those frames by running the game headless (many runs,
 twelve at a time): a chapter takes a quarter of an hour or more.
 
-usage: scripts/chain-input.py REPO OUT_INPUT PROGRESS_JSON LEVEL...
+usage: scripts/chain-input.py REPO OUT_INPUT PROGRESS_JSON LEVEL... [--any-phase=N,...]
   REPO          the checkout, its test build in REPO/build/test (or CHAIN_BUILD=DIR holding
                 app/twofold and assets/, e.g. a copy, so that rebuilding does not disturb a run)
   PROGRESS_JSON the chapter's saved progress (tests/data/progress-chapter-N.json)
+  --any-phase   levels whose own input clears them at any phase of the physics steps: they
+                start at the first frame the world map lets them
 """
 import json, os, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
@@ -18,6 +20,8 @@ REPO = sys.argv[1]
 OUT = sys.argv[2]
 PROGRESS = sys.argv[3]
 LEVELS = [int(a) for a in sys.argv[4:] if not a.startswith('--')]
+ANY_PHASE = {int(n) for a in sys.argv[4:] if a.startswith('--any-phase=')
+             for n in a.split('=', 1)[1].split(',') if n}
 BUILD = os.environ.get('CHAIN_BUILD', os.path.join(REPO, 'build/test'))
 APP = os.path.join(BUILD, 'app/twofold')
 ASSETS = os.path.join(BUILD, 'assets')
@@ -118,7 +122,7 @@ def main():
             else:
                 lo = last
             start = first_frame(trial, lo, lo + 1500, playing(n), PROGRESS)
-            if start is not None and (start - f_map) % 6 == 0:
+            if start is not None and (n in ANY_PHASE or (start - f_map) % 6 == 0):
                 chain, f_chain, last = trial, start, lo
                 if is_run_scene:
                     print(f'run scene at {entry}, Return at {entry + 260 + k}', flush=True)

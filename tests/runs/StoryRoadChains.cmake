@@ -13,11 +13,11 @@ endforeach()
 # input where that level starts (see the inputs' headers), checked at the end on the world map's
 # level and the saved progress.
 set(chain_data ${PROJECT_SOURCE_DIR}/tests/data)
-twofold_app_run(App.ChapterOnePlaysFromTheWorldMapLevelAfterLevel app-run-chain-1
+twofold_app_run(App.ChapterOnePlaysFromTheWorldMapThroughItsVideo app-run-chain-1
                 -DPROGRESS=${chain_data}/progress-chapter-1.json
-                -DINPUT=${chain_data}/chain-chapter-1.input -DFRAMES=11660 -DSCENE=5
-                "-DTRAIL=0 2 4 3:33 4 5 1 3:1 4 5 1 3:2 4 5 1 3:3 4 5 1 3:4 4 5 1 3:5 4 5"
-                "-DEXPECT=world.mapID=6;progress.curLevel=5")
+                -DINPUT=${chain_data}/chain-chapter-1.input -DFRAMES=15800 -DSCENE=5
+                "-DTRAIL=0 2 4 3:33 4 5 1 3:1 4 5 1 3:2 4 5 1 3:3 4 5 1 3:4 4 5 1 3:5 4 5 1 3:6 4 5"
+                "-DEXPECT=world.mapID=7;progress.curLevel=6")
 twofold_app_run(App.ChapterFourPlaysFromTheWorldMapThroughItsVideo app-run-chain-4
                 -DPROGRESS=${chain_data}/progress-chapter-4.json
                 -DINPUT=${chain_data}/chain-chapter-4.input -DFRAMES=19350 -DSCENE=5
