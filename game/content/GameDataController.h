@@ -85,6 +85,10 @@ class GameDataController : public LazySingleton<GameDataController> {
     // The current level has been completed; cleared by the level start (SuccessPoint::isSuccessed
     // is this flag).
     static inline bool isSuccessed = false;
+    // The level's end has been recorded in the story's progress; cleared by the level start
+    // (SuccessPoint::isWorldShown is this flag). A success point added after the start, as the
+    // eagle's is, must not find the last level's record.
+    static inline bool isLevelEndRecorded = false;
     void SetNextMapID(int id) { nextMapID = id; }
     int GetNextMapID() const { return nextMapID; }
     void SetStroyIndex(int index) { stroyIndex = index; }
@@ -172,6 +176,7 @@ class GameDataController : public LazySingleton<GameDataController> {
     TWOFOLD_REGISTER_RESET(GameDataController, Statics, [] {
         curDetailType = -1;
         isSuccessed = false;
+        isLevelEndRecorded = false;
         sceneSnapshotter = nullptr;
     });
 };

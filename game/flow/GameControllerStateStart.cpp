@@ -121,6 +121,7 @@ void CheckRate(int mapID) {
 
 void GameControllerStateStart::OnEnter(GameController* owner) {
     GameDataController::isSuccessed = false;
+    GameDataController::isLevelEndRecorded = false;
     // A level that cannot be read is not started: no player, no run, and no Playing after it.
     std::optional<std::pair<int, MapFileError>> refusal;
     if (!GameSetting::IS_OPEN_EDITOR && !ShowMap(refusal)) {

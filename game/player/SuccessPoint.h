@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/ProcessReset.h"
 #include "game/content/GameDataController.h"
 #include "game/core/Ability.h"
 
@@ -53,8 +52,7 @@ class SuccessPoint : public Ability {
 
     int showWorldCount = 0;
     // The level's end has been recorded (RecordStoryEnd); cleared by the level start.
-    static inline bool isWorldShown = false;
-    TWOFOLD_REGISTER_RESET(SuccessPoint, Statics, [] { isWorldShown = false; });
+    inline static bool& isWorldShown = GameDataController::isLevelEndRecorded;
     // Neither of these completions sets isSuccessed, so re-entering the exit while one runs
     // must not start it again.
     bool isFinishing = false;
