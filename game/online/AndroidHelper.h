@@ -121,6 +121,16 @@ class AndroidHelper : public BaseBehaviour {
     // AnalyticsOnEvent(eventID), no gate.
     void AnalyticsOnEvent(const std::string& eventID);
 
+    // ---- outside accounts ----
+    // Registers the stored WeChat, QQ or channel account (the password its id); an account that
+    // exists already is logged in by the registration's answer.
+    void RegisterQQWXAndOtherAcount(const std::string& name, int32_t sex,
+                                    const std::string& countri, const std::string& headurl);
+    // Logs in with the stored WeChat, QQ or channel account; sucCallBack after a valid answer.
+    void LoginQQWXAndOtherAcount(std::function<void()> sucCallBack);
+    // One step of the bind timer: account_bind with the stored account.
+    void BindQQWXAndOtherAcount();
+
     // ---- anti-addiction ----
     // Keeps `callback` in onCheckAbled and runs it at once with false: the service counts as
     // disabled.

@@ -10,6 +10,16 @@ void FacebookHelper::OnCreate() {
     engine::Log::Info("no social network on this platform");
 }
 
+void FacebookHelper::Login(FBLoginType) {
+    // TODO(wire): the social network's login.
+    engine::Log::Info("no social network to log in to");
+}
+
+void FacebookHelper::RequestUserInfo() {
+    // TODO(wire): the social network's profile requests.
+    engine::Log::Info("no social network profile to ask for");
+}
+
 void FacebookHelper::Share() {
     engine::Log::Info("no social network to share the level on");
 }

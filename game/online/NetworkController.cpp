@@ -524,13 +524,6 @@ void NetworkController::OnItemCountChange(const std::string& itemid) {
         page->ShowBtnSoulTip();
 }
 
-void NetworkController::Common_UserProgress(const std::string& progress) {
-    if (token.empty()) return;
-    Request_Common_UserProgress request;
-    request.body.progress = progress;
-    Send(request, ModuleType_Common, "", nullptr, false);
-}
-
 void NetworkController::Common_UploadTxt(const std::string& text, std::function<void()> callBack,
                                          bool isCacheUpLoad) {
     Request_Common_UploadText request;

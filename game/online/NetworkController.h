@@ -161,6 +161,24 @@ class NetworkController : public BaseBehaviour {
                            const std::string& head, std::function<void()> callBack);
     // "common_setUserProgress" with the saved progress JSON; nothing without a login token.
     void Common_UserProgress(const std::string& progress);
+    // "login_register": an account made from an outside login, the password the account id;
+    // bindType is kept in registerBindType for the answer.
+    void Login_Register(BindType bindType, const std::string& account, const std::string& password,
+                        const std::string& nickname, int32_t gender, const std::string& country,
+                        const std::string& head);
+    // "login_bind": links an account to the logged-in player.
+    void Login_Bind(const std::string& account, const std::string& password,
+                    const std::string& nickname, int32_t gender, const std::string& country,
+                    const std::string& head);
+    // "account_bind": binds the outside account `unionid` to this device; `other` reaches the
+    // answer's handlers.
+    void Account_account_bind(const std::string& unionid, const std::string& other);
+    // "account_processUpload": the story level and the pack times under the bound account.
+    void Account_account_processUpload(const std::string& unionid);
+    // "account_processDownload": the progress kept under the bound account.
+    void Account_account_processDownload(const std::string& unionid);
+    // "common_upLoadFBFriendsList": the player's social network friends, as account ids.
+    void Common_UpLoadFBFriendsList(const std::vector<std::string>& friends);
     // "common_useItem": spends `count` props named `item`, sent once. callBack runs after a reply
     // without error; onRefused after a refusal or when no answer came, so that the use can be
     // taken back.

@@ -18,21 +18,6 @@ void NetworkController::Login_CanSkipAntiAddiction_Fail(const engine::Json& payl
     LogUnwired("Login_CanSkipAntiAddiction_Fail", "login_canSkipAntiAddiction", &payload);
 }
 
-void NetworkController::Login_Register_Success(const engine::Json& payload) {
-    // TODO(wire): the login_register reply.
-    LogUnwired("Login_Register_Success", "login_register", &payload);
-}
-
-void NetworkController::Login_Register_Fail(const engine::Json& payload) {
-    // TODO(wire): the login_register failure.
-    LogUnwired("Login_Register_Fail", "login_register", &payload);
-}
-
-void NetworkController::Login_Bind_Success(const engine::Json& payload) {
-    // TODO(wire): the login_bind reply.
-    LogUnwired("Login_Bind_Success", "login_bind", &payload);
-}
-
 void NetworkController::MyStage_Create_Success(const engine::Json& payload, const std::string&) {
     // TODO(wire): the mystage_create reply.
     LogUnwired("MyStage_Create_Success", "mystage_create", &payload);
@@ -466,36 +451,6 @@ void NetworkController::Common_GetRankRich_Success(const engine::Json& payload) 
 void NetworkController::Common_GetRankRich_Fail() {
     // TODO(wire): the common_getRankRich failure.
     LogUnwired("Common_GetRankRich_Fail", "common_getRankRich", nullptr);
-}
-
-void NetworkController::Account_Bind_Success(const engine::Json& payload, const std::string&) {
-    // TODO(wire): the account_bind reply.
-    LogUnwired("Account_Bind_Success", "account_bind", &payload);
-}
-
-void NetworkController::Account_Bind_Fail(const engine::Json& payload, const std::string&) {
-    // TODO(wire): the account_bind failure.
-    LogUnwired("Account_Bind_Fail", "account_bind", &payload);
-}
-
-void NetworkController::Account_ProcessUpload_Success(const engine::Json& payload) {
-    // TODO(wire): the account_processUpload reply.
-    LogUnwired("Account_ProcessUpload_Success", "account_processUpload", &payload);
-}
-
-void NetworkController::Account_ProcessUpload_Fail() {
-    // TODO(wire): the account_processUpload failure.
-    LogUnwired("Account_ProcessUpload_Fail", "account_processUpload", nullptr);
-}
-
-void NetworkController::Account_ProcessDownload_Success(const engine::Json& payload) {
-    // TODO(wire): the account_processDownload reply.
-    LogUnwired("Account_ProcessDownload_Success", "account_processDownload", &payload);
-}
-
-void NetworkController::Account_ProcessDownload_Fail(const engine::Json& payload) {
-    // TODO(wire): the account_processDownload failure.
-    LogUnwired("Account_ProcessDownload_Fail", "account_processDownload", &payload);
 }
 
 }  // namespace twofold

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/peer/PeerState.h"
+
 namespace twofold::test {
 
 namespace {
@@ -94,6 +96,10 @@ std::optional<Options> PeerRunSetup::Parse(const std::vector<std::string>& args,
             hasDetail = true;
         } else if (name == "--notice" && value == "stalled") {
             o.isNoticeStalled = true;
+        } else if (name == "--account" && !value.empty()) {
+            o.account = value;
+        } else if (name == "--min-version" && !value.empty()) {
+            o.minVersion = value;
         } else {
             error = "bad argument: " + name + " " + value;
             return std::nullopt;
@@ -123,6 +129,9 @@ Peer::Options PeerRunSetup::PeerOptions() {
 }
 
 void PeerRunSetup::Serve(Peer& peer, const Options& o, const std::optional<std::string>& level) {
+    Peer::State& state = peer.GetState();
+    if (!o.account.empty()) state.AddPlayer("Player", o.account, o.account);
+    if (!o.minVersion.empty()) state.minVersion = o.minVersion;
     Json detail;
     if (level) {
         const std::string fileId = "level-" + std::to_string(o.sid);

@@ -23,6 +23,12 @@ class PeerRunSetup {
         enum class Detail { Given, Refused, Dropped } detail = Detail::Given;
         // Every login notice is held open without an answer until the client gives up on it.
         bool isNoticeStalled = false;
+        // A registered account whose password is its id, as the outside logins make them;
+        // empty: none.
+        std::string account;
+        // The oldest client version the server allows ("force_update_v" and the numbers);
+        // empty: the peer's own.
+        std::string minVersion;
         // The program to run and its arguments.
         std::vector<std::string> program;
     };
