@@ -1,0 +1,1 @@
+# Accounts: the outside logins and the device binding.

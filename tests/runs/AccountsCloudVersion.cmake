@@ -1,0 +1,1 @@
+# Accounts: cloud save, the version check and anti-addiction.

@@ -1,0 +1,1 @@
+# Accounts: the account logins, registration and the credentials.

@@ -1,0 +1,1 @@
+# Accounts: the social network glue.
