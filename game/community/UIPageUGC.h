@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/content/MapInfo.h"
 #include "game/ui/UIPage.h"
 
 namespace twofold {
@@ -28,6 +30,12 @@ class UIPageUGC : public UIPage {
 
     // Scene wiring: the cover of the level detail shown. TODO(wire): set by the level detail.
     engine::Ref<MapCover> mapCoverMapInfo;
+    // The level-detail panel, active while a level's detail shows. TODO(wire): built with the
+    // level detail.
+    engine::Ref<engine::GameObject> imageMapInfo;
+    // The level shown in the detail panel. TODO(wire): set by the level detail.
+    const MapInfo& GetCurMapinfo() const { return curMapInfo; }
+    MapInfo curMapInfo;
 };
 
 }  // namespace twofold

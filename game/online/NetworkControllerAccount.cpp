@@ -4,7 +4,7 @@
 
 namespace twofold {
 
-// Account registration from an outside login, linking, and the device's account binding.
+// Account registration from an outside login, and linking an account to the player.
 
 void NetworkController::Login_Register(BindType bindType, const std::string&, const std::string&,
                                        const std::string&, int32_t, const std::string&,
@@ -20,11 +20,6 @@ void NetworkController::Login_Bind(const std::string&, const std::string&, const
     LogUnwired("Login_Bind", "login_bind", nullptr);
 }
 
-void NetworkController::Account_account_bind(const std::string&, const std::string&) {
-    // TODO(wire): the account_bind request.
-    LogUnwired("Account_account_bind", "account_bind", nullptr);
-}
-
 void NetworkController::Login_Register_Success(const engine::Json& payload) {
     // TODO(wire): the login_register reply.
     LogUnwired("Login_Register_Success", "login_register", &payload);
@@ -38,16 +33,6 @@ void NetworkController::Login_Register_Fail(const engine::Json& payload) {
 void NetworkController::Login_Bind_Success(const engine::Json& payload) {
     // TODO(wire): the login_bind reply.
     LogUnwired("Login_Bind_Success", "login_bind", &payload);
-}
-
-void NetworkController::Account_Bind_Success(const engine::Json& payload, const std::string&) {
-    // TODO(wire): the account_bind reply.
-    LogUnwired("Account_Bind_Success", "account_bind", &payload);
-}
-
-void NetworkController::Account_Bind_Fail(const engine::Json& payload, const std::string&) {
-    // TODO(wire): the account_bind failure.
-    LogUnwired("Account_Bind_Fail", "account_bind", &payload);
 }
 
 }  // namespace twofold
