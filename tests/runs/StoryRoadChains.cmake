@@ -28,6 +28,11 @@ twofold_app_run(App.ChapterFivePlaysFromTheWorldMapThroughTheEnding app-run-chai
                 -DINPUT=${chain_data}/chain-chapter-5.input -DFRAMES=28530 -DSCENE=2
                 "-DTRAIL=0 2 4 3:33 4 5 1 3:26 4 5 1 3:27 4 5 1 3:28 4 5 1 3:29 4 5 1 3:30 4 5 1 3:31 4 5 1 3:32 4 2"
                 "-DEXPECT=progress.curLevel=31")
+twofold_app_run(App.ChapterTwoPlaysFromTheWorldMapThroughItsVideo app-run-chain-2
+                -DPROGRESS=${chain_data}/progress-chapter-2.json
+                -DINPUT=${chain_data}/chain-chapter-2.input -DFRAMES=17600 -DSCENE=5
+                "-DTRAIL=0 2 4 3:33 4 5 1 3:7 4 5 1 3:8 4 5 1 3:9 4 5 1 3:10 4 5 1 3:11 4 5 1 3:12 4 5"
+                "-DEXPECT=world.mapID=13;progress.curLevel=12")
 twofold_app_run(App.ChapterThreePlaysFromTheWorldMapThroughItsVideo app-run-chain-3
                 -DPROGRESS=${chain_data}/progress-chapter-3.json
                 -DINPUT=${chain_data}/chain-chapter-3.input -DFRAMES=22150 -DSCENE=5
