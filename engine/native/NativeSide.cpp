@@ -10,7 +10,8 @@ NativeSide::NativeSide()
     : bridge_(std::make_unique<DesktopNativeBridge>()),
       analytics_(std::make_unique<DesktopAnalyticsService>()),
       attribution_(std::make_unique<DesktopAttributionService>()),
-      push_(std::make_unique<DesktopPushService>()) {}
+      push_(std::make_unique<DesktopPushService>()),
+      social_(std::make_unique<DesktopSocialService>()) {}
 
 NativeSide::NativeSide(Engine&) : NativeSide() {}
 
@@ -31,6 +32,10 @@ void NativeSide::SetAttribution(std::unique_ptr<AttributionService> attribution)
 
 void NativeSide::SetPush(std::unique_ptr<PushService> push) {
     push_ = push ? std::move(push) : std::make_unique<DesktopPushService>();
+}
+
+void NativeSide::SetSocial(std::unique_ptr<SocialService> social) {
+    social_ = social ? std::move(social) : std::make_unique<DesktopSocialService>();
 }
 
 void NativeSide::SetReceiver(const std::string& objectName, Receiver receiver) {

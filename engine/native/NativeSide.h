@@ -13,16 +13,17 @@
 #include "engine/native/AttributionService.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/native/PushService.h"
+#include "engine/native/SocialService.h"
 
 namespace engine {
 
 class Engine;
 
 // The phone's native side and the outside services, as the engine serves them (reached through
-// Engine::System<NativeSide>()): the native activity, analytics, attribution and push, each a
-// desktop stand-in unless replaced; and the native side's messages to named objects. Messages
-// are sent from any thread, queued and delivered on the main thread at the start of the next
-// frame, in arrival order. Everything else is main thread only.
+// Engine::System<NativeSide>()): the native activity, analytics, attribution, push and the social
+// network, each a desktop stand-in unless replaced; and the native side's messages to named
+// objects. Messages are sent from any thread, queued and delivered on the main thread at the start
+// of the next frame, in arrival order. Everything else is main thread only.
 class NativeSide : public EngineSystem {
   public:
     // What an object that takes native messages does with one: the method name and its text.
@@ -43,6 +44,9 @@ class NativeSide : public EngineSystem {
     void SetAnalytics(std::unique_ptr<AnalyticsService> analytics);
     void SetAttribution(std::unique_ptr<AttributionService> attribution);
     void SetPush(std::unique_ptr<PushService> push);
+    // The social network's SDK.
+    SocialService& Social() { return *social_; }
+    void SetSocial(std::unique_ptr<SocialService> social);
 
     // The object named `objectName` takes the messages addressed to it (replacing an earlier
     // receiver of that name) until RemoveReceiver.
@@ -71,6 +75,7 @@ class NativeSide : public EngineSystem {
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<AttributionService> attribution_;
     std::unique_ptr<PushService> push_;
+    std::unique_ptr<SocialService> social_;
     std::map<std::string, Receiver, std::less<>> receivers_;
     mutable std::mutex mutex_;
     std::vector<Message> queue_;

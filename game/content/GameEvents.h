@@ -597,4 +597,23 @@ struct NogravityInputBlocked {
     float limit = 0.0f;
 };
 
+// Social network glue
+
+// A social network login was cancelled or failed: the main menu says so, unless the community
+// page is showing.
+struct SocialLoginCancelled {};
+// The main menu's wait tip shows `text` (with its close button when isShowCloseBtn).
+struct SocialWaitTipShown {
+    std::string text;
+    bool isShowCloseBtn = false;
+};
+// A social network account is being bound: in the start scene the wait tip goes and the
+// settings page shows with its unbound panel and `tip`.
+struct SocialBindShown {
+    std::string tip;
+};
+// A login for a share succeeded outside a level: the community page shares the level its detail
+// panel shows, or, while that page is not showing, the account logs in again.
+struct SocialShareOutsideLevel {};
+
 }  // namespace twofold

@@ -14,6 +14,7 @@
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/AbilityType.h"
 #include "game/content/EventHub.h"
+#include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
@@ -29,12 +30,14 @@
 #include "game/core/LevelView.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/GameWiringSupport.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
+#include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
 #include "game/level_ui/LevelSnapshots.h"
@@ -63,6 +66,7 @@
 #include "game/story/VideoController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
+#include "game/ui/WaitTips.h"
 
 namespace twofold {
 
@@ -357,6 +361,48 @@ void WireOnline() {
     });
     EventHub::Subscribe<GlueBegun>([](const GlueBegun&) { ADHelper::OnBegin(); });
     EventHub::Subscribe<GlueTicked>([](const GlueTicked&) { ADHelper::Tick(); });
+
+    // Social network glue: what the network's logins show in the start scene.
+    EventHub::Subscribe<SocialLoginCancelled>([](const SocialLoginCancelled&) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        UIPageMain* page = root ? root->GetuiUIPageMain() : nullptr;
+        const UIPageUGC* ugc = root ? root->GetUIPageUGC() : nullptr;
+        if (!page || (ugc && ugc->IsShowing())) return;
+        if (WaitTips* tips = page->mainWaitTips.Get()) tips->HideWaitTip();
+        if (CommonLoading* panel = page->commonLoading.Get())
+            panel->ShowAsTipPanel(CommonLoadType::Null, "cancelled login", "", "", nullptr, nullptr,
+                                  true);
+    });
+    EventHub::Subscribe<SocialWaitTipShown>([](const SocialWaitTipShown& event) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        UIPageMain* page = root ? root->GetuiUIPageMain() : nullptr;
+        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr)
+            tips->ShowWaitTip(event.text, event.isShowCloseBtn);
+    });
+    EventHub::Subscribe<SocialBindShown>([](const SocialBindShown& event) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        if (!root) return;
+        UIPageMain* page = root->GetuiUIPageMain();
+        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr) tips->HideWaitTip();
+        if (UIPageSettingPhone* settings = root->GetUiPageSettingPhone()) {
+            settings->Show();
+            settings->ShowNoBoundBG();
+            settings->ShowSettingTip(event.tip, false, nullptr);
+        }
+    });
+    EventHub::Subscribe<SocialShareOutsideLevel>([](const SocialShareOutsideLevel&) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        const UIPageUGC* ugc = root ? root->GetUIPageUGC() : nullptr;
+        if (!ugc || !ugc->IsShowing()) {
+            NetworkController::GetInstance()->Login_User(GameData::accountID,
+                                                         GameData::accountPassword, nullptr);
+            return;
+        }
+        const engine::GameObject* detail = ugc->imageMapInfo.Get();
+        if (!GameData::haveRegisterUGC || !detail || !detail->ActiveSelf()) return;
+        const MapInfo& info = ugc->GetCurMapinfo();
+        FacebookHelper::ShareNetworkMap(info.sid, info.cover);
+    });
 }
 
 void WireFrontend() {

@@ -25,6 +25,7 @@
 #include "game/look/AtlasHelper.h"
 #include "game/look/AudioController.h"
 #include "game/online/AndroidHelper.h"
+#include "game/online/FacebookHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/MyText.h"
 #include "game/ui/UIUtils.h"
@@ -81,9 +82,9 @@ bool IsConsentRowHidden() {
     return GameSetting::IS_ANDROID_GP_VERSION || GameSetting::IS_IOS_OUT_VERSION;
 }
 
+// The social network's register-or-login, which ends in OnLogin.
 void FacebookLogin() {
-    // TODO(wire): the social network's register-or-login, which ends in OnLogin.
-    engine::Log::Info("Facebook login: no social network on this platform");
+    FacebookHelper::Login(FBLoginType::REGISTER);
 }
 
 }  // namespace

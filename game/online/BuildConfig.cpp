@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -82,6 +83,16 @@ BuildConfig::BuildConfig() {
     shareFBToken = Take(tokenObject, tokenWhere, "shareFB", IsToken);
     shareFBUserToken = Take(tokenObject, tokenWhere, "shareFBUser", IsToken);
     pushAppId = Take(*json, where, "pushAppId", engine::Device::IsUuid);
+    // Share hosts: a missing one keeps its default quietly, a malformed one with a warning.
+    for (auto [key, host] :
+         {std::pair{"storyPageHost", &storyPageHost}, std::pair{"shareHost", &shareHost}}) {
+        const auto it = json->find(key);
+        if (it == json->end()) continue;
+        if (it->is_string() && IsHostName(it->get<std::string>()))
+            *host = Lower(it->get<std::string>());
+        else
+            engine::Log::Warning(where + ": \"" + key + "\" is no host name, default kept");
+    }
     const auto hosts = json->find("pictureHosts");
     if (hosts == json->end() || !hosts->is_array()) {
         engine::Log::Warning(where + ": \"pictureHosts\" missing or no list, none allowed");

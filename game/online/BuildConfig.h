@@ -12,7 +12,9 @@ namespace twofold {
 // "Config\BuildConfig" (JSON): "adSlotCodeId" (9 digits), "attributionTokens" (the five events'
 // tokens, 6 lower-case letters or digits each), "pushAppId" (UUID form) and "pictureHosts"
 // (host names remote pictures may come from besides the game server). A value missing or not
-// of its form is left empty, with one warning naming the key. Main thread only.
+// of its form is left empty, with one warning naming the key. The share hosts ("storyPageHost",
+// "shareHost") keep their defaults instead, with a warning when one is malformed. Main thread
+// only.
 class BuildConfig : public LazySingleton<BuildConfig> {
   public:
     static constexpr const char* RESOURCE_PATH = "Config\\BuildConfig";
@@ -29,6 +31,13 @@ class BuildConfig : public LazySingleton<BuildConfig> {
     std::string pushAppId;
     // Lower case, without port.
     std::vector<std::string> pictureHosts;
+
+    // Social network shares, always over https: the story levels' pages and the community
+    // levels' share page are on these hosts (lower case, without port).
+    static constexpr const char* DEFAULT_STORY_PAGE_HOST = "www.twofold.invalid";
+    static constexpr const char* DEFAULT_SHARE_HOST = "share.twofold.invalid";
+    std::string storyPageHost = DEFAULT_STORY_PAGE_HOST;
+    std::string shareHost = DEFAULT_SHARE_HOST;
 
     // Whether `host` (any case) is one of pictureHosts.
     bool IsPictureHost(std::string_view host) const;
