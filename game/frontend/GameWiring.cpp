@@ -29,12 +29,14 @@
 #include "game/core/LevelView.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/GameWiringSupport.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
+#include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
 #include "game/level_ui/LevelSnapshots.h"
@@ -63,6 +65,7 @@
 #include "game/story/VideoController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
+#include "game/ui/WaitTips.h"
 
 namespace twofold {
 
@@ -539,6 +542,60 @@ void WireContent() {
     });
 }
 
+// Accounts: outside logins and the device binding. What the bridge and the bind answers show
+// on the start scene's pages, while the start scene is open.
+template <class T>
+T* StartScenePage() {
+    UIRootMain* root = UIRootMain::GetInstance();
+    return root ? root->GetPage<T>() : nullptr;
+}
+
+void WireOutsideLogins() {
+    EventHub::Subscribe<OutsideLoginWaitTipShown>([](const OutsideLoginWaitTipShown& event) {
+        UIPageMain* page = StartScenePage<UIPageMain>();
+        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr)
+            tips->ShowWaitTip(event.text, event.isShowCloseBtn);
+    });
+    EventHub::Subscribe<OutsideLoginWaitTipHidden>([](const OutsideLoginWaitTipHidden&) {
+        UIPageMain* page = StartScenePage<UIPageMain>();
+        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr) tips->HideWaitTip();
+    });
+    EventHub::Subscribe<OutsideLoginMessage>([](const OutsideLoginMessage& event) {
+        UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>();
+        if (settings && settings->IsShowing() && !event.settingTip.empty()) {
+            settings->ShowNoBoundBG();
+            settings->ShowSettingTip(event.settingTip, false, nullptr);
+            return;
+        }
+        if (event.panelText.empty()) return;
+        if (event.isQuietOnCommunityPage) {
+            UIPageUGC* community = StartScenePage<UIPageUGC>();
+            if (community && community->IsShowing()) return;
+        }
+        UIPageMain* page = StartScenePage<UIPageMain>();
+        if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
+            panel->ShowAsTipPanel(CommonLoadType::Null, event.panelText, "", "", nullptr, nullptr,
+                                  true);
+    });
+    EventHub::Subscribe<BindSettingShown>([](const BindSettingShown& event) {
+        UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>();
+        if (!settings) return;
+        settings->Show();
+        if (event.boundType >= 0)
+            settings->ShowBoundedBG(static_cast<UIPageSettingPhone::BoundType>(event.boundType));
+        else
+            settings->ShowNoBoundBG();
+        settings->ShowSettingTip(event.tip, event.isShowOK, event.onClickOK);
+    });
+    EventHub::Subscribe<BindSettingTipHidden>([](const BindSettingTipHidden&) {
+        if (UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>())
+            settings->HideSettingTip();
+    });
+    EventHub::Subscribe<BindNoticeAndLoginHidden>([](const BindNoticeAndLoginHidden&) {
+        if (UIPageMain* page = StartScenePage<UIPageMain>()) page->HideimageNoticeAndLogin();
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -557,6 +614,7 @@ void WireGameEvents() {
     WireLevelFlowTells();
     WireCameraInputAndExit();
     WireActors();
+    WireOutsideLogins();
 }
 
 }  // namespace twofold
