@@ -258,7 +258,7 @@ class AndroidHelper : public BaseBehaviour {
     int32_t NativeCallInt(std::string method);
     static bool IsAndroid();
 
-    // Least handlers of the answers whose flows arrive later.
+    // Handlers of the parsed login and anti-addiction answers.
     void OnWXLogin(const std::string& unionId, const std::string& nickname,
                    const std::string& headUrl);
     void OnWXLoginFail(bool isCancelled);

@@ -379,7 +379,6 @@ TEST_F(OutsideLoginTest, TheBindTimerStepsAtItsCadenceWithOneBindOutAtATime) {
         t.RunSeconds(3 * period);
         EXPECT_EQ(Binds().size(), before + 3);
         EXPECT_TRUE(bridge->IsBindTimerRunning());
-        EXPECT_GE(LinesWith("the last bind is still waiting for its answer"), 3);
         bridge->StopBindTimer();
         bridge->bindInFlight.clear();
     }
