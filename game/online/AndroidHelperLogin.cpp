@@ -38,6 +38,14 @@ bool HasStartScene() {
     return UIRootMain::GetInstance() != nullptr;
 }
 
+// An answer without the outside id would make the bare prefix an account (and its password)
+// every such answer shares: it is not acted on.
+bool LacksId(const char* callback, const std::string& id) {
+    if (!id.empty()) return false;
+    engine::Log::Warning(std::string(callback) + ": the answer has no account id, ignored");
+    return true;
+}
+
 // The login failure in the build's words: on the open settings page, else on the waiting panel.
 OutsideLoginMessage LoginFailedMessage() {
     const bool isForeign = GameUtils::IsForeignVersion();
@@ -141,6 +149,7 @@ bool AndroidHelper::OnBindFailed(const std::string& other) {
 
 void AndroidHelper::OnWXLogin(const std::string& unionId, const std::string& nickname,
                               const std::string& headUrl) {
+    if (LacksId("GetWXUserInfoCallBack", unionId)) return;
     UserInfo::head = headUrl;
     UserInfo::nickname = nickname;
     // Only one store-channel account is kept: the other one's id goes.
@@ -169,6 +178,7 @@ void AndroidHelper::OnWXLoginFail(bool isCancelled) {
 
 void AndroidHelper::OnQQLogin(const std::string& unionId, const std::string& nickname,
                               const std::string& headUrl) {
+    if (LacksId("GetQQUserInfoCallBack", unionId)) return;
     UserInfo::head = headUrl;
     UserInfo::nickname = nickname;
     GameData::unionIDRivpodWX.clear();
@@ -190,6 +200,7 @@ void AndroidHelper::OnQQLoginFail() {
 }
 
 void AndroidHelper::OnKorstChannelLogin(const std::string& accountId, const std::string& nickname) {
+    if (LacksId("KorstChannelLoginSuccess", accountId)) return;
     GameData::unionIDKorst = GetChannelName() + "_" + accountId;
     UserInfo::head = KORST_HEAD;
     UserInfo::nickname = nickname;
