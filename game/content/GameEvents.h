@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -615,5 +616,38 @@ struct SocialBindShown {
 // A login for a share succeeded outside a level: the community page shares the level its detail
 // panel shows, or, while that page is not showing, the account logs in again.
 struct SocialShareOutsideLevel {};
+
+// Accounts: outside logins and the device binding (what the bridge and the bind answers show on
+// the start scene's pages)
+
+// The main menu's small wait tip is to show `text`, with its close button when isShowCloseBtn.
+struct OutsideLoginWaitTipShown {
+    std::string text;
+    bool isShowCloseBtn = false;
+};
+// The main menu's small wait tip is to go.
+struct OutsideLoginWaitTipHidden {};
+// A login message: on the open settings page as its tip without OK button, over its unbound
+// panel (when settingTip is not empty); otherwise on the main menu's waiting panel as a message
+// with only its close button (when panelText is not empty), but not while the community page
+// shows when isQuietOnCommunityPage.
+struct OutsideLoginMessage {
+    std::string settingTip;
+    std::string panelText;
+    bool isQuietOnCommunityPage = false;
+};
+// The settings page is to open with its bound panel showing the logo of boundType (the number
+// of UIPageSettingPhone::BoundType), or its unbound panel when boundType < 0, and the tip
+// `tip`, with an OK button running onClickOK when isShowOK.
+struct BindSettingShown {
+    int boundType = -1;
+    std::string tip;
+    bool isShowOK = false;
+    std::function<void()> onClickOK;
+};
+// The settings page's tip is to go.
+struct BindSettingTipHidden {};
+// An outside account was bound: the main menu's notice-and-login board is to close.
+struct BindNoticeAndLoginHidden {};
 
 }  // namespace twofold

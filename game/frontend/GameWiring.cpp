@@ -585,6 +585,60 @@ void WireContent() {
     });
 }
 
+// Accounts: outside logins and the device binding. What the bridge and the bind answers show
+// on the start scene's pages, while the start scene is open.
+template <class T>
+T* StartScenePage() {
+    UIRootMain* root = UIRootMain::GetInstance();
+    return root ? root->GetPage<T>() : nullptr;
+}
+
+void WireOutsideLogins() {
+    EventHub::Subscribe<OutsideLoginWaitTipShown>([](const OutsideLoginWaitTipShown& event) {
+        UIPageMain* page = StartScenePage<UIPageMain>();
+        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr)
+            tips->ShowWaitTip(event.text, event.isShowCloseBtn);
+    });
+    EventHub::Subscribe<OutsideLoginWaitTipHidden>([](const OutsideLoginWaitTipHidden&) {
+        UIPageMain* page = StartScenePage<UIPageMain>();
+        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr) tips->HideWaitTip();
+    });
+    EventHub::Subscribe<OutsideLoginMessage>([](const OutsideLoginMessage& event) {
+        UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>();
+        if (settings && settings->IsShowing() && !event.settingTip.empty()) {
+            settings->ShowNoBoundBG();
+            settings->ShowSettingTip(event.settingTip, false, nullptr);
+            return;
+        }
+        if (event.panelText.empty()) return;
+        if (event.isQuietOnCommunityPage) {
+            UIPageUGC* community = StartScenePage<UIPageUGC>();
+            if (community && community->IsShowing()) return;
+        }
+        UIPageMain* page = StartScenePage<UIPageMain>();
+        if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
+            panel->ShowAsTipPanel(CommonLoadType::Null, event.panelText, "", "", nullptr, nullptr,
+                                  true);
+    });
+    EventHub::Subscribe<BindSettingShown>([](const BindSettingShown& event) {
+        UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>();
+        if (!settings) return;
+        settings->Show();
+        if (event.boundType >= 0)
+            settings->ShowBoundedBG(static_cast<UIPageSettingPhone::BoundType>(event.boundType));
+        else
+            settings->ShowNoBoundBG();
+        settings->ShowSettingTip(event.tip, event.isShowOK, event.onClickOK);
+    });
+    EventHub::Subscribe<BindSettingTipHidden>([](const BindSettingTipHidden&) {
+        if (UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>())
+            settings->HideSettingTip();
+    });
+    EventHub::Subscribe<BindNoticeAndLoginHidden>([](const BindNoticeAndLoginHidden&) {
+        if (UIPageMain* page = StartScenePage<UIPageMain>()) page->HideimageNoticeAndLogin();
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -603,6 +657,7 @@ void WireGameEvents() {
     WireLevelFlowTells();
     WireCameraInputAndExit();
     WireActors();
+    WireOutsideLogins();
 }
 
 }  // namespace twofold

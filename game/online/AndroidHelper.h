@@ -128,8 +128,32 @@ class AndroidHelper : public BaseBehaviour {
                                     const std::string& countri, const std::string& headurl);
     // Logs in with the stored WeChat, QQ or channel account; sucCallBack after a valid answer.
     void LoginQQWXAndOtherAcount(std::function<void()> sucCallBack);
-    // One step of the bind timer: account_bind with the stored account.
+    // One step of the bind timer: account_bind with the stored account. Sends nothing while the
+    // timer's last bind has no answer yet.
     void BindQQWXAndOtherAcount();
+
+    // ---- the bind timer (outside accounts) ----
+    // Scaled seconds from the login answer to the first bind, and between binds: the store
+    // channel's WeChat and QQ, the channel SDK's account.
+    static constexpr float BIND_FIRST_DELAY = 0.2f;
+    static constexpr float BIND_PERIOD_RIVPOD = 10.0f;
+    static constexpr float BIND_PERIOD_KORST = 17.0f;
+    // Failed binds in a row after which the timer gives up.
+    static constexpr int MAX_BIND_FAILURES = 10;
+    // The name of the timer's delayed call on the bridge.
+    static constexpr const char* BIND_TIMER_NAME = "BindQQWXAndOtherAcount";
+    // (Re)starts the timer: the first step BIND_FIRST_DELAY from now, then one per `period`;
+    // the failure count starts again.
+    void StartBindTimer(float period);
+    void StopBindTimer();
+    bool IsBindTimerRunning() const;
+    // The timer's bind is out (its `other` is the ticket) until its answer arrives.
+    bool IsBindInFlight() const { return !bindInFlight.empty(); }
+    // An answer to a bind arrived; `other` tells whether it is the timer's. A failure of the
+    // timer's bind counts; true when it was the MAX_BIND_FAILURES-th in a row and the timer
+    // stopped for it.
+    void OnBindSucceeded(const std::string& other);
+    bool OnBindFailed(const std::string& other);
 
     // ---- anti-addiction ----
     // Keeps `callback` in onCheckAbled and runs it at once with false: the service counts as
@@ -220,6 +244,11 @@ class AndroidHelper : public BaseBehaviour {
     // The pending Google login registers (true) or binds (false).
     bool isregisterGPGP = false;
     std::string GP_GP = "GP_GP_";
+    // The bind timer: the ticket of its bind still out (empty: none), the last ticket given and
+    // the failed binds in a row since it started.
+    std::string bindInFlight;
+    int32_t bindTicket = 0;
+    int32_t bindFailures = 0;
 
   private:
     engine::NativeValue NativeCall(
@@ -229,7 +258,7 @@ class AndroidHelper : public BaseBehaviour {
     int32_t NativeCallInt(std::string method);
     static bool IsAndroid();
 
-    // Least handlers of the answers whose flows arrive later.
+    // Handlers of the parsed login and anti-addiction answers.
     void OnWXLogin(const std::string& unionId, const std::string& nickname,
                    const std::string& headUrl);
     void OnWXLoginFail(bool isCancelled);
