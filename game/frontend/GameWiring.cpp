@@ -29,12 +29,14 @@
 #include "game/core/LevelView.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/GameWiringSupport.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
+#include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
 #include "game/level_ui/LevelSnapshots.h"
@@ -63,6 +65,7 @@
 #include "game/story/VideoController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -359,6 +362,54 @@ void WireOnline() {
     EventHub::Subscribe<GlueTicked>([](const GlueTicked&) { ADHelper::Tick(); });
 }
 
+// Accounts: cloud save and anti-addiction. The settings page's message box and the start
+// scene's waiting and registration panels, or the level page's waiting panel, show what the
+// account answers and the anti-addiction service say.
+void WireCloudSaveAndAntiAddiction() {
+    EventHub::Subscribe<CloudSaveTipShown>([](const CloudSaveTipShown& event) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        if (UIPageSettingPhone* settings = root ? root->GetPage<UIPageSettingPhone>() : nullptr)
+            settings->ShowSettingTip(event.text, false, nullptr);
+    });
+    EventHub::Subscribe<RealNameRegistrationAnswered>(
+        [](const RealNameRegistrationAnswered& event) {
+            UIRootMain* root = UIRootMain::GetInstance();
+            UIPageMain* page = root ? root->GetPage<UIPageMain>() : nullptr;
+            if (!page) return;
+            CommonLoading* panel = page->commonLoading.Get();
+            if (!event.isRegistered) {
+                if (panel)
+                    panel->LoadingFail(CommonLoadType::ANTI_ADDICTION_REGISTER, event.text, true,
+                                       false);
+                return;
+            }
+            if (panel)
+                panel->FinishAllTask(CommonLoadType::ANTI_ADDICTION_REGISTER, event.text, true);
+            UIUtils::SetShown(page->imageAntiAddictionRegister, false);
+        });
+    EventHub::Subscribe<PlayTimeUpShown>([](const PlayTimeUpShown&) {
+        CommonLoading* panel = nullptr;
+        if (UIRoot* root = UIRoot::GetInstance()) {
+            if (UIPageScene* scene = root->GetPage<UIPageScene>())
+                panel = scene->commonLoading.Get();
+        } else if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
+            if (UIPageMain* page = mainRoot->GetPage<UIPageMain>())
+                panel = page->commonLoading.Get();
+        }
+        if (!panel) return;
+        engine::Ref<CommonLoading> shown(panel);
+        panel->ShowAsTipPanel(
+            CommonLoadType::Null, "游戏时长已到,游戏将在30秒后退出", "好的", "立即退出",
+            [shown] {
+                if (CommonLoading* p = shown.Get()) p->Hide();
+            },
+            [] {
+                if (AndroidHelper* bridge = AndroidHelper::GetInstance()) bridge->ExitGame();
+            },
+            false);
+    });
+}
+
 void WireFrontend() {
     EventHub::Subscribe<PackLevelFinished>(
         [](const PackLevelFinished& event) { UIPageDLCSuccess::ShowResult(event.portalMapID); });
@@ -557,6 +608,8 @@ void WireGameEvents() {
     WireLevelFlowTells();
     WireCameraInputAndExit();
     WireActors();
+    // Accounts: cloud save and anti-addiction.
+    WireCloudSaveAndAntiAddiction();
 }
 
 }  // namespace twofold
