@@ -116,10 +116,11 @@ void AndroidHelper::GetVersionAntiAddiction(std::function<void(const std::string
 }
 
 engine::Routine AndroidHelper::QuitGame() {
-    engine::Log::Info("QuitGame1");
+    // Warnings: a game that ends by itself says so in its output.
+    engine::Log::Warning("QuitGame1");
     engine::detail::WaitAwaiter wait = engine::Seconds(QUIT_GAME_SECONDS);
     co_await wait;
-    engine::Log::Info("QuitGame2");
+    engine::Log::Warning("QuitGame2");
     ExitGame();
 }
 

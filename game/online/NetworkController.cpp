@@ -313,10 +313,11 @@ std::string NetworkController::GetForceUpdateVision() {
 }
 
 engine::Routine NetworkController::QuitGame() {
-    engine::Log::Info("QuitGame1");
+    // Warnings: a game that ends by itself says so in its output.
+    engine::Log::Warning("QuitGame1");
     engine::detail::WaitAwaiter delay = engine::Seconds(QUIT_GAME_DELAY);
     co_await delay;
-    engine::Log::Info("QuitGame2");
+    engine::Log::Warning("QuitGame2");
     QuitApplication();
 }
 
@@ -679,7 +680,7 @@ void NetworkController::Login_ClientVersion_Success(const engine::Json& payload)
         return;
     }
     if (!*isNewer) return;
-    engine::Log::Info("ForceVersionWrong");
+    engine::Log::Warning("ForceVersionWrong");
     StartRoutine(QuitGame());
     CommonLoading* panel = StartScenePanel();
     if (!panel) return;
