@@ -165,8 +165,8 @@ class AndroidHelper : public BaseBehaviour {
     void LoginAntiAddiction(const std::string& idNum);
     // Passes "?" to callback at once.
     void GetVersionAntiAddiction(std::function<void(const std::string&)> callback);
-    // The time-up countdown: logs "QuitGame1", waits QUIT_GAME_SECONDS of scaled time (held at
-    // time scale 0), logs "QuitGame2" and quits. Cannot be stopped; start it on the bridge.
+    // The time-up countdown: warns "QuitGame1", waits QUIT_GAME_SECONDS of scaled time (held at
+    // time scale 0), warns "QuitGame2" and quits. Cannot be stopped; start it on the bridge.
     engine::Routine QuitGame();
     // 18 characters: 17 digits and the ISO 7064 MOD 11-2 check character (0-9 or X); 15
     // characters: digits. Either holds a real birth date (YYYYMMDD, or YYMMDD of the 1900s,

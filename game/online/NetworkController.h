@@ -93,7 +93,7 @@ class NetworkController : public BaseBehaviour {
     bool IsCanOpenUGC() const { return isLoadedFinishStageList; }
     // "force_update_v" followed by the application's version.
     static std::string GetForceUpdateVision();
-    // Logs "QuitGame1", waits QUIT_GAME_DELAY scaled seconds (never at time scale 0), logs
+    // Warns "QuitGame1", waits QUIT_GAME_DELAY scaled seconds (never at time scale 0), warns
     // "QuitGame2" and quits. Start it on the client.
     engine::Routine QuitGame();
 
