@@ -650,4 +650,24 @@ struct BindSettingTipHidden {};
 // An outside account was bound: the main menu's notice-and-login board is to close.
 struct BindNoticeAndLoginHidden {};
 
+// Accounts: cloud save and anti-addiction
+
+// A cloud-save answer's message for the settings page's message box, without its OK button;
+// shown only while the start scene is open.
+struct CloudSaveTipShown {
+    std::string text;
+};
+
+// The real-name registration was answered: in the start scene the waiting panel's registration
+// task ends with `text`, closing with the registration panel when isRegistered, else staying
+// with its close button.
+struct RealNameRegistrationAnswered {
+    bool isRegistered = false;
+    std::string text;
+};
+
+// The play time is used up and the game quits soon: the time-up message shows on the level
+// page's waiting panel, else on the start scene's.
+struct PlayTimeUpShown {};
+
 }  // namespace twofold

@@ -1,12 +1,15 @@
 #include "game/content/GameProgress.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/NumberFormat.h"
 #include "engine/io/Json.h"
 #include "game/content/GameData.h"
+#include "game/content/MapDataUtils.h"
 
 namespace twofold {
 
@@ -18,6 +21,29 @@ int32_t SecondsToMs(float seconds) {
     constexpr double lo = std::numeric_limits<int32_t>::min();
     constexpr double hi = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::clamp(ms, lo, hi));
+}
+
+// A tutorial the download marks done once the received level reaches its threshold, and the
+// count of mechanic pages it opens (none: the count stays).
+struct PassedTutorial {
+    bool* flag;
+    int threshold;
+    std::optional<int> detailCount;
+};
+
+// In the order they are applied: a later row's count wins.
+const std::array<PassedTutorial, 8>& PassedTutorials() {
+    static const std::array<PassedTutorial, 8> rows = {{
+        {&GameData::isFinishAllTutorial, 1, 0},
+        {&GameData::isFinishReadSceneTuorial, 2, std::nullopt},
+        {&GameData::isFinishBubbleTuorial, 5, std::nullopt},
+        {&GameData::isFinishBoomTuorial, 7, 10},
+        {&GameData::isFinishDamageableOutsideTuorial, 11, 8},
+        {&GameData::isFinishDamageableInsideTuorial, 16, 9},
+        {&GameData::isFinishNongravityTuorial, 22, 14},
+        {&GameData::isFinishTVTuorial, 24, 15},
+    }};
+    return rows;
 }
 
 }  // namespace
@@ -70,12 +96,12 @@ std::optional<GameProgress> GameProgress::FromJson(std::string_view text, std::s
 }
 
 bool GameProgress::ApplyToGameData(std::string* error) const {
-    int32_t level = 0;
-    if (!engine::NumberFormat::ParseInt(mainCurLevel, level)) {
+    const std::optional<int32_t> level = ReceivedLevel();
+    if (!level) {
         if (error) *error = "mainCurLevel: '" + mainCurLevel + "' is not a decimal integer";
         return false;
     }
-    GameData::curLevel = std::clamp(level, 0, GameData::MAX_CUR_LEVEL);
+    GameData::curLevel = std::clamp(*level, 0, GameData::MAX_CUR_LEVEL);
     const size_t count = dlcPassTimes.size();
     for (int pack = 1; pack <= GameData::DLC_COUNT; ++pack) {
         const size_t first = static_cast<size_t>(pack - 1) * GameData::DLC_LEVEL_COUNT;
@@ -83,6 +109,36 @@ bool GameProgress::ApplyToGameData(std::string* error) const {
         GameData::DLCTimeRecord& record = *GameData::GetDLCTimeRecord(pack);
         for (int k = 0; k < GameData::DLC_LEVEL_COUNT; ++k)
             record[k] = static_cast<float>(dlcPassTimes[first + k] * 0.001);
+    }
+    return true;
+}
+
+std::optional<int32_t> GameProgress::ReceivedLevel() const {
+    int32_t level = 0;
+    if (!engine::NumberFormat::ParseInt(mainCurLevel, level)) return std::nullopt;
+    return level;
+}
+
+bool GameProgress::ApplyDownloadToGameData(std::string* error) const {
+    if (!ApplyToGameData(error)) return false;
+    // The received number, not the stored level: the stored one stops below the finished story.
+    const int level = std::clamp(ReceivedLevel().value_or(0), 0, FINISHED_STORY_LEVEL);
+    for (const PassedTutorial& row : PassedTutorials()) {
+        if (*row.flag || level < row.threshold) continue;
+        *row.flag = true;
+        if (row.detailCount) GameData::detailCount = *row.detailCount;
+    }
+    if (!GameData::isFinishAllLevel && level >= FINISHED_STORY_LEVEL) {
+        GameData::isForbidAutoEnterLevel = true;
+        GameData::isFinishAllLevel = true;
+    }
+    // Maps before the level were passed: all their collectibles and their chapter end. Nothing
+    // the device holds beyond that is taken back.
+    for (int m = 1; m < level && m <= GameData::STORY_LEVEL_COUNT; ++m) {
+        const size_t i = static_cast<size_t>(m - 1);
+        GameData::collectCount[i] =
+            std::max(GameData::collectCount[i], MapDataUtils::GetCollectTotalCount(m));
+        GameData::isShowedCG[i] = true;
     }
     return true;
 }

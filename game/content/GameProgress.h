@@ -12,6 +12,8 @@ namespace twofold {
 // the JSON text {"mainCurLevel": "<decimal>", "dlcPassTimes": [ms, ...]}. Main thread only.
 struct GameProgress {
     static constexpr int DLC_PASS_TIME_COUNT = 90;
+    // A received level from which on the whole story counts as finished.
+    static constexpr int FINISHED_STORY_LEVEL = 32;
 
     // GameData::curLevel as decimal text.
     std::string mainCurLevel;
@@ -31,6 +33,16 @@ struct GameProgress {
     // When mainCurLevel is not a decimal integer nothing changes and the result is false.
     // Does not save.
     bool ApplyToGameData(std::string* error = nullptr) const;
+    // mainCurLevel as received, unbounded; nullopt when it is not a decimal integer.
+    std::optional<int32_t> ReceivedLevel() const;
+    // A download from the player's account: ApplyToGameData, then what the received level says
+    // was passed (taken up to FINISHED_STORY_LEVEL): the tutorials of those levels done, in
+    // order, each setting its count of mechanic pages; from FINISHED_STORY_LEVEL on the story
+    // finished and the automatic entry into a level off; every story map before that level
+    // with all its collectibles and its chapter end seen. Counts and flags are only ever
+    // raised. False, nothing changed, when mainCurLevel is not a decimal integer. Does not
+    // save.
+    bool ApplyDownloadToGameData(std::string* error = nullptr) const;
 };
 
 }  // namespace twofold

@@ -66,6 +66,7 @@
 #include "game/story/VideoController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
+#include "game/ui/UIUtils.h"
 #include "game/ui/WaitTips.h"
 
 namespace twofold {
@@ -405,6 +406,54 @@ void WireOnline() {
     });
 }
 
+// Accounts: cloud save and anti-addiction. The settings page's message box and the start
+// scene's waiting and registration panels, or the level page's waiting panel, show what the
+// account answers and the anti-addiction service say.
+void WireCloudSaveAndAntiAddiction() {
+    EventHub::Subscribe<CloudSaveTipShown>([](const CloudSaveTipShown& event) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        if (UIPageSettingPhone* settings = root ? root->GetPage<UIPageSettingPhone>() : nullptr)
+            settings->ShowSettingTip(event.text, false, nullptr);
+    });
+    EventHub::Subscribe<RealNameRegistrationAnswered>(
+        [](const RealNameRegistrationAnswered& event) {
+            UIRootMain* root = UIRootMain::GetInstance();
+            UIPageMain* page = root ? root->GetPage<UIPageMain>() : nullptr;
+            if (!page) return;
+            CommonLoading* panel = page->commonLoading.Get();
+            if (!event.isRegistered) {
+                if (panel)
+                    panel->LoadingFail(CommonLoadType::ANTI_ADDICTION_REGISTER, event.text, true,
+                                       false);
+                return;
+            }
+            if (panel)
+                panel->FinishAllTask(CommonLoadType::ANTI_ADDICTION_REGISTER, event.text, true);
+            UIUtils::SetShown(page->imageAntiAddictionRegister, false);
+        });
+    EventHub::Subscribe<PlayTimeUpShown>([](const PlayTimeUpShown&) {
+        CommonLoading* panel = nullptr;
+        if (UIRoot* root = UIRoot::GetInstance()) {
+            if (UIPageScene* scene = root->GetPage<UIPageScene>())
+                panel = scene->commonLoading.Get();
+        } else if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
+            if (UIPageMain* page = mainRoot->GetPage<UIPageMain>())
+                panel = page->commonLoading.Get();
+        }
+        if (!panel) return;
+        engine::Ref<CommonLoading> shown(panel);
+        panel->ShowAsTipPanel(
+            CommonLoadType::Null, "游戏时长已到,游戏将在30秒后退出", "好的", "立即退出",
+            [shown] {
+                if (CommonLoading* p = shown.Get()) p->Hide();
+            },
+            [] {
+                if (AndroidHelper* bridge = AndroidHelper::GetInstance()) bridge->ExitGame();
+            },
+            false);
+    });
+}
+
 void WireFrontend() {
     EventHub::Subscribe<PackLevelFinished>(
         [](const PackLevelFinished& event) { UIPageDLCSuccess::ShowResult(event.portalMapID); });
@@ -658,6 +707,8 @@ void WireGameEvents() {
     WireCameraInputAndExit();
     WireActors();
     WireOutsideLogins();
+    // Accounts: cloud save and anti-addiction.
+    WireCloudSaveAndAntiAddiction();
 }
 
 }  // namespace twofold

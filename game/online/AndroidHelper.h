@@ -169,6 +169,36 @@ class AndroidHelper : public BaseBehaviour {
     void LeftTimeAntiAddiction(std::function<void(int32_t)> callback);
     void MaxTimeAntiAddiction(std::function<void(int32_t)> callback);
 
+    // ---- anti-addiction: registration, log-in and the time-up countdown ----
+    // Real seconds the local check takes to answer.
+    static constexpr double LOCAL_REG_SECONDS = 3.0;
+    // Scaled seconds from the start of the time-up countdown to the quit.
+    static constexpr double QUIT_GAME_SECONDS = 30.0;
+    // Play time left (in the service's unit) below which a log-in starts the countdown.
+    static constexpr int32_t MIN_LEFT_TIME = 30;
+    // The native registration: no native service answers on this platform, so nothing is
+    // called and no answer comes.
+    void RegAntiAddiction(const std::string& username, const std::string& idCardNumber);
+    // The local check: passes with a well-formed identity number (IsIdCardNumber) and a name
+    // (IsRealName); LocalReg gives the answer. Neither text is logged or kept.
+    void RegAntiAddiction_Local(const std::string& username, const std::string& idCardNumber);
+    // After LOCAL_REG_SECONDS of real time (a pause does not hold it) passes "0,1,认证成功" or
+    // "0,0,认证失败" to OnAntiAddictionCallBack. Start it on the bridge.
+    engine::Routine LocalReg(bool suc);
+    // The native log-in with the stored registration: nothing to call on this platform.
+    void LoginAntiAddiction(const std::string& idNum);
+    // Passes "?" to callback at once.
+    void GetVersionAntiAddiction(std::function<void(const std::string&)> callback);
+    // The time-up countdown: warns "QuitGame1", waits QUIT_GAME_SECONDS of scaled time (held at
+    // time scale 0), warns "QuitGame2" and quits. Cannot be stopped; start it on the bridge.
+    engine::Routine QuitGame();
+    // 18 characters: 17 digits and the ISO 7064 MOD 11-2 check character (0-9 or X); 15
+    // characters: digits. Either holds a real birth date (YYYYMMDD, or YYMMDD of the 1900s,
+    // from the seventh character).
+    static bool IsIdCardNumber(std::string_view idCardNumber);
+    // Something besides spaces.
+    static bool IsRealName(std::string_view username);
+
     // ---- callbacks of the native side ----
     // Runs the callback `method` with `text`; an unknown name is logged and dropped.
     void NativeCallback(const std::string& method, const std::string& text);

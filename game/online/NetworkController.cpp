@@ -23,6 +23,7 @@
 #include "game/frontend/UIPageMain.h"
 #include "game/level_ui/AchievementController.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/online/ForceUpdateVersion.h"
 #include "game/online/NetworkControllerSend.h"
 #include "game/online/ReplyEnvelope.h"
 #include "game/online/ReplyError.h"
@@ -312,10 +313,11 @@ std::string NetworkController::GetForceUpdateVision() {
 }
 
 engine::Routine NetworkController::QuitGame() {
-    engine::Log::Info("QuitGame1");
+    // Warnings: a game that ends by itself says so in its output.
+    engine::Log::Warning("QuitGame1");
     engine::detail::WaitAwaiter delay = engine::Seconds(QUIT_GAME_DELAY);
     co_await delay;
-    engine::Log::Info("QuitGame2");
+    engine::Log::Warning("QuitGame2");
     QuitApplication();
 }
 
@@ -664,11 +666,21 @@ void NetworkController::Login_User_Fail(const std::string& other) {
 
 void NetworkController::Login_ClientVersion_Success(const engine::Json& payload) {
     const auto version = payload.find("version");
-    if (version == payload.end() || !version->is_string()) return;
-    // Version texts hold letters, digits, "_" and "." only, for which the text order is the
-    // order of the characters: an ordinal comparison, so 1.10 sorts before 1.2.
-    if (version->get<std::string>() <= GetForceUpdateVision()) return;
-    engine::Log::Info("ForceVersionWrong");
+    if (version == payload.end()) return;
+    const std::optional<bool> isNewer =
+        version->is_string() ? ForceUpdateVersion::IsNewer(version->get_ref<const std::string&>(),
+                                                           GetForceUpdateVision())
+                             : std::nullopt;
+    if (!isNewer) {
+        // Never a reason to quit: a version the client cannot read is the server's mistake.
+        engine::Log::Warning(
+            "login_clientVersion: \"version\" is not \"" + std::string(ForceUpdateVersion::PREFIX) +
+            "\" and dot-separated numbers, ignored: " +
+            (version->is_string() ? version->get<std::string>() : engine::DumpJson(*version)));
+        return;
+    }
+    if (!*isNewer) return;
+    engine::Log::Warning("ForceVersionWrong");
     StartRoutine(QuitGame());
     CommonLoading* panel = StartScenePanel();
     if (!panel) return;

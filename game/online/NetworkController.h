@@ -93,7 +93,7 @@ class NetworkController : public BaseBehaviour {
     bool IsCanOpenUGC() const { return isLoadedFinishStageList; }
     // "force_update_v" followed by the application's version.
     static std::string GetForceUpdateVision();
-    // Logs "QuitGame1", waits QUIT_GAME_DELAY scaled seconds (never at time scale 0), logs
+    // Warns "QuitGame1", waits QUIT_GAME_DELAY scaled seconds (never at time scale 0), warns
     // "QuitGame2" and quits. Start it on the client.
     engine::Routine QuitGame();
 
@@ -159,7 +159,8 @@ class NetworkController : public BaseBehaviour {
     // "common_modifyUser": the player's profile as the server shows it to others.
     void Common_ModifyUser(const std::string& nickname, int32_t gender, const std::string& country,
                            const std::string& head, std::function<void()> callBack);
-    // "common_setUserProgress" with the saved progress JSON; nothing without a login token.
+    // "common_setUserProgress" with the saved progress JSON; nothing without a login token. One
+    // is on the road at a time: a save made meanwhile waits, and a newer one replaces it.
     void Common_UserProgress(const std::string& progress);
     // "login_register": an account made from an outside login, the password the account id;
     // bindType is kept in registerBindType for the answer.
@@ -352,11 +353,16 @@ class NetworkController : public BaseBehaviour {
     // else "en"), or none for a failure or a reply without a usable notice text.
     void Account_Notice_Success(const engine::Json& payload);
     void Account_Notice_Fail();
-    // An answer whose "version" text sorts after GetForceUpdateVision() starts QuitGame and, in
-    // the start scene, shows the update message with a button that quits at once; any other
-    // answer, and a failure, change nothing.
+    // An answer whose "version" names a newer version than GetForceUpdateVision() (the numbers
+    // after "force_update_v" compared one by one, so 1.10 is newer than 1.9) starts QuitGame
+    // and, in the start scene, shows the update message with a button that quits at once. A
+    // version of another form is logged and changes nothing, as do any other answer and a
+    // failure.
     void Login_ClientVersion_Success(const engine::Json& payload);
     void Login_ClientVersion_Fail();
+    // ---- cloud save and the save copy ----
+    // The save copy's reply or failure: the next waiting copy, if any, goes.
+    void Common_UserProgress_Ended();
 
     // ---- community play ----
     // The community level being played: a copy whose lists are its own and whose mapData is
@@ -464,6 +470,10 @@ class NetworkController : public BaseBehaviour {
     // Addresses of the uploaded backup picture and backup level data.
     std::string cacheImgURL;
     std::string cacheTxtURL;
+    // ---- cloud save and the save copy ----
+    // A save copy is on the road; the newest save made meanwhile waits for it.
+    bool isUserProgressSending = false;
+    std::optional<std::string> waitingUserProgress;
 
   private:
     // Quits the application at once (the QuitGame seam, else the engine's quit).

@@ -343,7 +343,14 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
          [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
              n.Common_BuyItem_Fail();
          }},
-        {"common_setUserProgress", "common", "", "", nullptr, nullptr},
+        {"common_setUserProgress", "common", "Common_UserProgress_Ended",
+         "Common_UserProgress_Ended",
+         [](NetworkController& n, const engine::Json&, const std::string&) {
+             n.Common_UserProgress_Ended();
+         },
+         [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
+             n.Common_UserProgress_Ended();
+         }},
         {"common_getMallList", "common", "Common_GetMallList_Success", "",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Common_GetMallList_Success(payload);

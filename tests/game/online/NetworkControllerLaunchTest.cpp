@@ -196,9 +196,10 @@ TEST_F(NetworkControllerLaunchTest, AServerNeedingANewerClientQuitsTenSecondsLat
         {"older", {{"version", "force_update_v0.0.9"}}, false},
         {"equal", {{"version", local}}, false},
         {"newer", {{"version", "force_update_v0.2.0"}}, true},
-        // Texts compare character by character: "0.10" comes after "0.1.", "0.09" before "0.1".
+        // The numbers compare one by one: 0.10 and 0.09 (minor 9) both come after 0.1.
         {"a longer minor", {{"version", "force_update_v0.10.0"}}, true},
-        {"a zero-led minor", {{"version", "force_update_v0.09.0"}}, false},
+        {"a zero-led minor", {{"version", "force_update_v0.09.0"}}, true},
+        {"another form", {{"version", "force_update_v0.x"}}, false},
         {"without version", {{"versions", "force_update_v9.0.0"}}, false},
         {"version not a text", {{"version", 9}}, false},
     };

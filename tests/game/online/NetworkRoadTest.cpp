@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -403,7 +404,11 @@ TEST_F(NetworkRoadTest, QuitGameQuitsAfterTenSecondsOfGameTime) {
     int quits = 0;
     NetworkController::SetQuitApplication([&] { ++quits; });
     network->StartRoutine(network->QuitGame());
-    EXPECT_TRUE(Logged("QuitGame1"));
+    // Warnings, so that the output of a game that ends by itself says why.
+    const auto warned = [this](const char* text) {
+        return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+    };
+    EXPECT_TRUE(warned("QuitGame1"));
     t.RunSeconds(9.9);
     EXPECT_EQ(quits, 0);
     engine::Time::SetTimeScale(0.0f);
@@ -412,7 +417,7 @@ TEST_F(NetworkRoadTest, QuitGameQuitsAfterTenSecondsOfGameTime) {
     engine::Time::SetTimeScale(1.0f);
     t.RunSeconds(0.2);
     EXPECT_EQ(quits, 1);
-    EXPECT_TRUE(Logged("QuitGame2"));
+    EXPECT_TRUE(warned("QuitGame2"));
 
     NetworkController::SetQuitApplication(nullptr);
     network->StartRoutine(network->QuitGame());

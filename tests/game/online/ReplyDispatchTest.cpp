@@ -86,7 +86,7 @@ TEST(ReplyDispatch, RoutingTableHasTheSixtyNineOperationsAndTheirHandlers) {
         {"common_buyAvatar", "Common_BuySkin_Success", "Common_BuySkin_Fail"},
         {"common_buyTheme", "Common_BuyTheme_Success", "Common_BuyTheme_Fail"},
         {"common_buyItem", "Common_BuyItem_Success", "Common_BuyItem_Fail"},
-        {"common_setUserProgress", "", ""},
+        {"common_setUserProgress", "Common_UserProgress_Ended", "Common_UserProgress_Ended"},
         {"common_getMallList", "Common_GetMallList_Success", ""},
         {"common_getRankScore", "Common_GetRankScore_Success", "Common_GetRankScore_Fail"},
         {"common_getRankRich", "Common_GetRankRich_Success", "Common_GetRankRich_Fail"},
