@@ -35,6 +35,7 @@
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
+#include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/frontend/UIRootPages.h"
 #include "game/level_ui/LevelSnapshots.h"
@@ -63,6 +64,7 @@
 #include "game/story/VideoController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
+#include "game/ui/WaitTips.h"
 
 namespace twofold {
 
@@ -539,6 +541,47 @@ void WireContent() {
     });
 }
 
+// Accounts: the login answers reach the start scene's pages.
+void WireAccountLogin() {
+    const auto mainPage = []() -> UIPageMain* {
+        UIRootMain* root = UIRootMain::GetInstance();
+        return root ? root->GetPage<UIPageMain>() : nullptr;
+    };
+    EventHub::Subscribe<LoginWaitTipEvent>([mainPage](const LoginWaitTipEvent& event) {
+        UIPageMain* page = mainPage();
+        WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr;
+        if (!tips) return;
+        if (event.isShown) {
+            tips->ShowWaitTip(event.text, event.isShowCloseBtn);
+        } else {
+            tips->HideWaitTip();
+        }
+    });
+    EventHub::Subscribe<AccountLoggedInEvent>([mainPage](const AccountLoggedInEvent& event) {
+        if (UIPageMain* page = mainPage()) page->OnLogin(event.progress, event.hideNotice);
+    });
+    EventHub::Subscribe<SetUserNameWanted>([mainPage](const SetUserNameWanted& event) {
+        if (UIPageMain* page = mainPage()) page->ShowimageSetUserName(event.onConfirmed);
+    });
+    EventHub::Subscribe<NoticeAndLoginHideWanted>([mainPage](
+                                                      const NoticeAndLoginHideWanted& event) {
+        UIPageMain* page = mainPage();
+        if (!page) return;
+        page->HideimageNoticeAndLogin();
+        if (!event.isCloseSettings) return;
+        if (UIPageSettingPhone* settings = UIRootMain::GetInstance()->GetPage<UIPageSettingPhone>())
+            settings->Close();
+    });
+    EventHub::Subscribe<AccountLinkedEvent>([](const AccountLinkedEvent&) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        UIPageUGC* ugc = root ? root->GetPage<UIPageUGC>() : nullptr;
+        engine::GameObject* detail = ugc ? ugc->imageMapInfo.Get() : nullptr;
+        if (!detail || !detail->ActiveInHierarchy()) return;
+        const MapInfo& shown = ugc->GetCurMapinfo();
+        FacebookHelper::ShareNetworkMap(shown.sid, shown.cover);
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -557,6 +600,7 @@ void WireGameEvents() {
     WireLevelFlowTells();
     WireCameraInputAndExit();
     WireActors();
+    WireAccountLogin();
 }
 
 }  // namespace twofold
