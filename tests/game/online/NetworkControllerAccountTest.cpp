@@ -120,6 +120,8 @@ class NetworkControllerAccountTest : public ::testing::Test {
         GameSetting::IS_UGC_VERSION = true;
         peer.GetState().deviceBindings.clear();
         page = twofold::test::OpenBareStartScene();
+        // The page's own launch sends (version check, notice) end before the case starts.
+        Settle();
         lines.clear();
     }
     NetworkController* Network() const { return NetworkController::GetInstance(); }
