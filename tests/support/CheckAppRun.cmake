@@ -187,7 +187,7 @@ if(DEFINED ABSENT)
         string(FIND "${absent_content}" "${absent_text}" found_at)
         if(NOT found_at EQUAL -1)
             message(FATAL_ERROR "${absent_file} of the data folder still holds '${absent_text}' "
-                                "after ${run_name}:\n${absent_content}")
+                                "after ${run_name}")
         endif()
     endif()
 endif()
