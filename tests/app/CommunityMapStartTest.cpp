@@ -56,12 +56,13 @@ TEST(CommunityMapStart, LogsInAsTheStartSceneWouldThenAsksForTheLevelWithTheToke
          "login_guest",
          {},
          // The new guest's profile goes first.
-         {"common_modifyUser", "common_getMyInfo", "common_finishedSidList", "stage_detail"}},
+         {"common_modifyUser", "common_getMyInfo", "common_finishedSidList", "login_clientVersion",
+          "stage_detail"}},
         {"a known account",
          true,
          "login_user",
          {{"account", "acc-1"}, {"password", "pw-1"}},
-         {"common_getMyInfo", "common_finishedSidList", "stage_detail"}},
+         {"common_getMyInfo", "common_finishedSidList", "login_clientVersion", "stage_detail"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
