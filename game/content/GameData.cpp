@@ -69,8 +69,9 @@ void WriteTimes(const GameData::DLCTimeRecord& times, const char* prefix) {
 // The account id, its password, the guest token and the outside accounts' ids (which double as
 // passwords) live only in the credential store. A copy left in the plain settings store or the
 // save file by an earlier version is taken over and removed from the plain file at once.
-const std::array<const char*, 4> SAVE_FILE_SECRETS = {"unionIDRivpodWX", "unionIDRivpodQQ",
-                                                      "unionIDKorst", "accountID"};
+const std::array<const char*, 6> SECRET_KEYS = {"unionIDRivpodWX", "unionIDRivpodQQ",
+                                                "unionIDKorst",    "accountID",
+                                                "accountPassword", "guestToken"};
 
 std::string ReadSecret(const std::string& key) {
     std::optional<std::string> value = Secrets().Get(key);
@@ -94,11 +95,11 @@ std::string ReadSecret(const std::string& key) {
     }
     return value.value_or(std::string());
 }
-// A progress copy from elsewhere (the server's, an imported file) never brings account ids: the
-// device keeps its own.
+// A progress copy from elsewhere (the server's, an imported file) never brings account ids or
+// other secrets: the device keeps its own.
 void DropImportedSecrets() {
     engine::ProgressStore& store = Store();
-    for (const char* key : SAVE_FILE_SECRETS) {
+    for (const char* key : SECRET_KEYS) {
         if (store.HasKey(key)) {
             engine::Log::AddSecret(store.GetString(key, ""));
             store.DeleteKey(key);

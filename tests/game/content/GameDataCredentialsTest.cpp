@@ -187,7 +187,7 @@ TEST_F(GameDataCredentialsTest, AnImportedCopysIdsChangeNothing) {
         std::error_code ec;
         fs::remove_all(Folder(), ec);
         auto device = OpenDevice(Folder());
-        GameData::Load();
+        Reload();
         GameData::unionIDRivpodWX = "WX_device-1";
         GameData::accountID = "GP_GP_device";
         GameData::unionIDRivpodQQ.clear();
@@ -197,7 +197,9 @@ TEST_F(GameDataCredentialsTest, AnImportedCopysIdsChangeNothing) {
         const std::string copy = SaveWithTexts({{"unionIDRivpodWX", "WX_other-9"},
                                                 {"unionIDRivpodQQ", "QQ_other-9"},
                                                 {"unionIDKorst", "abc_other-9"},
-                                                {"accountID", "GP_GP_other"}},
+                                                {"accountID", "GP_GP_other"},
+                                                {"accountPassword", "GP_GP_other"},
+                                                {"guestToken", "token-other-9"}},
                                                12);
         if (isServerCopy) {
             GameData::LoadNetSaveData(copy);
@@ -209,6 +211,8 @@ TEST_F(GameDataCredentialsTest, AnImportedCopysIdsChangeNothing) {
         EXPECT_EQ(GameData::accountID, "GP_GP_device");
         EXPECT_EQ(GameData::unionIDRivpodQQ, "");
         EXPECT_EQ(GameData::unionIDKorst, "");
+        EXPECT_EQ(GameData::accountPassword, "");
+        EXPECT_EQ(GameData::guestToken, "");
         GameData::Save();
         Reload();
         EXPECT_EQ(GameData::unionIDRivpodWX, "WX_device-1");
