@@ -56,10 +56,21 @@ CommunityMapStart::CommunityMapStart(int32_t sid) : step_(std::make_shared<Step>
         NetworkController* client = NetworkController::GetInstance();
         client->Common_GetMyInfo(nullptr);
         client->Common_FinishedList(nullptr);
+        // As the main page does after its login: an outdated client learns it must update.
+        if (NetworkController::NetAvailable()) client->Login_ClientVersion();
         AskForDetail(sid, step);
     });
     if (GameData::isEverLogin) {
-        network->Login_User(GameData::accountID, GameData::accountPassword, nullptr);
+        // The registered account of this edition, with its stored credentials.
+        const std::string* account = &GameData::accountID;
+        const std::string* password = &GameData::accountPassword;
+        if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
+            account = password = &GameData::unionIDKorst;
+        } else if (GameSetting::IS_ANDROID_RIVPOD_VERSION) {
+            account = password =
+                GameData::isBindQQ ? &GameData::unionIDRivpodQQ : &GameData::unionIDRivpodWX;
+        }
+        network->Login_User(*account, *password, nullptr);
     } else {
         // A device without a guest (-1) gets a new one.
         network->Login_Guest(GameData::guestToken, GameData::guestUID);

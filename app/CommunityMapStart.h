@@ -10,7 +10,8 @@ namespace twofold {
 // the start scene would (online mode on; a known account with its stored credentials, else the
 // guest of this device, a new one for a fresh data folder). On the login answer the server's
 // save is taken (GameData::LoadNetSaveData), then the player's own profile (its prop stock), the
-// finished-level list and the level's detail through a level cover are asked for; once the
+// finished-level list, the oldest allowed client version (when the server is reachable) and the
+// level's detail through a level cover are asked for; once the
 // detail arrives its level data is downloaded, and the download starts the game scene.
 // Main thread, after the game's scenes are registered and the server is configured.
 class CommunityMapStart {

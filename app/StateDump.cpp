@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "game/community/UIPageUGC.h"
 #include "game/content/GameData.h"
+#include "game/content/UserInfo.h"
 #include "game/core/AbilityTypeName.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -301,6 +302,8 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["completed"] = IsCompleted();
     dump["skin"] = GameData::indexOfPlayer;
     dump["progress"] = ProgressJson();
+    // Accounts: who the run is logged in as (0 before a login), and the kind of account bound.
+    dump["account"] = {{"uid", UserInfo::uid}, {"bindType", static_cast<int>(GameData::bindType)}};
     dump["tutorial"] = TutorialJson();
     dump["home"] = HomeJson();
     dump["objects"] = Objects();

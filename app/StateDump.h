@@ -39,6 +39,8 @@ namespace twofold {
 //   "progress" the saved story progress as the run holds it: {"curLevel" (the story level
 //             index to play next), "isFinishAllTutorial", "isForbidAutoEnterLevel" (the story
 //             is finished: the world map no longer enters a level by itself)}
+//   "account" {"uid" (the player's server uid, 0 before a login), "bindType" (the kind of
+//             account bound on this device, GameData::bindType as its number)}
 //   "objects" every live registered actor in registry order (the player included):
 //             {"name" (object name), "abilities" (AbilityType names in the actor's order),
 //             "x", "y" (anchored canvas px), "active" (own active flag), "insideOnly" (shown or

@@ -66,23 +66,45 @@ void WriteTimes(const GameData::DLCTimeRecord& times, const char* prefix) {
         Store().SetFloat(prefix + std::to_string(i + 1), times[i]);
 }
 
-// The two secrets live only in the credential store. A copy left in the plain settings store by
-// an earlier version is taken over and removed from the plain file at once.
+// The account id, its password, the guest token and the outside accounts' ids (which double as
+// passwords) live only in the credential store. A copy left in the plain settings store or the
+// save file by an earlier version is taken over and removed from the plain file at once.
+const std::array<const char*, 6> SECRET_KEYS = {"unionIDRivpodWX", "unionIDRivpodQQ",
+                                                "unionIDKorst",    "accountID",
+                                                "accountPassword", "guestToken"};
+
 std::string ReadSecret(const std::string& key) {
     std::optional<std::string> value = Secrets().Get(key);
-    engine::SettingsStore& local = Local();
-    if (local.HasKey(key)) {
-        const std::string plain = local.GetString(key, "");
+    // The plain copy is taken only while no protected one exists; either way it goes, unless
+    // the protected store cannot keep it (then it would be gone next time).
+    const auto takeOver = [&](const std::string& plain) {
         engine::Log::AddSecret(plain);
         const bool kept = value.has_value() || plain.empty() || Secrets().Set(key, plain);
         if (!value && !plain.empty()) value = plain;
-        // Without a protected copy the plain one stays, or the secret would be gone next time.
-        if (kept) {
-            local.DeleteKey(key);
-            local.Save();
-        }
+        return kept;
+    };
+    engine::SettingsStore& local = Local();
+    if (local.HasKey(key) && takeOver(local.GetString(key, ""))) {
+        local.DeleteKey(key);
+        local.Save();
+    }
+    engine::ProgressStore& store = Store();
+    if (store.HasKey(key) && takeOver(store.GetString(key, ""))) {
+        store.DeleteKey(key);
+        store.Flush();
     }
     return value.value_or(std::string());
+}
+// A progress copy from elsewhere (the server's, an imported file) never brings account ids or
+// other secrets: the device keeps its own.
+void DropImportedSecrets() {
+    engine::ProgressStore& store = Store();
+    for (const char* key : SECRET_KEYS) {
+        if (store.HasKey(key)) {
+            engine::Log::AddSecret(store.GetString(key, ""));
+            store.DeleteKey(key);
+        }
+    }
 }
 void WriteSecret(const std::string& key, const std::string& value) {
     const std::optional<std::string> stored = Secrets().Get(key);
@@ -342,13 +364,15 @@ void GameData::ChangeSkin(int targetSkin, bool isTempSkin) {
 }
 
 void GameData::SaveLocalData() {
+    // The ids go to the credential store on every edition: one that is not this edition's is
+    // empty, and an empty one is removed.
+    SaveunionIDRivpodWX();
+    SaveunionIDRivpodQQ();
+    SaveunionIDKorst();
     if (GameSetting::IS_ANDROID_RIVPOD_VERSION) {
-        SaveunionIDRivpodWX();
-        SaveunionIDRivpodQQ();
         SaveisBindWX();
         SaveisBindQQ();
     } else if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
-        SaveunionIDKorst();
         SaveisBindKorstChannel();
     }
     SaveguestToken();
@@ -409,12 +433,14 @@ void GameData::DeleteAllLocalData() {
     local.DeleteAll();
     local.Save();
     Secrets().Remove("guestToken");
+    Secrets().Remove("accountID");
     Secrets().Remove("accountPassword");
 }
 
 bool GameData::ImportProgress(std::string_view progressJson) {
     engine::ProgressStore& store = Store();
     if (!store.ImportJson(progressJson)) return false;
+    DropImportedSecrets();
     isLoaded = false;
     Load();
     return store.Flush();
@@ -429,6 +455,7 @@ void GameData::LoadNetSaveData(const std::string& progress) {
         const DeviceProgress device = DeviceProgress::Capture();
         engine::ProgressStore& store = Store();
         if (store.ImportJson(progress)) {
+            DropImportedSecrets();
             isLoaded = false;
             Load();
             device.KeepFurther();
@@ -494,6 +521,13 @@ void GameData::LoadNetSaveData(const std::string& progress) {
     }                                  \
     void GameData::Save##Pair() {      \
         WriteLocalFlag(#field, field); \
+    }
+#define SECRET_PAIR(Pair, field)    \
+    void GameData::Load##Pair() {   \
+        field = ReadSecret(#field); \
+    }                               \
+    void GameData::Save##Pair() {   \
+        WriteSecret(#field, field); \
     }
 #define PACK_PROGRESS_LOAD(n)             \
     void GameData::LoadCurLevelDLC##n() { \
@@ -600,9 +634,9 @@ void GameData::LoadisShowedRate() {
 void GameData::SaveisShowedRate() {
     WriteFlags(isShowedRate, "isShowedRate", 1);
 }
-TEXT_PAIR(unionIDRivpodWX, unionIDRivpodWX)
-TEXT_PAIR(unionIDRivpodQQ, unionIDRivpodQQ)
-TEXT_PAIR(unionIDKorst, unionIDKorst)
+SECRET_PAIR(unionIDRivpodWX, unionIDRivpodWX)
+SECRET_PAIR(unionIDRivpodQQ, unionIDRivpodQQ)
+SECRET_PAIR(unionIDKorst, unionIDKorst)
 TIMES_PAIR(DLC1Record, DLC1TimeRecord)
 TIMES_PAIR(DLC2Record, DLC2TimeRecord)
 TIMES_PAIR(DLC3Record, DLC3TimeRecord)
@@ -659,13 +693,8 @@ void GameData::LoadisEverLogin() {
 void GameData::SaveisEverLogin() {
     WriteLocalFlag("isEverLogin", isEverLogin);
 }
-LOCAL_TEXT_PAIR(accountID, accountID)
-void GameData::LoadaccountPassword() {
-    accountPassword = ReadSecret("accountPassword");
-}
-void GameData::SaveaccountPassword() {
-    WriteSecret("accountPassword", accountPassword);
-}
+SECRET_PAIR(accountID, accountID)
+SECRET_PAIR(accountPassword, accountPassword)
 LOCAL_TEXT_PAIR(cacheMapCoverBase64, cacheMapCoverBase64)
 LOCAL_TEXT_PAIR(cacheMapData, cacheMapData)
 LOCAL_INT_PAIR(joyStickMode, joyStickMode, 0)
@@ -683,6 +712,7 @@ LOCAL_FLAG_PAIR(LocalRegisterAddiction, localRegisterAddiction)
 #undef LOCAL_INT_PAIR
 #undef LOCAL_TEXT_PAIR
 #undef LOCAL_FLAG_PAIR
+#undef SECRET_PAIR
 #undef PACK_PROGRESS_LOAD
 
 }  // namespace twofold

@@ -10,8 +10,9 @@
 namespace twofold {
 
 // The player's saved state as static values, never instantiated. Progress lives in the engine's
-// saved-progress store, login, cache and daily values in its settings store, the account
-// password and the guest token only in its credential store (never logged). Load reads
+// saved-progress store, login, cache and daily values in its settings store, the account id and
+// password, the outside accounts' ids and the guest token only in its credential store (never
+// logged, never in the save file or its upload). Load reads
 // everything once per process; callers change the values in place and call Save when a change
 // must survive. Main thread only.
 class GameData {
@@ -98,7 +99,7 @@ class GameData {
     static inline std::array<bool, VIDEO_TIP_COUNT> isUnlockVideoTip{};
     // Rate prompt shown: [0] after map 7, [1] after map 20, [2] at the end of the story.
     static inline std::array<bool, RATE_PROMPT_COUNT> isShowedRate{};
-    // Account ids of the channel editions; empty means none is bound.
+    // Account ids of the channel editions; empty means none is bound. Credential store only.
     static inline std::string unionIDRivpodWX;
     static inline std::string unionIDRivpodQQ;
     static inline std::string unionIDKorst;
@@ -110,7 +111,8 @@ class GameData {
     static inline bool haveRegisterUGC = false;
     static inline std::string antiAddictionID;
 
-    // Login values (settings store; the token in the credential store).
+    // Login values (settings store; the token, the account id and its password in the
+    // credential store).
     static inline BindType bindType = BindType::NULL_;
     static inline std::string guestToken;
     static inline std::string getTokenTime;
@@ -118,7 +120,6 @@ class GameData {
     static inline int guestUID = -1;
     static inline bool isEverLogin = false;
     static inline std::string accountID;
-    // Credential store only.
     static inline std::string accountPassword;
     // A user level and its cover (Base64) waiting to be uploaded.
     static inline std::string cacheMapCoverBase64;
@@ -266,17 +267,20 @@ class GameData {
     static void SaveLocalData();
     // Progress reset of the settings page: story, tutorial, ending and rate values; then Save.
     static void DeleteData();
-    // Resets the login, cache and daily values and empties the settings store and the two
-    // stored secrets; the in-memory local values are written back by the next SaveLocalData.
+    // Resets the login, cache and daily values and empties the settings store and the stored
+    // guest token, account id and password; the in-memory local values are written back by the next
+    // SaveLocalData.
     static void DeleteAllLocalData();
     static bool IsExistData() { return false; }
 
     // A login reply's copy of the progress (ProgressStoreJson, or "unknown" for none): the copy
     // replaces the progress store and is reloaded, keeping the further of it and the local
-    // progress; then uploads are enabled and a pending user level is uploaded again.
+    // progress and always the device's own account ids; then uploads are enabled and a pending user
+    // level is uploaded again.
     static void LoadNetSaveData(const std::string& progress);
     // A saved progress in the store's JSON form (ProgressStore::ExportJson) replaces the progress
-    // and is read and saved at once; false, nothing changed, when it is not a JSON object.
+    // (account ids in it are dropped) and is read and saved at once; false, nothing changed, when
+    // it is not a JSON object.
     static bool ImportProgress(std::string_view progressJson);
     // The stored progress flags a server copy can only set: the merge at login keeps each one
     // set on either side.

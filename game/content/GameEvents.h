@@ -670,4 +670,33 @@ struct RealNameRegistrationAnswered {
 // page's waiting panel, else on the start scene's.
 struct PlayTimeUpShown {};
 
+// Accounts: login, registration and linking
+
+// The start scene's small wait tip is to show `text` (with its close button when
+// isShowCloseBtn), or to hide when isShown is false.
+struct LoginWaitTipEvent {
+    bool isShown = false;
+    std::string text;
+    bool isShowCloseBtn = false;
+};
+// A registered account logged in: the start scene's main page takes the server's copy of the
+// save (`progress`, or "unknown") and fetches the player's data; hideNotice closes its board.
+struct AccountLoggedInEvent {
+    std::string progress;
+    bool hideNotice = true;
+};
+// The start scene's nickname dialog is to open; onConfirmed runs once the chosen name reached
+// the server.
+struct SetUserNameWanted {
+    std::function<void()> onConfirmed;
+};
+// The start scene's notice-and-login board is to close, and the settings page with it when
+// isCloseSettings.
+struct NoticeAndLoginHideWanted {
+    bool isCloseSettings = false;
+};
+// An account was linked to the player: a community level open in the community page's detail
+// panel is to be shared.
+struct AccountLinkedEvent {};
+
 }  // namespace twofold

@@ -688,6 +688,47 @@ void WireOutsideLogins() {
     });
 }
 
+// Accounts: the login answers reach the start scene's pages.
+void WireAccountLogin() {
+    const auto mainPage = []() -> UIPageMain* {
+        UIRootMain* root = UIRootMain::GetInstance();
+        return root ? root->GetPage<UIPageMain>() : nullptr;
+    };
+    EventHub::Subscribe<LoginWaitTipEvent>([mainPage](const LoginWaitTipEvent& event) {
+        UIPageMain* page = mainPage();
+        WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr;
+        if (!tips) return;
+        if (event.isShown) {
+            tips->ShowWaitTip(event.text, event.isShowCloseBtn);
+        } else {
+            tips->HideWaitTip();
+        }
+    });
+    EventHub::Subscribe<AccountLoggedInEvent>([mainPage](const AccountLoggedInEvent& event) {
+        if (UIPageMain* page = mainPage()) page->OnLogin(event.progress, event.hideNotice);
+    });
+    EventHub::Subscribe<SetUserNameWanted>([mainPage](const SetUserNameWanted& event) {
+        if (UIPageMain* page = mainPage()) page->ShowimageSetUserName(event.onConfirmed);
+    });
+    EventHub::Subscribe<NoticeAndLoginHideWanted>([mainPage](
+                                                      const NoticeAndLoginHideWanted& event) {
+        UIPageMain* page = mainPage();
+        if (!page) return;
+        page->HideimageNoticeAndLogin();
+        if (!event.isCloseSettings) return;
+        if (UIPageSettingPhone* settings = UIRootMain::GetInstance()->GetPage<UIPageSettingPhone>())
+            settings->Close();
+    });
+    EventHub::Subscribe<AccountLinkedEvent>([](const AccountLinkedEvent&) {
+        UIRootMain* root = UIRootMain::GetInstance();
+        UIPageUGC* ugc = root ? root->GetPage<UIPageUGC>() : nullptr;
+        engine::GameObject* detail = ugc ? ugc->imageMapInfo.Get() : nullptr;
+        if (!detail || !detail->ActiveInHierarchy()) return;
+        const MapInfo& shown = ugc->GetCurMapinfo();
+        FacebookHelper::ShareNetworkMap(shown.sid, shown.cover);
+    });
+}
+
 }  // namespace
 
 void WireGameEvents() {
@@ -709,6 +750,7 @@ void WireGameEvents() {
     WireOutsideLogins();
     // Accounts: cloud save and anti-addiction.
     WireCloudSaveAndAntiAddiction();
+    WireAccountLogin();
 }
 
 }  // namespace twofold

@@ -22,6 +22,7 @@
 #include "game/level_ui/UIPageAchievement.h"
 #include "game/level_ui/UIPageShare.h"
 #include "game/look/AtlasHelper.h"
+#include "game/online/LoginController.h"
 #include "game/ui/MyText.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
@@ -356,6 +357,7 @@ void BuildStartScene(engine::Scene&) {
     auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     engine::GameObject* root = BuildStartUIRoot();
     root->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+    engine::GameObject::Create("LoginController")->AddComponent<LoginController>();
 }
 
 }  // namespace twofold

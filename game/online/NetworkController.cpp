@@ -24,6 +24,7 @@
 #include "game/level_ui/AchievementController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/online/ForceUpdateVersion.h"
+#include "game/online/LoginAnswer.h"
 #include "game/online/NetworkControllerSend.h"
 #include "game/online/ReplyEnvelope.h"
 #include "game/online/ReplyError.h"
@@ -91,92 +92,6 @@ Addresses ConfiguredAddresses(const std::string& overrideUrl) {
 // An address that is no https: address is never used.
 std::string Checked(std::string url) {
     return IsHttps(url) ? std::move(url) : std::string();
-}
-
-// The members of a login answer, all required.
-struct LoginAnswer {
-    std::string token;
-    int32_t uid = 0;
-    std::string nickname;
-    int32_t fans = 0;
-    int32_t gender = 0;
-    std::string country;
-    std::string head;
-    int32_t played_stage = 0;
-    int32_t published_stage = 0;
-    int32_t followed = 0;
-    std::string progress;
-};
-
-bool ReadText(const engine::Json& payload, const char* key, std::string& out) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
-
-bool ReadInt32(const engine::Json& payload, const char* key, int32_t& out) {
-    const auto it = payload.find(key);
-    const std::optional<int32_t> value =
-        it == payload.end() ? std::nullopt : engine::JsonInt32(*it);
-    if (value) out = *value;
-    return value.has_value();
-}
-
-// The answer, or none with one warning naming the first member missing or of another kind (the
-// member's value is never logged: the answer carries the login token).
-std::optional<LoginAnswer> ReadLoginAnswer(const engine::Json& payload, std::string_view reqType) {
-    LoginAnswer a;
-    const char* bad = nullptr;
-    const char* kind = "text";
-    if (!payload.is_object()) {
-        bad = "body";
-        kind = "object";
-    } else if (!ReadText(payload, "token", a.token)) {
-        bad = "token";
-    } else if (!ReadInt32(payload, "uid", a.uid)) {
-        bad = "uid";
-        kind = "32-bit integer";
-    } else if (!ReadText(payload, "nickname", a.nickname)) {
-        bad = "nickname";
-    } else if (!ReadInt32(payload, "fans", a.fans)) {
-        bad = "fans";
-        kind = "32-bit integer";
-    } else if (!ReadInt32(payload, "gender", a.gender)) {
-        bad = "gender";
-        kind = "32-bit integer";
-    } else if (!ReadText(payload, "country", a.country)) {
-        bad = "country";
-    } else if (!ReadText(payload, "head", a.head)) {
-        bad = "head";
-    } else if (!ReadInt32(payload, "played_stage", a.played_stage)) {
-        bad = "played_stage";
-        kind = "32-bit integer";
-    } else if (!ReadInt32(payload, "published_stage", a.published_stage)) {
-        bad = "published_stage";
-        kind = "32-bit integer";
-    } else if (!ReadInt32(payload, "followed_count", a.followed)) {
-        bad = "followed_count";
-        kind = "32-bit integer";
-    } else if (!ReadText(payload, "progress", a.progress)) {
-        bad = "progress";
-    }
-    if (!bad) return a;
-    engine::Log::Warning(std::string(reqType) + ": answer without \"" + bad + "\" as " + kind +
-                         ", taken as a failure");
-    return std::nullopt;
-}
-
-// The profile fields every login answer brings, the head apart.
-void TakeProfile(const LoginAnswer& a) {
-    UserInfo::uid = a.uid;
-    UserInfo::nickname = a.nickname;
-    UserInfo::fans = a.fans;
-    UserInfo::gender = a.gender;
-    UserInfo::country = a.country;
-    UserInfo::played_stage = a.played_stage;
-    UserInfo::published_stage = a.published_stage;
-    UserInfo::followed = a.followed;
 }
 
 // The start scene's main page; null outside the start scene.
@@ -593,14 +508,14 @@ void NetworkController::Common_ModifyUser(const std::string& nickname, int32_t g
 }
 
 void NetworkController::Login_Guest_Success(const engine::Json& payload) {
-    const std::optional<LoginAnswer> answer = ReadLoginAnswer(payload, "login_guest");
+    const std::optional<LoginAnswer> answer = LoginAnswer::Read(payload, "login_guest");
     if (!answer) return Login_Guest_Fail(engine::Json("unreadable answer"));
     const int oldUid = GameData::guestUID;
     GameData::guestUID = answer->uid;
     GameData::guestToken = answer->token;
     GameData::getTokenTime = LocalDateTimeText();
     token = GameData::guestToken;
-    TakeProfile(*answer);
+    answer->TakeProfile();
     GameData::Save();
     if (oldUid < 0) {
         // The first guest login on this device: the server learns the avatar chosen before it.
@@ -633,10 +548,10 @@ void NetworkController::Login_Guest_Fail(const engine::Json& payload) {
 }
 
 void NetworkController::Login_User_Success(const engine::Json& payload, const std::string& other) {
-    const std::optional<LoginAnswer> answer = ReadLoginAnswer(payload, "login_user");
+    const std::optional<LoginAnswer> answer = LoginAnswer::Read(payload, "login_user");
     if (!answer) return Login_User_Fail(other);
     token = answer->token;
-    TakeProfile(*answer);
+    answer->TakeProfile();
     UserInfo::head = answer->head;
     if (UIPageMain* page = StartScenePage()) {
         page->OnLogin(answer->progress, false);

@@ -10,8 +10,9 @@ namespace twofold {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> SECRET_KEYS = {"token", "password", "account",
-                                                         "account_id", "device_id"};
+// "friends_list" holds the friends' account ids, which double as their passwords.
+constexpr std::array<std::string_view, 6> SECRET_KEYS = {"token",      "password",  "account",
+                                                         "account_id", "device_id", "friends_list"};
 
 bool IsLoginOrAccount(std::string_view reqType) {
     return reqType.starts_with("login_") || reqType.starts_with("account_");
@@ -35,6 +36,10 @@ void MaskValues(engine::OrderedJson& root, std::string_view reqType,
             // An absent secret stays visible as null: it helps and tells nothing.
             if (ServerLogMask::IsMaskedKey(it.key(), reqType) && !it.value().is_null()) {
                 if (it.value().is_string()) found.push_back(it.value().get<std::string>());
+                if (it.value().is_array()) {
+                    for (const engine::OrderedJson& element : it.value())
+                        if (element.is_string()) found.push_back(element.get<std::string>());
+                }
                 it.value() = std::string(ServerLogMask::MASK);
             } else {
                 pending.push_back(&it.value());

@@ -8,7 +8,8 @@
 namespace twofold {
 
 // What the request road and the reply dispatch write to the log in place of a request or reply
-// text: the values of "token", "password", "account", "account_id" and "device_id" at any depth,
+// text: the values of "token", "password", "account", "account_id", "device_id" and
+// "friends_list" (a list of account ids) at any depth,
 // and of "error_msg" in login and account replies (it names another account there), replaced by
 // MASK; then every other appearance of a secret (under another key, inside a text, in a key) of
 // those values or of the secrets the game holds, when it is long enough to be one. A text that is

@@ -9,6 +9,7 @@
 
 #include "engine/io/Json.h"
 #include "game/content/GameData.h"
+#include "game/content/GameSetting.h"
 #include "game/online/NetworkController.h"
 #include "tests/support/ServerDouble.h"
 #include "tests/support/TestEngine.h"
@@ -50,18 +51,27 @@ TEST(CommunityMapStart, LogsInAsTheStartSceneWouldThenAsksForTheLevelWithTheToke
         const char* login;
         engine::OrderedJson body;
         std::vector<std::string> afterLogin;
+        bool isStoreChannel = false;
     } cases[] = {
         {"a fresh device: a new guest",
          false,
          "login_guest",
          {},
          // The new guest's profile goes first.
-         {"common_modifyUser", "common_getMyInfo", "common_finishedSidList", "stage_detail"}},
+         {"common_modifyUser", "common_getMyInfo", "common_finishedSidList", "login_clientVersion",
+          "stage_detail"}},
         {"a known account",
          true,
          "login_user",
          {{"account", "acc-1"}, {"password", "pw-1"}},
-         {"common_getMyInfo", "common_finishedSidList", "stage_detail"}},
+         {"common_getMyInfo", "common_finishedSidList", "login_clientVersion", "stage_detail"}},
+        // The store channel's account is the bound QQ one, its id as the password.
+        {"a known QQ account on the store channel",
+         true,
+         "login_user",
+         {{"account", "QQ_union-1"}, {"password", "QQ_union-1"}},
+         {"common_getMyInfo", "common_finishedSidList", "login_clientVersion", "stage_detail"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,6 +82,10 @@ TEST(CommunityMapStart, LogsInAsTheStartSceneWouldThenAsksForTheLevelWithTheToke
         GameData::isEverLogin = c.isEverLogin;
         GameData::accountID = "acc-1";
         GameData::accountPassword = "pw-1";
+        twofold::GameSetting::IS_ANDROID_GP_VERSION = !c.isStoreChannel;
+        twofold::GameSetting::IS_ANDROID_RIVPOD_VERSION = c.isStoreChannel;
+        GameData::isBindQQ = c.isStoreChannel;
+        GameData::unionIDRivpodQQ = c.isStoreChannel ? "QQ_union-1" : "";
         server.Script(
             c.login,
             {ServerDouble::Reply(LoginAnswer(R"({"IntData":[{"Key":"curLevel","Value":5}]})"))});

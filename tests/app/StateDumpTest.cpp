@@ -67,8 +67,10 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
         keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "trail", "page", "world", "mapID",
                                               "state", "inside", "player", "camera", "actors",
-                                              "completed", "skin", "progress", "tutorial", "home",
-                                              "objects"}));
+                                              "completed", "skin", "progress", "account",
+                                              "tutorial", "home", "objects"}));
+    // Nobody logged in yet, no account bound.
+    EXPECT_EQ(dump["account"], OrderedJson({{"uid", 0}, {"bindType", 0}}));
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_EQ(dump["scene"], -1);
     EXPECT_EQ(dump["trail"], "");

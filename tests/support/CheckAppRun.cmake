@@ -34,6 +34,10 @@
 # time after the first run and its EXIT and MESSAGE checks, into the same data folder, with
 # that input (none without THEN_INPUT) and frame count and the same MAP, COMMUNITY_MAP or PEER;
 # it must exit with 0, and the checks above read its dump.
+# -DDATA=DIR copies the files of DIR into each run's fresh data folder before it starts (a
+# device as an earlier install left it); a restart goes on in the folder as it stands.
+# -DABSENT=FILE:TEXT after the runs (the restart included), FILE of the data folder must not
+# hold TEXT (a secret that must not stay in a plain file); a missing FILE holds nothing.
 # -DDROP_LEVEL=ID runs on a copy, in WORK, of the assets folder the game would read (the
 # nearest `assets` folder above APP, or TWOFOLD_ASSETS_DIR when set) without its level file
 # Map/ID.json (--assets-dir), as a build that lacks that level.
@@ -116,6 +120,13 @@ function(run_game dir frames input dump_name)
     if(DEFINED PROGRESS AND NOT dump_name STREQUAL "then.json")
         list(APPEND args --progress "${PROGRESS}")
     endif()
+    if(DEFINED DATA AND NOT dump_name STREQUAL "then.json")
+        if(NOT IS_DIRECTORY "${DATA}")
+            message(FATAL_ERROR "-DDATA=${DATA}: no such folder")
+        endif()
+        file(MAKE_DIRECTORY "${dir}/data")
+        file(COPY "${DATA}/" DESTINATION "${dir}/data")
+    endif()
     if(DEFINED SCREENSHOT_MIN_BYTES)
         list(APPEND args --screenshot "${dir}/${dump_name}.png")
     endif()
@@ -162,6 +173,23 @@ if(is_restarted)
     run_restart("${WORK}")
     set(dump_name then.json)
     set(run_name "${run_name} after a restart")
+endif()
+if(DEFINED ABSENT)
+    string(FIND "${ABSENT}" ":" colon)
+    if(colon LESS 1)
+        message(FATAL_ERROR "-DABSENT=${ABSENT}: give FILE:TEXT")
+    endif()
+    string(SUBSTRING "${ABSENT}" 0 ${colon} absent_file)
+    math(EXPR text_at "${colon} + 1")
+    string(SUBSTRING "${ABSENT}" ${text_at} -1 absent_text)
+    if(EXISTS "${WORK}/data/${absent_file}")
+        file(READ "${WORK}/data/${absent_file}" absent_content)
+        string(FIND "${absent_content}" "${absent_text}" found_at)
+        if(NOT found_at EQUAL -1)
+            message(FATAL_ERROR "${absent_file} of the data folder still holds '${absent_text}' "
+                                "after ${run_name}")
+        endif()
+    endif()
 endif()
 file(READ "${WORK}/${dump_name}" dump)
 if(REPEATABLE)

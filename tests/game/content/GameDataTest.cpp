@@ -415,7 +415,9 @@ TEST_F(GameDataTest, SecretsMoveFromThePlainSettingsFileToTheCredentialStore) {
         const std::string plain = *Files::ReadText(settingsFile);
         EXPECT_EQ(plain.find(PASSWORD), std::string::npos);
         EXPECT_EQ(plain.find(TOKEN), std::string::npos);
-        EXPECT_NE(plain.find("ada"), std::string::npos);
+        // The account id doubles as a password: it moves too.
+        EXPECT_EQ(plain.find("\"ada\""), std::string::npos);
+        EXPECT_EQ(device->Credentials().Get("accountID"), "ada");
 
         GameData::getTokenTime = "2024-03-04 10:11:12";
         GameData::Save();
@@ -496,33 +498,29 @@ TEST_F(GameDataTest, UploadedProgressNeverCarriesASettingsKeyOrASecret) {
         EXPECT_EQ(keys.count(key), 0u) << key;
     EXPECT_EQ(text.find(PASSWORD), std::string::npos);
     EXPECT_EQ(text.find(TOKEN), std::string::npos);
-    // The edition's channel rows do travel with the progress.
-    EXPECT_EQ(keys.count("unionIDRivpodWX"), 1u);
+    // The edition's bound flags travel with the progress, its account ids never.
+    EXPECT_EQ(keys.count("unionIDRivpodWX"), 0u);
+    EXPECT_EQ(text.find("wx-union"), std::string::npos);
     EXPECT_EQ(keys.count("isBindQQ"), 1u);
     EXPECT_EQ(keys.count("unionIDKorst"), 0u);
 }
 
 TEST_F(GameDataTest, ChannelRowsAreWrittenOnlyOnTheirEditionButAlwaysRead) {
-    Store().SetString("unionIDKorst", "korst-1");
     Store().SetInt("isBindKorstChannel", 1);
     GameData::Load();  // Google Play edition
-    EXPECT_EQ(GameData::unionIDKorst, "korst-1");
     EXPECT_TRUE(GameData::isBindKorstChannel);
 
     Store().DeleteAll();
     GameData::unionIDKorst = "korst-2";
-    GameData::unionIDRivpodQQ = "qq-2";
     GameData::Save();
-    for (const char* key : {"unionIDRivpodWX", "unionIDRivpodQQ", "unionIDKorst", "isBindWX",
-                            "isBindQQ", "isBindKorstChannel"})
+    for (const char* key : {"isBindWX", "isBindQQ", "isBindKorstChannel"})
         EXPECT_FALSE(Store().HasKey(key)) << key;
 
     GameSetting::IS_ANDROID_GP_VERSION = false;
     GameSetting::IS_ANDROID_VESSIMORA_VERSION = true;
     GameData::Save();
-    EXPECT_EQ(Store().GetString("unionIDKorst"), "korst-2");
     EXPECT_TRUE(Store().HasKey("isBindKorstChannel"));
-    EXPECT_FALSE(Store().HasKey("unionIDRivpodQQ"));
+    EXPECT_FALSE(Store().HasKey("isBindWX"));
 }
 
 TEST_F(GameDataTest, ServerCopyAtLoginKeepsTheFurtherProgressOfBothSides) {
@@ -770,7 +768,7 @@ TEST_F(GameDataTest, ARealSaveOverDamagedFilesKeepsThemAsideAndTheLostKeyIsNamed
         auto first = OpenDevice(folder);
         GameData::Load();
         GameData::curLevel = 7;
-        GameData::accountID = "ada@example.org";
+        GameData::todayDate = "2024-03-04";
         GameData::Save();
         std::string renamed = Store().ExportJson();
         const std::size_t key = renamed.find("\"curLevel\"");
@@ -782,7 +780,7 @@ TEST_F(GameDataTest, ARealSaveOverDamagedFilesKeepsThemAsideAndTheLostKeyIsNamed
     const std::string damagedProgress = *Files::ReadText(progressFile);
     const std::string settings = *Files::ReadText(settingsFile);
     const std::string cutSettings = settings.substr(0, settings.size() - 10);
-    ASSERT_NE(cutSettings.find("accountID"), std::string::npos);
+    ASSERT_NE(cutSettings.find("todayDate"), std::string::npos);
     ASSERT_TRUE(Files::WriteText(settingsFile, cutSettings));
 
     {

@@ -1,0 +1,1 @@
+#include "game/online/LoginController.h"
