@@ -603,11 +603,6 @@ struct NogravityInputBlocked {
 // A social network login was cancelled or failed: the main menu says so, unless the community
 // page is showing.
 struct SocialLoginCancelled {};
-// The main menu's wait tip shows `text` (with its close button when isShowCloseBtn).
-struct SocialWaitTipShown {
-    std::string text;
-    bool isShowCloseBtn = false;
-};
 // A social network account is being bound: in the start scene the wait tip goes and the
 // settings page shows with its unbound panel and `tip`.
 struct SocialBindShown {
@@ -620,13 +615,6 @@ struct SocialShareOutsideLevel {};
 // Accounts: outside logins and the device binding (what the bridge and the bind answers show on
 // the start scene's pages)
 
-// The main menu's small wait tip is to show `text`, with its close button when isShowCloseBtn.
-struct OutsideLoginWaitTipShown {
-    std::string text;
-    bool isShowCloseBtn = false;
-};
-// The main menu's small wait tip is to go.
-struct OutsideLoginWaitTipHidden {};
 // A login message: on the open settings page as its tip without OK button, over its unbound
 // panel (when settingTip is not empty); otherwise on the main menu's waiting panel as a message
 // with only its close button (when panelText is not empty), but not while the community page
@@ -647,8 +635,6 @@ struct BindSettingShown {
 };
 // The settings page's tip is to go.
 struct BindSettingTipHidden {};
-// An outside account was bound: the main menu's notice-and-login board is to close.
-struct BindNoticeAndLoginHidden {};
 
 // Accounts: cloud save and anti-addiction
 

@@ -374,12 +374,6 @@ void WireOnline() {
             panel->ShowAsTipPanel(CommonLoadType::Null, "cancelled login", "", "", nullptr, nullptr,
                                   true);
     });
-    EventHub::Subscribe<SocialWaitTipShown>([](const SocialWaitTipShown& event) {
-        UIRootMain* root = UIRootMain::GetInstance();
-        UIPageMain* page = root ? root->GetuiUIPageMain() : nullptr;
-        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr)
-            tips->ShowWaitTip(event.text, event.isShowCloseBtn);
-    });
     EventHub::Subscribe<SocialBindShown>([](const SocialBindShown& event) {
         UIRootMain* root = UIRootMain::GetInstance();
         if (!root) return;
@@ -643,15 +637,6 @@ T* StartScenePage() {
 }
 
 void WireOutsideLogins() {
-    EventHub::Subscribe<OutsideLoginWaitTipShown>([](const OutsideLoginWaitTipShown& event) {
-        UIPageMain* page = StartScenePage<UIPageMain>();
-        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr)
-            tips->ShowWaitTip(event.text, event.isShowCloseBtn);
-    });
-    EventHub::Subscribe<OutsideLoginWaitTipHidden>([](const OutsideLoginWaitTipHidden&) {
-        UIPageMain* page = StartScenePage<UIPageMain>();
-        if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr) tips->HideWaitTip();
-    });
     EventHub::Subscribe<OutsideLoginMessage>([](const OutsideLoginMessage& event) {
         UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>();
         if (settings && settings->IsShowing() && !event.settingTip.empty()) {
@@ -682,9 +667,6 @@ void WireOutsideLogins() {
     EventHub::Subscribe<BindSettingTipHidden>([](const BindSettingTipHidden&) {
         if (UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>())
             settings->HideSettingTip();
-    });
-    EventHub::Subscribe<BindNoticeAndLoginHidden>([](const BindNoticeAndLoginHidden&) {
-        if (UIPageMain* page = StartScenePage<UIPageMain>()) page->HideimageNoticeAndLogin();
     });
 }
 

@@ -289,6 +289,11 @@ class AndroidHelper : public BaseBehaviour {
     static bool IsAndroid();
 
     // Handlers of the parsed login and anti-addiction answers.
+    // A WeChat or QQ answer: `id` takes idText (empty: the answer is ignored), `otherId` goes;
+    // then the account registers or is bound.
+    void OnStoreChannelLogin(const char* callback, std::string& id, std::string& otherId,
+                             const std::string& idText, const std::string& nickname,
+                             const std::string& headUrl);
     void OnWXLogin(const std::string& unionId, const std::string& nickname,
                    const std::string& headUrl);
     void OnWXLoginFail(bool isCancelled);

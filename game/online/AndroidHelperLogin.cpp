@@ -147,56 +147,52 @@ bool AndroidHelper::OnBindFailed(const std::string& other) {
 
 // ---- the outside logins' answers ----
 
-void AndroidHelper::OnWXLogin(const std::string& unionId, const std::string& nickname,
-                              const std::string& headUrl) {
-    if (LacksId("GetWXUserInfoCallBack", unionId)) return;
+void AndroidHelper::OnStoreChannelLogin(const char* callback, std::string& id, std::string& otherId,
+                                        const std::string& idText, const std::string& nickname,
+                                        const std::string& headUrl) {
+    if (LacksId(callback, idText)) return;
     UserInfo::head = headUrl;
     UserInfo::nickname = nickname;
     // Only one store-channel account is kept: the other one's id goes.
-    GameData::unionIDRivpodQQ.clear();
-    GameData::unionIDRivpodWX = WX_PREFIX + unionId;
+    otherId.clear();
+    id = idText;
     if (isLoginRegister) {
-        EventHub::Raise(OutsideLoginWaitTipShown{INIT_ACCOUNT, false});
+        EventHub::Raise(LoginWaitTipEvent{true, INIT_ACCOUNT, false});
         RegisterQQWXAndOtherAcount(nickname, 1, std::string(), headUrl);
         return;
     }
     StartBindTimer(BIND_PERIOD_RIVPOD);
     GameData::Save();
     if (!HasStartScene()) return;
-    EventHub::Raise(OutsideLoginWaitTipHidden{});
+    EventHub::Raise(LoginWaitTipEvent{});
     EventHub::Raise(BindSettingShown{-1, BINDING, false, nullptr});
+}
+
+void AndroidHelper::OnWXLogin(const std::string& unionId, const std::string& nickname,
+                              const std::string& headUrl) {
+    OnStoreChannelLogin("GetWXUserInfoCallBack", GameData::unionIDRivpodWX,
+                        GameData::unionIDRivpodQQ, unionId.empty() ? "" : WX_PREFIX + unionId,
+                        nickname, headUrl);
 }
 
 void AndroidHelper::OnWXLoginFail(bool isCancelled) {
     if (!HasStartScene()) return;
     if (isCancelled) {
-        EventHub::Raise(OutsideLoginWaitTipHidden{});
+        EventHub::Raise(LoginWaitTipEvent{});
     } else {
-        EventHub::Raise(OutsideLoginWaitTipShown{AUTH_FAILED, true});
+        EventHub::Raise(LoginWaitTipEvent{true, AUTH_FAILED, true});
     }
 }
 
 void AndroidHelper::OnQQLogin(const std::string& unionId, const std::string& nickname,
                               const std::string& headUrl) {
-    if (LacksId("GetQQUserInfoCallBack", unionId)) return;
-    UserInfo::head = headUrl;
-    UserInfo::nickname = nickname;
-    GameData::unionIDRivpodWX.clear();
-    GameData::unionIDRivpodQQ = QQ_PREFIX + unionId;
-    if (isLoginRegister) {
-        EventHub::Raise(OutsideLoginWaitTipShown{INIT_ACCOUNT, false});
-        RegisterQQWXAndOtherAcount(nickname, 1, std::string(), headUrl);
-        return;
-    }
-    StartBindTimer(BIND_PERIOD_RIVPOD);
-    GameData::Save();
-    if (!HasStartScene()) return;
-    EventHub::Raise(OutsideLoginWaitTipHidden{});
-    EventHub::Raise(BindSettingShown{-1, BINDING, false, nullptr});
+    OnStoreChannelLogin("GetQQUserInfoCallBack", GameData::unionIDRivpodQQ,
+                        GameData::unionIDRivpodWX, unionId.empty() ? "" : QQ_PREFIX + unionId,
+                        nickname, headUrl);
 }
 
 void AndroidHelper::OnQQLoginFail() {
-    if (HasStartScene()) EventHub::Raise(OutsideLoginWaitTipShown{AUTH_FAILED, true});
+    if (HasStartScene()) EventHub::Raise(LoginWaitTipEvent{true, AUTH_FAILED, true});
 }
 
 void AndroidHelper::OnKorstChannelLogin(const std::string& accountId, const std::string& nickname) {
@@ -205,7 +201,7 @@ void AndroidHelper::OnKorstChannelLogin(const std::string& accountId, const std:
     UserInfo::head = KORST_HEAD;
     UserInfo::nickname = nickname;
     if (isLoginRegister) {
-        EventHub::Raise(OutsideLoginWaitTipShown{INIT_ACCOUNT, false});
+        EventHub::Raise(LoginWaitTipEvent{true, INIT_ACCOUNT, false});
         RegisterQQWXAndOtherAcount(nickname, 1, std::string(), KORST_HEAD);
         return;
     }
@@ -234,7 +230,7 @@ void AndroidHelper::OnGoogleLogin(const std::string& accountId, const std::strin
     UserInfo::nickname = displayName;
     NetworkController* client = NetworkController::GetInstance();
     if (isregisterGPGP) {
-        EventHub::Raise(OutsideLoginWaitTipShown{"Initializing...", false});
+        EventHub::Raise(LoginWaitTipEvent{true, "Initializing...", false});
         client->Login_Register(kind, GameData::accountID, GameData::accountPassword,
                                UserInfo::nickname, 1, std::string(), UserInfo::head);
         return;
@@ -243,7 +239,7 @@ void AndroidHelper::OnGoogleLogin(const std::string& accountId, const std::strin
     client->Account_account_bind(GameData::accountID, std::string());
     GameData::Save();
     if (!HasStartScene()) return;
-    EventHub::Raise(OutsideLoginWaitTipHidden{});
+    EventHub::Raise(LoginWaitTipEvent{});
     EventHub::Raise(BindSettingShown{-1, BINDING, false, nullptr});
 }
 
@@ -253,7 +249,7 @@ void AndroidHelper::OnGoogleLoginFail(const std::string& status, const std::stri
     engine::Log::Info("getMessage: " + message);
     // The login button's wait tip has no close button: the failure takes its place with one.
     if (!HasStartScene()) return;
-    EventHub::Raise(OutsideLoginWaitTipHidden{});
+    EventHub::Raise(LoginWaitTipEvent{});
     EventHub::Raise(LoginFailedMessage());
 }
 

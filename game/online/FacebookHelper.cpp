@@ -167,7 +167,7 @@ void FacebookHelper::AuthCallback(const LoginResult& result) {
     UserInfo::nickname = "unknow";
     switch (_fbLoginType) {
         case FBLoginType::REGISTER: {
-            EventHub::Raise(SocialWaitTipShown{"初始化游戏账号,请等待...", false});
+            EventHub::Raise(LoginWaitTipEvent{true, "初始化游戏账号,请等待...", false});
             const BindType kind =
                 GameSetting::IS_ANDROID_GP_VERSION ? BindType::GP_FB : BindType::IOS_OUT_FB;
             // The registration answer asks for the profile, which replaces the placeholders.

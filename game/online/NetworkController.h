@@ -245,6 +245,9 @@ class NetworkController : public BaseBehaviour {
     // ---- reply handlers, by their operation ----
     void Login_CanSkipAntiAddiction_Success(const engine::Json& payload);
     void Login_CanSkipAntiAddiction_Fail(const engine::Json& payload);
+    // The stored outside account is the bound one from now on: the channel account, or on the
+    // store channel WeChat before QQ (after a registration, its 615 answer or a bind).
+    static void MarkOutsideAccountBound();
     void Login_Register_Success(const engine::Json& payload);
     void Login_Register_Fail(const engine::Json& payload);
     void Login_Bind_Success(const engine::Json& payload);

@@ -40,9 +40,16 @@ bool IsIOS() {
     return GameSetting::IS_IOS_IN_VERSION || GameSetting::IS_IOS_OUT_VERSION;
 }
 
-// The outside account a registration was made for is the bound one from now on: the channel
-// account, or on the store channel WeChat before QQ.
-void MarkRegisteredAccountBound() {
+// The kind of a Google Play account by the prefix of its id; none for another id.
+std::optional<BindType> GooglePlayKindOf(const std::string& account) {
+    if (account.starts_with("GP_GP_")) return BindType::GP_GP;
+    if (account.starts_with("FB_GP_")) return BindType::GP_FB;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void NetworkController::MarkOutsideAccountBound() {
     if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
         if (!GameData::unionIDKorst.empty()) GameData::isBindKorstChannel = true;
     } else if (GameSetting::IS_ANDROID_RIVPOD_VERSION) {
@@ -55,15 +62,6 @@ void MarkRegisteredAccountBound() {
         }
     }
 }
-
-// The kind of a Google Play account by the prefix of its id; none for another id.
-std::optional<BindType> GooglePlayKindOf(const std::string& account) {
-    if (account.starts_with("GP_GP_")) return BindType::GP_GP;
-    if (account.starts_with("FB_GP_")) return BindType::GP_FB;
-    return std::nullopt;
-}
-
-}  // namespace
 
 void NetworkController::Login_Register(BindType bindType, const std::string& account,
                                        const std::string& password, const std::string& nickname,
@@ -113,7 +111,7 @@ void NetworkController::Login_Register_Success(const engine::Json& payload) {
     }
     if (GameSetting::IS_UGC_VERSION) AchievementController::CheckUGCUpdatePlayer();
     GameData::isEverLogin = true;
-    MarkRegisteredAccountBound();
+    MarkOutsideAccountBound();
     GameData::bindType = registerBindType;
     GameData::haveRegisterUGC = true;
     GameData::Save();
@@ -144,7 +142,7 @@ void NetworkController::Login_Register_Fail(const engine::Json& payload) {
     const std::string code = payload.is_object() ? ReplyError::ErrCodeText(payload) : "";
     if (code == "615") {
         // The account exists already: the player logs in to it instead.
-        MarkRegisteredAccountBound();
+        MarkOutsideAccountBound();
         GameData::bindType = registerBindType;
         GameData::haveRegisterUGC = true;
         GameData::Save();

@@ -81,17 +81,7 @@ void NetworkController::Account_Bind_Success(const engine::Json&, const std::str
         StopBindTimer();
         return;
     }
-    if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
-        if (!GameData::unionIDKorst.empty()) GameData::isBindKorstChannel = true;
-    } else if (GameSetting::IS_ANDROID_RIVPOD_VERSION) {
-        if (!GameData::unionIDRivpodWX.empty()) {
-            GameData::isBindQQ = false;
-            GameData::isBindWX = true;
-        } else if (!GameData::unionIDRivpodQQ.empty()) {
-            GameData::isBindWX = false;
-            GameData::isBindQQ = true;
-        }
-    }
+    MarkOutsideAccountBound();
     GameData::Save();
     if (HasStartScene()) {
         if (GameSetting::IS_ANDROID_VESSIMORA_VERSION) {
@@ -104,7 +94,7 @@ void NetworkController::Account_Bind_Success(const engine::Json&, const std::str
             // The outside account's nickname and picture reach the server.
             Common_ModifyUser(UserInfo::nickname, UserInfo::gender, UserInfo::country,
                               UserInfo::head, nullptr);
-            EventHub::Raise(BindNoticeAndLoginHidden{});
+            EventHub::Raise(NoticeAndLoginHideWanted{});
         }
     }
     StopBindTimer();

@@ -156,8 +156,12 @@ TEST_F(GameDataCredentialsTest, NoIdReachesThePlainFilesTheUploadOrTheLog) {
         NetworkController::GetInstance()->token = "login-token-1";
         const size_t postsBefore = server.Posted().size();
         lines.clear();
+        // The copy is answered, so that the next build's save goes out: one copy is on the road
+        // at a time.
+        server.Script("common_setUserProgress",
+                      {twofold::test::ServerDouble::Reply(R"({"body":{}})")});
         GameData::Save();
-        t.RunFrames(1);
+        t.RunFrames(2);
 
         std::vector<std::string> uploads;
         for (size_t i = postsBefore; i < server.Posted().size(); ++i) {

@@ -329,6 +329,18 @@ TEST_F(OutsideLoginTest, EachAnswerStoresItsAccountThenRegistersOrBindsAndTellsT
             EXPECT_EQ(binds.back()->body, engine::OrderedJson({{"account_id", *c.boundAccount},
                                                                {"device_id", c.device}}));
             EXPECT_EQ(binds.back()->url, std::string(ServerDouble::BASE_URL) + "account");
+        } else if (c.registered) {
+            // The registration goes out with the stored account as its name and password.
+            ASSERT_EQ(server.Posted().size(), postedBefore + 1);
+            const ServerDouble::Sent& sent = server.Posted().back();
+            EXPECT_EQ(sent.reqType, "login_register");
+            const std::string callback = c.callback;
+            const std::string registered = callback == "GoogleLoginCallBack"        ? c.account
+                                           : callback == "KorstChannelLoginSuccess" ? c.korst
+                                           : !c.wx.empty()                          ? c.wx
+                                                                                    : c.qq;
+            EXPECT_EQ(sent.body.value("account", std::string()), registered);
+            EXPECT_EQ(sent.body.value("password", std::string()), registered);
         } else {
             EXPECT_EQ(server.Posted().size(), postedBefore) << "nothing goes to the server";
         }
