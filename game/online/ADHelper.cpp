@@ -1,6 +1,7 @@
 #include "game/online/ADHelper.h"
 
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/PlatformHelper.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePause.h"
 #include "game/frontend/UIPageDLCSuccess.h"
@@ -20,6 +22,7 @@
 #include "game/level_ui/UIPageUGCAD.h"
 #include "game/level_ui/UIPageVideoPad.h"
 #include "game/look/AudioController.h"
+#include "game/online/BridgeRewardVideoService.h"
 #include "game/online/GAHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/UIPage.h"
@@ -43,22 +46,34 @@ class DesktopRewardVideoService final : public ADHelper::RewardVideoService {
 };
 
 std::mutex answersMutex;
+// Answers from other threads, oldest first; Tick moves them into the flags below.
 std::vector<Answer> answers;
 std::unique_ptr<ADHelper::RewardVideoService> service;
 // The readiness CacheADReadyChange saw last.
 bool lastReady = false;
+// The answers not yet taken by Tick, main thread only.
+bool isADClosed = false;
+bool isRewarded = false;
+bool isPlayGPAD = false;
+bool isLoadGPAD = false;
+// The thread the game runs on: answers from it act at once, others are queued.
+std::thread::id mainThread = std::this_thread::get_id();
 
 ADHelper::RewardVideoService& Service() {
-    // TODO(wire): on Android the bridge's rows serve the videos of each build (AndroidHelper::
-    // CallIsExistRewardAD / LoadADCSJ, isExistAD / IsRewardVideoReady / IsGPADReady,
-    // CallPlayRewardAD / PlayVedioCSJ / PlayGPAD).
-    if (!service) service = std::make_unique<DesktopRewardVideoService>();
+    if (!service) {
+        if (PlatformHelper::IsAndroid())
+            service = std::make_unique<BridgeRewardVideoService>();
+        else
+            service = std::make_unique<DesktopRewardVideoService>();
+    }
     return *service;
 }
 
-void Queue(Answer answer) {
-    const std::lock_guard<std::mutex> lock(answersMutex);
-    answers.push_back(answer);
+// Set while a native answer is handed over: it waits for Tick like one from another thread.
+thread_local bool queueingNativeAnswer = false;
+
+bool OnMainThread() {
+    return std::this_thread::get_id() == mainThread;
 }
 
 // The time scale play stands at: 0 while the level flow is paused or a page that holds the
@@ -90,18 +105,23 @@ void ApplyPausePageReward(UIPagePauseGame* pausePage) {
     pausePage->Show();
 }
 
-void ApplyReward() {
+// What play stands at again once the video is over: the sound back, and time running unless
+// something holds it (a level paused behind its page stays still).
+void ResumeAfterVideo() {
     AudioController::GetInstance()->SetMute(false);
-    // Not simply 1: a level still paused behind its page must not run on.
     engine::Time::SetTimeScale(ExpectedTimeScale());
-    GAHelper::SendEvent("FinishGuideAD" + ADHelper::GetRewardLabel());
-    // TODO(wire): the gift page's free gift arrives with the community pages.
+}
+
+// The reward of the page the player is on; with none of them open it is dropped.
+void GrantReward() {
+    // TODO(wire): the gift page's free gift (start and level scenes) arrives with that page.
     UIRoot* root = UIRoot::GetInstance();
-    UIPagePauseGame* pausePage = root ? root->GetPage<UIPagePauseGame>() : nullptr;
+    if (!root) return;  // the start scene without its gift page: nothing
+    UIPagePauseGame* pausePage = root->GetPage<UIPagePauseGame>();
     if (pausePage && pausePage->IsShowing()) return ApplyPausePageReward(pausePage);
     // A video watched for a skin slot: that skin goes on as a trial, and play stays still
     // until the page closes.
-    UIPageUGCAD* skinPage = root ? root->GetPage<UIPageUGCAD>() : nullptr;
+    UIPageUGCAD* skinPage = root->GetPage<UIPageUGCAD>();
     if (skinPage && skinPage->IsShowing()) {
         if (const int skin = skinPage->GetSlotSkin(skinPage->skinIndex); skin > 0) {
             GameData::ChangeSkin(skin, true);
@@ -111,35 +131,51 @@ void ApplyReward() {
     }
     if (UIPageScene* page = GameController::GetUIPageScene()) {
         page->ShowADTip();
-        const int mapID = page->GetCurMapID();
-        GAHelper::SendEvent(MapDataUtils::GetLevelEventName(mapID, "RFinish"));
+        ResumeAfterVideo();
+        GAHelper::SendEvent(MapDataUtils::GetLevelEventName(page->GetCurMapID(), "RFinish"));
     }
 }
 
-void Apply(Answer answer) {
+void SendLabelledEvent(const std::string& prefix) {
+    if (const std::string label = ADHelper::GetRewardLabel(); !label.empty())
+        GAHelper::SendEvent(prefix + label);
+}
+
+// The answer itself, on the main thread: its flag, and the sound and time back at once.
+void Take(Answer answer) {
     switch (answer) {
         case Answer::Rewarded:
-            ApplyReward();
-            break;
-        case Answer::Loaded:
-            if (UIRoot* root = UIRoot::GetInstance()) {
-                if (UIPageAD* page = root->GetPage<UIPageAD>(); page && page->IsShowing())
-                    page->OnADLoaded();
-                if (UIPagePhonePart* phone = root->GetPageFindingAgain<UIPagePhonePart>())
-                    phone->CheckAD();
-            }
+            isRewarded = true;
+            ResumeAfterVideo();
+            SendLabelledEvent("FinishGuideAD");
             break;
         case Answer::Closed:
-            // TODO(wire): the touch controls' advert button refresh (UIPagePhonePart::CheckAD).
-            AudioController::GetInstance()->SetMute(false);
+            isADClosed = true;
+            ResumeAfterVideo();
+            break;
+        case Answer::Loaded:
+            engine::Log::Info("rewarded video loaded");
+            if (UIRoot* root = UIRoot::GetInstance()) {
+                if (UIPageAD* page = root->GetPage<UIPageAD>(); page && page->IsShowing()) {
+                    page->OnADLoaded();
+                    if (UIPagePhonePart* phone = root->GetPageFindingAgain<UIPagePhonePart>())
+                        phone->CheckAD();
+                }
+            }
             break;
         case Answer::PlayGPAD:
-            if (GameSetting::IS_ANDROID_GP_VERSION) Service().Play();
+            isPlayGPAD = true;
             break;
         case Answer::LoadGPAD:
-            if (GameSetting::IS_ANDROID_GP_VERSION) Service().Load();
+            isLoadGPAD = true;
             break;
     }
+}
+
+void Answered(Answer answer) {
+    if (OnMainThread() && !queueingNativeAnswer) return Take(answer);
+    const std::lock_guard<std::mutex> lock(answersMutex);
+    answers.push_back(answer);
 }
 
 }  // namespace
@@ -155,6 +191,8 @@ void ADHelper::ResetToDefaults() {
     }
     service.reset();
     lastReady = false;
+    isADClosed = isRewarded = isPlayGPAD = isLoadGPAD = false;
+    mainThread = std::this_thread::get_id();
 }
 
 void ADHelper::OnBegin() {
@@ -163,14 +201,37 @@ void ADHelper::OnBegin() {
 }
 
 void ADHelper::Tick() {
+    mainThread = std::this_thread::get_id();
     std::vector<Answer> taken;
     {
         const std::lock_guard<std::mutex> lock(answersMutex);
         taken.swap(answers);
     }
-    // Answers queued while these are applied (a desktop close) wait for the next Tick.
     for (Answer answer : taken)
-        Apply(answer);
+        Take(answer);
+    // Each flag is cleared before it is acted on, so an answer is acted on once.
+    if (isPlayGPAD) {
+        isPlayGPAD = false;
+        if (GameSetting::IS_ANDROID_GP_VERSION) Service().Play();
+    }
+    if (isLoadGPAD) {
+        isLoadGPAD = false;
+        if (GameSetting::IS_ANDROID_GP_VERSION) Service().Load();
+    }
+    // A close and a reward in one frame: the ad button is put right before the reward.
+    if (isADClosed) {
+        isADClosed = false;
+        AudioController::GetInstance()->SetMute(false);
+        if (UIRoot* root = UIRoot::GetInstance()) {
+            if (UIPagePhonePart* phone = root->GetPageFindingAgain<UIPagePhonePart>())
+                phone->CheckAD();
+        }
+    }
+    if (isRewarded) {
+        isRewarded = false;
+        AudioController::GetInstance()->SetMute(false);
+        GrantReward();
+    }
     CacheADReadyChange();
 }
 
@@ -188,6 +249,10 @@ void ADHelper::CacheADReadyChange() {
 }
 
 void ADHelper::RequestRewardAD() {
+    // The Google Play build's native side loads its videos itself.
+    if (GameSetting::IS_ANDROID_GP_VERSION && !GameSetting::IS_ANDROID_VESSIMORA_VERSION &&
+        !GameSetting::IS_ANDROID_RIVPOD_VERSION)
+        return;
     Service().Load();
 }
 
@@ -196,44 +261,55 @@ bool ADHelper::IsExistRewardAD() {
 }
 
 void ADHelper::PlayRewardVideoAD() {
+    // Muted whether or not a video follows; a play that starts none answers with a close.
     AudioController::GetInstance()->SetMute(true);
-    GAHelper::SendEvent("ClickGuideAD" + GetRewardLabel());
-    if (GameSetting::IS_ANDROID_GP_VERSION && !GameSetting::IS_SKIP_AD)
-        Queue(Answer::PlayGPAD);
+    if (GameSetting::IS_ANDROID_GP_VERSION && !GameSetting::IS_SKIP_AD &&
+        !GameSetting::IS_ANDROID_VESSIMORA_VERSION && !GameSetting::IS_ANDROID_RIVPOD_VERSION)
+        isPlayGPAD = true;  // Google's video is shown from the next frame's work
     else
         Service().Play();
+    SendLabelledEvent("ClickGuideAD");
 }
 
 void ADHelper::HandleRewardBasedVideoRewarded() {
-    Queue(Answer::Rewarded);
+    Answered(Answer::Rewarded);
 }
 
 void ADHelper::HandleRewardBasedVideoClosed() {
-    Queue(Answer::Closed);
+    Answered(Answer::Closed);
 }
 
 void ADHelper::HandleRewardBasedVideoLoaded() {
-    Queue(Answer::Loaded);
+    Answered(Answer::Loaded);
 }
 
 void ADHelper::PlayGPAD_INMainUIthread() {
-    Queue(Answer::PlayGPAD);
+    Answered(Answer::PlayGPAD);
 }
 
 void ADHelper::LoadGPAD_INMainUIthread() {
-    Queue(Answer::LoadGPAD);
+    Answered(Answer::LoadGPAD);
+}
+
+void ADHelper::QueueNativeAnswer(void (*handler)()) {
+    queueingNativeAnswer = true;
+    handler();
+    queueingNativeAnswer = false;
 }
 
 int ADHelper::PendingCount() {
     const std::lock_guard<std::mutex> lock(answersMutex);
-    return static_cast<int>(answers.size());
+    // The raised flags are read on the main thread only; elsewhere only the queue counts.
+    const int raised =
+        OnMainThread() ? int{isADClosed} + int{isRewarded} + int{isPlayGPAD} + int{isLoadGPAD} : 0;
+    return static_cast<int>(answers.size()) + raised;
 }
 
 std::string ADHelper::GetRewardLabel() {
     if (NetworkController::IsPlayingNetworkMap())
         return std::to_string(NetworkController::GetInstance()->GetCurMapInfo().sid);
     const UIPageScene* page = GameController::GetUIPageScene();
-    return MapDataUtils::GetMainAndDLCStage(page ? page->GetCurMapID() : 0);
+    return page ? MapDataUtils::GetMainAndDLCStage(page->GetCurMapID()) : std::string();
 }
 
 TWOFOLD_REGISTER_RESET(ADHelper, Statics, &ADHelper::ResetToDefaults);

@@ -5,12 +5,14 @@
 
 namespace twofold {
 
-// Rewarded videos. The video service answers on threads of its own through the Handle* and *_
-// INMainUIthread calls, which only queue the answer; Tick, once per frame on the main thread,
-// applies the queued answers in arrival order. A reward unmutes, puts the time scale back to
-// what play stands at (0 while paused or held by a page), sends its analytics events and, on
-// the pause page, puts on the suggested skin for a trial; the rewards of the gift and hint
-// pages arrive with those pages. Everything else is main thread only.
+// Rewarded videos. Each answer of the video service (a reward, a close, a load, the Google
+// video's requests) raises its flag; an answer on the main thread does so at once, with the
+// sound and time scale back and the "FinishGuideAD" event, one from another thread is queued
+// and Tick moves it into its flag. Tick, once per frame on the main thread, then acts on the
+// flags in the order Google play, Google load, close (the touch controls' ad button is put
+// right), reward (the reward of the page the player is on: the memory-point hint of the level,
+// the pause page's skin try-on, the skin-ad page's skin), each cleared first. Everything else
+// is main thread only.
 class ADHelper {
   public:
     ADHelper() = delete;
@@ -27,8 +29,8 @@ class ADHelper {
         virtual void Play() = 0;
     };
 
-    // Replaces the service; null restores the desktop one, which never has a video and answers
-    // a Play with a close at once.
+    // Replaces the service; null restores the platform's own: the bridge's on Android, else
+    // the desktop one, which never has a video and answers a Play with a close at once.
     static void SetService(std::unique_ptr<RewardVideoService> service);
     // Drops the answers not yet applied and restores the desktop service, as the process starts.
     static void ResetToDefaults();
@@ -44,8 +46,8 @@ class ADHelper {
 
     static void RequestRewardAD();
     static bool IsExistRewardAD();
-    // Mutes the game and shows a video; on the Google Play build (without IS_SKIP_AD) the show is
-    // left to the next Tick, as that service needs its own thread to ask.
+    // Mutes the game, begins the build's video (on the Google Play build without IS_SKIP_AD the
+    // show is left to the next Tick) and sends "ClickGuideAD" with the reward label, if any.
     static void PlayRewardVideoAD();
 
     // Answers of the service; any thread.
@@ -56,10 +58,14 @@ class ADHelper {
     static void PlayGPAD_INMainUIthread();
     static void LoadGPAD_INMainUIthread();
 
-    // Answers queued and not yet applied; any thread.
+    // Runs one of the answer calls above for the native side's callbacks: the answer is queued
+    // for Tick even on the main thread, as the native side answers outside the game's frame.
+    static void QueueNativeAnswer(void (*handler)());
+
+    // Answers not yet taken by Tick: the queued ones, and on the main thread the raised flags.
     static int PendingCount();
     // What the analytics labels a rewarded video with: the community level's sid while one is
-    // played, else "chapter-level" of the level page's map ("0-0" without a level page).
+    // played, else "chapter-level" of the level page's map; empty without either (no event).
     static std::string GetRewardLabel();
 };
 

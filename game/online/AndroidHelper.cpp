@@ -380,19 +380,19 @@ void AndroidHelper::SetIsRewardVideoReady(const std::string& text) {
 }
 
 void AndroidHelper::OnPlayRewardADSuccess() {
-    ADHelper::HandleRewardBasedVideoRewarded();
+    ADHelper::QueueNativeAnswer(&ADHelper::HandleRewardBasedVideoRewarded);
 }
 
 void AndroidHelper::OnPlayRewardADClosed() {
-    ADHelper::HandleRewardBasedVideoClosed();
+    ADHelper::QueueNativeAnswer(&ADHelper::HandleRewardBasedVideoClosed);
 }
 
 void AndroidHelper::PlayGPAD_INMainUIthread() {
-    ADHelper::PlayGPAD_INMainUIthread();
+    ADHelper::QueueNativeAnswer(&ADHelper::PlayGPAD_INMainUIthread);
 }
 
 void AndroidHelper::LoadGPAD_INMainUIthread() {
-    ADHelper::LoadGPAD_INMainUIthread();
+    ADHelper::QueueNativeAnswer(&ADHelper::LoadGPAD_INMainUIthread);
 }
 
 void AndroidHelper::OnAntiAddictionCallBack(const std::string& text) {
