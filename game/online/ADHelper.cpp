@@ -197,7 +197,7 @@ void ADHelper::ResetToDefaults() {
 
 void ADHelper::OnBegin() {
     if (GameSetting::IS_ANDROID_VESSIMORA_VERSION || GameSetting::IS_ANDROID_RIVPOD_VERSION)
-        RequestRewardAD();
+        RequestRewardBasedVideo();
 }
 
 void ADHelper::Tick() {
@@ -249,6 +249,10 @@ void ADHelper::CacheADReadyChange() {
 }
 
 void ADHelper::RequestRewardAD() {
+    RequestRewardBasedVideo();
+}
+
+void ADHelper::RequestRewardBasedVideo() {
     // The Google Play build's native side loads its videos itself.
     if (GameSetting::IS_ANDROID_GP_VERSION && !GameSetting::IS_ANDROID_VESSIMORA_VERSION &&
         !GameSetting::IS_ANDROID_RIVPOD_VERSION)

@@ -44,6 +44,9 @@ class ADHelper {
     // tips menu and the touch controls' ad button follow it.
     static void CacheADReadyChange();
 
+    // Requests (loads) a video the build's way; the Google Play build's native side loads its
+    // own. RequestRewardAD is the same.
+    static void RequestRewardBasedVideo();
     static void RequestRewardAD();
     static bool IsExistRewardAD();
     // Mutes the game, begins the build's video (on the Google Play build without IS_SKIP_AD the
