@@ -216,7 +216,7 @@ void ADHelper::Tick() {
     }
     if (isLoadGPAD) {
         isLoadGPAD = false;
-        if (GameSetting::IS_ANDROID_GP_VERSION) Service().Load();
+        if (GameSetting::IS_ANDROID_GP_VERSION) Service().LoadRequestedByNative();
     }
     // A close and a reward in one frame: the ad button is put right before the reward.
     if (isADClosed) {
@@ -253,10 +253,6 @@ void ADHelper::RequestRewardAD() {
 }
 
 void ADHelper::RequestRewardBasedVideo() {
-    // The Google Play build's native side loads its videos itself.
-    if (GameSetting::IS_ANDROID_GP_VERSION && !GameSetting::IS_ANDROID_VESSIMORA_VERSION &&
-        !GameSetting::IS_ANDROID_RIVPOD_VERSION)
-        return;
     Service().Load();
 }
 

@@ -25,6 +25,8 @@ class ADHelper {
         // Starts loading a video (also asks whether one exists).
         virtual void Load() = 0;
         virtual bool IsReady() const = 0;
+        // The native side asked for a load (Google Play build); by default a Load.
+        virtual void LoadRequestedByNative() { Load(); }
         // Shows the video; answers with a reward and/or a close.
         virtual void Play() = 0;
     };

@@ -34,13 +34,16 @@ void BridgeRewardVideoService::Load() {
         case Build::StoreChannel:
             bridge->LoadADCSJ();
             break;
-        case Build::GooglePlay:
-            // Only on the native side's request: it loads its videos itself otherwise.
-            bridge->LoadGPAD();
-            break;
+        case Build::GooglePlay:  // the native side loads its videos itself
         case Build::None:
             break;
     }
+}
+
+void BridgeRewardVideoService::LoadRequestedByNative() {
+    if (AndroidHelper* bridge = AndroidHelper::GetInstance();
+        bridge && GameSetting::IS_ANDROID_GP_VERSION)
+        bridge->LoadGPAD();
 }
 
 bool BridgeRewardVideoService::IsReady() const {

@@ -12,6 +12,7 @@ class BridgeRewardVideoService final : public ADHelper::RewardVideoService {
   public:
     void Load() override;
     bool IsReady() const override;
+    void LoadRequestedByNative() override;
     void Play() override;
 };
 
