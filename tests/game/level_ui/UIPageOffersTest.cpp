@@ -350,6 +350,13 @@ TEST(UIPageShareTest, TheResultCardIsWrittenAsASquarePictureAndHandedOverOnlyWhe
     twofold::UIPageShare* page = level.root->GetPage<twofold::UIPageShare>();
     ASSERT_NE(page, nullptr);
     const std::filesystem::path file = level.t.Get().DataFolder() / "share.png";
+    // The bridge's share calls only: the build's video readiness is asked on its own.
+    const auto shares = [&doubles] {
+        std::vector<std::string> calls;
+        for (const std::string& call : doubles.bridge->Described())
+            if (call.rfind("Share", 0) == 0) calls.push_back(call);
+        return calls;
+    };
 
     // Without a card type a channel does nothing.
     page->ShowShareChanelMenu(twofold::ShareType::NULL_);
@@ -373,8 +380,7 @@ TEST(UIPageShareTest, TheResultCardIsWrittenAsASquarePictureAndHandedOverOnlyWhe
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Width(), 540);
     EXPECT_EQ(picture->Height(), 540);
-    EXPECT_EQ(doubles.bridge->Described(),
-              std::vector<std::string>{"ShareImgToWX(\"" + file.string() + "\", 0)"});
+    EXPECT_EQ(shares(), std::vector<std::string>{"ShareImgToWX(\"" + file.string() + "\", 0)"});
 
     // A picture that cannot be written is not shared as if it were.
     doubles.bridge->Clear();
@@ -382,7 +388,7 @@ TEST(UIPageShareTest, TheResultCardIsWrittenAsASquarePictureAndHandedOverOnlyWhe
     std::filesystem::create_directories(file / "in the way");
     Level::Click(page, "BtnQQShare");
     level.t.RunFrames(2);
-    EXPECT_TRUE(doubles.bridge->Described().empty());
+    EXPECT_TRUE(shares().empty());
 }
 
 // ---- the rating prompt ----
