@@ -7,10 +7,12 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/native/NativeSide.h"
+#include "engine/ui/Image.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/frontend/GameSceneBuilder.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPagePhonePart.h"
 #include "game/look/AudioController.h"
 #include "game/online/ADHelper.h"
 #include "game/online/AndroidHelper.h"
@@ -260,6 +262,26 @@ TEST_F(ADHelperRewardTest, ARewardWithNoPageOfItsOwnIsDropped) {
     EXPECT_EQ(GameData::indexOfPlayer, 0);
     EXPECT_TRUE(Events().empty());
     EXPECT_FALSE(audio->GetIsMute());
+}
+
+TEST_F(ADHelperRewardTest, APlayWithNoVideoPutsTheAdButtonRightAtOnce) {
+    twofold::test::OpenLevelPage(t);
+    twofold::UIRoot* root = twofold::UIRoot::GetInstance();
+    ASSERT_NE(root, nullptr);
+    twofold::UIPagePhonePart* phone = root->GetPageFindingAgain<twofold::UIPagePhonePart>();
+    ASSERT_NE(phone, nullptr);
+    ASSERT_NE(phone->imageButtonADTip.Get(), nullptr);
+    for (const Build build : {Build::Channel, Build::Store, Build::GP}) {
+        SCOPED_TRACE(static_cast<int>(build));
+        SetBuild(build);
+        ADHelper::Tick();  // the readiness as it stands, before the tip is shown
+        phone->imageButtonADTip->GetGameObject()->SetActive(true);
+        ADHelper::PlayRewardVideoAD();
+        ADHelper::Tick();
+        EXPECT_FALSE(audio->GetIsMute());
+        EXPECT_FALSE(phone->imageButtonADTip->GetGameObject()->ActiveSelf())
+            << "the ad button is put right by the close";
+    }
 }
 
 }  // namespace
