@@ -343,6 +343,13 @@ void WireTutorial() {
     });
 }
 
+// A page of the start scene, while that scene is open.
+template <class T>
+T* StartScenePage() {
+    UIRootMain* root = UIRootMain::GetInstance();
+    return root ? root->GetPage<T>() : nullptr;
+}
+
 void WireOnline() {
     EventHub::Subscribe<AnalyticsEvent>(
         [](const AnalyticsEvent& event) { GAHelper::SendEvent(event.name); });
@@ -365,9 +372,8 @@ void WireOnline() {
 
     // Social network glue: what the network's logins show in the start scene.
     EventHub::Subscribe<SocialLoginCancelled>([](const SocialLoginCancelled&) {
-        UIRootMain* root = UIRootMain::GetInstance();
-        UIPageMain* page = root ? root->GetuiUIPageMain() : nullptr;
-        const UIPageUGC* ugc = root ? root->GetUIPageUGC() : nullptr;
+        UIPageMain* page = StartScenePage<UIPageMain>();
+        const UIPageUGC* ugc = StartScenePage<UIPageUGC>();
         if (!page || (ugc && ugc->IsShowing())) return;
         if (WaitTips* tips = page->mainWaitTips.Get()) tips->HideWaitTip();
         if (CommonLoading* panel = page->commonLoading.Get())
@@ -375,19 +381,16 @@ void WireOnline() {
                                   true);
     });
     EventHub::Subscribe<SocialBindShown>([](const SocialBindShown& event) {
-        UIRootMain* root = UIRootMain::GetInstance();
-        if (!root) return;
-        UIPageMain* page = root->GetuiUIPageMain();
+        UIPageMain* page = StartScenePage<UIPageMain>();
         if (WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr) tips->HideWaitTip();
-        if (UIPageSettingPhone* settings = root->GetUiPageSettingPhone()) {
+        if (UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>()) {
             settings->Show();
             settings->ShowNoBoundBG();
             settings->ShowSettingTip(event.tip, false, nullptr);
         }
     });
     EventHub::Subscribe<SocialShareOutsideLevel>([](const SocialShareOutsideLevel&) {
-        UIRootMain* root = UIRootMain::GetInstance();
-        const UIPageUGC* ugc = root ? root->GetUIPageUGC() : nullptr;
+        const UIPageUGC* ugc = StartScenePage<UIPageUGC>();
         if (!ugc || !ugc->IsShowing()) {
             NetworkController::GetInstance()->Login_User(GameData::accountID,
                                                          GameData::accountPassword, nullptr);
@@ -405,14 +408,12 @@ void WireOnline() {
 // account answers and the anti-addiction service say.
 void WireCloudSaveAndAntiAddiction() {
     EventHub::Subscribe<CloudSaveTipShown>([](const CloudSaveTipShown& event) {
-        UIRootMain* root = UIRootMain::GetInstance();
-        if (UIPageSettingPhone* settings = root ? root->GetPage<UIPageSettingPhone>() : nullptr)
+        if (UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>())
             settings->ShowSettingTip(event.text, false, nullptr);
     });
     EventHub::Subscribe<RealNameRegistrationAnswered>(
         [](const RealNameRegistrationAnswered& event) {
-            UIRootMain* root = UIRootMain::GetInstance();
-            UIPageMain* page = root ? root->GetPage<UIPageMain>() : nullptr;
+            UIPageMain* page = StartScenePage<UIPageMain>();
             if (!page) return;
             CommonLoading* panel = page->commonLoading.Get();
             if (!event.isRegistered) {
@@ -430,9 +431,8 @@ void WireCloudSaveAndAntiAddiction() {
         if (UIRoot* root = UIRoot::GetInstance()) {
             if (UIPageScene* scene = root->GetPage<UIPageScene>())
                 panel = scene->commonLoading.Get();
-        } else if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
-            if (UIPageMain* page = mainRoot->GetPage<UIPageMain>())
-                panel = page->commonLoading.Get();
+        } else if (UIPageMain* page = StartScenePage<UIPageMain>()) {
+            panel = page->commonLoading.Get();
         }
         if (!panel) return;
         engine::Ref<CommonLoading> shown(panel);
@@ -630,12 +630,6 @@ void WireContent() {
 
 // Accounts: outside logins and the device binding. What the bridge and the bind answers show
 // on the start scene's pages, while the start scene is open.
-template <class T>
-T* StartScenePage() {
-    UIRootMain* root = UIRootMain::GetInstance();
-    return root ? root->GetPage<T>() : nullptr;
-}
-
 void WireOutsideLogins() {
     EventHub::Subscribe<OutsideLoginMessage>([](const OutsideLoginMessage& event) {
         UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>();
@@ -672,10 +666,7 @@ void WireOutsideLogins() {
 
 // Accounts: the login answers reach the start scene's pages.
 void WireAccountLogin() {
-    const auto mainPage = []() -> UIPageMain* {
-        UIRootMain* root = UIRootMain::GetInstance();
-        return root ? root->GetPage<UIPageMain>() : nullptr;
-    };
+    const auto mainPage = [] { return StartScenePage<UIPageMain>(); };
     EventHub::Subscribe<LoginWaitTipEvent>([mainPage](const LoginWaitTipEvent& event) {
         UIPageMain* page = mainPage();
         WaitTips* tips = page ? page->mainWaitTips.Get() : nullptr;
@@ -692,18 +683,17 @@ void WireAccountLogin() {
     EventHub::Subscribe<SetUserNameWanted>([mainPage](const SetUserNameWanted& event) {
         if (UIPageMain* page = mainPage()) page->ShowimageSetUserName(event.onConfirmed);
     });
-    EventHub::Subscribe<NoticeAndLoginHideWanted>([mainPage](
-                                                      const NoticeAndLoginHideWanted& event) {
-        UIPageMain* page = mainPage();
-        if (!page) return;
-        page->HideimageNoticeAndLogin();
-        if (!event.isCloseSettings) return;
-        if (UIPageSettingPhone* settings = UIRootMain::GetInstance()->GetPage<UIPageSettingPhone>())
-            settings->Close();
-    });
+    EventHub::Subscribe<NoticeAndLoginHideWanted>(
+        [mainPage](const NoticeAndLoginHideWanted& event) {
+            UIPageMain* page = mainPage();
+            if (!page) return;
+            page->HideimageNoticeAndLogin();
+            if (!event.isCloseSettings) return;
+            if (UIPageSettingPhone* settings = StartScenePage<UIPageSettingPhone>())
+                settings->Close();
+        });
     EventHub::Subscribe<AccountLinkedEvent>([](const AccountLinkedEvent&) {
-        UIRootMain* root = UIRootMain::GetInstance();
-        UIPageUGC* ugc = root ? root->GetPage<UIPageUGC>() : nullptr;
+        UIPageUGC* ugc = StartScenePage<UIPageUGC>();
         engine::GameObject* detail = ugc ? ugc->imageMapInfo.Get() : nullptr;
         if (!detail || !detail->ActiveInHierarchy()) return;
         const MapInfo& shown = ugc->GetCurMapinfo();
