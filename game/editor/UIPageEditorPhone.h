@@ -2,70 +2,226 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/ui/Slider.h"
 #include "game/content/GameSetting.h"
+#include "game/content/MapData.h"
+#include "game/content/MapInfo.h"
 #include "game/content/RunMode.h"
 #include "game/ui/UIPage.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
+class InputField;
+class RectTransform;
+class Text;
 class Texture;
+class Transform;
+struct Sprite;
 }  // namespace engine
 
 namespace twofold {
 
 class Actor;
+class MyAttribute;
+class MyDragButton;
 
-// The phone level editor page. Set up, it closes unless the phone editor is open
-// (IS_OPEN_EDITOR and IS_USE_FOR_PHONE_EDITOR). For now only the attribute-panel resets the
-// level clearing calls; TODO(wire): the editor arrives with its own subsystem.
+// The phone level editor: one page of the game scene beside the level page. With both editor
+// switches set (GameSetting::IS_OPEN_EDITOR, IS_USE_FOR_PHONE_EDITOR) the level flow stays idle
+// and this page builds the editing surface: the theme's template under a grid, the pen that
+// points at one cell, the palette and the bar of recent items, the zoom and memory-count
+// controls. Outside the editor it closes itself at set-up. The scene model it edits is
+// UIPageEditor's. Positions are canvas px (108 per cell) unless told otherwise; input positions
+// are screen px from the bottom-left corner. Main thread only.
 class UIPageEditorPhone : public UIPage {
   public:
+    using SpritePtr = std::shared_ptr<const engine::Sprite>;
+
+    // ---- statics shared with other folders ----
+    // A draft to open at set-up (set by the community page before it loads the game scene).
+    static inline bool IsInitMap = false;
+    static inline std::optional<MapInfo> initMapInfo;
+    // An editor test play of the edited level is running; lives in RunMode.
+    inline static bool& IsPlayingFromEditor = RunMode::isPlayingFromEditor;
+    // Pen positions (canvas px) past which the pen turns its tip toward that edge.
+    static inline float PenChangeYMin = -245.0f;
+    static inline float PenChangeYMax = 380.0f;
+    static inline float PenChangeXMin = -500.0f;
+    static inline float PenChangeXMax = 700.0f;
+    static void ResetToDefaults();
+    TWOFOLD_REGISTER_RESET(UIPageEditorPhone, Statics, &UIPageEditorPhone::ResetToDefaults);
+
+    // Slots of the recent-items bar; palette items per package page.
+    static constexpr int BAR_SLOT_COUNT = 7;
+    static constexpr int ITEMS_PER_PACKAGE = 10;
+    // The delayed pen-colour reset, s.
+    static constexpr float PEN_COLOR_RESET_DELAY = 0.1f;
+    // The page's own lines of the language files: the name-help labels (palette, pen, eraser,
+    // grid, play, menu, undo, world switch, zoom, memory points), the pen tutorial, the quit
+    // question, and the menu rows (themes, save, my levels, quit, close).
+    static constexpr int TEXT_NAME_HELP_FIRST = 917;
+    static constexpr int NAME_HELP_COUNT = 10;
+    static constexpr int TEXT_PEN_TUTORIAL = 927;
+    static constexpr int TEXT_QUIT_QUESTION = 928;
+    static constexpr int TEXT_MENU_FIRST = 929;
+    static constexpr int MENU_ROW_COUNT = 5;
+    // Where the pen starts (canvas px).
+    static constexpr engine::Vector2 PEN_START{-300.0f, 0.0f};
+
     UIPageEditorPhone() = default;
     UIPageEditorPhone(const UIPageEditorPhone& other) = default;
     ENGINE_CLONEABLE(UIPageEditorPhone)
 
-    void InitPage() override {
-        UIPage::InitPage();
-        if (!GameSetting::IS_OPEN_EDITOR || !GameSetting::IS_USE_FOR_PHONE_EDITOR) Close();
-    }
+    // Makes the page under `parent` (the game scene's UI root) with its whole object tree: the
+    // drag background, pen and draw handle, tool bars, palette, menu, save, read and theme
+    // panels, attribute panel, pen tutorial and name-help labels. Its fields are set by
+    // InitPage from that tree, as far as the page asset would not set them.
+    static UIPageEditorPhone* CreatPage(engine::GameObject* parent);
 
-    // An editor test play of the edited level is running; lives in RunMode.
-    inline static bool& IsPlayingFromEditor = RunMode::isPlayingFromEditor;
-    // Ends the editor test play. For now it only clears IsPlayingFromEditor; TODO(wire): the return
-    // to the edited level arrives with the editor.
-    static void StopPlay() { IsPlayingFromEditor = false; }
-    // The selection move has been let go; lives in RunMode. TODO(wire): nothing starts a move
-    // until the editor's selection exists.
-    static bool IsRealseSelectMove() { return RunMode::isRealseSelectMove; }
+    // ---- shell ----
+    // Set-up, once: finds the parts, wires the pen and handle gestures, builds the surface in the
+    // phone editor (template, grid, pen), hides the panels, seeds the bar, opens a draft given in
+    // IsInitMap and, on the very first visit, shows the name help and the pen tutorial.
+    void InitPage() override;
+    // Dispatch of every page button by its object name; unknown names do nothing.
+    void OnClick(engine::Button* button) override;
+    void ShowMenu();
+    void HideMenu();
+    void ShowNameHelp();
+    void HideNameHelp();
+    void ShowPenTutorial();
+    void HidePenTutorial();
+    bool IsShowingPenTutorial() const;
+    void ShowGird();
+    void HideGird();
+    // Shows the handle as pen (true) or eraser (false).
+    void ShowPen(bool isPen);
+    void HidePen();
+    void ShowAllImageID();
+    void HideAllImageID();
+    // Hide and restore the editing tools around a test play.
+    void HideAllEditorThings();
+    void ShowAllEditorThings();
+    void ShowStopPlayButton();
+    void HideStopPlayButton();
+    void ShowDragBG(bool isShow);
+    // Moves the level view to its editor start corner (the camera clamps it).
+    void InitMapPos();
+    // The memory-point count shown (and saved with the level); 0 for a text that is no number.
+    void SetMemoryCount(int32_t count);
+    int32_t GetMemoryCount() const;
+    // The put-memory state's count-down during a test play: lowers memoryCount only.
+    void OnMemoryPointUsed();
+    // The zoom slider; the level camera writes its cell count into it.
+    engine::Slider* GetCameraViewSlider() const { return sliderCameraView.Get(); }
+    // The zoom slider's listener: trunc |value - count| zoom steps toward value.
+    void OnSliderCameraViewValueChange(float value);
+    // The level camera moved: the pen drag repeats at the new view position.
+    void OnCameraPosChange();
+    // A built-in level is about to be read into the editor: the scene is cleared first.
+    void OnRead();
+    void ClearAll();
+    // Snaps an eagle to 26 px below the centre of its cell.
+    void FixedEaglePos(Actor* actor);
+    // The quit question's OK: leaves the editor for the start scene, saving nothing.
+    void QuitEditor();
 
-    // Puts the attribute selection image back under the editor page.
-    void ResetAttributeParent() {}
-    // Hides the attribute panel and returns the selected actor to its own layer.
-    void HideAttribute() {}
-    // Clears the editor before a built-in level is shown; the editor's own work fills it in.
-    void OnRead() {}
-    // For now the count lives in the run mode, where the level builder reads it. TODO(wire): the
-    // count text field arrives with the editor.
-    int32_t GetMemoryCount() const { return RunMode::editorMemoryCount; }
-    void SetMemoryCount(int32_t count) { RunMode::editorMemoryCount = count; }
-    // Puts the id badge on a switch or trigger in phone-editor mode; for now it shows nothing.
-    // TODO(wire): the badges arrive with the editor.
-    void ShowSwitchTriggerID(Actor*) {}
-    // The edited level's theme, as the backdrop last showed it; for now only kept. TODO(wire): the
-    // theme picker arrives with the editor.
+    // ---- palette and recent-items bar ----
+    void ShowItem();
+    void HideItem();
+    void RefreshItemPackage();
+    void ClearDownItemButton();
+    // Puts a sprite into the bar (null: empties the bar) and highlights its slot.
+    void RefreshDownItem(SpritePtr sprite);
+    // Makes a sprite the one to draw (null: nothing).
+    void ChangeSelectItem(SpritePtr sprite);
+    // Rebuilds the current theme's template (twice, 35 cells apart) in the scene.
+    void ShowTemplate();
     void SetTopicIndex(int32_t topic) { topicIndex = topic; }
     int32_t GetTopicIndex() const { return topicIndex; }
+    // The theme panel and theme change. TODO(wire): arrive with the themes.
+    void ShowReadTopic();
+    void HideReadTopic();
+    void RefreshCurTopicImage();
+    void ChangeTopic(int32_t indexOfTopic);
 
-    // The zoom slider; the level camera writes its row count into it.
-    engine::Slider* GetCameraViewSlider() const { return sliderCameraView.Get(); }
-    // The level camera moved.
-    void OnCameraPosChange() {
-        // TODO(wire): repeats the pen drag at the new view position (OnDragPenMove(true)).
-    }
+    // ---- scene model (the objects themselves are UIPageEditor's list) ----
+    // Deletes one level object: off the registry, destroyed, out of the model; its ground
+    // neighbours re-tile. Backgrounds are never deleted.
+    void DeleteImage(engine::Image* image);
+    // Ties decorations without a parent to the stone, else the ground tile below them.
+    void ResetRandomThingParent();
+
+    // ---- pen, grid cursor and editor camera ----
+    engine::Vector2 GetInputPosToUIPos() const;
+    engine::Vector2 GetUIPosToInputPos() const;
+    engine::Vector2 GetPenOffset() const;
+    // The real-valued cell the pen tip marks.
+    engine::Vector2 GetCurGirdPos() const;
+    void OnTouchDownPenMove();
+    void OnDragPenMove(bool ignoreInputPos);
+    void OnDragPenMoveEnd();
+    void CheckIsChangePenDir();
+    void SetImagePenAlpha(bool isDrag);
+    void ResetPenColor();
+    void ShowCurGird();
+    void HideCurGird(bool isHide);
+    bool IsSelectRemove() const { return isSelectRemove; }
+    void SetIsSelectRemove(bool isRemove) { isSelectRemove = isRemove; }
+    void AutoChangeCamera(float preChangePos_x, float preChangePos_y, bool isPen);
+
+    // ---- later parts of the editor, reached from the dispatch table ----
+    // Drawing and erasing at the pen cell. TODO(wire): arrive with the drawing rules.
+    void OnTouchDownDraw();
+    void OnDragDraw();
+    void OnDragDrawEnd();
+    // Whether drawing at the pen cell would meet an object; free (false) until the drawing rules
+    // arrive. TODO(wire): the occupancy query arrives with the drawing rules.
+    bool IsCurGirdExistImage(bool isMove) const;
+    // The object the eraser would remove at a cell; none until the drawing rules arrive.
+    // TODO(wire): the occupancy queries arrive with the drawing rules.
+    engine::Image* GetRemoveUnnormalGird(engine::Vector2 gird) const;
+    engine::Image* GetRemoveEagleGird() const;
+    engine::Image* GetRemoveDoorGird() const;
+    // Selection and attribute panel. TODO(wire): arrive with the selection.
+    void ResetAttributeParent() {}
+    void HideAttribute() {}
+    void DeleteAllSelect();
+    Actor* GetCurSelectActor() const;
+    // Moving, expanding and rotating a selection. TODO(wire): arrive with the selection moves.
+    void OnTouchDownSelectMove();
+    void OnSelectMove();
+    void OnSelectRealseMove();
+    void Expand(Actor* actor, bool isExpand, bool isUndo);
+    void Rotate(Actor* actor, bool isUndo);
+    // The selection move has been let go; lives in RunMode, where pushable blocks read it.
+    static bool IsRealseSelectMove() { return RunMode::isRealseSelectMove; }
+    // Switch and trigger ids. TODO(wire): the badges arrive with the ids.
+    void ShowSwitchTriggerID(Actor*) {}
+    void ChangeNumOfTrigger(int32_t changeValue);
+    // Undo. TODO(wire): arrives with the undo history.
+    void Undo();
+    void ClearUndo();
+    // Saving and publishing. TODO(wire): arrive with saving.
+    void ShowSaveMap();
+    void HideSaveMap();
+    void SaveMap(bool isPublish);
+    // Reading own levels and the cover picture. TODO(wire): arrive with reading levels.
+    void ShowReadMap();
+    void HideReadMap();
+    void ShowMyMap(const std::vector<MapInfo>& mapInfos, bool isUploaded);
+    void ShowUnUpLoadMap(const MapInfo& mapInfo);
+    void ShowChoosePicture();
     // The save panel's cover picture shrinks (in) or grows (out) by one pinch step.
     void On_PinchInMapCover() {
         // TODO(wire): the cover shrinks by 40 px times its aspect, within its limits.
@@ -73,14 +229,6 @@ class UIPageEditorPhone : public UIPage {
     void On_PinchOutMapCover() {
         // TODO(wire): the cover grows by 40 px times its aspect, within its limits.
     }
-
-    // Panels the level camera's pinch handling looks at (shown: active); the editor makes them.
-    engine::Ref<engine::GameObject> gameObjectMenu;
-    engine::Ref<engine::GameObject> gameObjectSaveMap;
-    engine::Ref<engine::GameObject> gameObjectReadMap;
-    engine::Ref<engine::GameObject> gameObjectReadTopic;
-    engine::Ref<engine::Slider> sliderCameraView;
-
     // A picture picked from the album for the level's cover; a missing one is ignored.
     void OnMapCoverLoaded(std::shared_ptr<engine::Texture> texture) {
         if (!texture) return;
@@ -88,12 +236,105 @@ class UIPageEditorPhone : public UIPage {
         // cover's starting size and recentres the cover.
         mapCoverTexture = std::move(texture);
     }
-    // The cover picture last picked; null before any.
     const std::shared_ptr<engine::Texture>& GetMapCoverTexture() const { return mapCoverTexture; }
+    // Test play. TODO(wire): arrives with the test play.
+    void Play();
+    // Ends the editor test play. For now it only clears IsPlayingFromEditor; TODO(wire): the return
+    // to the edited level arrives with the test play.
+    static void StopPlay() { IsPlayingFromEditor = false; }
+
+    // ---- fields, in the page's order (editor-set ones are set from the tree by InitPage) ----
+    std::vector<engine::Ref<engine::Image>> imageItemDown;
+    engine::Ref<engine::GameObject> gameObjectMenu;
+    engine::Ref<engine::GameObject> gameObjectSaveMap;
+    engine::Ref<engine::GameObject> gameObjectReadMap;
+    engine::Ref<engine::GameObject> gameObjectReadTopic;
+    engine::Ref<engine::GameObject> goImagePenTutorial;
+    engine::Ref<engine::Slider> sliderCameraView;
+    engine::Ref<engine::Button> buttonReadMap;
+    engine::Ref<engine::RectTransform> rectTransfromReadMapContent;
+    engine::Ref<engine::Text> textMemoryCount;
+    int32_t memoryCount = 0;
+    engine::Ref<engine::InputField> textMapName;
+    engine::Ref<engine::InputField> textMapNote;
+    engine::Ref<engine::GameObject> gameObjectLeftTool;
+    engine::Ref<engine::GameObject> gameObjectDownTool;
+    std::vector<engine::Ref<engine::GameObject>> itemPackages;
+    engine::Ref<engine::Image> imageSelectAttribute;
+    engine::Ref<Actor> selcetActorInScene;
+    engine::Ref<engine::Text> textIdForSet;
+    engine::Ref<engine::Text> textIntroduceID;
+    engine::Ref<engine::Image> imageID;
+    engine::Ref<engine::Image> imageItemGround;
+    engine::Ref<engine::Image> imageItemStone;
+    engine::Ref<engine::Image> imageCurTopicTag;
+    engine::Ref<engine::Image> imageSaveMapCover;
+    engine::Ref<engine::RectTransform> contentSaveMapCover;
+    std::vector<engine::Ref<engine::Image>> imageThemeCover;
+    std::vector<SpritePtr> spriteTheme;
+    std::vector<SpritePtr> spriteHead;
+    std::vector<engine::Ref<engine::GameObject>> nameHelps;
+    bool isShowNameHelps = false;
+    engine::Ref<engine::Image> imageDragBG;
+    engine::Ref<engine::Image> imageItemBG;
+    std::string imageSelectSpriteName;
+    engine::Ref<engine::Image> imagePen;
+    engine::Ref<MyDragButton> buttonDraw;
+    engine::Ref<engine::Image> imageCurGird;
+    engine::Ref<engine::Image> imageGirds;
+    std::vector<engine::Ref<engine::Button>> listButtonReadMaps;
+    engine::Vector2 offsetInput;
+    bool isPenTowardDown = true;
+    bool isPenTowardLeft = true;
+    int32_t curItemPackageIndex = 0;
+    std::vector<engine::Ref<engine::Image>> listImageIDs;
+    engine::Ref<MyDragButton> buttonSelectMove;
+    engine::Vector2 posTouchDown;
+    engine::Vector2 posSelectImage;
+    int32_t topicIndex = 0;
+    engine::Ref<engine::Image> imageIDCache;
+    bool isSelectRemove = false;
+    engine::Vector2 preDrawGird;
+    std::vector<engine::Ref<MyAttribute>> listSelectAttributes;
+    // Null until the first template is shown.
+    std::optional<std::vector<engine::Ref<engine::Image>>> listTemplate;
+    // Undo records and the actors of the gesture in progress. TODO(wire): filled by drawing,
+    // moving and undo.
+    std::vector<std::vector<engine::Ref<Actor>>> listActionActors;
+    std::vector<std::vector<SpriteData>> listActionActorsSpriteData;
+    std::vector<int32_t> listAction;
+    std::vector<engine::Ref<Actor>> listDrawActors;
+    std::vector<engine::Ref<Actor>> listMoveActors;
+    std::vector<std::vector<engine::Vector2>> listActionActorsPos;
+    std::vector<std::vector<SpriteData>> listActionRemoveActorsSpriteData;
+    std::vector<std::vector<float>> listActionActorsAngle;
+    std::vector<std::vector<std::string>> listActionActorsConfig;
+    std::vector<engine::Vector2> preListActionActorsIJ;
+    std::optional<MapData> saveMapData;
+    std::string saveMapCoverUrl;
+    std::string saveMapDataUrl;
+    int32_t saveMapSid = 0;
+    int32_t saveMapTimeCost = 0;
+    bool isSaveMapPublish = false;
+    int32_t saveMapSidFromReadMap = -1;
+    std::vector<MapInfo> mapinfos_uploaded;
+    std::vector<MapInfo> mapinfos_unupload;
+    engine::Ref<Actor> selectActorToAttribute;
+    bool isRealseSelectMove = true;
+    bool isRealseDrawMove = true;
+    engine::Vector2 saveMapCoverOriginSize{416.0f, 320.0f};
+    engine::Vector2 saveMapCoverMinSize{416.0f, 320.0f};
+    engine::Ref<engine::Transform> randomThingParent;
+    bool isEverUsedImageID = false;
 
   private:
+    // The image of the button of that name, or null.
+    engine::Image* GetButtonImage(std::string_view buttonName) const;
+    // The phone-UI sprite of that name on the button's image (placeholder when the atlas lacks
+    // it, so that the page can still tell states apart by the sprite's name).
+    void SetButtonSprite(std::string_view buttonName, std::string_view spriteName) const;
+
     std::shared_ptr<engine::Texture> mapCoverTexture;
-    int32_t topicIndex = 0;
 };
 
 }  // namespace twofold

@@ -613,7 +613,7 @@ engine::GameObject* BuildGameUIRoot() {
     // The other pages of the game scene; each closes itself when it begins, unless it is
     // meant to show.
     CreatePage<UIPageEditor>("UIPageEditor", root);
-    CreatePage<UIPageEditorPhone>("UIPageEditorPhone", root);
+    UIPageEditorPhone::CreatPage(root);
     auto* inGame = CreatePage<UIPageUGCInGame>("UIPageUGCInGame", root);
     inGame->imageTopic = Part("ImageTopic", inGame->GetGameObject())->GetComponent<engine::Image>();
     CreatePage<UIPageDLCSuccess>("UIPageDLCSuccess", root);

@@ -60,13 +60,7 @@ constexpr float PORTAL_BUBBLE_HEIGHT = 50.0f;
 // What the level's objects and the player tell the pages above them.
 void WireObjectsAndPlayer() {
     EventHub::Subscribe<EditorMemoryPointUsed>([](const EditorMemoryPointUsed&) {
-        UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>();
-        if (!editor) return;
-        const int count = editor->GetMemoryCount() - 1;
-        editor->SetMemoryCount(count);
-        if (count >= 1) return;
-        engine::Log::Info("memoryCount" + std::to_string(count));
-        EventHub::Raise(HudButtonDimmed{ButtonType::Button_PutMemory, true});
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>()) editor->OnMemoryPointUsed();
     });
     EventHub::Subscribe<MechanicPageDue>([](const MechanicPageDue& event) {
         UIPageDetail* detail = RootPage<UIPageDetail>();
