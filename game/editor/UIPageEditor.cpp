@@ -41,8 +41,18 @@ void UIPageEditor::RefreshRandomThing() {}
 std::vector<SpriteData> UIPageEditor::GetAllSpriteDatas() const {
     return {};
 }
-void UIPageEditor::AddImage(engine::Image*) {}
-void UIPageEditor::DeleteImage(engine::Image*) {}
+void UIPageEditor::AddImage(engine::Image* image) {
+    if (!images || !image) return;
+    for (const engine::Ref<engine::Image>& entry : *images)
+        if (entry.Get() == image) return;
+    images->emplace_back(image);
+}
+
+void UIPageEditor::DeleteImage(engine::Image* image) {
+    if (!images || !image) return;
+    std::erase_if(
+        *images, [image](const engine::Ref<engine::Image>& entry) { return entry.Get() == image; });
+}
 void UIPageEditor::SetImages(std::vector<engine::Ref<engine::Image>>& list) {
     images = &list;
 }
