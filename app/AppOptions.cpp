@@ -89,6 +89,17 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                             Given(v));
             }
             o.communityMap = id;
+        } else if (a == "--editor") {
+            o.editor = true;
+            // The level id is optional: a next argument that is no option is taken as one.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                const std::string* v = value("--editor");
+                int32_t id = 0;
+                if (!engine::NumberFormat::ParseInt(*v, id, STRICT) || id < 0) {
+                    return fail("--editor takes a map id (a whole number, 0 or more)" + Given(v));
+                }
+                o.editorMapID = id;
+            }
         } else if (a == "--tutorial") {
             const std::string* v = value("--tutorial");
             const std::optional<TutorialType> type =
@@ -127,6 +138,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
     }
     if (o.mapID >= 0 && o.communityMap > 0)
         return fail("--map and --community-map cannot both be given");
+    if (o.editor && (o.mapID >= 0 || o.communityMap > 0))
+        return fail("--editor cannot be given with --map or --community-map");
     if (o.tutorial != TutorialType::Null && o.mapID < 0)
         return fail("--tutorial needs --map: the step is entered in that level");
     return o;
@@ -134,7 +147,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
 
 std::string AppUsage() {
     return "usage: twofold [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n"
-           "               [--screenshot FILE] [--map ID | --community-map SID] [--input FILE]\n"
+           "               [--screenshot FILE] [--map ID | --community-map SID | --editor [ID]]\n"
+           "               [--input FILE]\n"
            "               [--dump FILE] [--server URL] [--server-ca FILE] [--diagnostics]\n"
            "               [--tutorial STEP] [--progress FILE] [--dev]\n"
            "  --headless         run without a window (also when no display is reachable);\n"
@@ -150,6 +164,8 @@ std::string AppUsage() {
            "                     server gives its detail and data and the player's props;\n"
            "                     --frames and the input's frames then count from the\n"
            "                     level scene's first frame\n"
+           "  --editor [ID]      open the level editor on a new level, or on the built-in\n"
+           "                     level ID read into it\n"
            "  --tutorial STEP    with --map: the level's first playing state enters the\n"
            "                     tutorial step STEP (Home_Move .. EagleBack, as the\n"
            "                     tutorial names them) before its own hooks run\n"
@@ -175,7 +191,13 @@ std::string AppUsage() {
            "                     on in the editor build); players flip it through portals\n"
            "keys in a level (the saved key settings may change the first five):\n"
            "  A / D run, J jump, K memory point, L action (a portal flips the world),\n"
-           "  Escape pause, P restart, R step back; with --dev also Right Alt flip world\n";
+           "  Escape pause, P restart, R step back; with --dev also Right Alt flip world\n"
+           "in the editor (mouse or touch):\n"
+           "  drag the pen to move it: its tip marks a cell, and near a screen edge the view\n"
+           "  scrolls; hold the pen's round handle to draw; drag anywhere else to pan the view;\n"
+           "  the bottom bar holds the palette, the recent items, pen, eraser, grid and play;\n"
+           "  top right: zoom and the level's memory-point count; the menu quits the editor;\n"
+           "  K moves the view a cell\n";
 }
 
 }  // namespace twofold

@@ -18,6 +18,8 @@ struct AppOptions {
     std::filesystem::path screenshot;  // empty: none; else the last frame is written here as PNG
     int mapID = -1;                    // -1: the start-up scene; else straight into this level
     int communityMap = -1;             // -1: none; else the community level of this id (sid)
+    bool editor = false;               // straight into the level editor
+    int editorMapID = -1;              // with editor: -1 a new level; else this level read into it
     // Null: none; else the tutorial step the level's first playing state enters (with --map).
     TutorialType tutorial = TutorialType::Null;
     // empty: none; else a saved progress (the store's JSON) put in place before the first scene

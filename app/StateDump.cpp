@@ -16,10 +16,13 @@
 #include "engine/ui/Image.h"
 #include "game/community/UIPageUGC.h"
 #include "game/content/GameData.h"
+#include "game/content/GameSetting.h"
 #include "game/content/UserInfo.h"
 #include "game/core/AbilityTypeName.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/editor/UIPageEditor.h"
+#include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/UIPageMain.h"
@@ -72,13 +75,60 @@ engine::OrderedJson PlayerJson(const GameController* controller) {
 engine::OrderedJson CameraJson() {
     const UIRoot* root = UIRoot::GetInstance();
     const UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr;
-    if (!page || !page->IsExistMapData() || !CameraConreoller::GetInstance() ||
-        !CameraConreoller::GetMovePartTransform())
+    // The editor's view moves without a level shown.
+    const bool isShown = page && (page->IsExistMapData() || GameSetting::IS_OPEN_EDITOR);
+    if (!isShown || !CameraConreoller::GetInstance() || !CameraConreoller::GetMovePartTransform())
         return nullptr;
     const engine::Vector2 pos = CameraConreoller::GetInstance()->GetPosition();
     engine::OrderedJson out;
     out["x"] = pos.x;
     out["y"] = pos.y;
+    return out;
+}
+
+// The phone editor's surface: the live scene-model entries, the pen and the cell its tip marks,
+// the grid, the zoom (camera cells), the memory-point count, the sprite chosen and the bar's
+// slots (their sprites' names, "" when empty); null outside the editor.
+engine::OrderedJson EditorJson() {
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageEditorPhone* page = root ? root->GetUiPageEditorPhone() : nullptr;
+    if (!GameSetting::IS_OPEN_EDITOR || !page) return nullptr;
+    engine::OrderedJson out;
+    int objects = 0;
+    if (const UIPageEditor* model = root->GetUIPageEditor()) {
+        if (const auto* images = model->GetImages()) {
+            for (const engine::Ref<engine::Image>& image : *images)
+                if (image) ++objects;
+        }
+    }
+    out["objects"] = objects;
+    engine::OrderedJson pen;
+    const engine::Image* image = page->imagePen.Get();
+    const engine::Vector2 position =
+        image ? UIUtils::GetPosition(image->GetGameObject()->GetRectTransform())
+              : engine::Vector2{};
+    const engine::Vector2 cell = page->GetCurGirdPos();
+    pen["x"] = position.x;
+    pen["y"] = position.y;
+    pen["cellX"] = static_cast<int>(cell.x);
+    pen["cellY"] = static_cast<int>(cell.y);
+    pen["shown"] = image && image->GetGameObject()->ActiveInHierarchy();
+    pen["eraser"] = page->IsSelectRemove();
+    pen["down"] = page->isPenTowardDown;
+    pen["left"] = page->isPenTowardLeft;
+    out["pen"] = pen;
+    const engine::Image* grid = page->imageGirds.Get();
+    out["grid"] = grid && grid->GetGameObject()->ActiveInHierarchy();
+    const CameraConreoller* camera = CameraConreoller::GetInstance();
+    out["zoom"] = camera ? camera->GetCurGird() : 0.0f;
+    out["memoryCount"] = page->GetMemoryCount();
+    out["sprite"] = page->imageSelectSpriteName;
+    engine::OrderedJson bar = engine::OrderedJson::array();
+    for (const engine::Ref<engine::Image>& slot : page->imageItemDown) {
+        const engine::Image* slotImage = slot.Get();
+        bar.push_back(slotImage && slotImage->GetSprite() ? slotImage->GetSprite()->name : "");
+    }
+    out["bar"] = bar;
     return out;
 }
 
@@ -307,6 +357,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["tutorial"] = TutorialJson();
     dump["home"] = HomeJson();
     dump["objects"] = Objects();
+    dump["editor"] = EditorJson();
     return dump;
 }
 

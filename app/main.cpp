@@ -34,6 +34,7 @@
 #include "game/content/MapUtils.h"
 #include "game/content/ReadMapUtils.h"
 #include "game/content/RunMode.h"
+#include "game/flow/SceneHelper.h"
 #include "game/frontend/GameAbilities.h"
 #include "game/frontend/GameScenes.h"
 #include "game/frontend/GameWiring.h"
@@ -123,10 +124,10 @@ bool ImportProgress(const std::filesystem::path& file) {
     return true;
 }
 
-bool CheckMapReadable(int mapID) {
+bool CheckMapReadable(const char* option, int mapID) {
     twofold::MapFileError error;
     if (twofold::ReadMapUtils::GetMapData(mapID, error)) return true;
-    std::fprintf(stderr, "twofold: --map %d: cannot read the level: %s\n", mapID,
+    std::fprintf(stderr, "twofold: %s %d: cannot read the level: %s\n", option, mapID,
                  error.Message().c_str());
     return false;
 }
@@ -193,7 +194,8 @@ int main(int argc, char** argv) {
     // With the fixed clock the random draws are fixed too (the backdrop's layers and debris),
     // so a recorded input gives the same run every time.
     if (fixedClock) engine::Random::InitState(HEADLESS_RANDOM_SEED);
-    if (options->mapID >= 0 && !CheckMapReadable(options->mapID)) return 2;
+    if (options->mapID >= 0 && !CheckMapReadable("--map", options->mapID)) return 2;
+    if (options->editorMapID >= 0 && !CheckMapReadable("--editor", options->editorMapID)) return 2;
     if (!options->progressFile.empty() && !ImportProgress(options->progressFile)) return 2;
 
     // Input first: systems run in the order they were made, and the rest read what it saw.
@@ -244,6 +246,8 @@ int main(int argc, char** argv) {
     std::optional<twofold::CommunityMapStart> communityStart;
     if (isCommunityMap) {
         communityStart.emplace(options->communityMap);
+    } else if (options->editor) {
+        twofold::OpenEditorDirectly(engine);
     } else if (options->mapID >= 0) {
         twofold::TutorialController::SetStartTutorial(options->tutorial);
         twofold::OpenMapDirectly(engine, options->mapID);
@@ -266,6 +270,8 @@ int main(int argc, char** argv) {
     engine::Time::SetTargetFrameRate(FIXED_FRAME_RATE);
 
     long long frames = 0;
+    bool isEditorMapDue = options->editor && options->editorMapID >= 0;
+    int editorSceneFrames = 0;
     bool isLevelMissing = false;
     bool isWaitCut = false;
     const auto waitStart = std::chrono::steady_clock::now();
@@ -292,6 +298,16 @@ int main(int argc, char** argv) {
         const int fps = engine::Time::TargetFrameRate();
         if (fixedClock) fixedClock->Advance(1.0 / (fps > 0 ? fps : FIXED_FRAME_RATE));
         engine.Frame();
+        // A built-in level is read into the editor once the editor page has set itself up: the
+        // game scene replaces the start at the end of a frame and begins in the next one.
+        if (isEditorMapDue &&
+            engine.Scenes().ActiveSceneIndex() == twofold::SceneHelper::SCENE_GAME &&
+            ++editorSceneFrames == 2) {
+            isEditorMapDue = false;
+            if (!twofold::ReadMapUtils::ReadMap(options->editorMapID))
+                std::fprintf(stderr, "twofold: --editor %d: the level did not open\n",
+                             options->editorMapID);
+        }
         platform.Present(engine);
         if (!isWaitingForLevel) ++frames;
         // A bounded headless run needs no pacing, but the wait for the server's answers does:

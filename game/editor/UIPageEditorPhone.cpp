@@ -1,8 +1,8 @@
 #include "game/editor/UIPageEditorPhone.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Log.h"
 #include "game/content/ButtonType.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
@@ -31,7 +31,9 @@ void UIPageEditorPhone::ShowNameHelp() {}
 void UIPageEditorPhone::HideNameHelp() {}
 void UIPageEditorPhone::ShowPenTutorial() {}
 void UIPageEditorPhone::HidePenTutorial() {}
-bool UIPageEditorPhone::IsShowingPenTutorial() const { return false; }
+bool UIPageEditorPhone::IsShowingPenTutorial() const {
+    return false;
+}
 void UIPageEditorPhone::ShowGird() {}
 void UIPageEditorPhone::HideGird() {}
 void UIPageEditorPhone::ShowPen(bool) {}
@@ -44,8 +46,12 @@ void UIPageEditorPhone::ShowStopPlayButton() {}
 void UIPageEditorPhone::HideStopPlayButton() {}
 void UIPageEditorPhone::ShowDragBG(bool) {}
 void UIPageEditorPhone::InitMapPos() {}
-void UIPageEditorPhone::SetMemoryCount(int32_t count) { RunMode::editorMemoryCount = count; }
-int32_t UIPageEditorPhone::GetMemoryCount() const { return RunMode::editorMemoryCount; }
+void UIPageEditorPhone::SetMemoryCount(int32_t count) {
+    RunMode::editorMemoryCount = count;
+}
+int32_t UIPageEditorPhone::GetMemoryCount() const {
+    return RunMode::editorMemoryCount;
+}
 void UIPageEditorPhone::OnMemoryPointUsed() {
     // The count shown is what the level allows and is saved with it; only its mirror counts down.
     --memoryCount;
@@ -62,7 +68,9 @@ void UIPageEditorPhone::ClearAll() {}
 void UIPageEditorPhone::FixedEaglePos(Actor*) {}
 void UIPageEditorPhone::QuitEditor() {}
 
-engine::Image* UIPageEditorPhone::GetButtonImage(std::string_view) const { return nullptr; }
+engine::Image* UIPageEditorPhone::GetButtonImage(std::string_view) const {
+    return nullptr;
+}
 void UIPageEditorPhone::SetButtonSprite(std::string_view, std::string_view) const {}
 
 // ---- later parts of the editor ----
@@ -74,12 +82,22 @@ void UIPageEditorPhone::ChangeTopic(int32_t) {}
 void UIPageEditorPhone::OnTouchDownDraw() {}
 void UIPageEditorPhone::OnDragDraw() {}
 void UIPageEditorPhone::OnDragDrawEnd() {}
-bool UIPageEditorPhone::IsCurGirdExistImage(bool) const { return false; }
-engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(engine::Vector2) const { return nullptr; }
-engine::Image* UIPageEditorPhone::GetRemoveEagleGird() const { return nullptr; }
-engine::Image* UIPageEditorPhone::GetRemoveDoorGird() const { return nullptr; }
+bool UIPageEditorPhone::IsCurGirdExistImage(bool) const {
+    return false;
+}
+engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(engine::Vector2) const {
+    return nullptr;
+}
+engine::Image* UIPageEditorPhone::GetRemoveEagleGird() const {
+    return nullptr;
+}
+engine::Image* UIPageEditorPhone::GetRemoveDoorGird() const {
+    return nullptr;
+}
 void UIPageEditorPhone::DeleteAllSelect() {}
-Actor* UIPageEditorPhone::GetCurSelectActor() const { return nullptr; }
+Actor* UIPageEditorPhone::GetCurSelectActor() const {
+    return nullptr;
+}
 void UIPageEditorPhone::OnTouchDownSelectMove() {}
 void UIPageEditorPhone::OnSelectMove() {}
 void UIPageEditorPhone::OnSelectRealseMove() {}

@@ -46,8 +46,8 @@ constexpr Vector2 MENU_ROW_SIZE{440.0f, 110.0f};
 constexpr Vector2 NAME_HELP_SIZE{220.0f, 50.0f};
 constexpr Vector2 SLIDER_SIZE{300.0f, 36.0f};
 constexpr Vector2 HANDLE_SIZE{36.0f, 64.0f};
-constexpr float SLOT_PITCH = 130.0f;   // px between two bar slots
-constexpr float ITEM_PITCH = 200.0f;   // px between two palette items
+constexpr float SLOT_PITCH = 130.0f;  // px between two bar slots
+constexpr float ITEM_PITCH = 200.0f;  // px between two palette items
 constexpr int ITEMS_PER_ROW = 5;
 constexpr int THEME_COUNT = 10;
 constexpr int THEME_COVER_COUNT = THEME_COUNT - 2;  // themes 1 and 2 are owned by everyone
@@ -102,10 +102,10 @@ void MenuRow(const char* name, engine::GameObject* parent, float y, int line) {
 }
 
 // The name-help label beside a tool button; hidden until the name help is shown.
-void NameHelp(UIPageEditorPhone* page, engine::GameObject* parent, Vector2 anchor,
-              Vector2 position, int index) {
-    engine::Image* bg = Picture("NameHelp" + std::to_string(index + 1), parent, anchor, position,
-                                NAME_HELP_SIZE);
+void NameHelp(UIPageEditorPhone* page, engine::GameObject* parent, Vector2 anchor, Vector2 position,
+              int index) {
+    engine::Image* bg =
+        Picture("NameHelp" + std::to_string(index + 1), parent, anchor, position, NAME_HELP_SIZE);
     bg->SetColor(LABEL_BG_COLOR);
     Label("Text", bg->GetGameObject(), CENTRE, {}, NAME_HELP_SIZE,
           UIPageEditorPhone::TEXT_NAME_HELP_FIRST + index);
@@ -140,8 +140,9 @@ void BuildDownTool(UIPageEditorPhone* page, engine::GameObject* bar) {
 
 // The left bar: menu, undo and the world switch.
 void BuildLeftTool(UIPageEditorPhone* page, engine::GameObject* bar) {
-    const char* const tools[][2] = {
-        {"ButtonMenu", "menu_btn"}, {"ButtonUndo", "undo_btn"}, {"ButtonChangeWorld", "world_change_btn"}};
+    const char* const tools[][2] = {{"ButtonMenu", "menu_btn"},
+                                    {"ButtonUndo", "undo_btn"},
+                                    {"ButtonChangeWorld", "world_change_btn"}};
     for (int i = 0; i < 3; ++i) {
         const float y = 300.0f - 170.0f * static_cast<float>(i);
         Button(tools[i][0], bar, CENTRE, {0.0f, y}, TOOL_BUTTON_SIZE, tools[i][1]);
@@ -157,7 +158,8 @@ void BuildViewTools(UIPageEditorPhone* page, engine::GameObject* object) {
         Element("SliderCameraView", object, TOP_RIGHT, {-420.0f, -80.0f}, SLIDER_SIZE);
     auto* track = sliderObject->AddComponent<engine::Image>();
     track->SetColor(TRACK_COLOR);
-    engine::Image* handle = Picture("Handle", sliderObject, CENTRE, {}, HANDLE_SIZE, "slider_handle");
+    engine::Image* handle =
+        Picture("Handle", sliderObject, CENTRE, {}, HANDLE_SIZE, "slider_handle");
     auto* slider = sliderObject->AddComponent<engine::Slider>();
     slider->SetTargetGraphic(track);
     slider->SetMinValue(ZOOM_MIN);
@@ -169,14 +171,16 @@ void BuildViewTools(UIPageEditorPhone* page, engine::GameObject* object) {
     NameHelp(page, object, TOP_RIGHT, {-420.0f, -170.0f}, 8);
 
     Picture("ImageMemory", object, TOP_RIGHT, {-620.0f, -230.0f}, {90.0f, 90.0f}, "soul_icon");
-    Button("ButtonSoulReduce", object, TOP_RIGHT, {-500.0f, -230.0f}, {90.0f, 90.0f}, "soul_reduce");
+    Button("ButtonSoulReduce", object, TOP_RIGHT, {-500.0f, -230.0f}, {90.0f, 90.0f},
+           "soul_reduce");
     page->textMemoryCount =
         Label("TextMemoryCount", object, TOP_RIGHT, {-390.0f, -230.0f}, {110.0f, 90.0f}, -1);
     TextHelper::SetText(page->textMemoryCount.Get(), std::string("0"));
     Button("ButtonSoulAdd", object, TOP_RIGHT, {-280.0f, -230.0f}, {90.0f, 90.0f}, "soul_add");
     NameHelp(page, object, TOP_RIGHT, {-390.0f, -320.0f}, 9);
 
-    Button("ButtonStopPlay", object, TOP_RIGHT, {-90.0f, -80.0f}, TOOL_BUTTON_SIZE, "stop_play_btn");
+    Button("ButtonStopPlay", object, TOP_RIGHT, {-90.0f, -80.0f}, TOOL_BUTTON_SIZE,
+           "stop_play_btn");
 }
 
 // The palette: one page of items per package, the package tabs and the close button.
@@ -186,14 +190,13 @@ void BuildPalette(UIPageEditorPhone* page, engine::GameObject* object) {
     Button("ButtonCloseItem", bg, TOP_RIGHT, {-60.0f, -60.0f}, {100.0f, 100.0f}, "btn_back");
     const auto& items = ItemsData::ItemsOnPhone();
     const int count = static_cast<int>(items.size());
-    const int packages = (count + UIPageEditorPhone::ITEMS_PER_PACKAGE - 1) /
-                         UIPageEditorPhone::ITEMS_PER_PACKAGE;
+    const int packages =
+        (count + UIPageEditorPhone::ITEMS_PER_PACKAGE - 1) / UIPageEditorPhone::ITEMS_PER_PACKAGE;
     for (int k = 1; k <= packages; ++k) {
         const std::string number = std::to_string(k);
         const std::string off = "package_" + number + "_off";
         Button("ButtonPackage" + number, bg, TOP_LEFT,
-               {140.0f + 220.0f * static_cast<float>(k - 1), -60.0f}, {200.0f, 90.0f},
-               off.c_str());
+               {140.0f + 220.0f * static_cast<float>(k - 1), -60.0f}, {200.0f, 90.0f}, off.c_str());
         engine::GameObject* itemPage =
             Element("ItemPackage" + number, bg, CENTRE, {0.0f, -40.0f}, {1300.0f, 560.0f});
         page->itemPackages.emplace_back(itemPage);
@@ -202,11 +205,11 @@ void BuildPalette(UIPageEditorPhone* page, engine::GameObject* object) {
             if (index >= count) break;
             const float x = ITEM_PITCH * static_cast<float>(j % ITEMS_PER_ROW - ITEMS_PER_ROW / 2);
             const float y = j < ITEMS_PER_ROW ? 120.0f : -120.0f;
-            engine::Button* item = Button("ButtonAddItem", itemPage, CENTRE, {x, y},
-                                          {160.0f, 160.0f}, "item_pad_off");
+            engine::Button* item =
+                Button("ButtonAddItem", itemPage, CENTRE, {x, y}, {160.0f, 160.0f}, "item_pad_off");
             item->GetGameObject()->AddComponent<AddItemButton>()->indexOfItemsSprite = index;
-            engine::Image* icon = Picture("ImageIcon", item->GetGameObject(), CENTRE, {},
-                                          ITEM_SIZE, items[index].name.c_str());
+            engine::Image* icon = Picture("ImageIcon", item->GetGameObject(), CENTRE, {}, ITEM_SIZE,
+                                          items[index].name.c_str());
             if (items[index].name == "cube_a_1") page->imageItemGround = icon;
             if (items[index].name == "cube_b_1") page->imageItemStone = icon;
         }
@@ -225,13 +228,15 @@ void BuildMenu(UIPageEditorPhone* page, engine::GameObject* object) {
 
 // The save panel: name, note, cover and its buttons (filled by saving).
 void BuildSaveMap(UIPageEditorPhone* page, engine::GameObject* object) {
-    engine::GameObject* panel = Panel("GameObjectSaveMap", object, {1300.0f, 800.0f})->GetGameObject();
+    engine::GameObject* panel =
+        Panel("GameObjectSaveMap", object, {1300.0f, 800.0f})->GetGameObject();
     const auto field = [&](const char* name, float y) {
         engine::Image* box = Picture(name, panel, CENTRE, {300.0f, y}, {560.0f, 90.0f});
         box->SetColor(TRACK_COLOR);
         box->SetRaycastTarget(true);
         auto* input = box->GetGameObject()->AddComponent<engine::InputField>();
-        input->SetTextComponent(Label("Text", box->GetGameObject(), CENTRE, {}, {540.0f, 80.0f}, -1));
+        input->SetTextComponent(
+            Label("Text", box->GetGameObject(), CENTRE, {}, {540.0f, 80.0f}, -1));
         return input;
     };
     page->textMapName = field("InputMapName", 200.0f);
@@ -250,13 +255,16 @@ void BuildSaveMap(UIPageEditorPhone* page, engine::GameObject* object) {
 
 // The read-level panel: two tabs and a list (filled by reading levels).
 void BuildReadMap(UIPageEditorPhone* page, engine::GameObject* object) {
-    engine::GameObject* panel = Panel("GameObjectReadMap", object, {1500.0f, 860.0f})->GetGameObject();
+    engine::GameObject* panel =
+        Panel("GameObjectReadMap", object, {1500.0f, 860.0f})->GetGameObject();
     Button("ButtonUnupload", panel, TOP_LEFT, {200.0f, -70.0f}, {300.0f, 100.0f}, "menu_row");
     Button("ButtonUploaded", panel, TOP_LEFT, {520.0f, -70.0f}, {300.0f, 100.0f}, "menu_row");
     Button("ButtonReadClose", panel, TOP_RIGHT, {-60.0f, -60.0f}, {100.0f, 100.0f}, "btn_back");
-    engine::GameObject* content = Element("Content", panel, CENTRE, {0.0f, -60.0f}, {1400.0f, 640.0f});
+    engine::GameObject* content =
+        Element("Content", panel, CENTRE, {0.0f, -60.0f}, {1400.0f, 640.0f});
     page->rectTransfromReadMapContent = content->GetRectTransform();
-    engine::Button* model = Button("ButtonReadMap", content, CENTRE, {}, {416.0f, 320.0f}, "theme_cover_1");
+    engine::Button* model =
+        Button("ButtonReadMap", content, CENTRE, {}, {416.0f, 320.0f}, "theme_cover_1");
     Picture("ImageNameBG", model->GetGameObject(), BOTTOM, {0.0f, 30.0f}, {416.0f, 60.0f})
         ->SetColor(LABEL_BG_COLOR);
     model->GetGameObject()->SetActive(false);
@@ -265,7 +273,8 @@ void BuildReadMap(UIPageEditorPhone* page, engine::GameObject* object) {
 
 // The theme panel: ten theme buttons, covers over the themes not owned, the current marker.
 void BuildReadTopic(UIPageEditorPhone* page, engine::GameObject* object) {
-    engine::GameObject* panel = Panel("GameObjectReadTopic", object, {1500.0f, 760.0f})->GetGameObject();
+    engine::GameObject* panel =
+        Panel("GameObjectReadTopic", object, {1500.0f, 760.0f})->GetGameObject();
     Button("ButtonTopicClose", panel, TOP_RIGHT, {-60.0f, -60.0f}, {100.0f, 100.0f}, "btn_back");
     for (int t = 0; t < THEME_COUNT; ++t) {
         const std::string number = (t + 1 < 10 ? "0" : "") + std::to_string(t + 1);
@@ -278,15 +287,16 @@ void BuildReadTopic(UIPageEditorPhone* page, engine::GameObject* object) {
             page->imageThemeCover.emplace_back(Picture("ImageThemeCover", button->GetGameObject(),
                                                        CENTRE, {}, {240.0f, 240.0f}, "theme_lock"));
     }
-    page->imageCurTopicTag = Picture("ImageCurTopicTag", panel, CENTRE, {}, {80.0f, 80.0f}, "theme_tag");
+    page->imageCurTopicTag =
+        Picture("ImageCurTopicTag", panel, CENTRE, {}, {80.0f, 80.0f}, "theme_tag");
     page->gameObjectReadTopic = panel;
 }
 
 // The attribute panel shown on a selected object: its move handle, grow, shrink, turn, delete
 // and the id buttons.
 void BuildAttribute(UIPageEditorPhone* page, engine::GameObject* object) {
-    engine::Image* panel = Picture("ImageSelectAttribute", object, CENTRE, {}, {216.0f, 216.0f},
-                                   "select_frame");
+    engine::Image* panel =
+        Picture("ImageSelectAttribute", object, CENTRE, {}, {216.0f, 216.0f}, "select_frame");
     engine::GameObject* bg = panel->GetGameObject();
     engine::Image* move = Picture("ButtonSelectMove", bg, CENTRE, {}, {216.0f, 216.0f});
     move->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
@@ -302,7 +312,8 @@ void BuildAttribute(UIPageEditorPhone* page, engine::GameObject* object) {
     Button("ButtonIDDown", bg, CENTRE, {-110.0f, -170.0f}, {90.0f, 90.0f}, "soul_reduce");
     page->textIdForSet = Label("TextIdForSet", bg, CENTRE, {0.0f, -170.0f}, {110.0f, 90.0f}, -1);
     Button("ButtonIDUp", bg, CENTRE, {110.0f, -170.0f}, {90.0f, 90.0f}, "soul_add");
-    page->textIntroduceID = Label("TextIntroduceID", bg, CENTRE, {0.0f, -250.0f}, {400.0f, 60.0f}, -1);
+    page->textIntroduceID =
+        Label("TextIntroduceID", bg, CENTRE, {0.0f, -250.0f}, {400.0f, 60.0f}, -1);
     page->imageSelectAttribute = panel;
 
     engine::Image* badge = Picture("ImageID", object, CENTRE, {}, {60.0f, 60.0f}, "id_badge");
@@ -313,8 +324,8 @@ void BuildAttribute(UIPageEditorPhone* page, engine::GameObject* object) {
 
 // The pen with its draw handle; the handle rides on the pen.
 void BuildPen(engine::GameObject* object) {
-    engine::Image* pen = Picture("ImagePen", object, CENTRE, UIPageEditorPhone::PEN_START, PEN_SIZE,
-                                 "draw_a");
+    engine::Image* pen =
+        Picture("ImagePen", object, CENTRE, UIPageEditorPhone::PEN_START, PEN_SIZE, "draw_a");
     pen->SetRaycastTarget(true);
     pen->GetGameObject()->AddComponent<MyDragButton>();
     engine::Image* handle = Picture("ButtonDraw", pen->GetGameObject(), CENTRE, DRAW_HANDLE_START,
@@ -352,12 +363,12 @@ UIPageEditorPhone* UIPageEditorPhone::CreatPage(engine::GameObject* parent) {
 
     BuildAttribute(page, object);
     BuildPen(object);
-    engine::GameObject* down = Element("GameObjectDownTool", object, BOTTOM, {0.0f, 80.0f},
-                                       {1920.0f, 160.0f});
+    engine::GameObject* down =
+        Element("GameObjectDownTool", object, BOTTOM, {0.0f, 80.0f}, {1920.0f, 160.0f});
     BuildDownTool(page, down);
     page->gameObjectDownTool = down;
-    engine::GameObject* left = Element("GameObjectLeftTool", object, MIDDLE_LEFT, {90.0f, 60.0f},
-                                       {160.0f, 800.0f});
+    engine::GameObject* left =
+        Element("GameObjectLeftTool", object, MIDDLE_LEFT, {90.0f, 60.0f}, {160.0f, 800.0f});
     BuildLeftTool(page, left);
     page->gameObjectLeftTool = left;
     BuildViewTools(page, object);

@@ -3,10 +3,18 @@
 
 namespace twofold {
 
-engine::Vector2 UIPageEditorPhone::GetInputPosToUIPos() const { return {}; }
-engine::Vector2 UIPageEditorPhone::GetUIPosToInputPos() const { return {}; }
-engine::Vector2 UIPageEditorPhone::GetPenOffset() const { return {}; }
-engine::Vector2 UIPageEditorPhone::GetCurGirdPos() const { return {}; }
+engine::Vector2 UIPageEditorPhone::GetInputPosToUIPos() const {
+    return {};
+}
+engine::Vector2 UIPageEditorPhone::GetUIPosToInputPos() const {
+    return {};
+}
+engine::Vector2 UIPageEditorPhone::GetPenOffset() const {
+    return {};
+}
+engine::Vector2 UIPageEditorPhone::GetCurGirdPos() const {
+    return {};
+}
 void UIPageEditorPhone::OnTouchDownPenMove() {}
 void UIPageEditorPhone::OnDragPenMove(bool) {}
 void UIPageEditorPhone::OnDragPenMoveEnd() {}

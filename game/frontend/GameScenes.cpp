@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameSetting.h"
 #include "game/flow/GameMgr.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/GameSceneBuilder.h"
@@ -90,6 +91,14 @@ void OpenMapDirectly(engine::Engine& engine, int mapID) {
     CreatePersistentObjects();
     Loading::SetUpGlobalServices();
     SceneHelper::SetNextMapID(mapID);
+    engine.Scenes().LoadScene(SceneHelper::SCENE_GAME);
+}
+
+void OpenEditorDirectly(engine::Engine& engine) {
+    GameSetting::IS_OPEN_EDITOR = true;
+    GameSetting::IS_USE_FOR_PHONE_EDITOR = true;
+    CreatePersistentObjects();
+    Loading::SetUpGlobalServices();
     engine.Scenes().LoadScene(SceneHelper::SCENE_GAME);
 }
 

@@ -17,5 +17,8 @@ void CreatePersistentObjects();
 // Opens the level with map id `mapID` straight away, with the persistent objects a normal start
 // leaves behind (development start, tests).
 void OpenMapDirectly(engine::Engine& engine, int mapID);
+// Sets both editor switches and opens the game scene as OpenMapDirectly does: the level flow
+// stays idle and the phone editor page builds a new level's surface.
+void OpenEditorDirectly(engine::Engine& engine);
 
 }  // namespace twofold

@@ -1,8 +1,10 @@
 # Runs the game headless (with a recorded input, when given) and checks its exit status, its
 # messages and the state it writes at exit.
-#   cmake -DAPP=... [-DMAP=ID] -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks] -P CheckAppRun.cmake
-# MAP opens that level straight away; without it (and without COMMUNITY_MAP) the game opens its
-# start-up scene, as for a player. -DTUTORIAL=STEP (with MAP) enters that tutorial step at the
+#   cmake -DAPP=... [-DMAP=ID | -DEDITOR=NEW|ID] -DFRAMES=N -DWORK=DIR [-DINPUT=FILE] [checks]
+#         -P CheckAppRun.cmake
+# MAP opens that level straight away; without it (and without COMMUNITY_MAP or EDITOR) the game
+# opens its start-up scene, as for a player. EDITOR opens the level editor on a new level (NEW)
+# or on the built-in level ID (--editor). -DTUTORIAL=STEP (with MAP) enters that tutorial step at the
 # level's first playing state (--tutorial). -DPROGRESS=FILE puts that saved progress in place
 # before the run (--progress); a restart goes on from what the first run saved.
 # A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
@@ -74,6 +76,14 @@ endif()
 if(DEFINED COMMUNITY_MAP)
     set(level --community-map "${COMMUNITY_MAP}")
     set(run_name "community map ${COMMUNITY_MAP}")
+elseif(DEFINED EDITOR)
+    if(EDITOR STREQUAL "NEW")
+        set(level --editor)
+        set(run_name "the editor on a new level")
+    else()
+        set(level --editor "${EDITOR}")
+        set(run_name "the editor on map ${EDITOR}")
+    endif()
 elseif(DEFINED MAP)
     set(level --map "${MAP}")
     set(run_name "map ${MAP}")
