@@ -93,6 +93,9 @@ void SeedBar(Page* page) {
 class UIPageEditorPhoneItemsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Grey-inside pieces are told apart by their sprite's name.
+        for (const char* name : {"w3_column_a", "w4_cube_a", "pole_b_a"})
+            t.WriteSpritePng("Scene", name, 4, 4, engine::Color32{90, 90, 90, 255});
         scene = OpenEditorScene(t);
         page = scene.page;
         ASSERT_NE(page, nullptr);
@@ -407,6 +410,23 @@ TEST_F(UIPageEditorPhoneItemsTest, ShowingTheTemplateAgainReplacesIt) {
     EXPECT_EQ(LiveModelImages(scene.model, "w1"), 2);
     for (const auto& image : *scene.model->GetImages())
         EXPECT_TRUE(image) << "the scene model keeps a destroyed template piece";
+}
+
+TEST_F(UIPageEditorPhoneItemsTest, OnlyTheThemesGreyInsidePiecesGoWithTheOldTemplate) {
+    page->ShowTemplate();
+    const struct {
+        const char* name;
+        bool isGone;
+    } cases[] = {{"w3_column_a", true}, {"w4_cube_a", true}, {"pole_b_a", false}, {"box_a", false}};
+    std::vector<engine::Ref<engine::Image>> built;
+    for (const auto& c : cases) {
+        SpriteData record = test::Cell(c.name, 3, 6, -60);
+        built.emplace_back(LevelView::Current()->ShowImageBySpriteData(record, 0)->GetImage());
+    }
+    page->ShowTemplate();
+    t.RunFrames(1);
+    for (size_t i = 0; i < built.size(); ++i)
+        EXPECT_EQ(!built[i], cases[i].isGone) << cases[i].name;
 }
 
 TEST_F(UIPageEditorPhoneItemsTest, AMissingTemplateLogsOnceBuildsNothingAndStillShowsTheBackdrop) {
