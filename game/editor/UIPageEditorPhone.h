@@ -147,6 +147,16 @@ class UIPageEditorPhone : public UIPage {
     void ChangeSelectItem(SpritePtr sprite);
     // Rebuilds the current theme's template (twice, 35 cells apart) in the scene.
     void ShowTemplate();
+    // Sprite lookups of the palette and bar. A phone-UI (scene) sprite by name, or a placeholder
+    // of that name when the atlas lacks it, so that states can be told apart by name.
+    static SpritePtr GetPhoneSprite(std::string_view spriteName);
+    static SpritePtr GetSceneSprite(std::string_view spriteName);
+    // What a palette button selects: the phone-UI sprite of that ItemsOnPhone entry; null for an
+    // index outside the catalogue.
+    static SpritePtr GetAddItemSprite(int32_t indexOfItemsSprite);
+    // What bar slot `slot` (1-based) selects: the scene sprite its icon stands for ("item_lifts":
+    // "lifts_platform", ...) or its own sprite; null for an empty or unknown slot.
+    SpritePtr GetDownItemSelectSprite(int32_t slot) const;
     void SetTopicIndex(int32_t topic) { topicIndex = topic; }
     int32_t GetTopicIndex() const { return topicIndex; }
     // The theme panel and theme change. TODO(wire): arrive with the themes.
