@@ -328,14 +328,20 @@ TEST_F(EditorModel, DecorationsStandOnTheirTileAndGoWithIt) {
     EXPECT_FALSE(plant);
 }
 
-TEST_F(EditorModel, TheLastThemeHasNoDecorations) {
-    SetTheme(9);
-    for (int col = 2; col < 32; ++col)
-        Ground(col);
-    for (int col = 2; col < 32; ++col)
-        Place("cube_b_1", col, 8);
-    model->RefreshRandomThing();
-    EXPECT_TRUE(Live(AbilityType::RandomThing).empty());
+TEST_F(EditorModel, TheLastThemeAndUnknownThemesHaveNoDecorations) {
+    // 57 and -1: a theme read from a level file that no build knows.
+    for (int topic : {9, 57, -1}) {
+        SCOPED_TRACE(topic);
+        model->ClearImages();
+        SetTheme(topic);
+        for (int col = 2; col < 32; ++col)
+            Ground(col);
+        for (int col = 2; col < 32; ++col)
+            Place("cube_b_1", col, 8);
+        model->RefreshRandomThing();
+        EXPECT_TRUE(Live(AbilityType::RandomThing).empty());
+        t.RunFrames(1);
+    }
 }
 
 TEST_F(EditorModel, AThemeChangeHidesTheOldDecorationsAndRollsNewOnes) {
@@ -357,8 +363,8 @@ TEST_F(EditorModel, AThemeChangeHidesTheOldDecorationsAndRollsNewOnes) {
 
 TEST_F(EditorModel, ReadDecorationsAreTiedToTheStoneElseTheGroundBelow) {
     Place("cube_b_1", 5, 6);
+    Ground(5, 6);  // the stone comes first, even with a ground tile in the same cell
     Actor* ground = Ground(8, 6);
-    Ground(5, 5);
     Actor* onStone = Build("plant_a_01", 5, 7, -17);
     Actor* onGround = Build("plant_a_01", 8, 7, -17);
     Actor* floating = Build("plant_a_01", 12, 7, -17);
