@@ -1,46 +1,345 @@
 #include "game/editor/UIPageEditor.h"
 
+#include <array>
+#include <charconv>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/GameSetting.h"
+#include "game/content/ItemsData.h"
 #include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
+#include "game/core/MathUtil.h"
+#include "game/editor/MyDragBG.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/editor/UIPageItem.h"
+#include "game/flow/GameController.h"
+#include "game/look/AtlasHelper.h"
+#include "game/objects/FixedPos.h"
+#include "game/objects/Plant.h"
+#include "game/objects/PlantStone.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
 
+namespace {
+
+constexpr const char* GROUND_PREFIX = "cube_a_";
+constexpr const char* STONE_PREFIX = "cube_b_";
+constexpr const char* STONE_MARK = "cube_b";
+constexpr const char* NO_DECORATION = "nullRamdom";
+constexpr int VARIANT_COUNT = 4;
+// Decorations per tile: 0 up to this, exclusive.
+constexpr int DECORATION_DRAWS = 3;
+constexpr float CELL = static_cast<float>(MathUtil::GIRD_LENGTH);  // px
+constexpr float HALF_CELL = CELL * 0.5f;                           // px
+// Only the first object of each of these names is saved: the eagle, the inside object, the
+// success object and the portal.
+constexpr std::array<std::string_view, 4> ONE_PER_LEVEL_NAMES = {"eg_01", "chip_a_01", "chip_b_01",
+                                                                 "space_cracks_01"};
+// The kinds of which a level holds one object, in the order they are looked for.
+constexpr std::array<AbilityType, 4> ONE_PER_LEVEL_KINDS = {
+    AbilityType::OBJECTINSIDE, AbilityType::OBJECTSUCCESS, AbilityType::PORTAL, AbilityType::EAGLE};
+
+UIPageEditorPhone* PhonePage() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetUiPageEditorPhone() : nullptr;
+}
+
+// The theme the phone page edits; 0 without one.
+int Topic() {
+    const UIPageEditorPhone* phone = PhonePage();
+    return phone ? phone->topicIndex : 0;
+}
+
+// The shown sprite's name without "(Clone)"; empty without a sprite.
+std::string SpriteName(Actor* actor) {
+    engine::Image* image = actor ? actor->GetImage() : nullptr;
+    const auto& sprite = image ? image->GetSprite() : nullptr;
+    return sprite ? AtlasHelper::StripClone(sprite->name) : std::string();
+}
+
+bool IsStoneTile(Actor* actor) {
+    return actor->IsExistAbility(AbilityType::STONE) &&
+           SpriteName(actor).find(STONE_MARK) != std::string::npos;
+}
+
+// Tiles that carry decorations: stone tiles of the "cube_b" family and every ground tile.
+bool IsDecoratedTile(Actor* actor) {
+    return IsStoneTile(actor) || actor->IsExistAbility(AbilityType::GROUND);
+}
+
+Actor* ActorOf(const engine::Ref<engine::Image>& entry) {
+    engine::Image* image = entry.Get();
+    engine::GameObject* object = image ? image->GetGameObject() : nullptr;
+    return object ? object->GetComponent<Actor>() : nullptr;
+}
+
+// The live actors of a registry list, taken before the walk changes anything.
+std::vector<Actor*> LiveActors(AbilityType type) {
+    std::vector<Actor*> actors;
+    for (const engine::Ref<Actor>& entry : ActorManager::GetInstance()->GetAbilityActors(type))
+        if (ActorManager::IsLive(entry)) actors.push_back(entry.Get());
+    return actors;
+}
+
+void RandomiseStone(Actor* actor, int topic) {
+    const int r = engine::Random::Shared().Range(1, VARIANT_COUNT + 1);
+    actor->SetSprite(AtlasTpye::SCENE, STONE_PREFIX + std::to_string(VARIANT_COUNT * topic + r));
+}
+
+// Plants and stone details pick one of their variants.
+void RandomiseDecorationLook(Actor* actor) {
+    if (actor->IsExistAbility(AbilityType::PLANT)) {
+        if (Plant* plant = actor->GetAbility<Plant>(AbilityType::PLANT)) plant->SetRandomSprite();
+    } else if (actor->IsExistAbility(AbilityType::PLANTSTONE)) {
+        if (auto* stone = actor->GetAbility<PlantStone>(AbilityType::PLANTSTONE))
+            stone->SetRandomSprite();
+    }
+}
+
+// A new root image named `name` showing the scene sprite of that name at its native size, with
+// an actor on it.
+Actor* CreatSceneActor(const std::string& name) {
+    engine::Image* image = UIUtils::CreatImage();
+    engine::GameObject* object = image->GetGameObject();
+    object->SetName(name);
+    image->SetSprite(AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, name));
+    UIUtils::SetNativeSize(image);
+    return object->AddComponent<Actor>();
+}
+
+}  // namespace
+
 void UIPageEditor::InitPage() {
     UIPage::InitPage();
+    engine::GameObject* object = GetGameObject();
+    uiPageItem = engine::Ref<UIPageItem>(object->GetComponentInChildren<UIPageItem>(true));
+    ownImages.clear();
     images = &ownImages;
+    engine::GameObject* bg = object->FindChild("ImageBG");
+    imageBg =
+        engine::Ref<engine::Image>(bg ? bg->GetComponentInChildren<engine::Image>(true) : nullptr);
+    if (imageBg) imageBg->GetGameObject()->SetActive(false);
+    if (uiPageItem) uiPageItem->Close();
     if (!GameSetting::IS_OPEN_EDITOR || GameSetting::IS_USE_FOR_PHONE_EDITOR) Close();
 }
 
+UIPageItem* UIPageEditor::GetUIPageItem() const {
+    return uiPageItem.Get();
+}
+
+engine::Image* UIPageEditor::GetImageBg() const {
+    return imageBg.Get();
+}
+
 void UIPageEditor::SetCurSpriteName(std::string_view spriteName) {
+    if (spriteName.find("Clone") != std::string_view::npos) {
+        const size_t bracket = spriteName.find('(');
+        if (bracket != std::string_view::npos) spriteName = spriteName.substr(0, bracket);
+    }
     curSpriteName = spriteName;
+    if (imageBg) imageBg->GetGameObject()->SetActive(true);
 }
 
 void UIPageEditor::CloseUIPageItem() {
-    // TODO(wire): textOpenEditor reads "Open" and the item picker closes.
+    if (textOpenEditor) textOpenEditor->SetText("Open");
+    if (uiPageItem) uiPageItem->Close();
     if (engine::Canvas* c = GetCanvas()) c->SetSortingOrder(UIUtils::UIPageSceneSortLayer - 1);
 }
 
-Actor* UIPageEditor::AddSpriteInScene(float, float) {
-    return nullptr;
+Actor* UIPageEditor::AddSpriteInScene(float x, float y) {
+    if (curSpriteName.empty()) return nullptr;
+    const std::string s = curSpriteName;
+    Actor* actor = CreatSceneActor(s);
+    engine::Image* image = actor->GetImage();
+    engine::GameObject* object = actor->GetGameObject();
+    AddImage(image);
+    ItemsData::SetItemLayer(s, actor, ItemsData::Items());
+    UIUtils::SetPosition(object->GetRectTransform(), x, y);
+    // The abilities' addition hooks run here: multi-cell kinds shift themselves already.
+    ItemsData::AddItemScript(s, actor, ItemsData::Items());
+    ActorManager::EnsureMyAttribute(object);
+    RandomiseDecorationLook(actor);
+
+    const bool hasSwitchOrTrigger = actor->IsExistAbility(AbilityType::SWITCH) ||
+                                    actor->IsExistAbility(AbilityType::TRIGGER) ||
+                                    actor->IsExistAbility(AbilityType::PRESSSWITCHBASE);
+    if (hasSwitchOrTrigger && !actor->IsExistAbility(AbilityType::PRESSSWITCH)) {
+        if (UIPageEditorPhone* phone = PhonePage()) phone->ShowSwitchTriggerID(actor);
+    }
+    if (IsStoneTile(actor)) RandomiseStone(actor, Topic());
+    if (actor->IsExistAbility(AbilityType::GROUND)) EnsureGroundSprite(actor, false);
+    // Objects that shifted themselves when their abilities were added move once more.
+    if (actor->IsExistAbility(AbilityType::FIXEDPOS)) {
+        if (FixedPos* fixed = actor->GetAbility<FixedPos>(AbilityType::FIXEDPOS))
+            fixed->Fixed(HALF_CELL, HALF_CELL);
+    }
+    DeleteExistActor(actor);
+    if (IsDecoratedTile(actor)) {
+        const int count = engine::Random::Shared().Range(0, DECORATION_DRAWS);
+        for (int i = 0; i < count; ++i)
+            CreatRandomThingOnActor(actor);
+    }
+    object->AddComponent<MyDragBG>();
+    if (GameController::IsInside()) actor->OnChangeToInsideWorld();
+    return actor;
 }
-void UIPageEditor::EnsureGroundSprite(Actor*, bool) {}
-void UIPageEditor::DeleteExistActor(Actor*) {}
-void UIPageEditor::CreatRandomThingOnActor(Actor*) {}
+
+std::pair<Actor*, Actor*> UIPageEditor::FindGroundNeighbours(Actor* actor) {
+    Actor* left = nullptr;
+    Actor* right = nullptr;
+    if (!actor) return {left, right};
+    for (const engine::Ref<Actor>& entry :
+         ActorManager::GetInstance()->GetAbilityActors(AbilityType::GROUND)) {
+        if (left && right) break;
+        Actor* candidate = entry.Get();
+        if (candidate == actor || !ActorManager::IsLive(entry)) continue;
+        if (!left && MathUtil::IsLeftNeighbor(candidate, actor))
+            left = candidate;
+        else if (!right && MathUtil::IsLeftNeighbor(actor, candidate))
+            right = candidate;
+    }
+    return {left, right};
+}
+
+void UIPageEditor::EnsureGroundSprite(Actor* actor, bool isStop) {
+    if (!actor || actor->IsNullActor()) return;
+    const auto [left, right] = FindGroundNeighbours(actor);
+    const int variant = left ? (right ? 3 : 4) : (right ? 2 : 1);
+    actor->SetSprite(AtlasTpye::SCENE,
+                     GROUND_PREFIX + std::to_string(VARIANT_COUNT * Topic() + variant));
+    if (isStop) return;
+    if (left) EnsureGroundSprite(left, true);
+    if (right) EnsureGroundSprite(right, true);
+}
+
+void UIPageEditor::DeleteExistActor(Actor* actor) {
+    if (!actor) return;
+    for (const AbilityType kind : ONE_PER_LEVEL_KINDS) {
+        if (!actor->IsExistAbility(kind)) continue;
+        Actor* older = nullptr;
+        for (const engine::Ref<Actor>& entry :
+             ActorManager::GetInstance()->GetAbilityActors(kind)) {
+            if (entry.Get() != actor && ActorManager::IsLive(entry)) {
+                older = entry.Get();
+                break;
+            }
+        }
+        UIPageEditorPhone* phone = PhonePage();
+        if (older && phone) phone->DeleteImage(older->GetImage());
+        return;
+    }
+}
+
+void UIPageEditor::CreatRandomThingOnActor(Actor* actorPre) {
+    if (!actorPre || actorPre->IsNullActor()) return;
+    const std::vector<std::string>& names = ItemsData::RandomThingName();
+    const int topic = Topic();
+    // A theme read from a level file is outside input: an unknown one has no decorations.
+    if (topic < 0 || static_cast<size_t>(topic) >= names.size()) return;
+    const std::string& d = names[static_cast<size_t>(topic)];
+    if (d == NO_DECORATION) return;
+    const engine::Vector2 tile = UIUtils::GetPosition(actorPre->GetRectTransform());
+
+    Actor* actor = CreatSceneActor(d);
+    AddImage(actor->GetImage());
+    ItemsData::SetItemLayer(d, actor, ItemsData::Items());
+    ItemsData::AddItemScript(d, actor, ItemsData::Items());
+    RandomiseDecorationLook(actor);
+
+    const float w = actor->GetRectTansformWidth();
+    const float h = actor->GetRectTansformHeight();
+    const float r = engine::Random::Shared().Range(0.0f, CELL - w);
+    // On the tile's top edge, anywhere within its width.
+    UIUtils::SetPosition(actor->GetRectTransform(), tile.x - HALF_CELL + w * 0.5f + r,
+                         tile.y + HALF_CELL + h * 0.5f);
+    actorPre->AddRandomThingChildren(actor);
+    if (GameController::IsInside()) actor->OnChangeToInsideWorld();
+}
+
 void UIPageEditor::RefreshTopic() {
     RefreshGround();
     RefreshStone();
 }
-void UIPageEditor::RefreshGround() {}
-void UIPageEditor::RefreshStone() {}
-void UIPageEditor::EnsureAllGround() {}
-void UIPageEditor::EnsureAllStone() {}
-void UIPageEditor::RefreshRandomThing() {}
-std::vector<SpriteData> UIPageEditor::GetAllSpriteDatas() const {
-    return {};
+
+void UIPageEditor::RefreshGround() {
+    const int topic = Topic();
+    for (Actor* tile : LiveActors(AbilityType::GROUND)) {
+        const std::string name = SpriteName(tile);
+        const size_t at = name.find(GROUND_PREFIX);
+        if (at == std::string::npos) continue;
+        const char* first = name.data() + at + std::char_traits<char>::length(GROUND_PREFIX);
+        int n = -1;
+        const auto [end, error] = std::from_chars(first, name.data() + name.size(), n);
+        if (error != std::errc() || n < 0) continue;
+        const int variant = n % VARIANT_COUNT == 0 ? VARIANT_COUNT : n % VARIANT_COUNT;
+        tile->SetSprite(AtlasTpye::SCENE,
+                        GROUND_PREFIX + std::to_string(VARIANT_COUNT * topic + variant));
+    }
 }
+
+void UIPageEditor::RefreshStone() {
+    const int topic = Topic();
+    for (Actor* tile : LiveActors(AbilityType::STONE))
+        if (IsStoneTile(tile)) RandomiseStone(tile, topic);
+}
+
+void UIPageEditor::EnsureAllGround() {
+    for (Actor* tile : LiveActors(AbilityType::GROUND))
+        EnsureGroundSprite(tile, true);
+}
+
+void UIPageEditor::EnsureAllStone() {
+    RefreshStone();
+}
+
+void UIPageEditor::RefreshRandomThing() {
+    if (!images) return;
+    for (const engine::Ref<engine::Image>& entry : *images) {
+        Actor* actor = ActorOf(entry);
+        if (!actor) continue;
+        if (actor->IsExistAbility(AbilityType::PLANT) ||
+            actor->IsExistAbility(AbilityType::PLANTSTONE))
+            actor->GetGameObject()->SetActive(false);
+    }
+    // By index: the decorations added on the way are reached too, and are no tiles.
+    for (size_t i = 0; i < images->size(); ++i) {
+        Actor* actor = ActorOf((*images)[i]);
+        if (!actor || !IsDecoratedTile(actor)) continue;
+        const int count = engine::Random::Shared().Range(0, DECORATION_DRAWS);
+        for (int k = 0; k < count; ++k)
+            CreatRandomThingOnActor(actor);
+    }
+}
+
+std::vector<SpriteData> UIPageEditor::GetAllSpriteDatas() const {
+    std::vector<SpriteData> datas;
+    if (!images) return datas;
+    std::set<std::string_view> seen;
+    for (const engine::Ref<engine::Image>& entry : *images) {
+        engine::Image* image = entry.Get();
+        engine::GameObject* object = image ? image->GetGameObject() : nullptr;
+        if (!object || !image->IsActiveAndEnabled()) continue;
+        const std::string& name = object->GetName();
+        bool isLaterCopy = false;
+        for (const std::string_view unique : ONE_PER_LEVEL_NAMES) {
+            if (name != unique) continue;
+            isLaterCopy = !seen.insert(unique).second;
+            break;
+        }
+        if (!isLaterCopy) datas.push_back(LevelView::GetSpriteData(image));
+    }
+    return datas;
+}
+
 void UIPageEditor::AddImage(engine::Image* image) {
     if (!images || !image) return;
     for (const engine::Ref<engine::Image>& entry : *images)
@@ -53,10 +352,30 @@ void UIPageEditor::DeleteImage(engine::Image* image) {
     std::erase_if(
         *images, [image](const engine::Ref<engine::Image>& entry) { return entry.Get() == image; });
 }
+
 void UIPageEditor::SetImages(std::vector<engine::Ref<engine::Image>>& list) {
     images = &list;
 }
-void UIPageEditor::ClearImages() {}
-void UIPageEditor::OnClickClearEditor() {}
+
+void UIPageEditor::ClearImages() {
+    if (images) {
+        // Each deletion takes its image out of the list: walk a copy.
+        const std::vector<engine::Ref<engine::Image>> placed = *images;
+        UIPageEditorPhone* phone = PhonePage();
+        for (const engine::Ref<engine::Image>& entry : placed) {
+            engine::Image* image = entry.Get();
+            if (phone && image && image->GetGameObject()) phone->DeleteImage(image);
+        }
+        images->clear();
+    }
+    ActorManager::GetInstance()->OnClear();
+}
+
+void UIPageEditor::OnClickClearEditor() {
+    if (UIPageEditorPhone* phone = PhonePage()) phone->ClearDownItemButton();
+    ClearImages();
+    if (GameController* controller = GameController::GetInstance()) controller->OnEditorClear();
+    if (LevelView* view = LevelView::Current()) view->OnEditorClear();
+}
 
 }  // namespace twofold

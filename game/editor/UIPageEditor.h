@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -30,28 +31,43 @@ class UIPageEditor : public UIPage {
     UIPageEditor(const UIPageEditor& other) = default;
     ENGINE_CLONEABLE(UIPageEditor)
 
-    // Closes unless the desktop editor is open (IS_OPEN_EDITOR without IS_USE_FOR_PHONE_EDITOR).
+    // Finds the item picker and the background sheet (hidden), starts an empty scene model and
+    // closes the picker; closes itself unless the desktop editor is open (IS_OPEN_EDITOR without
+    // IS_USE_FOR_PHONE_EDITOR).
     void InitPage() override;
-    // The next placement's sprite; "(Clone)" names are cut before their first "(".
+    // The next placement's sprite; "(Clone)" names are cut before their first "(". Shows the
+    // background sheet.
     void SetCurSpriteName(std::string_view spriteName);
     const std::string& GetCurSpriteName() const { return curSpriteName; }
-    // Closes the item picker and puts this page's canvas just below the level page.
+    // Captions the picker toggle "Open", closes the item picker and puts this page's canvas just
+    // below the level page.
     void CloseUIPageItem();
     // Creates an object of the current sprite at canvas position (x, y) px with everything that
     // comes with it; the older object of a one-per-level kind goes. Null without a sprite name.
     Actor* AddSpriteInScene(float x, float y);
-    // Re-tiles one ground tile by its neighbours and, unless isStop, its two neighbours.
+    // Re-tiles one ground tile by its neighbours and, unless isStop, its two neighbours: variant
+    // 1 alone, 2 with a right neighbour only, 3 with both, 4 with a left neighbour only.
     void EnsureGroundSprite(Actor* actor, bool isStop);
+    // The live ground tiles one column left and right of `actor` in its row (registry order,
+    // first found); stone tiles and other objects are no neighbours. Nulls when none.
+    static std::pair<Actor*, Actor*> FindGroundNeighbours(Actor* actor);
     // Deletes the older object of the new actor's one-per-level kind (inside, success, portal,
     // eagle).
     void DeleteExistActor(Actor* actor);
-    // One random decoration of the theme on the top edge of a tile.
+    // One random decoration of the theme on the top edge of a tile, destroyed with the tile.
+    // Nothing in a theme without decorations.
     void CreatRandomThingOnActor(Actor* actorPre);
+    // RefreshGround, then RefreshStone.
     void RefreshTopic();
+    // Every ground tile keeps its variant and takes the current theme's picture.
     void RefreshGround();
+    // Every stone tile takes a random picture of the current theme (EnsureAllStone the same).
     void RefreshStone();
+    // Every ground tile re-tiled by its neighbours, in registry order.
     void EnsureAllGround();
     void EnsureAllStone();
+    // The decorations of the scene are hidden (they stay listed) and new ones are rolled on
+    // every ground and stone tile.
     void RefreshRandomThing();
     // The level to save: the live, shown images in list order, one of each one-per-level name.
     std::vector<SpriteData> GetAllSpriteDatas() const;
@@ -61,8 +77,13 @@ class UIPageEditor : public UIPage {
     void SetImages(std::vector<engine::Ref<engine::Image>>& list);
     // The scene model (the level view's list once SetImages ran); null before InitPage.
     std::vector<engine::Ref<engine::Image>>* GetImages() const { return images; }
+    // Deletes every placed object and empties the model and the registry.
     void ClearImages();
+    // The editor's clear-all: bar highlights off, ClearImages, the level flow idle without a
+    // player, the level view's map dropped.
     void OnClickClearEditor();
+    UIPageItem* GetUIPageItem() const;
+    engine::Image* GetImageBg() const;
 
     engine::Ref<engine::Text> textOpenEditor;
     engine::Ref<engine::Text> textCloseEditor;

@@ -20,6 +20,7 @@
 #include "game/core/MathUtil.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/editor/UIPageItem.h"
 #include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/frontend/SceneParts.h"
@@ -612,7 +613,29 @@ engine::GameObject* BuildGameUIRoot() {
 
     // The other pages of the game scene; each closes itself when it begins, unless it is
     // meant to show.
-    CreatePage<UIPageEditor>("UIPageEditor", root);
+    // Editor scene model: the desktop editor's page with its background sheet and, over it, the
+    // sprite picker with its scrolling grid (which the picker fills when it first opens).
+    {
+        engine::GameObject* editor =
+            CreatePage<UIPageEditor>("UIPageEditor", root)->GetGameObject();
+        UIUtils::CreateStretched("ImageBG", editor)
+            ->AddComponent<engine::Image>()
+            ->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+        engine::GameObject* picker = UIUtils::CreateStretched("UIPageItem", editor);
+        picker->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.85f});
+        engine::GameObject* view = UIUtils::CreateStretched("Scroll View", picker);
+        engine::GameObject* viewport = UIUtils::CreateStretched("Viewport", view);
+        viewport->AddComponent<engine::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+        viewport->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
+        engine::GameObject* content = engine::GameObject::CreateUI("Content", viewport);
+        content->GetRectTransform()->SetSizeDelta({1416.0f, 2950.0f});  // 12 x 25 buttons
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->SetViewport(viewport->GetRectTransform());
+        scroll->SetContent(content->GetRectTransform());
+        scroll->SetHorizontal(false);
+        scroll->SetVertical(true);
+        picker->AddComponent<UIPageItem>();
+    }
     UIPageEditorPhone::CreatPage(root);
     auto* inGame = CreatePage<UIPageUGCInGame>("UIPageUGCInGame", root);
     inGame->imageTopic = Part("ImageTopic", inGame->GetGameObject())->GetComponent<engine::Image>();
