@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -85,7 +86,7 @@ Vector2 EagleSize() {
 std::string SpriteNameOf(const engine::Image* image) {
     if (!image || !image->GetSprite()) return {};
     std::string name = image->GetSprite()->name;
-    static const std::string COPY_MARK = "(Clone)";
+    constexpr std::string_view COPY_MARK = "(Clone)";
     for (size_t at = name.find(COPY_MARK); at != std::string::npos; at = name.find(COPY_MARK))
         name.erase(at, COPY_MARK.size());
     return name;
