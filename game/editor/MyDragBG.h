@@ -29,6 +29,10 @@ class MyDragBG : public BaseBehaviour,
     static void ResetToDefaults() { isForbidDrag = false; }
 
   private:
+    // Panning is not forbidden, no test play runs, the phone editor is open and at most one
+    // finger is down.
+    static bool IsDragAllowed();
+
     // Pointer position at drag start over the screen size (0..1 on each axis).
     engine::Vector2 posBeginInput;
     engine::Vector2 posBeginMap;  // camera position at drag start
