@@ -55,6 +55,12 @@ bool IsFixedSolid(AbilityType ability) {
     return ability == AbilityType::GROUND || ability == AbilityType::STONE;
 }
 
+// What reaches as far as the level does: its ground and stone tiles, and a big ground slab (an
+// editor template's floor), counted by the cell of its centre as the level reads its position.
+bool IsLevelExtent(AbilityType ability) {
+    return IsFixedSolid(ability) || ability == AbilityType::BIGGROUND;
+}
+
 std::vector<Placed> ReadObjects(const MapData& mapData) {
     std::vector<Placed> placed;
     if (!mapData.spriteDatas) return placed;
@@ -193,7 +199,7 @@ std::vector<std::string> LevelCheck::Check(const MapData& mapData,
     int lastGroundColumn = 0;
     for (const Placed& object : placed) {
         byCell.emplace(object.cell, &object);
-        if (IsFixedSolid(object.ability))
+        if (IsLevelExtent(object.ability))
             lastGroundColumn = std::max(lastGroundColumn, object.cell.first);
     }
     CheckCollectibles(mapData, placed, findings);

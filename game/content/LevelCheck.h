@@ -16,7 +16,8 @@ namespace twofold {
 // - each memory cell of the map's table that the level uses (the first `memory N`): the level
 //   gives it as many cells as it asks for, and the cell lies inside the level with no solid
 //   object on it, so that the player can stand or jump there and put the point;
-// - objects outside the level: left of column 0, below row 0, right of the last ground column;
+// - objects outside the level: left of column 0, below row 0, right of the last ground column
+//   (a big ground slab counts by its centre's cell);
 // - two objects of one layer stacked on one cell's centre (where the source's cell lines put
 //   them; an object placed by its position may overlap another on purpose);
 // - a portal or exit inside solid ground or walled in on its four sides;

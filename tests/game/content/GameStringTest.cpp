@@ -186,6 +186,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
         used.push_back(914);       // the rating page's question
         used.push_back(915);       // the notice board's own text
         used.push_back(916);       // a part of the game the build lacks
+        for (int line = 917; line <= 933; ++line)
+            used.push_back(line);  // the phone editor: labels, pen tutorial, quit question, menu
         for (int language : {0, 1}) {
             for (int line : used) {
                 EXPECT_FALSE(GameString::GetString(line, language).empty())
@@ -198,8 +200,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
               &GameString::GameStrings_Japanese, &GameString::GameStrings_Portuguese,
               &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish}) {
             ASSERT_TRUE(table->has_value());
-            // Lines 0..916, each ended by a line feed, without carriage returns.
-            EXPECT_EQ((*table)->size(), 918u);
+            // Lines 0..933, each ended by a line feed, without carriage returns.
+            EXPECT_EQ((*table)->size(), 935u);
             for (const std::string& line : **table)
                 EXPECT_EQ(line.find('\r'), std::string::npos);
         }

@@ -99,6 +99,12 @@ TEST(LevelCheck, SoundLevelsHaveNoFindings) {
                              "cell nut_01 1 1 -57 0\ncell nut_01 2 1 -57 0\ncell nut_01 3 1 -57 0\n"
                              "cell nut_01 4 1 -57 0\ncell box_a 16 5 -57 0\ncell m 17 0 -56 0\n")),
               std::vector<std::string>{});
+    // An editor template: one big ground slab and nothing else; the slab is the level's floor,
+    // and a box on it up to the slab's centre column lies inside the level.
+    const std::set<std::string, std::less<>> withSlab = {"w1", "box_a"};
+    EXPECT_EQ(
+        Findings("map 91\nmemory 0\nobj w1 930 -324 -56 0\ncell box_a 17 4 -57 0\n", withSlab),
+        std::vector<std::string>{});
 }
 
 // Every shipped level agrees with the map tables (its collectibles, its memory cells) and draws

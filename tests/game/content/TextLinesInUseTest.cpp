@@ -102,6 +102,11 @@ const Indirect INDIRECT[] = {
      "MASK_TEXT_LENGTH"},
     {"GameWiringLevel.cpp", "offer.textLine", Kind::Range, "TEXT_TOUCH_CONTINUE", 0, "1"},
     {"GameWiringLevel.cpp", "tip.textLine", Kind::Range, "TEXT_MAP_NOT_IN_BUILD", 0, "2"},
+    // the phone editor: its name-help labels and its menu rows
+    {"UIPageEditorPhoneLayout.cpp", "UIPageEditorPhone::TEXT_NAME_HELP_FIRST+index", Kind::Range,
+     "TEXT_NAME_HELP_FIRST", 0, "NAME_HELP_COUNT"},
+    {"UIPageEditorPhoneLayout.cpp", "UIPageEditorPhone::TEXT_MENU_FIRST+i", Kind::Range,
+     "TEXT_MENU_FIRST", 0, "MENU_ROW_COUNT"},
 };
 
 // Functions whose overloads take a text where others take a line number: a call of theirs
