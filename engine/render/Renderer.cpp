@@ -126,6 +126,34 @@ void DrawSliced(const Sprite& sprite, Rect rect, bool fillCenter, QuadParams q, 
     }
 }
 
+// Repeats the sprite at its native size (sprite px as local units) from the rectangle's
+// bottom-left corner; the tiles of the top row and the right column are cut, showing their
+// sprite's bottom and left part. A rectangle that would take more than MAX_TILES tiles is
+// stretched instead.
+void DrawTiled(const Sprite& sprite, Rect rect, QuadParams q, Rasterizer& r) {
+    constexpr float MAX_TILES = 20000.0f;
+    const Rect s = sprite.rect;
+    if (s.width <= 0.0f || s.height <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+    const float columns = std::ceil(rect.width / s.width);
+    const float rows = std::ceil(rect.height / s.height);
+    if (columns * rows > MAX_TILES) {
+        q.local = rect;
+        q.source = s;
+        r.DrawQuad(q);
+        return;
+    }
+    for (float y = rect.y; y < rect.YMax(); y += s.height) {
+        const float h = std::min(s.height, rect.YMax() - y);
+        for (float x = rect.x; x < rect.XMax(); x += s.width) {
+            const float w = std::min(s.width, rect.XMax() - x);
+            q.local = {x, y, w, h};
+            // Source rows count from the top, so a cut tile keeps the sprite's last rows.
+            q.source = {s.x, s.YMax() - h, w, h};
+            r.DrawQuad(q);
+        }
+    }
+}
+
 // Brings an object's transform and components towards the cache before its node is drawn.
 void PrefetchParts(const GameObject& object) {
     __builtin_prefetch(object.GetTransform());
@@ -387,6 +415,12 @@ void Renderer::DrawGraphic(Graphic& graphic, uint8_t kind, const Rect& rect,
             q.shader = material ? MaterialLibrary::ShaderOf(*material).get() : nullptr;
             q.materialRect = rect;
             DrawSliced(*sprite, rect, image->GetFillCenter(), q, ctx.raster);
+            return;
+        } else if (image->GetType() == Image::Type::Tiled && q.texture) {
+            q.material = material;
+            q.shader = material ? MaterialLibrary::ShaderOf(*material).get() : nullptr;
+            q.materialRect = rect;
+            DrawTiled(*sprite, rect, q, ctx.raster);
             return;
         }
     } else {

@@ -14,12 +14,14 @@ namespace engine {
 // of its colour.
 //
 // Simple stretches the sprite over the rectangle; Sliced keeps the sprite's borders at their
-// pixel size (shrunk together when the rectangle is smaller) and stretches the rest; Filled
+// pixel size (shrunk together when the rectangle is smaller) and stretches the rest; Tiled
+// repeats the sprite at its pixel size from the bottom-left corner, cutting the last row and
+// column; Filled
 // shows the part fillAmount selects. Preserve aspect fits Simple and Filled sprites inside the
 // rectangle, centred.
 class Image final : public Graphic {
   public:
-    enum class Type { Simple, Sliced, Filled };
+    enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Fill origins by method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
     // Radial360 0 bottom, 1 right, 2 top, 3 left.

@@ -274,6 +274,36 @@ TEST_P(Renderer, MaterialsShadePixels) {
     EXPECT_EQ(f.AtCanvas(0, 0), (Color32{0, 255, 255, 255}));
 }
 
+TEST_P(Renderer, TiledRepeatsTheSpriteFromTheBottomLeftAndCutsTheLastTiles) {
+    // 2 x 2 sprite: red top-left, blue top-right, green bottom-left, white bottom-right.
+    const auto split =
+        RenderFixture::Picture({"RB", "GW"}, {{'R', RED}, {'B', BLUE}, {'G', GREEN}, {'W', WHITE}});
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->rect = {0, 0, 2, 2};
+    sprite->texture = split;
+    RenderFixture f;
+    // 5 x 3 local px at 40 canvas px each: two whole tiles and a cut one across, one whole and a
+    // cut one up; the image's bottom-left corner at canvas (-100, -60).
+    Image* image = f.MakeImage(f.MakeCanvas(), {0, 0}, {5, 3}, Color::White());
+    image->SetSprite(sprite);
+    image->SetType(Image::Type::Tiled);
+    image->GetTransform()->SetLocalScale({40, 40, 1});
+    f.Draw();
+    const struct {
+        float x, y;
+        Color32 color;
+    } points[] = {
+        {-80, -40, GREEN},  {-40, -40, WHITE}, {0, -40, GREEN},   {40, -40, WHITE},
+        {-80, 0, RED},      {40, 0, BLUE},     {80, 0, RED},      // the cut column: left part
+        {-80, 40, GREEN},   {-40, 40, WHITE},  {80, 40, GREEN},   // the cut row: bottom part
+        {-120, 0, BLACK},   {0, 80, BLACK},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        EXPECT_EQ(f.AtCanvas(p.x, p.y), p.color);
+    }
+}
+
 TEST_P(Renderer, SlicedKeepsBordersAndFilledCuts) {
     // 3 x 3 sprite: green corners, red edges, blue centre, 1 px borders.
     const auto frame =
