@@ -33,6 +33,7 @@ struct Sprite;
 namespace twofold {
 
 class Actor;
+class ChooseTips;
 class MyAttribute;
 class MyDragButton;
 
@@ -328,6 +329,13 @@ class UIPageEditorPhone : public UIPage {
     bool isEverUsedImageID = false;
 
   private:
+    struct NameRows;
+    // Whether the scene holds an object the player placed (anything but the template's).
+    bool HasOwnObjects() const;
+    // Leaves at once with only the template in the scene, otherwise asks first.
+    void AskQuit();
+    // The phone-UI sprite of that name; a placeholder of that name when the atlas lacks it.
+    static SpritePtr GetPhoneSprite(std::string_view spriteName);
     // The image of the button of that name, or null.
     engine::Image* GetButtonImage(std::string_view buttonName) const;
     // The phone-UI sprite of that name on the button's image (placeholder when the atlas lacks
@@ -335,6 +343,8 @@ class UIPageEditorPhone : public UIPage {
     void SetButtonSprite(std::string_view buttonName, std::string_view spriteName) const;
 
     std::shared_ptr<engine::Texture> mapCoverTexture;
+    // The quit question, made under the page when first asked.
+    engine::Ref<ChooseTips> chooseTips;
 };
 
 }  // namespace twofold
