@@ -294,15 +294,20 @@ void UIPageEditorPhone::InitPage() {
     }
     HideItem();
 
-    // Outside the phone editor the page stays closed and nothing of the editor is touched: in
-    // particular the first visit's name help and pen tutorial wait for the editor itself.
-    if (!GameSetting::IS_OPEN_EDITOR || !GameSetting::IS_USE_FOR_PHONE_EDITOR) {
+    // Outside the editor the page stays closed and touches nothing: a level's camera stays where
+    // the level put it.
+    if (!GameSetting::IS_OPEN_EDITOR) {
         Close();
         return;
     }
-    ShowTemplate();
-    ShowGird();
-    ShowPen(true);
+    const bool isPhoneEditor = GameSetting::IS_USE_FOR_PHONE_EDITOR;
+    if (isPhoneEditor) {
+        ShowTemplate();
+        ShowGird();
+        ShowPen(true);
+    } else {
+        Close();
+    }
 
     HideMenu();
     HideSaveMap();
@@ -333,7 +338,8 @@ void UIPageEditorPhone::InitPage() {
         IsInitMap = false;
         initMapInfo.reset();
     }
-    if (!GameData::haveEnteredUGCEditor) {
+    // The first visit's name help and pen tutorial wait for the phone editor itself.
+    if (isPhoneEditor && !GameData::haveEnteredUGCEditor) {
         ShowNameHelp();
         ShowPenTutorial();
         GameData::haveEnteredUGCEditor = true;

@@ -24,9 +24,11 @@
 #include "game/editor/MyDragButton.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/GameScenes.h"
 #include "game/player/CameraConreoller.h"
+#include "game/player/InputController.h"
 #include "game/ui/ChooseTips.h"
 #include "game/ui/UIRoot.h"
 #include "tests/support/EditorScene.h"
@@ -450,6 +452,41 @@ TEST(UIPageEditorPhone, AnEagleDroppedAnywhereInACellStands26PxBelowItsCentre) {
         EXPECT_FLOAT_EQ(at.y, centre.y - 26.0f);
     }
     scene.page->FixedEaglePos(nullptr);  // nothing to snap
+}
+
+TEST(UIPageEditorPhone, StopPlayWaitsWhileTheInputIsLocked) {
+    const struct {
+        bool isIgnoreAll;
+        bool isIgnoreGame;
+        bool isStopped;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    TestEngine t;
+    EditorScene scene = OpenKnownEditor(t);
+    InputController* input = InputController::GetInstance();
+    ASSERT_NE(input, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.isIgnoreAll) + std::to_string(c.isIgnoreGame));
+        UIPageEditorPhone::IsPlayingFromEditor = true;
+        input->SetIsIngoreAllInput(c.isIgnoreAll);
+        input->SetIsIngoreGameInput(c.isIgnoreGame);
+        Press(scene.page, "ButtonStopPlay");
+        EXPECT_EQ(UIPageEditorPhone::IsPlayingFromEditor, !c.isStopped);
+    }
+    input->SetIsIngoreAllInput(false);
+    input->SetIsIngoreGameInput(false);
+    UIPageEditorPhone::IsPlayingFromEditor = false;
+}
+
+TEST(UIPageEditorPhone, TheWorldButtonSwitchesTheWorldAndShowsWhichItIs) {
+    TestEngine t;
+    EditorScene scene = OpenKnownEditor(t);
+    ASSERT_FALSE(GameController::IsInside());
+    Press(scene.page, "ButtonChangeWorld");
+    EXPECT_TRUE(GameController::IsInside());
+    EXPECT_EQ(ButtonSprite(scene.page, "ButtonChangeWorld"), "world_change_btn_on");
+    Press(scene.page, "ButtonChangeWorld");
+    EXPECT_FALSE(GameController::IsInside());
+    EXPECT_EQ(ButtonSprite(scene.page, "ButtonChangeWorld"), "world_change_btn");
 }
 
 // An object the player placed, in the editor's scene model.
