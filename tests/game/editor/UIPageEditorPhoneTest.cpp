@@ -454,6 +454,28 @@ TEST(UIPageEditorPhone, AnEagleDroppedAnywhereInACellStands26PxBelowItsCentre) {
     scene.page->FixedEaglePos(nullptr);  // nothing to snap
 }
 
+TEST(UIPageEditorPhone, ATestPlayHidesTheEditingToolsAndGetsThemBack) {
+    TestEngine t;
+    EditorScene scene = OpenKnownEditor(t);
+    UIPageEditorPhone* page = scene.page;
+    page->HideAllEditorThings();
+    for (const engine::GameObject* part :
+         {page->gameObjectDownTool.Get(), page->gameObjectLeftTool.Get(),
+          page->imagePen->GetGameObject(), page->imageGirds->GetGameObject(),
+          page->imageDragBG->GetGameObject()})
+        EXPECT_FALSE(Shown(part)) << part->GetName();
+    EXPECT_EQ(ButtonSprite(page, "ButtonOpenEditor"), "box_on");
+
+    page->ShowAllEditorThings();
+    for (const engine::GameObject* part :
+         {page->gameObjectDownTool.Get(), page->gameObjectLeftTool.Get(),
+          page->imagePen->GetGameObject(), page->imageGirds->GetGameObject(),
+          page->imageDragBG->GetGameObject()})
+        EXPECT_TRUE(Shown(part)) << part->GetName();
+    EXPECT_EQ(ButtonSprite(page, "ButtonOpenEditor"), "box_off");
+    EXPECT_FALSE(page->IsSelectRemove()) << "back with the pen";
+}
+
 TEST(UIPageEditorPhone, StopPlayWaitsWhileTheInputIsLocked) {
     const struct {
         bool isIgnoreAll;
