@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "game/content/MapInfo.h"
 #include "game/ui/UIPage.h"
 
@@ -16,6 +17,13 @@ class UIPageUGC : public UIPage {
     UIPageUGC() = default;
     UIPageUGC(const UIPageUGC& other) = default;
     ENGINE_CLONEABLE(UIPageUGC)
+
+    // ---- editor: where the page reopens after the editor ----
+    // Set when the player left the editor: the page reopens on the player's own levels.
+    // TODO(wire): read and cleared by the page's set-up, with the community pages.
+    static inline bool isExistFromEditor = false;
+    static void ResetToDefaults() { isExistFromEditor = false; }
+    TWOFOLD_REGISTER_RESET(UIPageUGC, Statics, &UIPageUGC::ResetToDefaults);
 
     void InitPage() override {
         UIPage::InitPage();

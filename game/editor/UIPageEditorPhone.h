@@ -33,6 +33,7 @@ struct Sprite;
 namespace twofold {
 
 class Actor;
+class ChooseTips;
 class MyAttribute;
 class MyDragButton;
 
@@ -73,6 +74,7 @@ class UIPageEditorPhone : public UIPage {
     static constexpr int NAME_HELP_COUNT = 10;
     static constexpr int TEXT_PEN_TUTORIAL = 927;
     static constexpr int TEXT_QUIT_QUESTION = 928;
+    static constexpr int TEXT_PART_NOT_IN_BUILD = 916;
     static constexpr int TEXT_MENU_FIRST = 929;
     static constexpr int MENU_ROW_COUNT = 5;
     // Where the pen starts (canvas px).
@@ -338,6 +340,13 @@ class UIPageEditorPhone : public UIPage {
     bool isEverUsedImageID = false;
 
   private:
+    struct NameRows;
+    // Whether the scene holds an object the player placed (anything but the template's).
+    bool HasOwnObjects() const;
+    // Leaves at once with only the template in the scene, otherwise asks first.
+    void AskQuit();
+    // The message for a part of the editor this build does not bring yet; OK closes it.
+    void ShowPartNotInBuild();
     // The image of the button of that name, or null.
     engine::Image* GetButtonImage(std::string_view buttonName) const;
     // The phone-UI sprite of that name on the button's image (placeholder when the atlas lacks
@@ -345,6 +354,8 @@ class UIPageEditorPhone : public UIPage {
     void SetButtonSprite(std::string_view buttonName, std::string_view spriteName) const;
 
     std::shared_ptr<engine::Texture> mapCoverTexture;
+    // The quit question, made under the page when first asked.
+    engine::Ref<ChooseTips> chooseTips;
 };
 
 }  // namespace twofold
