@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -120,7 +121,8 @@ engine::OrderedJson EditorJson() {
     const engine::Image* grid = page->imageGirds.Get();
     out["grid"] = grid && grid->GetGameObject()->ActiveInHierarchy();
     const CameraConreoller* camera = CameraConreoller::GetInstance();
-    out["zoom"] = camera ? camera->GetCurGird() : 0.0f;
+    // Zoom steps are whole cells.
+    out["zoom"] = camera ? static_cast<int>(std::lround(camera->GetCurGird())) : 0;
     out["memoryCount"] = page->GetMemoryCount();
     out["sprite"] = page->imageSelectSpriteName;
     engine::OrderedJson bar = engine::OrderedJson::array();

@@ -759,6 +759,11 @@ void UIPageEditorPhone::Play() {
     ShowPartNotInBuild();
 }
 
+void UIPageEditorPhone::HideAttribute() {
+    // TODO(wire): the selected actor goes back to its own layer.
+    if (imageSelectAttribute) imageSelectAttribute->GetGameObject()->SetActive(false);
+}
+
 void UIPageEditorPhone::ShowPartNotInBuild() {
     if (!chooseTips) chooseTips = ChooseTips::CreatPanel(GetGameObject());
     engine::Ref<ChooseTips> tips(chooseTips.Get());

@@ -207,7 +207,7 @@ class UIPageEditorPhone : public UIPage {
     engine::Image* GetRemoveDoorGird() const;
     // Selection and attribute panel. TODO(wire): arrive with the selection.
     void ResetAttributeParent() {}
-    void HideAttribute() {}
+    void HideAttribute();
     void DeleteAllSelect();
     Actor* GetCurSelectActor() const;
     // Moving, expanding and rotating a selection. TODO(wire): arrive with the selection moves.

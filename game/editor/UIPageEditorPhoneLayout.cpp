@@ -269,6 +269,7 @@ void BuildReadMap(UIPageEditorPhone* page, engine::GameObject* object) {
         ->SetColor(LABEL_BG_COLOR);
     model->GetGameObject()->SetActive(false);
     page->buttonReadMap = model;
+    page->gameObjectReadMap = panel;
 }
 
 // The theme panel: ten theme buttons, covers over the themes not owned, the current marker.

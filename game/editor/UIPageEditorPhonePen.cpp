@@ -103,9 +103,9 @@ const char* PenSuffix(bool isDown, bool isLeft) {
 
 Vector2 UIPageEditorPhone::GetInputPosToUIPos() const {
     Vector2 input = engine::Input::MousePosition();
-    // A phone reads its first finger while one is down, else where the last one was let go.
-    if (!PlatformHelper::IsPC() && engine::Input::TouchCount() > 0)
-        input = engine::Input::GetTouch(0).position;
+    // The first finger while one is down (a touch screen, a replay), else the mouse: on desktop
+    // the pointer, on a phone where the last finger was let go.
+    if (engine::Input::TouchCount() > 0) input = engine::Input::GetTouch(0).position;
     return {MathUtil::GetScreenRatio() * (input.x / MathUtil::GetWidthRatio() - HALF_WIDTH),
             input.y / MathUtil::GetHeightRatio() - HALF_HEIGHT};
 }

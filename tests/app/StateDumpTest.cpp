@@ -68,7 +68,7 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "trail", "page", "world", "mapID",
                                               "state", "inside", "player", "camera", "actors",
                                               "completed", "skin", "progress", "account",
-                                              "tutorial", "home", "objects"}));
+                                              "tutorial", "home", "objects", "editor"}));
     // Nobody logged in yet, no account bound.
     EXPECT_EQ(dump["account"], OrderedJson({{"uid", 0}, {"bindType", 0}}));
     EXPECT_EQ(dump["frame"], 2);
@@ -86,6 +86,7 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_TRUE(dump["tutorial"]["index"].is_null());
     EXPECT_TRUE(dump["tutorial"]["dialog"].is_null());
     EXPECT_TRUE(dump["home"].is_null());
+    EXPECT_TRUE(dump["editor"].is_null());
     EXPECT_EQ(dump["actors"], OrderedJson::object());
     EXPECT_EQ(dump["completed"], false);
     EXPECT_EQ(dump["skin"], 0);

@@ -458,6 +458,8 @@ TEST(UIPageEditorPhone, ATestPlayHidesTheEditingToolsAndGetsThemBack) {
     TestEngine t;
     EditorScene scene = OpenKnownEditor(t);
     UIPageEditorPhone* page = scene.page;
+    // A test play is marked running before the tools go, and ended before they come back.
+    UIPageEditorPhone::IsPlayingFromEditor = true;
     page->HideAllEditorThings();
     for (const engine::GameObject* part :
          {page->gameObjectDownTool.Get(), page->gameObjectLeftTool.Get(),
@@ -466,6 +468,7 @@ TEST(UIPageEditorPhone, ATestPlayHidesTheEditingToolsAndGetsThemBack) {
         EXPECT_FALSE(Shown(part)) << part->GetName();
     EXPECT_EQ(ButtonSprite(page, "ButtonOpenEditor"), "box_on");
 
+    UIPageEditorPhone::IsPlayingFromEditor = false;
     page->ShowAllEditorThings();
     for (const engine::GameObject* part :
          {page->gameObjectDownTool.Get(), page->gameObjectLeftTool.Get(),

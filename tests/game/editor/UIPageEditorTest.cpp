@@ -94,6 +94,9 @@ class EditorModel : public ::testing::Test {
         ASSERT_NE(scene.page, nullptr);
         model = scene.model;
         page = scene.page;
+        // Each case builds its own scene: the template and the backdrop go first.
+        model->OnClickClearEditor();
+        t.RunFrames(1);
     }
 
     Actor* Place(const std::string& name, int col, int row) {
