@@ -123,17 +123,11 @@ UIPageEditor* SceneModel() {
 // ---- sprites ----
 
 UIPageEditorPhone::SpritePtr UIPageEditorPhone::GetPhoneSprite(std::string_view spriteName) {
-    AtlasHelper* atlas = AtlasHelper::GetInstance();
-    if (SpritePtr sprite = atlas->GetSprite(AtlasTpye::UIPHONE, spriteName)) return sprite;
-    const AtlasHelper::AtlasPtr phone = atlas->GetUIPhoneAtlas();
-    return phone ? phone->GetSprite(spriteName) : engine::SpriteAtlas::MakePlaceholder(spriteName);
+    return UIUtils::GetAtlasSprite(AtlasTpye::UIPHONE, spriteName);
 }
 
 UIPageEditorPhone::SpritePtr UIPageEditorPhone::GetSceneSprite(std::string_view spriteName) {
-    AtlasHelper* atlas = AtlasHelper::GetInstance();
-    if (SpritePtr sprite = atlas->GetSprite(AtlasTpye::SCENE, spriteName)) return sprite;
-    const AtlasHelper::AtlasPtr scene = atlas->GetSceneAtlas();
-    return scene ? scene->GetSprite(spriteName) : engine::SpriteAtlas::MakePlaceholder(spriteName);
+    return UIUtils::GetAtlasSprite(AtlasTpye::SCENE, spriteName);
 }
 
 UIPageEditorPhone::SpritePtr UIPageEditorPhone::GetAddItemSprite(int32_t indexOfItemsSprite) {

@@ -63,10 +63,8 @@ engine::GameObject* Element(const std::string& name, engine::GameObject* parent,
 
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vector2 anchor,
                        Vector2 position, Vector2 size, const char* spriteName = nullptr) {
-    auto* image = Element(name, parent, anchor, position, size)->AddComponent<engine::Image>();
-    if (spriteName) UIPagePauseGame::SetPhoneSprite(image, spriteName);
-    image->SetRaycastTarget(false);
-    return image;
+    return UIUtils::CreatePhonePicture(name.c_str(), parent, size, position, anchor,
+                                       spriteName ? spriteName : "");
 }
 
 engine::Image* Panel(const std::string& name, engine::GameObject* parent, Vector2 size) {
@@ -88,11 +86,7 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2
 
 engine::Button* Button(const std::string& name, engine::GameObject* parent, Vector2 anchor,
                        Vector2 position, Vector2 size, const char* spriteName) {
-    engine::Image* image = Picture(name, parent, anchor, position, size, spriteName);
-    image->SetRaycastTarget(true);
-    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    return button;
+    return UIUtils::CreatePhoneButton(name.c_str(), parent, size, position, spriteName, anchor);
 }
 
 // A menu row: a button with its caption.

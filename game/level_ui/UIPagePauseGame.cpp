@@ -35,6 +35,7 @@
 #include "game/player/InputController.h"
 #include "game/ui/TextPrinter.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
@@ -87,15 +88,7 @@ bool IsCommunityLevel() {
 }  // namespace
 
 void UIPagePauseGame::SetPhoneSprite(engine::Image* image, std::string_view spriteName) {
-    if (!image) return;
-    AtlasHelper* atlas = AtlasHelper::GetInstance();
-    std::shared_ptr<const engine::Sprite> sprite = atlas->GetSprite(AtlasTpye::UIPHONE, spriteName);
-    if (!sprite) {
-        const AtlasHelper::AtlasPtr phone = atlas->GetUIPhoneAtlas();
-        sprite =
-            phone ? phone->GetSprite(spriteName) : engine::SpriteAtlas::MakePlaceholder(spriteName);
-    }
-    image->SetSprite(std::move(sprite));
+    UIUtils::SetPhoneSprite(image, spriteName);
 }
 
 float UIPagePauseGame::GetNotchOffset(int liuhaiOffsetValue) {

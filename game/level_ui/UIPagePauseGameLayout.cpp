@@ -64,10 +64,8 @@ engine::GameObject* Element(const char* name, engine::GameObject* parent, Vector
 
 engine::Image* Picture(const char* name, engine::GameObject* parent, Vector2 anchor,
                        Vector2 position, Vector2 size, const char* spriteName = nullptr) {
-    auto* image = Element(name, parent, anchor, position, size)->AddComponent<engine::Image>();
-    if (spriteName) UIPagePauseGame::SetPhoneSprite(image, spriteName);
-    image->SetRaycastTarget(false);
-    return image;
+    return UIUtils::CreatePhonePicture(name, parent, size, position, anchor,
+                                       spriteName ? spriteName : "");
 }
 
 // A text of the page; with a line >= 0 it shows that line of the language file.
@@ -83,11 +81,7 @@ engine::Text* Label(UIPagePauseGame* page, const char* name, engine::GameObject*
 
 engine::Button* Button(const char* name, engine::GameObject* parent, Vector2 anchor,
                        Vector2 position, Vector2 size, const char* spriteName) {
-    engine::Image* image = Picture(name, parent, anchor, position, size, spriteName);
-    image->SetRaycastTarget(true);
-    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    return button;
+    return UIUtils::CreatePhoneButton(name, parent, size, position, spriteName, anchor);
 }
 
 // A 0..100 slider: its track, the fill bar (fill amount = volume / 100) and a handle.

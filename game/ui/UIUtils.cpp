@@ -228,14 +228,34 @@ engine::GameObject* UIUtils::CreateModalPage(const char* name, engine::GameObjec
 
 engine::Button* UIUtils::CreatePhoneButton(const char* name, engine::GameObject* parent,
                                            engine::Vector2 size, engine::Vector2 position,
-                                           std::string_view spriteName) {
-    auto* image = CreatePlaced(name, parent, size, position)->AddComponent<engine::Image>();
-    std::shared_ptr<const engine::Sprite> sprite =
-        AtlasHelper::GetInstance()->GetSprite(AtlasTpye::UIPHONE, spriteName);
-    image->SetSprite(sprite ? sprite : engine::SpriteAtlas::MakePlaceholder(spriteName));
+                                           std::string_view spriteName, engine::Vector2 anchor) {
+    engine::Image* image = CreatePhonePicture(name, parent, size, position, anchor, spriteName);
+    image->SetRaycastTarget(true);
     auto* button = image->GetGameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
     return button;
+}
+
+engine::Image* UIUtils::CreatePhonePicture(const char* name, engine::GameObject* parent,
+                                           engine::Vector2 size, engine::Vector2 position,
+                                           engine::Vector2 anchor, std::string_view spriteName) {
+    auto* image = CreatePlaced(name, parent, size, position, anchor)->AddComponent<engine::Image>();
+    if (!spriteName.empty()) SetPhoneSprite(image, spriteName);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+std::shared_ptr<const engine::Sprite> UIUtils::GetAtlasSprite(AtlasTpye atlas,
+                                                              std::string_view spriteName) {
+    AtlasHelper* atlases = AtlasHelper::GetInstance();
+    if (auto sprite = atlases->GetSprite(atlas, spriteName)) return sprite;
+    const AtlasHelper::AtlasPtr sheet =
+        atlas == AtlasTpye::UIPHONE ? atlases->GetUIPhoneAtlas() : atlases->GetSceneAtlas();
+    return sheet ? sheet->GetSprite(spriteName) : engine::SpriteAtlas::MakePlaceholder(spriteName);
+}
+
+void UIUtils::SetPhoneSprite(engine::Image* image, std::string_view spriteName) {
+    if (image) image->SetSprite(GetAtlasSprite(AtlasTpye::UIPHONE, spriteName));
 }
 
 engine::Button* UIUtils::CreatUIButton() {

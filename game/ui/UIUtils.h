@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/look/AtlasTpye.h"
 
 namespace engine {
 class Button;
@@ -122,7 +123,21 @@ class UIUtils {
     // CreatePlaced at the centre anchor.
     static engine::Button* CreatePhoneButton(const char* name, engine::GameObject* parent,
                                              engine::Vector2 size, engine::Vector2 position,
-                                             std::string_view spriteName);
+                                             std::string_view spriteName,
+                                             engine::Vector2 anchor = {0.5f, 0.5f});
+    // An image placed as by CreatePlaced that takes no touches, on the touch-atlas picture of
+    // that name when one is given.
+    static engine::Image* CreatePhonePicture(const char* name, engine::GameObject* parent,
+                                             engine::Vector2 size, engine::Vector2 position,
+                                             engine::Vector2 anchor = {0.5f, 0.5f},
+                                             std::string_view spriteName = {});
+    // The sprite of that name in an atlas (AtlasHelper's search); when the atlas lacks it, the
+    // atlas's placeholder of that name (reported once), so that pages can still tell states
+    // apart by the sprite's name. Never null.
+    static std::shared_ptr<const engine::Sprite> GetAtlasSprite(AtlasTpye atlas,
+                                                                std::string_view spriteName);
+    // The touch-atlas sprite of that name on `image` (null: nothing), as GetAtlasSprite finds it.
+    static void SetPhoneSprite(engine::Image* image, std::string_view spriteName);
     static engine::GameObject* CreatePlaced(const char* name, engine::GameObject* parent,
                                             engine::Vector2 size, engine::Vector2 position = {},
                                             engine::Vector2 anchor = {0.5f, 0.5f});
