@@ -197,7 +197,7 @@ std::string AppUsage() {
            "  scrolls; hold the pen's round handle to draw; drag anywhere else to pan the view;\n"
            "  the bottom bar holds the palette, the recent items, pen, eraser, grid and play;\n"
            "  top right: zoom and the level's memory-point count; the menu quits the editor;\n"
-           "  K moves the view a cell\n";
+           "  J, L, I and K move the view a cell\n";
 }
 
 }  // namespace twofold

@@ -293,10 +293,10 @@ TEST_P(Renderer, TiledRepeatsTheSpriteFromTheBottomLeftAndCutsTheLastTiles) {
         float x, y;
         Color32 color;
     } points[] = {
-        {-80, -40, GREEN},  {-40, -40, WHITE}, {0, -40, GREEN},   {40, -40, WHITE},
-        {-80, 0, RED},      {40, 0, BLUE},     {80, 0, RED},      // the cut column: left part
-        {-80, 40, GREEN},   {-40, 40, WHITE},  {80, 40, GREEN},   // the cut row: bottom part
-        {-120, 0, BLACK},   {0, 80, BLACK},
+        {-80, -40, GREEN}, {-40, -40, WHITE}, {0, -40, GREEN}, {40, -40, WHITE},
+        {-80, 0, RED},     {40, 0, BLUE},     {80, 0, RED},     // the cut column: left part
+        {-80, 40, GREEN},  {-40, 40, WHITE},  {80, 40, GREEN},  // the cut row: bottom part
+        {-120, 0, BLACK},  {0, 80, BLACK},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
