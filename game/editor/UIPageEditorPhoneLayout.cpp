@@ -14,6 +14,7 @@
 #include "game/editor/MyDragButton.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/ui/PageLayout.h"
 #include "game/ui/TextHelper.h"
 #include "game/ui/UIUtils.h"
 
@@ -22,16 +23,8 @@ namespace twofold {
 namespace {
 
 using engine::Vector2;
+using namespace page_layout;
 
-constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Vector2 BOTTOM{0.5f, 0.0f};
-constexpr Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Vector2 MIDDLE_LEFT{0.0f, 0.5f};
-
-constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
-constexpr engine::Color TRACK_COLOR{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr engine::Color LABEL_BG_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
 
 constexpr Vector2 TOOL_BUTTON_SIZE{120.0f, 120.0f};  // px

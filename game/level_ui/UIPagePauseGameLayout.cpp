@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/level_ui/MyDetailDrag.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/ui/PageLayout.h"
 #include "game/ui/TextPrinter.h"
 #include "game/ui/UIUtils.h"
 
@@ -17,16 +18,8 @@ namespace twofold {
 namespace {
 
 using engine::Vector2;
+using namespace page_layout;
 
-constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Vector2 MIDDLE_LEFT{0.0f, 0.5f};
-constexpr Vector2 MIDDLE_RIGHT{1.0f, 0.5f};
-
-constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr engine::Color PANEL_COLOR{0.12f, 0.14f, 0.22f, 0.95f};
-constexpr engine::Color TRACK_COLOR{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr engine::Color FILL_COLOR{0.42f, 0.85f, 0.29f, 1.0f};
 constexpr engine::Color DETAIL_PAGE_COLOR{0.93f, 0.9f, 0.82f, 1.0f};
 constexpr engine::Color DETAIL_TEXT_COLOR{0.15f, 0.13f, 0.12f, 1.0f};
