@@ -245,6 +245,36 @@ TEST(UIPageEditorPhone, ZoomButtonsStopAtTenAndFifteenAndTheSliderFollows) {
     }
 }
 
+TEST(UIPageEditorPhone, PinchesZoomOneStepWithinTenAndFifteenUnlessAPanelShows) {
+    TestEngine t;
+    EditorScene scene = OpenKnownEditor(t);
+    ASSERT_NE(scene.camera, nullptr);
+    engine::Slider* slider = scene.page->GetCameraViewSlider();
+    ASSERT_NE(slider, nullptr);
+    scene.camera->SetViewGird(10);
+    // Pinching in shows more cells, pinching out fewer; the slider ends at the camera's count.
+    const struct {
+        bool isIn;
+        int pinches;
+        float cells;
+    } steps[] = {{false, 1, 10.0f}, {true, 1, 11.0f}, {true, 7, 15.0f}, {false, 2, 13.0f}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.isIn ? "in" : "out") + " x" + std::to_string(s.pinches));
+        for (int i = 0; i < s.pinches; ++i) {
+            if (s.isIn)
+                scene.camera->On_PinchIn();
+            else
+                scene.camera->On_PinchOut();
+        }
+        EXPECT_FLOAT_EQ(scene.camera->GetCurGird(), s.cells);
+        EXPECT_FLOAT_EQ(slider->GetValue(), s.cells);
+    }
+    // With the menu open a pinch is not a zoom.
+    Press(scene.page, "ButtonMenu");
+    scene.camera->On_PinchIn();
+    EXPECT_FLOAT_EQ(scene.camera->GetCurGird(), 13.0f);
+}
+
 TEST(UIPageEditorPhone, TheSliderZoomsByWholeStepsTowardItsValue) {
     const struct {
         float from;
