@@ -106,11 +106,6 @@ CameraConreoller* Camera() {
     return CameraConreoller::GetInstance();
 }
 
-UIPageEditor* SceneModel() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageEditor() : nullptr;
-}
-
 // One zoom step, then the slider shows the camera's count. Set quietly: its listener would find
 // nothing to do.
 void Zoom(UIPageEditorPhone& page, bool isBigger) {
@@ -594,7 +589,7 @@ void UIPageEditorPhone::OnRead() {
 }
 
 void UIPageEditorPhone::ClearAll() {
-    if (UIPageEditor* model = SceneModel()) model->OnClickClearEditor();
+    if (UIPageEditor* model = GetSceneModel()) model->OnClickClearEditor();
     imageSelectSpriteName.clear();
 }
 
@@ -612,7 +607,7 @@ void UIPageEditorPhone::FixedEaglePos(Actor* actor) {
 // ---- leaving ----
 
 bool UIPageEditorPhone::HasOwnObjects() const {
-    const UIPageEditor* model = SceneModel();
+    const UIPageEditor* model = GetSceneModel();
     const std::vector<engine::Ref<engine::Image>>* images = model ? model->GetImages() : nullptr;
     if (!images) return false;
     for (const engine::Ref<engine::Image>& entry : *images) {
@@ -649,6 +644,11 @@ void UIPageEditorPhone::QuitEditor() {
 }
 
 // ---- helpers ----
+
+UIPageEditor* UIPageEditorPhone::GetSceneModel() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetUIPageEditor() : nullptr;
+}
 
 engine::Image* UIPageEditorPhone::GetButtonImage(std::string_view buttonName) const {
     engine::Button* button = GetButton(buttonName);

@@ -35,6 +35,7 @@ namespace twofold {
 class Actor;
 class ChooseTips;
 class MyAttribute;
+class UIPageEditor;
 class MyDragButton;
 
 // The phone level editor: one page of the game scene beside the level page. With both editor
@@ -341,6 +342,8 @@ class UIPageEditorPhone : public UIPage {
 
   private:
     struct NameRows;
+    // The game scene's scene-model page; null without one.
+    static UIPageEditor* GetSceneModel();
     // Whether the scene holds an object the player placed (anything but the template's).
     bool HasOwnObjects() const;
     // Leaves at once with only the template in the scene, otherwise asks first.

@@ -26,7 +26,6 @@ namespace twofold {
 
 namespace {
 
-constexpr std::string_view CLONE = "(Clone)";
 // The template is built twice; the second copy lies this many cells right of the first.
 constexpr int TEMPLATE_COPY_OFFSET_GIRDS = 35;
 constexpr float SLOT_IMAGE_SIZE = static_cast<float>(MathUtil::GIRD_LENGTH);
@@ -69,17 +68,6 @@ const std::string& NameOf(const UIPageEditorPhone::SpritePtr& sprite) {
     return sprite ? sprite->name : NONE;
 }
 
-// A descendant (inactive ones included) of that name, depth first; null when none.
-engine::GameObject* FindInTree(engine::GameObject* root, std::string_view name) {
-    if (!root) return nullptr;
-    for (int i = 0; i < root->ChildCount(); ++i) {
-        engine::GameObject* child = root->GetChild(i);
-        if (child->GetName() == name) return child;
-        if (engine::GameObject* found = FindInTree(child, name)) return found;
-    }
-    return nullptr;
-}
-
 engine::Image* ImageOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::Image>() : nullptr;
 }
@@ -106,16 +94,6 @@ void SetSlotHighlight(const engine::Ref<engine::Image>& slot, bool isOn) {
 
 void SetSlotSize(const engine::Ref<engine::Image>& slot) {
     UIUtils::SetSize(slot->GetGameObject()->GetRectTransform(), SLOT_IMAGE_SIZE, SLOT_IMAGE_SIZE);
-}
-
-void SetObjectSprite(engine::GameObject* object, std::string_view spriteName) {
-    if (engine::Image* image = ImageOf(object))
-        image->SetSprite(UIPageEditorPhone::GetPhoneSprite(spriteName));
-}
-
-UIPageEditor* SceneModel() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageEditor() : nullptr;
 }
 
 }  // namespace
@@ -150,7 +128,7 @@ UIPageEditorPhone::SpritePtr UIPageEditorPhone::GetDownItemSelectSprite(int32_t 
 // ---- palette ----
 
 void UIPageEditorPhone::ShowItem() {
-    SetObjectSprite(FindInTree(GetGameObject(), "ButtonOpenEditor"), "box_on");
+    SetButtonSprite("ButtonOpenEditor", "box_on");
     if (imageItemBG) imageItemBG->GetGameObject()->SetActive(true);
     HidePen();
     RefreshItemPackage();
@@ -159,20 +137,19 @@ void UIPageEditorPhone::ShowItem() {
 void UIPageEditorPhone::HideItem() {
     if (imageItemBG) imageItemBG->GetGameObject()->SetActive(false);
     if (IsPlayingFromEditor) return;
-    SetObjectSprite(FindInTree(GetGameObject(), "ButtonOpenEditor"), "box_off");
+    SetButtonSprite("ButtonOpenEditor", "box_off");
     ShowPen(true);
 }
 
 void UIPageEditorPhone::RefreshItemPackage() {
-    engine::GameObject* palette = imageItemBG ? imageItemBG->GetGameObject() : GetGameObject();
     const int count = static_cast<int>(itemPackages.size());
     std::vector<engine::Image*> packageButtons(static_cast<size_t>(count), nullptr);
     for (int k = 1; k <= count; ++k) {
-        engine::Image* button = ImageOf(FindInTree(palette, "ButtonPackage" + std::to_string(k)));
+        engine::Image* button = GetButtonImage("ButtonPackage" + std::to_string(k));
         packageButtons[static_cast<size_t>(k - 1)] = button;
         if (!button || !button->GetSprite()) continue;
         const std::string on =
-            ReplaceAll(ReplaceAll(NameOf(button->GetSprite()), "_off", "_on"), CLONE, "");
+            AtlasHelper::StripClone(ReplaceAll(NameOf(button->GetSprite()), "_off", "_on"));
         button->SetSprite(GetPhoneSprite(on));
     }
     for (int k = 0; k < count; ++k) {
@@ -181,7 +158,7 @@ void UIPageEditorPhone::RefreshItemPackage() {
         engine::Image* button = packageButtons[static_cast<size_t>(k)];
         if (!isCur || !button || !button->GetSprite()) continue;
         const std::string off =
-            ReplaceAll(ReplaceAll(NameOf(button->GetSprite()), "_on", "_off"), CLONE, "");
+            AtlasHelper::StripClone(ReplaceAll(NameOf(button->GetSprite()), "_on", "_off"));
         button->SetSprite(GetPhoneSprite(off));
     }
 }
@@ -263,7 +240,7 @@ void UIPageEditorPhone::ChangeSelectItem(SpritePtr sprite) {
         break;
     }
     RefreshDownItem(icon);
-    if (UIPageEditor* model = SceneModel()) {
+    if (UIPageEditor* model = GetSceneModel()) {
         std::string_view drawn = name;
         if (Contains(drawn, "Clone")) drawn = drawn.substr(0, drawn.find('('));
         model->SetCurSpriteName(drawn);
@@ -276,7 +253,7 @@ void UIPageEditorPhone::ShowTemplate() {
     ResetAttributeParent();
     HideAttribute();
 
-    UIPageEditor* model = SceneModel();
+    UIPageEditor* model = GetSceneModel();
     if (listTemplate) {
         // The old template, also when it came back as ordinary objects of a level read in.
         std::unordered_set<const engine::Image*> listed;

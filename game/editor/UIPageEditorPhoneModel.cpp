@@ -8,16 +8,10 @@
 #include "game/core/MathUtil.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
-#include "game/ui/UIRoot.h"
 
 namespace twofold {
 
 namespace {
-
-UIPageEditor* SceneModel() {
-    UIRoot* root = UIRoot::GetInstance();
-    return root ? root->GetUIPageEditor() : nullptr;
-}
 
 // The first live tile of the list whose cell lies directly below `cell`.
 Actor* TileBelow(AbilityType type, engine::Vector3 cell) {
@@ -63,7 +57,7 @@ void UIPageEditorPhone::DeleteImage(engine::Image* image) {
         // Its decorations go with it at the end of the frame.
         GameObjetHelper::Destroy(engine::Ref<Actor>(actor));
     }
-    UIPageEditor* model = SceneModel();
+    UIPageEditor* model = GetSceneModel();
     if (!model) return;
     model->DeleteImage(image);
     // The deleted tile is off the ground list already, so its neighbours no longer see it.

@@ -18,6 +18,7 @@
 #include "game/editor/MyDragButton.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/look/AtlasHelper.h"
 #include "game/player/CameraConreoller.h"
 #include "game/ui/UIUtils.h"
 
@@ -85,11 +86,7 @@ Vector2 EagleSize() {
 // The sprite name as the atlas knows it: without the copy mark of an instantiated sprite.
 std::string SpriteNameOf(const engine::Image* image) {
     if (!image || !image->GetSprite()) return {};
-    std::string name = image->GetSprite()->name;
-    constexpr std::string_view COPY_MARK = "(Clone)";
-    for (size_t at = name.find(COPY_MARK); at != std::string::npos; at = name.find(COPY_MARK))
-        name.erase(at, COPY_MARK.size());
-    return name;
+    return AtlasHelper::StripClone(image->GetSprite()->name);
 }
 
 const char* PenSuffix(bool isDown, bool isLeft) {
