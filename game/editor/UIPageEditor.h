@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/content/SpriteData.h"
 #include "game/ui/UIPage.h"
@@ -82,6 +83,14 @@ class UIPageEditor : public UIPage {
     // The editor's clear-all: bar highlights off, ClearImages, the level flow idle without a
     // player, the level view's map dropped.
     void OnClickClearEditor();
+    // Places the current sprite at the pen cell when the cell takes it; null otherwise.
+    Actor* OnClickGird();
+    // The canvas centre of the whole pen cell.
+    engine::Vector2 CalcInputPosToUIPos() const;
+    // The phone page's real-valued pen cell.
+    engine::Vector2 GetInputGirdPos() const;
+    // The background sheet's press or drag: places at the pen cell while the sheet shows.
+    void OnClickUIPageEditorBG(bool isDrag);
     UIPageItem* GetUIPageItem() const;
     engine::Image* GetImageBg() const;
 

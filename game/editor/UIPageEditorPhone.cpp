@@ -214,7 +214,7 @@ UIPageEditorPhone::NameRows::Table() {
         rows.emplace("ButtonSelectDelete", [](UIPageEditorPhone& p) { p.DeleteAllSelect(); });
         rows.emplace("ButtonBigger", [](UIPageEditorPhone& p) { Zoom(p, false); });
         rows.emplace("ButtonSmaller", [](UIPageEditorPhone& p) { Zoom(p, true); });
-        rows.emplace("ButtonSaveSave", [](UIPageEditorPhone& p) { p.SaveMap(false); });
+        rows.emplace("ButtonSaveSave", [](UIPageEditorPhone& p) { p.OnClickSaveMap(); });
         rows.emplace("ButtonSaveUploadImage", [](UIPageEditorPhone& p) { p.ShowChoosePicture(); });
         rows.emplace("ButtonSaveUpload", [](UIPageEditorPhone& p) { p.SaveMap(true); });
         rows.emplace("ButtonUndo", [](UIPageEditorPhone& p) { p.Undo(); });
@@ -341,7 +341,7 @@ void UIPageEditorPhone::InitPage() {
 void UIPageEditorPhone::OnClick(engine::Button* button) {
     if (!button) return;
     // A press that lands while a draw or move gesture is held belongs to no button.
-    if (!isRealseDrawMove || !isRealseSelectMove || !RunMode::isRealseSelectMove) return;
+    if (!isRealseDrawMove || !isRealseSelectMove) return;
     const std::string& name = button->GetGameObject()->GetName();
     if (name.find("ButtonPenTutorialClose") != std::string::npos) {
         HidePenTutorial();
@@ -675,67 +675,8 @@ void UIPageEditorPhone::RefreshCurTopicImage() {
 void UIPageEditorPhone::ChangeTopic(int32_t) {
     // TODO(wire): the level takes the theme and its template.
 }
-void UIPageEditorPhone::OnTouchDownDraw() {
-    // TODO(wire): a draw or erase gesture begins at the pen cell.
-}
-void UIPageEditorPhone::OnDragDraw() {
-    // TODO(wire): draws or erases at the pen cell.
-}
-void UIPageEditorPhone::OnDragDrawEnd() {
-    // TODO(wire): the gesture ends and becomes one undo record.
-}
-bool UIPageEditorPhone::IsCurGirdExistImage(bool) const {
-    return false;
-}
-engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(engine::Vector2) const {
-    return nullptr;
-}
-engine::Image* UIPageEditorPhone::GetRemoveEagleGird() const {
-    return nullptr;
-}
-engine::Image* UIPageEditorPhone::GetRemoveDoorGird() const {
-    return nullptr;
-}
-void UIPageEditorPhone::DeleteAllSelect() {
-    // TODO(wire): deletes every selected object.
-}
-Actor* UIPageEditorPhone::GetCurSelectActor() const {
-    // TODO(wire): the selected object, with the selection.
-    return nullptr;
-}
-void UIPageEditorPhone::OnTouchDownSelectMove() {
-    // TODO(wire): a selection move begins.
-}
-void UIPageEditorPhone::OnSelectMove() {
-    // TODO(wire): the selection follows the finger cell by cell.
-}
-void UIPageEditorPhone::OnSelectRealseMove() {
-    // TODO(wire): the selection lands, or goes back without room.
-}
-void UIPageEditorPhone::Expand(Actor*, bool, bool) {
-    // TODO(wire): the selected object grows or shrinks by one piece.
-}
-void UIPageEditorPhone::Rotate(Actor*, bool) {
-    // TODO(wire): the selected object turns a quarter.
-}
 void UIPageEditorPhone::ChangeNumOfTrigger(int32_t) {
     // TODO(wire): the selected switch or trigger takes the next or previous id.
-}
-void UIPageEditorPhone::Undo() {
-    // TODO(wire): the last gesture is taken back.
-}
-void UIPageEditorPhone::ClearUndo() {
-    // TODO(wire): the undo history empties.
-}
-void UIPageEditorPhone::ShowSaveMap() {
-    // TODO(wire): the save panel opens with the level's name, note and cover.
-    ShowPartNotInBuild();
-}
-void UIPageEditorPhone::HideSaveMap() {
-    SetShown(gameObjectSaveMap, false);
-}
-void UIPageEditorPhone::SaveMap(bool) {
-    // TODO(wire): saves the level, or publishes it after its test play.
 }
 void UIPageEditorPhone::ShowReadMap() {
     // TODO(wire): the read-level panel opens on the player's levels.
@@ -757,11 +698,6 @@ void UIPageEditorPhone::ShowChoosePicture() {
 void UIPageEditorPhone::Play() {
     // TODO(wire): the test play of the edited level starts.
     ShowPartNotInBuild();
-}
-
-void UIPageEditorPhone::HideAttribute() {
-    // TODO(wire): the selected actor goes back to its own layer.
-    if (imageSelectAttribute) imageSelectAttribute->GetGameObject()->SetActive(false);
 }
 
 void UIPageEditorPhone::ShowPartNotInBuild() {

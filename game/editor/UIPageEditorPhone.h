@@ -193,42 +193,101 @@ class UIPageEditorPhone : public UIPage {
     void SetIsSelectRemove(bool isRemove) { isSelectRemove = isRemove; }
     void AutoChangeCamera(float preChangePos_x, float preChangePos_y, bool isPen);
 
-    // ---- later parts of the editor, reached from the dispatch table ----
-    // Drawing and erasing at the pen cell. TODO(wire): arrive with the drawing rules.
+    // ---- placement rules, drawing and erasing ----
+    // What a drawn or moved object covers beyond its own cell.
+    enum class UnnomalType { None = 0, TV = 1, DOOR = 2, CONVERYOR = 3, LIFT = 4, EAGLE = 5 };
+    // The kind of a moved object with its middle-piece count and belt direction.
+    struct MoveKind {
+        UnnomalType type = UnnomalType::None;
+        int32_t middleCount = 0;
+        bool isLeft = false;
+    };
+    // The kind of the palette sprite being drawn.
+    static UnnomalType GetDrawUnnomalType(std::string_view spriteName);
+    // The kind of an existing object when it is moved (None for null).
+    static MoveKind GetMoveUnnomalType(Actor* actor);
+    // Which object covers cell (x, y) (truncated), for a footprint of that kind; beMoveActor and
+    // the parts it built are ignored. Null when the cells are free.
+    engine::Image* GetRemoveUnnormalGird(float targetGirdPos_x, float targetGirdPos_y,
+                                         UnnomalType unnomalType, Actor* beMoveActor) const;
+    // Whether drawing at the pen cell (isMove false) or leaving the selected object where it is
+    // (isMove true) is refused.
+    bool IsCurGirdExistImage(bool isMove) const;
+    // The bounds of a kind; isDraw tests the real-valued pen cell in place of the given cell,
+    // isRelise is the left-facing belt flag and appendCont the middle count.
+    bool IsActorOutRangeOnDrawOrMove(float girdPos_x, float girdPos_y, UnnomalType drawUnnomal,
+                                     bool isDraw, bool isRelise, int32_t appendCont) const;
+    bool IsDown4Gird(UnnomalType drawUnnomal) const;
+    // The eraser's boxes around eagles and portals at the pen cell.
+    engine::Image* GetRemoveEagleGird() const;
+    engine::Image* GetRemoveDoorGird() const;
+    // The draw handle's stroke: press, each drag step (and once more on release), release.
     void OnTouchDownDraw();
     void OnDragDraw();
     void OnDragDrawEnd();
-    // Whether drawing at the pen cell would meet an object; free (false) until the drawing rules
-    // arrive. TODO(wire): the occupancy query arrives with the drawing rules.
-    bool IsCurGirdExistImage(bool isMove) const;
-    // The object the eraser would remove at a cell; none until the drawing rules arrive.
-    // TODO(wire): the occupancy queries arrive with the drawing rules.
-    engine::Image* GetRemoveUnnormalGird(engine::Vector2 gird) const;
-    engine::Image* GetRemoveEagleGird() const;
-    engine::Image* GetRemoveDoorGird() const;
-    // Selection and attribute panel. TODO(wire): arrive with the selection.
-    void ResetAttributeParent() {}
+    // One drawing or erasing step at the pen cell.
+    void Draw();
+    void Remove();
+    // The stroke's records.
+    void AddListDrawActor(Actor* actor);
+    std::vector<engine::Ref<Actor>>& GetListDrawActors() { return listDrawActors; }
+    void CleaListDrawActor() { listDrawActors.clear(); }
+    void AddListRemoveActor(Actor* actor);
+    std::vector<SpriteData>& GetListRemoveActors() { return listActionRemoveActorsSpriteData; }
+    void CleaListRemovector() { listActionRemoveActorsSpriteData.clear(); }
+
+    // ---- selection and attribute panel ----
+    // Shows the panel on `actor` with the controls asked for (the delete button only in the
+    // five-argument form).
+    void ShowAttribute(Actor* actor, bool isShowAdd, bool isShowRotate, bool isShowID);
+    void ShowAttribute(Actor* actor, bool isShowAdd, bool isShowRotate, bool isShowID,
+                       bool isShowDelete);
     void HideAttribute();
-    void DeleteAllSelect();
+    bool IsShowingAttribute() const;
+    engine::Image* GetAttribute() const;
+    // The actor the panel hangs under (also once hidden); null while it hangs under the page.
     Actor* GetCurSelectActor() const;
-    // Moving, expanding and rotating a selection. TODO(wire): arrive with the selection moves.
+    // Brings the panel back under the page before the object under it may be destroyed.
+    void ResetAttributeParent();
+    void AddSeclectAttribute(MyAttribute* attribute);
+    void ClearAllSelectAttribute();
+    void DeleteAllSelect();
+
+    // ---- moving, expanding and rotating a selection ----
     void OnTouchDownSelectMove();
     void OnSelectMove();
     void OnSelectRealseMove();
-    void Expand(Actor* actor, bool isExpand, bool isUndo);
-    void Rotate(Actor* actor, bool isUndo);
     // The selection move has been let go; lives in RunMode, where pushable blocks read it.
     static bool IsRealseSelectMove() { return RunMode::isRealseSelectMove; }
+    bool IsBatchMove() const { return !listSelectAttributes.empty(); }
+    std::vector<engine::Ref<Actor>>& GetListMoveActors() { return listMoveActors; }
+    void CleaListMoveActor() { listMoveActors.clear(); }
+    void AddListMoveActor(Actor* actor);
+    void Expand(Actor* actor, bool isExpand, bool isUndo);
+    void Rotate(Actor* actor, bool isUndo);
+
+    // ---- undo history ----
+    enum class UndoAction { Draw = 0, Move = 1, ChangeAttribute = 2, Remove = 3 };
+    // Appends one record for these actors.
+    void SaveEditorScene(const std::vector<engine::Ref<Actor>>& actors, UndoAction action);
+    // Drops the newest record without undoing it.
+    void RemoveEditorScene(UndoAction action);
     // Switch and trigger ids. TODO(wire): the badges arrive with the ids.
     void ShowSwitchTriggerID(Actor*) {}
     void ChangeNumOfTrigger(int32_t changeValue);
-    // Undo. TODO(wire): arrives with the undo history.
+    // Takes back the newest record. Move records now; TODO(wire): the other kinds arrive with the
+    // undo history.
     void Undo();
     void ClearUndo();
-    // Saving and publishing. TODO(wire): arrive with saving.
+    // Saving and publishing.
     void ShowSaveMap();
     void HideSaveMap();
+    // The save panel's "save": the name and level checks, then SaveMap(false).
+    void OnClickSaveMap();
+    // Builds the level record and caches it on the device.
     void SaveMap(bool isPublish);
+    // The level record of the scene as it stands.
+    MapData BuildSaveMapData() const;
     // Reading own levels and the cover picture. TODO(wire): arrive with reading levels.
     void ShowReadMap();
     void HideReadMap();
@@ -311,18 +370,17 @@ class UIPageEditorPhone : public UIPage {
     std::vector<engine::Ref<MyAttribute>> listSelectAttributes;
     // Null until the first template is shown.
     std::optional<std::vector<engine::Ref<engine::Image>>> listTemplate;
-    // Undo records and the actors of the gesture in progress. TODO(wire): filled by drawing,
-    // moving and undo.
+    // Undo records and the actors of the gesture in progress.
     std::vector<std::vector<engine::Ref<Actor>>> listActionActors;
     std::vector<std::vector<SpriteData>> listActionActorsSpriteData;
-    std::vector<int32_t> listAction;
+    std::vector<UndoAction> listAction;
     std::vector<engine::Ref<Actor>> listDrawActors;
     std::vector<engine::Ref<Actor>> listMoveActors;
     std::vector<std::vector<engine::Vector2>> listActionActorsPos;
-    std::vector<std::vector<SpriteData>> listActionRemoveActorsSpriteData;
-    std::vector<std::vector<float>> listActionActorsAngle;
-    std::vector<std::vector<std::string>> listActionActorsConfig;
-    std::vector<engine::Vector2> preListActionActorsIJ;
+    std::vector<SpriteData> listActionRemoveActorsSpriteData;
+    std::vector<float> listActionActorsAngle;
+    std::vector<std::string> listActionActorsConfig;
+    std::vector<std::vector<engine::Vector2>> preListActionActorsIJ;
     std::optional<MapData> saveMapData;
     std::string saveMapCoverUrl;
     std::string saveMapDataUrl;
@@ -333,7 +391,8 @@ class UIPageEditorPhone : public UIPage {
     std::vector<MapInfo> mapinfos_uploaded;
     std::vector<MapInfo> mapinfos_unupload;
     engine::Ref<Actor> selectActorToAttribute;
-    bool isRealseSelectMove = true;
+    // Lives in RunMode, where pushable blocks read it.
+    inline static bool& isRealseSelectMove = RunMode::isRealseSelectMove;
     bool isRealseDrawMove = true;
     engine::Vector2 saveMapCoverOriginSize{416.0f, 320.0f};
     engine::Vector2 saveMapCoverMinSize{416.0f, 320.0f};

@@ -330,7 +330,7 @@ void UIPageEditorPhone::ShowCurGird() {
 
     if (isSelectRemove) {
         // The cursor frames what the eraser would take.
-        if (engine::Image* u = GetRemoveUnnormalGird(c)) {
+        if (engine::Image* u = GetRemoveUnnormalGird(c.x, c.y, UnnomalType::None, nullptr)) {
             UIUtils::SetPosition(cursor, UIUtils::GetPosition(RectOf(u)));
             UIUtils::SetSize(cursor, TwoCellSize());
             return;

@@ -163,20 +163,21 @@ TEST(UIPageEditorPhone, WhileTheTutorialShowsOnlyItsCloseWorks) {
 TEST(UIPageEditorPhone, PressesDuringAHeldGestureAreIgnored) {
     const struct {
         const char* gesture;
-        bool UIPageEditorPhone::*flag;
-    } cases[] = {{"pen draw", &UIPageEditorPhone::isRealseDrawMove},
-                 {"selection move", &UIPageEditorPhone::isRealseSelectMove}};
+        bool& (*flag)(UIPageEditorPhone&);
+    } cases[] = {
+        {"pen draw", [](UIPageEditorPhone& p) -> bool& { return p.isRealseDrawMove; }},
+        {"selection move", [](UIPageEditorPhone& p) -> bool& { return p.isRealseSelectMove; }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gesture);
         test::ResetGameProcessState();
         TestEngine t;
         EditorScene scene = OpenKnownEditor(t);
-        scene.page->*c.flag = false;
+        c.flag(*scene.page) = false;
         Press(scene.page, "ButtonMenu");
         Press(scene.page, "ButtonSoulAdd");
         EXPECT_FALSE(Shown(scene.page->gameObjectMenu));
         EXPECT_EQ(scene.page->GetMemoryCount(), 0);
-        scene.page->*c.flag = true;
+        c.flag(*scene.page) = true;
         Press(scene.page, "ButtonMenu");
         EXPECT_TRUE(Shown(scene.page->gameObjectMenu)) << "let go, the buttons work again";
     }
