@@ -20,10 +20,12 @@
 #include "game/core/ActorManager.h"
 #include "game/core/ElementHelper.h"
 #include "game/editor/MyAttribute.h"
+#include "game/editor/MyDragBG.h"
 #include "game/editor/MyDragButton.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/player/CameraConreoller.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/EditorScene.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
@@ -299,6 +301,7 @@ TEST_F(EditorAttribute, ThePanelIsSizedAndPlacedByKind) {
         t.RunFrames(1);
         Actor* actor = Place(c.sprite, c.col, c.row);
         ASSERT_NE(actor, nullptr);
+        const std::string home = ContainerOf(actor);
         const Vector2 marker{11.0f, 22.0f};
         id->SetAnchoredPosition(marker);
         page->ShowAttribute(actor, false, false, true);
@@ -307,7 +310,10 @@ TEST_F(EditorAttribute, ThePanelIsSizedAndPlacedByKind) {
         EXPECT_EQ(panel->GetAnchoredPosition(), c.position);
         EXPECT_EQ(move->GetAnchoredPosition(), c.move);
         EXPECT_EQ(id->GetAnchoredPosition(), c.id == same ? marker : c.id);
+        // Shown the way the drawing code shows it, without a raise: hiding leaves the object in
+        // its own layer.
         page->HideAttribute();
+        EXPECT_EQ(ContainerOf(actor), home);
         page->ResetAttributeParent();
     }
 }
@@ -398,6 +404,120 @@ TEST_F(EditorAttribute, AMirroredObjectIsSelectedThroughItsMirror) {
     object->GetComponent<MyAttribute>()->SetEnabled(true);
     Tap(block);
     EXPECT_EQ(page->GetCurSelectActor(), block);
+}
+
+// No gesture of this editor starts a multi-selection; these drive it as a long press would:
+// the press held past TimeShowAttribute, then OnLongTouch.
+class EditorMultiSelection : public EditorAttribute {
+  protected:
+    MyAttribute* HandleOf(Actor* actor) {
+        return actor->GetGameObject()->GetComponent<MyAttribute>();
+    }
+    void HoldOn(Actor* actor) {
+        mouse = OnScreen(actor->GetGameObject());
+        Input::InjectMouseMove(mouse);
+        Input::InjectMouseButton(0, true, mouse);
+        t.RunFrames(1);
+        MyAttribute* handle = HandleOf(actor);
+        EXPECT_FALSE(handle->IsLongTouch());
+        t.RunFrames(static_cast<int>(MyAttribute::TimeShowAttribute / 0.02f) + 1);
+        ASSERT_TRUE(handle->IsLongTouch());
+        handle->OnLongTouch();
+    }
+    void MoveTo(Actor* actor) {
+        const Vector2 target = OnScreen(actor->GetGameObject());
+        const Vector2 from = mouse;
+        for (int step = 1; step <= 4; ++step) {
+            mouse = from + (target - from) * (static_cast<float>(step) / 4.0f);
+            Input::InjectMouseMove(mouse);
+            t.RunFrames(1);
+        }
+    }
+    void Release() {
+        Input::InjectMouseButton(0, false, mouse);
+        t.RunFrames(1);
+    }
+    static bool IsFocused(Actor* actor) { return UIUtils::IsFocusImage(actor->GetImage()); }
+    bool IsOutlined(Actor* actor) {
+        const engine::Image* line = HandleOf(actor)->GetImageLine();
+        return line && line->GetGameObject()->ActiveSelf();
+    }
+
+    Vector2 mouse;
+};
+
+TEST_F(EditorMultiSelection, AHeldPressGathersObjectsAndDeleteRemovesThemAll) {
+    Actor* block = Place("cube_a_1", 11);
+    Actor* belt = Place("conveyor_a_01", 15);
+    Actor* other = Place("cube_a_1", 8);
+    const engine::Ref<Actor> blockRef = block;
+    const engine::Ref<Actor> beltRef = belt;
+
+    HoldOn(block);
+    EXPECT_TRUE(MyAttribute::IsTriggerLongTouch);
+    EXPECT_TRUE(MyDragBG::GetIsForbidDrag());
+    EXPECT_FALSE(page->IsShowingAttribute());
+    EXPECT_TRUE(IsFocused(block));
+    EXPECT_TRUE(IsOutlined(block));
+    EXPECT_EQ(HandleOf(block)->GetImageLine()->GetGameObject()->GetRectTransform()->GetSizeDelta(),
+              Vector2(27.0f, 27.0f));
+    EXPECT_EQ(ContainerOf(block), "21");
+
+    // The finger slides onto the belt: the belt joins with every piece; the view does not pan.
+    const Vector2 beltOnScreen = OnScreen(belt->GetGameObject());
+    MoveTo(belt);
+    EXPECT_EQ(OnScreen(belt->GetGameObject()), beltOnScreen);
+    EXPECT_TRUE(IsFocused(belt));
+    EXPECT_EQ(ContainerOf(belt), "21");
+    for (const engine::Ref<Actor>& piece :
+         belt->GetAbility<Ability>(AbilityType::GROUP)->GetAfterGroupActors())
+        EXPECT_TRUE(IsFocused(piece.Get()));
+    EXPECT_EQ(page->listSelectAttributes.size(), 2u);
+    EXPECT_FALSE(IsFocused(other));
+
+    // Let go: the panel offers the delete on the last raised object.
+    Release();
+    EXPECT_FALSE(MyAttribute::IsTriggerLongTouch);
+    EXPECT_FALSE(MyDragBG::GetIsForbidDrag());
+    ASSERT_TRUE(page->IsShowingAttribute());
+    EXPECT_EQ(page->GetCurSelectActor(), belt);
+    EXPECT_TRUE(IsButtonShown("ButtonSelectDelete"));
+    EXPECT_FALSE(IsButtonShown("ButtonSelectAdd"));
+    EXPECT_FALSE(IsButtonShown("ButtonSelectRotate"));
+
+    page->OnClick(page->GetButton("ButtonSelectDelete"));
+    t.RunFrames(1);
+    EXPECT_FALSE(blockRef);
+    EXPECT_FALSE(beltRef);
+    EXPECT_TRUE(page->listSelectAttributes.empty());
+    ASSERT_NE(page->GetAttribute(), nullptr);
+    EXPECT_EQ(PanelParent(), page->GetGameObject());
+    EXPECT_FALSE(page->IsShowingAttribute());
+    // What was not gathered stays, and taps select again.
+    Tap(other);
+    EXPECT_EQ(page->GetCurSelectActor(), other);
+}
+
+TEST_F(EditorMultiSelection, ATapOnAGatheredObjectEndsTheMultiSelection) {
+    Actor* block = Place("cube_a_1", 11);
+    const std::string home = ContainerOf(block);
+    HoldOn(block);
+    // The release of the held press is no tap: the delete panel stays.
+    Release();
+    ASSERT_TRUE(page->IsShowingAttribute());
+    EXPECT_TRUE(IsButtonShown("ButtonSelectDelete"));
+    EXPECT_TRUE(IsFocused(block));
+
+    Tap(block);
+    EXPECT_FALSE(page->IsShowingAttribute());
+    EXPECT_TRUE(page->listSelectAttributes.empty());
+    EXPECT_FALSE(IsFocused(block));
+    EXPECT_FALSE(IsOutlined(block));
+    EXPECT_EQ(ContainerOf(block), home);
+    // Now a plain object again.
+    Tap(block);
+    EXPECT_EQ(page->GetCurSelectActor(), block);
+    EXPECT_FALSE(IsButtonShown("ButtonSelectDelete"));
 }
 
 }  // namespace
