@@ -38,6 +38,12 @@ void UIPageEditorPhone::ShowAttribute(Actor* actor, bool isShowAdd, bool isShowR
     engine::Image* panel = imageSelectAttribute.Get();
     if (!actor || !panel) return;
     engine::GameObject* panelObject = panel->GetGameObject();
+    // An object still raised for an earlier selection goes back first, also when the panel was
+    // no longer showing (its object hidden meanwhile): nothing else would ever lower it.
+    if (Actor* previous = selcetActorInScene.Get(); previous && previous != actor) {
+        if (MyAttribute* handle = previous->GetGameObject()->GetComponent<MyAttribute>())
+            handle->ResumeLayer();
+    }
     selcetActorInScene = actor;
     panel->SetEnabled(true);
     panelObject->SetActive(true);

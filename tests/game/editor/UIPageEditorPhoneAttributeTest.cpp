@@ -204,6 +204,21 @@ TEST_F(EditorAttribute, ATapOnAnotherObjectMovesThePanelWithThatObjectsControls)
     EXPECT_EQ(ContainerOf(block), "21");
 }
 
+// The selected object is hidden (the panel with it), then another is tapped.
+TEST_F(EditorAttribute, AHiddenSelectedObjectGoesBackWhenAnotherIsSelected) {
+    Actor* a = Place("cube_a_1", 11);
+    Actor* b = Place("cube_a_1", 14);
+    const std::string home = ContainerOf(a);
+    Tap(a);
+    ASSERT_EQ(ContainerOf(a), "21");
+    a->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(page->IsShowingAttribute());
+    Tap(b);
+    EXPECT_EQ(page->GetCurSelectActor(), b);
+    EXPECT_EQ(ContainerOf(b), "21");
+    EXPECT_EQ(ContainerOf(a), home);
+}
+
 // Every piece of a belt stands for the whole belt.
 TEST_F(EditorAttribute, APieceOfABeltSelectsTheBelt) {
     Actor* belt = Place("conveyor_a_01", 12);
