@@ -16,8 +16,8 @@ namespace twofold {
 
 // The community page shown over a community level. For now the page (closed once set up), the
 // level cover's image, the publish-play flags a level's exit reads and writes, and the message
-// dialog the editor shows its save problems in. TODO(wire): the result board and the dialog's
-// Sure and Cancel buttons arrive with the community pages.
+// dialog the editor shows its save problems in.
+// TODO(wire): the result board and its buttons arrive with the community pages.
 class UIPageUGCInGame : public UIPage {
   public:
     UIPageUGCInGame() = default;
@@ -39,9 +39,9 @@ class UIPageUGCInGame : public UIPage {
     // Opens the game scene's share page for the result card.
     void OnClickShare();
 
-    // Shows the page with its message dialog on top, showing `text`. With one button only OK is
-    // offered, and OK closes the page. TODO(wire): without it, Sure and Cancel arrive with
-    // publishing; until then OK is offered either way.
+    // Shows the page with its message dialog on top, showing `text`; OK closes the page. Only OK
+    // is offered for now, whatever isSingleButton says.
+    // TODO(wire): without isSingleButton, Sure and Cancel in place of OK, with publishing.
     void ShowDialog(const std::string& text, bool isSingleButton);
 
     // Scene wiring: the cover of the community level being played, filled at its start; the

@@ -123,8 +123,7 @@ void UIPageEditorPhone::OnClickSaveMap() {
         ShowMessage(GameUtils::IsForeignVersion() ? NO_ITEM_FOREIGN : NO_ITEM_CHINESE);
         return;
     }
-    // TODO(wire): a trimmed name holding a word of the sensitive-word filter shows
-    // "文本内容违规,请修改" and saves nothing, once the filter exists.
+    // TODO(wire): the sensitive-word filter refuses such a name with "文本内容违规,请修改".
     SaveMap(false);
 }
 
@@ -162,14 +161,7 @@ void UIPageEditorPhone::SaveMap(bool isPublish) {
         ShowMessage(GameString::GetString(TEXT_SAVE_FAILED) + "\n" + reason);
         return;
     }
-    isSaveMapPublish = isPublish;
-    saveMapData = std::move(record);
-    saveMapCoverUrl.clear();
-    saveMapDataUrl.clear();
-
-    // TODO(wire): the cover frame is grabbed from the screen (or the cover's own picture is
-    // taken) with "ButtonSaveUploadImage" hidden for that frame; its PNG goes to the cache as
-    // base64.
+    // TODO(wire): the cover grab (the frame on screen, or the cover's picture) as base64 PNG.
     const std::string earlierData = GameData::cacheMapData;
     const std::string earlierCover = GameData::cacheMapCoverBase64;
     GameData::cacheMapData = std::move(*text);
@@ -183,8 +175,12 @@ void UIPageEditorPhone::SaveMap(bool isPublish) {
         ShowMessage(GameString::GetString(TEXT_SAVE_FAILED));
         return;
     }
-    // TODO(wire): the waiting panel opens and the record and the cover are uploaded, then the
-    // level is created or overwritten in the player's levels (and published when isPublish).
+    // The upload state starts afresh only for a level that is kept.
+    isSaveMapPublish = isPublish;
+    saveMapData = std::move(record);
+    saveMapCoverUrl.clear();
+    saveMapDataUrl.clear();
+    // TODO(wire): the waiting panel, the uploads and the create, overwrite or publish requests.
     HideSaveMap();
 }
 

@@ -315,6 +315,7 @@ TEST(UIPageEditorPhoneSave, ARefusedSaveShowsWhyAndKeepsTheSceneTheNameAndTheEar
 
         c.spoil(e);
         const size_t objects = e.ObjectCount();
+        const std::optional<MapData> kept = e.page->saveMapData;
         e.SaveAs(c.name);
         if (c.isReasonAdded) {
             EXPECT_EQ(e.Message().rfind(c.message(), 0), 0u) << e.Message();
@@ -323,6 +324,7 @@ TEST(UIPageEditorPhoneSave, ARefusedSaveShowsWhyAndKeepsTheSceneTheNameAndTheEar
             EXPECT_EQ(e.Message(), c.message());
         }
         EXPECT_EQ(GameData::cacheMapData, earlier);
+        EXPECT_EQ(e.page->saveMapData, kept) << "the level to upload is still the earlier one";
         if (fs::is_regular_file(e.SettingsFile())) {
             EXPECT_EQ(e.CachedOnDevice(), earlier) << "the device keeps the earlier level";
         }
