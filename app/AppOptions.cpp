@@ -176,6 +176,7 @@ std::string AppUsage() {
            "                       FRAME down KEY | FRAME up KEY (KEY: lower-case SDL key name)\n"
            "                       FRAME touch ID down|move|up X Y (canvas px, centre 0 0, y up)\n"
            "                       FRAME mouse down|move|up X Y (the left button, as a touch)\n"
+           "                       FRAME text TEXT (typed into the focused text field)\n"
            "                     FRAME counts from 0, the first frame of the run\n"
            "  --dump FILE        write the state at exit to FILE as JSON (into a folder\n"
            "                     that exists)\n"

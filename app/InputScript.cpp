@@ -59,10 +59,12 @@ class ScriptReader {
             why = Touch(frame, words, rec);
         } else if (kind == "mouse") {
             why = Mouse(frame, words, rec);
+        } else if (kind == "text") {
+            why = Text(frame, words.Rest(), rec);
         } else if (kind.empty()) {
-            why = "the frame number is not followed by down, up, touch or mouse";
+            why = "the frame number is not followed by down, up, touch, mouse or text";
         } else {
-            why = "unknown event '" + std::string(kind) + "' (down, up, touch or mouse)";
+            why = "unknown event '" + std::string(kind) + "' (down, up, touch, mouse or text)";
         }
         if (why.empty()) lastFrame_ = frame;
         return why;
@@ -144,6 +146,15 @@ class ScriptReader {
             isMouseDown_ = action == "down";
             rec.Add(frame, engine::InputEvent::MouseButton(LEFT_BUTTON, isMouseDown_, window));
         }
+        return {};
+    }
+
+    // Typed text, as the keyboard's text input delivers it: the rest of the line after the one
+    // blank that ends "text", blanks and all.
+    static std::string Text(int64_t frame, std::string_view rest, engine::InputRecording& rec) {
+        if (!rest.empty()) rest.remove_prefix(1);
+        if (rest.empty()) return "text is followed by the text to type";
+        rec.Add(frame, engine::InputEvent::Text(std::string(rest)));
         return {};
     }
 

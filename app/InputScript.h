@@ -18,6 +18,8 @@ namespace twofold {
 //                                       reference canvas, y up (as anchored positions)
 //   FRAME mouse down|move|up X Y        the left mouse button pressed, the pointer moved (held
 //                                       or not), the button released, at canvas px X, Y
+//   FRAME text TEXT                     TEXT typed (UTF-8, the rest of the line after the one
+//                                       blank behind "text"): a focused text field takes it
 // Blank lines and lines starting with '#' are skipped. A key goes down only while up and up only
 // while down; a touch likewise begins, then moves or ends; the mouse goes down only while up and
 // up only while down.

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/SceneTrail.h"
 #include "engine/core/Engine.h"
@@ -16,12 +18,14 @@
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "game/community/UIPageUGC.h"
+#include "game/content/CommunityMapJson.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
 #include "game/content/UserInfo.h"
 #include "game/core/AbilityTypeName.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
@@ -87,9 +91,63 @@ engine::OrderedJson CameraJson() {
     return out;
 }
 
+// The object under the shown attribute panel: its name and cell; null without one.
+engine::OrderedJson EditorSelectedJson(const UIPageEditorPhone& page) {
+    Actor* actor = page.IsShowingAttribute() ? page.GetCurSelectActor() : nullptr;
+    if (!actor || !actor->GetGameObject()) return nullptr;
+    const engine::Vector3 cell = MathUtil::GetGirdByImage(actor->GetImage());
+    engine::OrderedJson out;
+    out["name"] = actor->GetGameObject()->GetName();
+    out["cellX"] = engine::Mathf::TruncToInt(cell.x);
+    out["cellY"] = engine::Mathf::TruncToInt(cell.y);
+    return out;
+}
+
+// The undo history, oldest first: each record's kind and how many objects it holds (for an
+// eraser stroke, the objects it erased).
+engine::OrderedJson EditorUndoJson(const UIPageEditorPhone& page) {
+    using UndoAction = UIPageEditorPhone::UndoAction;
+    engine::OrderedJson out = engine::OrderedJson::array();
+    size_t removes = 0;
+    for (size_t k = 0; k < page.listAction.size(); ++k) {
+        const UndoAction action = page.listAction[k];
+        size_t objects = 0;
+        if (action == UndoAction::Remove) {
+            if (removes < page.listActionActorsSpriteData.size())
+                objects = page.listActionActorsSpriteData[removes].size();
+            ++removes;
+        } else if (k < page.listActionActors.size()) {
+            objects = page.listActionActors[k].size();
+        }
+        const char* kind = action == UndoAction::Draw              ? "Draw"
+                           : action == UndoAction::Move            ? "Move"
+                           : action == UndoAction::ChangeAttribute ? "ChangeAttribute"
+                                                                   : "Remove";
+        engine::OrderedJson record;
+        record["kind"] = kind;
+        record["objects"] = objects;
+        out.push_back(std::move(record));
+    }
+    return out;
+}
+
+// The level cached by the last save, as the game reads it back; null when none is cached or
+// the cache does not read.
+engine::OrderedJson EditorSavedJson() {
+    if (GameData::cacheMapData.empty()) return nullptr;
+    const std::optional<MapData> saved = CommunityMapJson::Read(GameData::cacheMapData);
+    if (!saved) return nullptr;
+    engine::OrderedJson out;
+    out["objects"] = saved->spriteDatas ? saved->spriteDatas->size() : 0;
+    out["memoryCount"] = saved->memoryCount;
+    out["topic"] = saved->topic;
+    return out;
+}
+
 // The phone editor's surface: the live scene-model entries, the pen and the cell its tip marks,
-// the grid, the zoom (camera cells), the memory-point count, the sprite chosen and the bar's
-// slots (their sprites' names, "" when empty); null outside the editor.
+// the grid, the zoom (camera cells), the memory-point count, the sprite chosen, the bar's slots
+// (their sprites' names, "" when empty), the selected object, the undo history and the level
+// saved; null outside the editor.
 engine::OrderedJson EditorJson() {
     const UIRoot* root = UIRoot::GetInstance();
     const UIPageEditorPhone* page = root ? root->GetUiPageEditorPhone() : nullptr;
@@ -131,6 +189,9 @@ engine::OrderedJson EditorJson() {
         bar.push_back(slotImage && slotImage->GetSprite() ? slotImage->GetSprite()->name : "");
     }
     out["bar"] = bar;
+    out["selected"] = EditorSelectedJson(*page);
+    out["undo"] = EditorUndoJson(*page);
+    out["saved"] = EditorSavedJson();
     return out;
 }
 

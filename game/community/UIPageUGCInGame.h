@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "game/content/RunMode.h"
 #include "game/ui/UIPage.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -12,8 +15,9 @@ class Text;
 namespace twofold {
 
 // The community page shown over a community level. For now the page (closed once set up), the
-// level cover's image and the publish-play flags a level's exit reads and writes. TODO(wire): its
-// result dialogs arrive with the community pages.
+// level cover's image, the publish-play flags a level's exit reads and writes, and the message
+// dialog the editor shows its save problems in.
+// TODO(wire): the result board and its buttons arrive with the community pages.
 class UIPageUGCInGame : public UIPage {
   public:
     UIPageUGCInGame() = default;
@@ -35,6 +39,11 @@ class UIPageUGCInGame : public UIPage {
     // Opens the game scene's share page for the result card.
     void OnClickShare();
 
+    // Shows the page with its message dialog on top, showing `text`; OK closes the page. Only OK
+    // is offered for now, whatever isSingleButton says.
+    // TODO(wire): without isSingleButton, Sure and Cancel in place of OK, with publishing.
+    void ShowDialog(const std::string& text, bool isSingleButton);
+
     // Scene wiring: the cover of the community level being played, filled at its start; the
     // result page's player head, level name, player name and time.
     engine::Ref<engine::Image> imageTopic;
@@ -42,8 +51,16 @@ class UIPageUGCInGame : public UIPage {
     engine::Ref<engine::Text> textMapName;
     engine::Ref<engine::Text> textName;
     engine::Ref<engine::Text> textTime;
+    // The message dialog, made under the page when first shown: its panel, text and OK button.
+    engine::Ref<engine::Image> imageDialog;
+    engine::Ref<engine::Text> textDialog;
+    engine::Ref<engine::GameObject> objDialogButtonOK;
 
   private:
+    // Makes the dialog once: a mask over the pages below, the panel, its text and OK.
+    void EnsureDialog();
+    void OnClickDialogOK();
+
     // The publish-play flags; they live in RunMode.
     inline static bool& isPublishPlay = RunMode::isPublishPlay;
     inline static bool& isPublishPlaySuccess = RunMode::isPublishPlaySuccess;

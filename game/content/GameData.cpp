@@ -343,11 +343,11 @@ void GameData::SaveProgressRows() {
     SaveisUnlockVideoTip();
 }
 
-void GameData::Save() {
+bool GameData::Save() {
     SaveProgressRows();
-    SaveLocalData();
+    const bool isLocalSaved = SaveLocalData();
     engine::ProgressStore& store = Store();
-    store.Flush();
+    const bool isFlushed = store.Flush();
     if (GameSetting::IS_UGC_VERSION && isNetSaveDataLoaded) {
         EventHub::Raise(ProgressSavedEvent{store.ExportJson()});
     }
@@ -355,6 +355,7 @@ void GameData::Save() {
         curLevelDLC3 >= DLC_COMPLETE && curLevelDLC4 >= DLC_COMPLETE) {
         EventHub::Raise(AllLevelsPassedEvent{});
     }
+    return isLocalSaved && isFlushed;
 }
 
 void GameData::ChangeSkin(int targetSkin, bool isTempSkin) {
@@ -363,7 +364,7 @@ void GameData::ChangeSkin(int targetSkin, bool isTempSkin) {
     isTempPlayer = isTempSkin;
 }
 
-void GameData::SaveLocalData() {
+bool GameData::SaveLocalData() {
     // The ids go to the credential store on every edition: one that is not this edition's is
     // empty, and an empty one is removed.
     SaveunionIDRivpodWX();
@@ -392,7 +393,7 @@ void GameData::SaveLocalData() {
     SaveLocalRegisterAddiction();
     // The engine writes the settings file only at quit; a killed process would lose the login.
     engine::SettingsStore& local = Local();
-    if (local.IsDirty()) local.Save();
+    return !local.IsDirty() || local.Save();
 }
 
 void GameData::DeleteData() {

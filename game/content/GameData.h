@@ -257,14 +257,17 @@ class GameData {
     // was cleared) reads.
     static void Load();
     // Writes every stored value, rewrites the progress file once, uploads the progress when
-    // online and the server copy has arrived, and raises the all-levels-passed push flag.
-    static void Save();
+    // online and the server copy has arrived, and raises the all-levels-passed push flag. False
+    // when the progress file or the settings file could not be written (the store logs which);
+    // memory keeps every value either way.
+    static bool Save();
     // Puts on a skin; a temporary one keeps the chosen skin for Save. Saves nothing.
     static void ChangeSkin(int targetSkin, bool isTempSkin);
 
     // Channel account values into the progress store (by edition), local values into the
-    // settings store and the two secrets into the credential store. Called by Save.
-    static void SaveLocalData();
+    // settings store and the two secrets into the credential store. Called by Save. False when
+    // the settings file could not be written.
+    static bool SaveLocalData();
     // Progress reset of the settings page: story, tutorial, ending and rate values; then Save.
     static void DeleteData();
     // Resets the login, cache and daily values and empties the settings store and the stored

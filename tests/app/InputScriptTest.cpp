@@ -11,6 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
 #include "engine/io/Files.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::InputEvent;
@@ -74,6 +77,50 @@ TEST(InputScript, MouseLinesAreTheLeftButtonAndThePointerAtCanvasPositions) {
         {6, InputEvent::MouseButton(0, false, {1440.0f, 810.0f})},
     };
     EXPECT_EQ(Events(script), expected);
+}
+
+TEST(InputScript, TextLinesTypeTheRestOfTheLineBlanksAndAll) {
+    const std::string script =
+        "0 text Mia's  first level \n"
+        "1\ttext\t tabbed\r\n"
+        "2 text \xe5\x85\xb3\xe5\x8d\xa1 1\n"
+        "3 text    \n";
+    const std::vector<TimedInputEvent> expected = {
+        {0, InputEvent::Text("Mia's  first level ")},
+        {1, InputEvent::Text(" tabbed")},
+        {2, InputEvent::Text("\xe5\x85\xb3\xe5\x8d\xa1 1")},
+        {3, InputEvent::Text("   ")},
+    };
+    EXPECT_EQ(Events(script), expected);
+    for (const char* bad : {"0 text", "0 text ", "0 text\r"}) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(bad, 1920, 1080, &error)) << bad;
+        EXPECT_NE(error.find("text to type"), std::string::npos) << error;
+    }
+}
+
+// The script as a replay: a tap focuses the field, the text lines land in it, a text line
+// before the tap is dropped.
+TEST(InputScript, ReplayedTextGoesIntoTheFocusedField) {
+    twofold::test::UiTestScene s;
+    engine::GameObject* box = s.Box("Field", nullptr, {-400.0f, 0.0f}, {600.0f, 100.0f});
+    auto* field = box->AddComponent<engine::InputField>();
+    field->SetTextComponent(
+        engine::GameObject::CreateUI("Text", box)->AddComponent<engine::Text>());
+    const Vector2 size = {192.0f, 108.0f};
+    auto rec = InputScript::Parse(
+        "0 text dropped\n"
+        "2 touch 0 down -400 0\n"
+        "3 touch 0 up -400 0\n"
+        "5 text Twofold \n"
+        "6 text steps\n",
+        static_cast<int>(size.x), static_cast<int>(size.y), nullptr);
+    ASSERT_TRUE(rec);
+    s.t.Get().System<engine::InputReplayer>().Play(std::move(*rec));
+    s.t.RunFrames(8);
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(field->GetText(), "Twofold steps");
+    EXPECT_EQ(field->GetTextComponent()->GetText(), "Twofold steps");
 }
 
 TEST(InputScript, KeyNamesAreSdlNamesInLowerCase) {

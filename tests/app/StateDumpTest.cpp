@@ -16,6 +16,7 @@
 #include "game/content/WorldLevel.h"
 #include "game/core/Actor.h"
 #include "game/core/StateMachine.h"
+#include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/GameScenes.h"
@@ -26,6 +27,7 @@
 #include "game/player/Player.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
+#include "tests/support/EditorScene.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -368,6 +370,39 @@ TEST_F(StateDumpTest, TheWorldSceneShowsTheLevelOfTheMapItsChoiceAndTheBackButto
     back->SetActive(true);
     page->GetGameObject()->SetActive(false);
     EXPECT_EQ(StateDump::Make(0)["world"]["back"], false);
+}
+
+// The editor's undo records by kind with their objects (an eraser stroke counts what it erased),
+// and the level cached by a save as the game reads it back.
+TEST_F(StateDumpTest, TheEditorTellsItsUndoRecordsAndTheLevelItSaved) {
+    using UndoAction = twofold::UIPageEditorPhone::UndoAction;
+    const twofold::test::EditorScene scene = twofold::test::OpenEditorScene(t);
+    twofold::UIPageEditorPhone* page = scene.page;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(StateDump::Make(0)["editor"]["undo"], OrderedJson::array());
+    EXPECT_TRUE(StateDump::Make(0)["editor"]["saved"].is_null());
+    EXPECT_TRUE(StateDump::Make(0)["editor"]["selected"].is_null());
+
+    Actor* a = MakeActor("a", {});
+    Actor* b = MakeActor("b", {});
+    page->listAction = {UndoAction::Draw, UndoAction::Remove, UndoAction::Move, UndoAction::Remove,
+                        UndoAction::ChangeAttribute};
+    page->listActionActors = {{a, b}, {}, {a}, {}, {b}};
+    page->listActionActorsSpriteData = {{{}, {}, {}}, {{}}};
+    twofold::GameData::cacheMapData =
+        "{\"memoryCount\":4,\"topic\":7,\"spriteDatas\":[{\"spriteName\":\"w1\","
+        "\"spritePosX\":0,\"spritePosY\":0,\"layer\":-56}]}";
+    const OrderedJson editor = StateDump::Make(0)["editor"];
+    const auto record = [](const char* kind, int objects) {
+        return OrderedJson{{"kind", kind}, {"objects", objects}};
+    };
+    EXPECT_EQ(editor["undo"],
+              (OrderedJson{record("Draw", 2), record("Remove", 3), record("Move", 1),
+                           record("Remove", 1), record("ChangeAttribute", 1)}));
+    EXPECT_EQ(editor["saved"], (OrderedJson{{"objects", 1}, {"memoryCount", 4}, {"topic", 7}}));
+    // A cache the game cannot read is no saved level.
+    twofold::GameData::cacheMapData = "{\"topic\":\"seven\"}";
+    EXPECT_TRUE(StateDump::Make(0)["editor"]["saved"].is_null());
 }
 
 }  // namespace

@@ -40,6 +40,8 @@
 # device as an earlier install left it); a restart goes on in the folder as it stands.
 # -DABSENT=FILE:TEXT after the runs (the restart included), FILE of the data folder must not
 # hold TEXT (a secret that must not stay in a plain file); a missing FILE holds nothing.
+# -DSAVED_LEVEL=FILE after the runs (the restart included) writes the level the editor cached
+# in the data folder's settings file (its "cacheMapData") to FILE; fails when none is cached.
 # -DDROP_LEVEL=ID runs on a copy, in WORK, of the assets folder the game would read (the
 # nearest `assets` folder above APP, or TWOFOLD_ASSETS_DIR when set) without its level file
 # Map/ID.json (--assets-dir), as a build that lacks that level.
@@ -200,6 +202,21 @@ if(DEFINED ABSENT)
                                 "after ${run_name}")
         endif()
     endif()
+endif()
+if(DEFINED SAVED_LEVEL)
+    set(settings_file "${WORK}/data/settings.json")
+    set(saved_text "")
+    if(EXISTS "${settings_file}")
+        file(READ "${settings_file}" settings)
+        string(JSON saved_text ERROR_VARIABLE error GET "${settings}" cacheMapData)
+        if(error)
+            set(saved_text "")
+        endif()
+    endif()
+    if(saved_text STREQUAL "")
+        message(FATAL_ERROR "${run_name} cached no level in ${settings_file}")
+    endif()
+    file(WRITE "${SAVED_LEVEL}" "${saved_text}")
 endif()
 file(READ "${WORK}/${dump_name}" dump)
 if(REPEATABLE)

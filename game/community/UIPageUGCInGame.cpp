@@ -1,0 +1,64 @@
+#include "game/community/UIPageUGCInGame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/PageLayout.h"
+#include "game/ui/UIUtils.h"
+
+namespace twofold {
+
+namespace {
+constexpr engine::Vector2 DIALOG_SIZE{1000.0f, 420.0f};      // px
+constexpr engine::Vector2 DIALOG_TEXT_SIZE{900.0f, 220.0f};  // px
+constexpr engine::Vector2 DIALOG_TEXT_AT{0.0f, 60.0f};       // px
+constexpr engine::Vector2 OK_SIZE{280.0f, 90.0f};            // px
+constexpr engine::Vector2 OK_AT{0.0f, -130.0f};              // px
+constexpr int DIALOG_FONT_SIZE = 40;                         // px
+}  // namespace
+
+void UIPageUGCInGame::EnsureDialog() {
+    if (imageDialog) return;
+    // The mask takes the touches meant for the pages below while the message shows.
+    engine::GameObject* dialog = UIUtils::CreateStretched("ImageDialog", GetGameObject());
+    auto* mask = dialog->AddComponent<engine::Image>();
+    mask->SetColor(page_layout::MASK_COLOR);
+    mask->SetRaycastTarget(true);
+    engine::Image* panel = UIUtils::CreatePhonePicture("ImageDialogBG", dialog, DIALOG_SIZE, {},
+                                                       page_layout::CENTRE, "choose_tips_bg");
+    panel->SetRaycastTarget(true);
+    engine::GameObject* textObject = UIUtils::CreatePlaced("TextDialog", panel->GetGameObject(),
+                                                           DIALOG_TEXT_SIZE, DIALOG_TEXT_AT);
+    auto* text = textObject->AddComponent<engine::Text>();
+    text->SetFontSize(DIALOG_FONT_SIZE);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    engine::Button* ok = UIUtils::CreatePhoneButton("ButtonDialogOK", panel->GetGameObject(),
+                                                    OK_SIZE, OK_AT, "btn_ok");
+    // Made after the page wired its buttons: OK is wired here, once.
+    ok->OnClick().AddListener([this] { OnClickDialogOK(); });
+    imageDialog = mask;
+    textDialog = text;
+    objDialogButtonOK = ok->GetGameObject();
+}
+
+void UIPageUGCInGame::ShowDialog(const std::string& text, bool isSingleButton) {
+    (void)isSingleButton;
+    EnsureDialog();
+    Show();
+    engine::GameObject* dialog = imageDialog->GetGameObject();
+    dialog->SetActive(true);
+    dialog->SetAsLastSibling();
+    objDialogButtonOK->SetActive(true);
+    textDialog->SetText(text);
+}
+
+void UIPageUGCInGame::OnClickDialogOK() {
+    // TODO(wire): with the result board shown, OK hides only the dialog and keeps the board.
+    if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
+    Close();
+}
+
+}  // namespace twofold
