@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/content/ItemsData.h"
+#include "game/core/MathUtil.h"
 #include "game/editor/AddItemButton.h"
 #include "game/editor/MyDragBG.h"
 #include "game/editor/MyDragButton.h"
@@ -45,6 +46,10 @@ constexpr int ITEMS_PER_ROW = 5;
 constexpr int THEME_COUNT = 10;
 constexpr int THEME_COVER_COUNT = THEME_COUNT - 2;  // themes 1 and 2 are owned by everyone
 constexpr int TEXT_SIZE = 36;
+// The attribute panel's cell (a placed object's local units) and its text sizes there.
+constexpr float ATTRIBUTE_CELL = static_cast<float>(MathUtil::GIRD_LENGTH) / MathUtil::IMAGE_SCALE;
+constexpr int ATTRIBUTE_TEXT_SIZE = 10;
+constexpr int ATTRIBUTE_CAPTION_SIZE = 6;
 // The camera's zoom range, cells.
 constexpr float ZOOM_MIN = 10.0f;
 constexpr float ZOOM_MAX = 15.0f;
@@ -283,10 +288,15 @@ void BuildReadTopic(UIPageEditorPhone* page, engine::GameObject* object) {
 // The attribute panel shown on a selected object: its move handle, grow, shrink, turn, delete
 // and the id buttons.
 void BuildAttribute(UIPageEditorPhone* page, engine::GameObject* object) {
+    // The panel is shown under the selected object, so its parts are laid out in that object's
+    // local units: one cell is ATTRIBUTE_CELL of them. Each selection sizes and places the panel,
+    // the move handle and the id group again by the object's kind.
+    constexpr float C = ATTRIBUTE_CELL;
     engine::Image* panel =
-        Picture("ImageSelectAttribute", object, CENTRE, {}, {216.0f, 216.0f}, "select_frame");
+        Picture("ImageSelectAttribute", object, CENTRE, {}, {C, C}, "select_frame");
     engine::GameObject* bg = panel->GetGameObject();
-    engine::Image* move = Picture("ButtonSelectMove", bg, CENTRE, {}, {216.0f, 216.0f});
+    // The move handle: a touch target beside the object.
+    engine::Image* move = Picture("ButtonSelectMove", bg, CENTRE, {C, 0.0f}, {0.8f * C, 0.8f * C});
     move->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     move->SetRaycastTarget(true);
     move->GetGameObject()->AddComponent<MyDragButton>();
@@ -295,13 +305,18 @@ void BuildAttribute(UIPageEditorPhone* page, engine::GameObject* object) {
                                       {"ButtonSelectRotate", "select_rotate"},
                                       {"ButtonSelectDelete", "select_delete"}};
     for (int i = 0; i < 4; ++i)
-        Button(buttons[i][0], bg, CENTRE, {-165.0f + 110.0f * static_cast<float>(i), 170.0f},
-               {100.0f, 100.0f}, buttons[i][1]);
-    Button("ButtonIDDown", bg, CENTRE, {-110.0f, -170.0f}, {90.0f, 90.0f}, "soul_reduce");
-    page->textIdForSet = Label("TextIdForSet", bg, CENTRE, {0.0f, -170.0f}, {110.0f, 90.0f}, -1);
-    Button("ButtonIDUp", bg, CENTRE, {110.0f, -170.0f}, {90.0f, 90.0f}, "soul_add");
+        Button(buttons[i][0], bg, CENTRE, {(-1.5f + static_cast<float>(i)) * 0.8f * C, -0.95f * C},
+               {0.7f * C, 0.7f * C}, buttons[i][1]);
+    // The id group: the id with its two steps and the caption above them.
+    engine::GameObject* idGroup =
+        Element("GameObjectID", bg, CENTRE, {0.0f, 1.5f * C}, {3.0f * C, C});
+    Button("ButtonIDDown", idGroup, CENTRE, {-0.8f * C, 0.0f}, {0.6f * C, 0.6f * C}, "soul_reduce");
+    page->textIdForSet = Label("TextIdForSet", idGroup, CENTRE, {}, {C, 0.6f * C}, -1);
+    page->textIdForSet->SetFontSize(ATTRIBUTE_TEXT_SIZE);
+    Button("ButtonIDUp", idGroup, CENTRE, {0.8f * C, 0.0f}, {0.6f * C, 0.6f * C}, "soul_add");
     page->textIntroduceID =
-        Label("TextIntroduceID", bg, CENTRE, {0.0f, -250.0f}, {400.0f, 60.0f}, -1);
+        Label("TextIntroduceID", idGroup, CENTRE, {0.0f, 0.55f * C}, {4.0f * C, 0.4f * C}, -1);
+    page->textIntroduceID->SetFontSize(ATTRIBUTE_CAPTION_SIZE);
     page->imageSelectAttribute = panel;
 
     engine::Image* badge = Picture("ImageID", object, CENTRE, {}, {60.0f, 60.0f}, "id_badge");
