@@ -233,13 +233,22 @@ void MyAttribute::ShowAttribute() {
         if (IsCurrrentSelf()) return;
         if (MyAttribute* previous = HandleOf(page->GetCurSelectActor())) previous->ResumeLayer();
     }
-    const bool isBelt = IsBelt(actor);
-    const bool isShowAdd = isBelt;
-    const bool isShowRotate = isBelt || actor->IsExistAbility(AbilityType::LASER) ||
-                              actor->IsExistAbility(AbilityType::PRESSSWITCHBASE);
-    const bool isShowID = actor->IsExistAbility(AbilityType::PRESSSWITCHBASE) ||
-                          actor->IsExistAbility(AbilityType::SWITCH) ||
-                          actor->IsExistAbility(AbilityType::TRIGGER);
+    // The first kind the object carries decides (a laser also carries a trigger).
+    bool isShowAdd = false;
+    bool isShowRotate = false;
+    bool isShowID = false;
+    if (IsBelt(actor)) {
+        isShowAdd = true;
+        isShowRotate = true;
+    } else if (actor->IsExistAbility(AbilityType::LASER)) {
+        isShowRotate = true;
+    } else if (actor->IsExistAbility(AbilityType::PRESSSWITCHBASE)) {
+        isShowRotate = true;
+        isShowID = true;
+    } else if (actor->IsExistAbility(AbilityType::SWITCH) ||
+               actor->IsExistAbility(AbilityType::TRIGGER)) {
+        isShowID = true;
+    }
     page->ShowAttribute(actor, isShowAdd, isShowRotate, isShowID);
     page->ClearAllSelectAttribute();
     SetToTopLayer();
