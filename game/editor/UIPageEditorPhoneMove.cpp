@@ -55,8 +55,8 @@ Vector2 PointerPos() {
     return engine::Input::MousePosition();
 }
 
-// The object's cell in its layer container: its own place plus its parent's, so that it reads
-// the same while the object hangs under the move handle.
+// The object's cell in its layer container: its own place (at its holder's scale) plus its
+// holder's, so that it reads the same while the object hangs under the move handle.
 struct Cell {
     int x = 0;
     int y = 0;
@@ -65,8 +65,10 @@ Cell PositionCell(Actor* actor) {
     engine::RectTransform* rect = actor->GetRectTransform();
     Vector2 pos = UIUtils::GetPosition(rect);
     const engine::GameObject* parent = actor->GetGameObject()->GetParent();
-    if (parent && parent->GetRectTransform())
-        pos = pos + UIUtils::GetPosition(parent->GetRectTransform());
+    if (const engine::RectTransform* holder = parent ? parent->GetRectTransform() : nullptr) {
+        const engine::Vector3 scale = holder->GetLocalScale();
+        pos = UIUtils::GetPosition(holder) + Vector2{pos.x * scale.x, pos.y * scale.y};
+    }
     const engine::Vector3 cell = MathUtil::GetGirdByUIPos(pos);
     return {engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y)};
 }
@@ -148,15 +150,16 @@ void UIPageEditorPhone::OnSelectRealseMove() {
 
     const engine::Vector3 from = MathUtil::GetGirdByUIPos(posSelectImage);
     const engine::Vector3 to = MathUtil::GetGirdByUIPos(UIUtils::GetPosition(handle));
-    if (engine::Mathf::TruncToInt(from.x) == engine::Mathf::TruncToInt(to.x) &&
-        engine::Mathf::TruncToInt(from.y) == engine::Mathf::TruncToInt(to.y)) {
-        DebugHelper::Log("*******原地移动,当前移动被判定无效*******************");
-        if (!IsCurGirdExistImage(true)) RemoveEditorScene(UndoAction::Move);
-    }
+    const bool isOwnCell = engine::Mathf::TruncToInt(from.x) == engine::Mathf::TruncToInt(to.x) &&
+                           engine::Mathf::TruncToInt(from.y) == engine::Mathf::TruncToInt(to.y);
+    if (isOwnCell) DebugHelper::Log("*******原地移动,当前移动被判定无效*******************");
 
     engine::Transform* container = UIUtils::GetParent(handle);
     UIUtils::SetParent(selected->GetTransform(), container, true);
     UIUtils::SetParent(handle, panel, true);
+    // The landing test reads the object's place in its container, so it runs once the object
+    // stands there again: under the scaled handle its own offset would be read at the wrong size.
+    if (isOwnCell && !IsCurGirdExistImage(true)) RemoveEditorScene(UndoAction::Move);
 
     // Snapping moves the panel onto the grid with the object hanging under it, so that the
     // object keeps its offset from the panel. `target` maps the panel's place in the container to

@@ -28,7 +28,8 @@ namespace twofold {
 namespace {
 
 // The gun's place in its layer container. While the editor's selection move carries it, the gun
-// hangs under the move handle (no numbered layer container), which stands in the container.
+// hangs under the move handle (no numbered layer container), which stands in the container at
+// its own scale.
 engine::Vector2 PlaceInLayer(Actor* gun) {
     const engine::RectTransform* rect = gun->GetRectTransform();
     if (!rect) return MathUtil::GetScreenPosByGirdPos(0, 0).XY();
@@ -36,10 +37,10 @@ engine::Vector2 PlaceInLayer(Actor* gun) {
     if (RunMode::isRealseSelectMove) return pos;
     const engine::GameObject* parent = gun->GetGameObject()->GetParent();
     int32_t number = 0;
-    if (parent && parent->GetRectTransform() &&
-        !engine::NumberFormat::ParseInt(parent->GetName(), number))
-        pos = pos + parent->GetRectTransform()->GetAnchoredPosition();
-    return pos;
+    const engine::RectTransform* handle = parent ? parent->GetRectTransform() : nullptr;
+    if (!handle || engine::NumberFormat::ParseInt(parent->GetName(), number)) return pos;
+    const engine::Vector3 scale = handle->GetLocalScale();
+    return handle->GetAnchoredPosition() + engine::Vector2{pos.x * scale.x, pos.y * scale.y};
 }
 
 // The bubble tutorial's box stands in this cell.

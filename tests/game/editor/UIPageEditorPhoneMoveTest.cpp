@@ -18,6 +18,7 @@
 #include "game/core/ActorManager.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
+#include "game/editor/MyDragButton.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/objects/Bubble.h"
@@ -362,19 +363,20 @@ TEST_F(EditorSelectionMove, ALiftSwapsItsSideAndLooks) {
 
 struct MoveCase {
     const char* what;
-    Vector2 delta;  // canvas px
-    bool isBlocked;
+    Vector2 delta;   // canvas px
+    int blockerCol;  // 0: none
     GridCell landing;
     size_t records;
 };
 
 TEST_F(EditorSelectionMove, AMoveLandsOnACellCentreOrGoesBack) {
     const MoveCase cases[] = {
-        {"to a free cell", {2 * CELL + 30.0f, CELL - 20.0f}, false, {12, ROW + 1}, 1},
-        {"within its own cell", {30.0f, -20.0f}, false, {10, ROW}, 0},
-        {"onto a taken cell", {3 * CELL, 0.0f}, true, {10, ROW}, 0},
-        {"below the lowest row", {0.0f, -6 * CELL}, false, {10, ROW}, 0},
-        {"past the right edge", {41 * CELL, 0.0f}, false, {10, ROW}, 0},
+        {"to a free cell", {2 * CELL + 30.0f, CELL - 20.0f}, 0, {12, ROW + 1}, 1},
+        {"within its own cell", {30.0f, -20.0f}, 0, {10, ROW}, 0},
+        {"within its own cell beside a taken one", {30.0f, -20.0f}, 11, {10, ROW}, 0},
+        {"onto a taken cell", {3 * CELL, 0.0f}, 13, {10, ROW}, 0},
+        {"below the lowest row", {0.0f, -6 * CELL}, 0, {10, ROW}, 0},
+        {"past the right edge", {41 * CELL, 0.0f}, 0, {10, ROW}, 0},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -384,7 +386,7 @@ TEST_F(EditorSelectionMove, AMoveLandsOnACellCentreOrGoesBack) {
         logs.clear();
         Actor* tile = Ground(10, ROW);
         ASSERT_NE(tile, nullptr);
-        if (c.isBlocked) Ground(13, ROW);
+        if (c.blockerCol) Ground(c.blockerCol, ROW);
         engine::GameObject* container = tile->GetGameObject()->GetParent();
         // An earlier record stays as it is.
         page->SaveEditorScene({engine::Ref<Actor>(tile)}, UndoAction::Draw);
@@ -471,18 +473,21 @@ TEST_F(EditorSelectionMove, AGunCarriedByTheMoveShootsFromItsCell) {
     Actor* gun = Build("gun_01", 10, ROW, -57);
     auto* ability = gun->GetAbility<BubbleGun>(AbilityType::BUBBLEGUN);
     ASSERT_NE(ability, nullptr);
-    // As the move hangs it: under a handle that stands in the gun's container.
-    engine::GameObject* handle = engine::GameObject::CreateUI("ButtonSelectMove");
-    handle->SetParent(gun->GetGameObject()->GetParent(), false);
-    handle->GetRectTransform()->SetAnchoredPosition({X(10), Y(ROW)});
-    gun->GetGameObject()->SetParent(handle, true);
-    RunMode::isRealseSelectMove = false;
+    // Held by the move handle, two cells to the right of where it was picked up.
+    page->ShowAttribute(gun, false, false, false);
+    engine::Input::InjectMouseMove({900.0f, 500.0f});
+    t.RunFrames(1);
+    page->OnTouchDownSelectMove();
+    ASSERT_NE(gun->GetGameObject()->GetParent(), nullptr);
+    ASSERT_EQ(gun->GetGameObject()->GetParent(), page->buttonSelectMove->GetGameObject());
+    UIUtils::SetPosition(page->buttonSelectMove->GetGameObject()->GetRectTransform(),
+                         page->posSelectImage + Vector2{2 * CELL, 0.0f});
     ability->ShootOneBubble();
-    RunMode::isRealseSelectMove = true;
+    page->OnSelectRealseMove();
     ASSERT_EQ(ability->GetBubbles().size(), 1u);
     Actor* bubble = ability->GetBubbles().front().Get();
-    EXPECT_EQ(CellAt(PosOf(bubble)), (GridCell{10, ROW}));
-    EXPECT_NEAR(PosOf(bubble).x, X(10), 0.01f);
+    EXPECT_EQ(CellAt(PosOf(bubble)), (GridCell{12, ROW}));
+    EXPECT_NEAR(PosOf(bubble).x, X(12), 0.01f);
 }
 
 }  // namespace
