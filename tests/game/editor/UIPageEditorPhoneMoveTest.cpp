@@ -333,12 +333,15 @@ TEST_F(EditorSelectionMove, ALaserTurnsAQuarterAtATimeWithItsBadgeUpright) {
     Actor* laser = Build("laser_01", 12, ROW, -57);
     engine::GameObject* badge = engine::GameObject::CreateUI("ImageIDBG");
     badge->SetParent(laser->GetGameObject(), false);
+    page->ShowAttribute(laser, false, true, true);
+    engine::Transform* panel = page->imageSelectAttribute->GetTransform();
     const float expected[] = {90.0f, 180.0f, 270.0f, 0.0f};
     for (float angle : expected) {
         page->Rotate(laser, false);
         EXPECT_FLOAT_EQ(laser->GetAngle(), angle);
         EXPECT_FLOAT_EQ(Turn(UIUtils::GetAngle(laser->GetRectTransform())), angle);
         EXPECT_FLOAT_EQ(Turn(UIUtils::GetAngle(badge->GetTransform())), 0.0f);
+        EXPECT_FLOAT_EQ(Turn(UIUtils::GetAngle(panel)), 0.0f);
     }
     EXPECT_EQ(Records(), 4u);
     page->Rotate(laser, true);
@@ -349,13 +352,17 @@ TEST_F(EditorSelectionMove, ALaserTurnsAQuarterAtATimeWithItsBadgeUpright) {
 
 TEST_F(EditorSelectionMove, ALiftSwapsItsSideAndLooks) {
     Actor* lift = Build("lifts_platform", 10, ROW, -59, "1");
+    page->ShowAttribute(lift, true, true, false);
+    engine::RectTransform* panel = page->imageSelectAttribute->GetGameObject()->GetRectTransform();
     page->Rotate(lift, false);
     EXPECT_TRUE(lift->IsExistAbility(AbilityType::ELEVATORRIGHT));
     EXPECT_EQ(SpriteOf(lift), "lifts_platform_l");
     EXPECT_EQ(lift->GetGameObject()->GetName(), "lifts_platform_l");
+    EXPECT_EQ(UIUtils::GetPosition(panel), (Vector2{13.5f, -6.75f}));
     page->Rotate(lift, false);
     EXPECT_FALSE(lift->IsExistAbility(AbilityType::ELEVATORRIGHT));
     EXPECT_EQ(SpriteOf(lift), "lifts_platform");
+    EXPECT_EQ(UIUtils::GetPosition(panel), (Vector2{-13.5f, -6.75f}));
     EXPECT_EQ(Records(), 2u);
 }
 
@@ -429,6 +436,18 @@ TEST_F(EditorSelectionMove, AMovedGroundTileCarriesItsDecorationsAndReturnsThemT
                 0.01f);
     EXPECT_GE(PosOf(plant).x - plant->GetRectTansformWidth() * 0.5f, X(8) - CELL * 0.5f - 0.01f);
     EXPECT_LE(PosOf(plant).x + plant->GetRectTansformWidth() * 0.5f, X(8) + CELL * 0.5f + 0.01f);
+}
+
+TEST_F(EditorSelectionMove, ATwoByTwoBlockLandsOnTheCornerOfItsFourCells) {
+    // A block read from its cell stands on that cell's top-right corner.
+    Actor* tv = Build("tv_off_01", 10, ROW, -56);
+    ASSERT_TRUE(tv->IsExistAbility(AbilityType::TV));
+    const Vector2 corner{X(10) + CELL * 0.5f, Y(ROW) + CELL * 0.5f};
+    ASSERT_EQ(PosOf(tv), corner);
+    Drag(tv, {2 * CELL + 40.0f, CELL - 30.0f});
+    EXPECT_NEAR(PosOf(tv).x, corner.x + 2 * CELL, 0.01f);
+    EXPECT_NEAR(PosOf(tv).y, corner.y + CELL, 0.01f);
+    EXPECT_EQ(Records(), 1u);
 }
 
 TEST_F(EditorSelectionMove, AReleaseWithoutATouchDownChangesNothing) {
