@@ -89,8 +89,8 @@ void UIPageEditorPhone::Undo() {
             break;
         }
         case UndoAction::ChangeAttribute:
-            // TODO(wire): the expansion or rotation is reversed by one step with the saved config
-            // written back; for now only the record's angle and config leave the history.
+            // Until then the record only leaves the history, its angle and config with it.
+            // TODO(wire): one step of the same expansion or rotation back, the saved config kept.
             if (!listActionActorsAngle.empty()) listActionActorsAngle.pop_back();
             if (!listActionActorsConfig.empty()) listActionActorsConfig.pop_back();
             break;
@@ -98,8 +98,7 @@ void UIPageEditorPhone::Undo() {
             // TODO(wire): the stroke's drawn objects are deleted, their triggers turned off.
             break;
         case UndoAction::Remove:
-            // TODO(wire): the erased objects are built again from their level records and put back
-            // into the older records.
+            // TODO(wire): the erased objects rebuilt from their records, older records renamed.
             if (!listActionActorsSpriteData.empty()) listActionActorsSpriteData.pop_back();
             break;
     }
