@@ -89,8 +89,8 @@ void UIPageEditorPhone::Undo() {
             break;
         }
         case UndoAction::ChangeAttribute:
-            // Until then the record only leaves the history, its angle and config with it.
             // TODO(wire): one step of the same expansion or rotation back, the saved config kept.
+            // Until then the record only leaves the history, its angle and config with it.
             if (!listActionActorsAngle.empty()) listActionActorsAngle.pop_back();
             if (!listActionActorsConfig.empty()) listActionActorsConfig.pop_back();
             break;
