@@ -1,58 +1,660 @@
 // Where level objects may go in the phone editor, and the pen's draw and erase strokes.
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/content/GameSetting.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/DebugHelper.h"
+#include "game/core/LevelView.h"
+#include "game/core/MathUtil.h"
+#include "game/editor/MyDragButton.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
-
-#include "engine/ui/Image.h"
-#include "game/core/Actor.h"
+#include "game/objects/Append.h"
+#include "game/objects/Conveyor.h"
+#include "game/objects/Elevator.h"
+#include "game/objects/Group.h"
+#include "game/player/CameraConreoller.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIUtils.h"
 
 namespace twofold {
 
+namespace {
+
+using engine::Vector2;
 using UnnomalType = UIPageEditorPhone::UnnomalType;
 
-UnnomalType UIPageEditorPhone::GetDrawUnnomalType(std::string_view) {
+constexpr float CELL = static_cast<float>(MathUtil::GIRD_LENGTH);  // px
+constexpr float HALF_CELL = CELL * 0.5f;                           // px
+// The editor's placing window of whole cells, for every kind.
+constexpr float PLACE_X_MIN = 1.0f;
+constexpr float PLACE_X_MAX = 49.0f;
+constexpr float PLACE_Y_MIN = 4.0f;
+constexpr float PLACE_Y_MAX = 18.0f;
+// A new portal or TV is made at the centre of the pen cell and shifts itself a whole cell up and
+// right; half a cell back brings its centre to the corner its four cells share.
+constexpr Vector2 BLOCK_SHIFT{-HALF_CELL, -HALF_CELL};
+// The eagle's and the portal's erase boxes: their lower-left corner from the anchored position.
+constexpr Vector2 EAGLE_BOX_OFFSET{3.0f * CELL, 1.5f * CELL};
+constexpr Vector2 DOOR_BOX_OFFSET{CELL, CELL};
+// A lift drawn by the pen settles one px above the cell it snapped to.
+constexpr Vector2 LIFT_SETTLE{0.0f, 1.0f};
+
+bool Has(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+int Whole(float value) {
+    return static_cast<int>(std::trunc(value));
+}
+
+bool Shown(const engine::Image* image) {
+    return image && image->IsActiveAndEnabled();
+}
+
+std::string ObjectName(const engine::Image* image) {
+    const engine::GameObject* object = image ? image->GetGameObject() : nullptr;
+    return object ? object->GetName() : std::string();
+}
+
+Vector2 Anchored(Actor* actor) {
+    return UIUtils::GetPosition(actor->GetRectTransform());
+}
+
+// The lower-left cell of a multi-cell object, from its anchored position.
+engine::Vector3 BaseCell(Actor* actor) {
+    return MathUtil::GetGirdByUIPos(Anchored(actor) -
+                                    Vector2{HALF_CELL * MathUtil::GetScreenRatio(), HALF_CELL});
+}
+
+bool InBox(int x, int y, int x0, int x1, int y0, int y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+// The cells an existing object of that list covers, around its base cell g.
+bool CoversCell(AbilityType list, Actor* actor, int x, int y) {
+    const engine::Vector3 base = BaseCell(actor);
+    const int gx = Whole(base.x);
+    const int gy = Whole(base.y);
+    switch (list) {
+        case AbilityType::PORTAL:
+        case AbilityType::TV:
+            return InBox(x, y, gx, gx + 1, gy, gy + 1);
+        case AbilityType::EAGLE:
+            return InBox(x, y, gx - 3, gx + 3, gy - 1, gy + 2);
+        case AbilityType::ELEVATOR: {
+            const auto* elevator = actor->GetAbility<Elevator>(AbilityType::ELEVATOR);
+            const int n = elevator ? elevator->GetMiddleGridCount() : 0;
+            return InBox(x, y, gx, gx + 1, gy - n - 1, gy);
+        }
+        case AbilityType::CONVEYOR: {
+            const auto* conveyor = actor->GetAbility<Conveyor>(AbilityType::CONVEYOR);
+            const int n = conveyor ? conveyor->GetmiddleCount() : 0;
+            if (actor->IsExistAbility(AbilityType::CONVEYORLEFT))
+                return InBox(x, y, gx - n - 2, gx, gy, gy);
+            return InBox(x, y, gx, gx + n + 2, gy, gy);
+        }
+        default:
+            return false;
+    }
+}
+
+// The live actors of a registry list other than `except`, taken before any caller changes it.
+std::vector<Actor*> LiveExcept(AbilityType type, const Actor* except) {
+    std::vector<Actor*> actors;
+    for (const engine::Ref<Actor>& entry : ActorManager::GetInstance()->GetAbilityActors(type))
+        if (ActorManager::IsLive(entry) && entry.Get() != except) actors.push_back(entry.Get());
+    return actors;
+}
+
+void LogBlocked(std::string_view what, int x, int y) {
+    DebugHelper::Log(std::string(what) + std::to_string(x) + "," + std::to_string(y));
+}
+
+// Objects the plain-cell scan passes over: scenery, decorations and pieces that never block.
+bool IsSeeThrough(Actor* actor) {
+    for (const AbilityType type :
+         {AbilityType::PLANT, AbilityType::PLANTSTONE, AbilityType::RandomThing,
+          AbilityType::PRESSSWITCH, AbilityType::BROKENTHING, AbilityType::LIGHTSIDE}) {
+        if (actor->IsExistAbility(type)) return true;
+    }
+    const std::string name = actor->GetGameObject()->GetName();
+    return Has(name, "laser_ud_light") || Has(name, "greenPath");
+}
+
+// Objects the eraser leaves alone.
+bool IsUnerasable(Actor* actor, const engine::Image* image) {
+    for (const AbilityType type :
+         {AbilityType::BIGGROUND, AbilityType::BACKGROUND, AbilityType::BROKENTHING,
+          AbilityType::BACKGROUNDAPPEND, AbilityType::BUBBLE, AbilityType::LASERIMAGE,
+          AbilityType::PRESSSWITCH}) {
+        if (actor->IsExistAbility(type)) return true;
+    }
+    const std::string name = ObjectName(image);
+    return Has(name, "water_") || Has(name, "w3_") || Has(name, "w4_");
+}
+
+Actor* ActorOf(engine::Image* image) {
+    engine::GameObject* object = image ? image->GetGameObject() : nullptr;
+    return object ? object->GetComponent<Actor>() : nullptr;
+}
+
+// The main object of an expanded object's piece; the actor itself otherwise.
+Actor* MainOf(Actor* actor) {
+    if (!actor->IsExistAbility(AbilityType::APPEND)) return actor;
+    const auto* append = actor->GetAbility<Append>(AbilityType::APPEND);
+    return append ? append->GetMainActor() : nullptr;
+}
+
+UIPageEditorPhone* PhonePage() {
+    UIRoot* root = UIRoot::GetInstance();
+    return root ? root->GetUiPageEditorPhone() : nullptr;
+}
+
+engine::RectTransform* RectOf(const engine::Component* component) {
+    return component && component->GetGameObject() ? component->GetGameObject()->GetRectTransform()
+                                                   : nullptr;
+}
+
+}  // namespace
+
+// ---- kinds and bounds ----
+
+UnnomalType UIPageEditorPhone::GetDrawUnnomalType(std::string_view spriteName) {
+    if (Has(spriteName, "space_cracks_") || Has(spriteName, "tv_off")) return UnnomalType::TV;
+    if (Has(spriteName, "lifts_platform")) return UnnomalType::LIFT;
+    if (Has(spriteName, "eg_")) return UnnomalType::EAGLE;
+    if (Has(spriteName, "conveyor_a_")) return UnnomalType::CONVERYOR;
     return UnnomalType::None;
 }
-UIPageEditorPhone::MoveKind UIPageEditorPhone::GetMoveUnnomalType(Actor*) {
-    return {};
+
+UIPageEditorPhone::MoveKind UIPageEditorPhone::GetMoveUnnomalType(Actor* actor) {
+    MoveKind kind;
+    if (!actor || actor->IsNullActor()) return kind;
+    if (actor->IsExistAbility(AbilityType::PORTAL)) {
+        kind.type = UnnomalType::DOOR;
+    } else if (actor->IsExistAbility(AbilityType::TV)) {
+        kind.type = UnnomalType::TV;
+    } else if (actor->IsExistAbility(AbilityType::ELEVATOR)) {
+        kind.type = UnnomalType::LIFT;
+        if (const auto* elevator = actor->GetAbility<Elevator>(AbilityType::ELEVATOR))
+            kind.middleCount = elevator->GetMiddleGridCount();
+    } else if (actor->IsExistAbility(AbilityType::EAGLE)) {
+        kind.type = UnnomalType::EAGLE;
+    } else if (actor->IsExistAbility(AbilityType::CONVEYOR)) {
+        kind.type = UnnomalType::CONVERYOR;
+        if (const auto* conveyor = actor->GetAbility<Conveyor>(AbilityType::CONVEYOR))
+            kind.middleCount = conveyor->GetmiddleCount();
+        kind.isLeft = actor->IsExistAbility(AbilityType::CONVEYORLEFT);
+    }
+    return kind;
 }
-engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(float, float, UnnomalType, Actor*) const {
-    return nullptr;
+
+bool UIPageEditorPhone::IsActorOutRangeOnDrawOrMove(float girdPos_x, float girdPos_y,
+                                                    UnnomalType drawUnnomal, bool isDraw,
+                                                    bool isRelise, int32_t appendCont) const {
+    float x = girdPos_x;
+    float y = girdPos_y;
+    if (isDraw) {
+        const Vector2 c = GetCurGirdPos();
+        x = c.x;
+        y = c.y;
+    } else {
+        // A moved object stands on whole cells.
+        x = std::trunc(x);
+        y = std::trunc(y);
+    }
+    const float n = static_cast<float>(appendCont);
+    float xMin = PLACE_X_MIN;
+    float xMax = PLACE_X_MAX;
+    float yMin = PLACE_Y_MIN;
+    float yMax = PLACE_Y_MAX;
+    switch (drawUnnomal) {
+        case UnnomalType::None:
+            break;
+        case UnnomalType::TV:
+            xMin = isDraw ? 1.0f : 2.0f;
+            xMax = 48.0f;
+            yMin = isDraw ? 4.0f : 5.0f;
+            yMax = 16.0f;
+            break;
+        case UnnomalType::DOOR:
+            xMin = isDraw ? 1.0f : 2.0f;
+            xMax = 48.0f;
+            yMin = isDraw ? 4.0f : 5.0f;
+            break;
+        case UnnomalType::CONVERYOR:
+            if (isRelise) {
+                xMin = n + 3.0f;
+            } else {
+                xMax = 47.0f - n;
+            }
+            break;
+        case UnnomalType::LIFT:
+            xMax = 48.0f;
+            yMin = n + 5.0f;
+            break;
+        case UnnomalType::EAGLE:
+            xMin = 3.0f;
+            xMax = 47.0f;
+            yMin = 6.0f;
+            break;
+        default:
+            return false;
+    }
+    return x < xMin || x > xMax || y < yMin || y > yMax;
 }
-bool UIPageEditorPhone::IsCurGirdExistImage(bool) const {
-    return false;
+
+bool UIPageEditorPhone::IsDown4Gird(UnnomalType drawUnnomal) const {
+    float lowest = PLACE_Y_MIN;
+    if (drawUnnomal == UnnomalType::LIFT) lowest = 5.0f;
+    if (drawUnnomal == UnnomalType::EAGLE) lowest = 6.0f;
+    return GetCurGirdPos().y < lowest;
 }
-bool UIPageEditorPhone::IsActorOutRangeOnDrawOrMove(float, float, UnnomalType, bool, bool,
-                                                    int32_t) const {
-    return false;
+
+// ---- occupancy ----
+
+engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(float targetGirdPos_x,
+                                                        float targetGirdPos_y,
+                                                        UnnomalType unnomalType,
+                                                        Actor* beMoveActor) const {
+    const float x = targetGirdPos_x;
+    const float y = targetGirdPos_y;
+    const int X = Whole(x);
+    const int Y = Whole(y);
+    Actor* const b = beMoveActor;
+    ActorManager* manager = ActorManager::GetInstance();
+    manager->RemoveNullActors();
+
+    // Plain cells: whatever stands on the cell itself.
+    if (ActorManager::ActorList* all = manager->GetAllActors()) {
+        for (const engine::Ref<Actor>& entry : *all) {
+            Actor* actor = entry.Get();
+            if (!actor || actor->IsNullActor()) continue;
+            if (actor->IsExistAbility(AbilityType::BACKGROUND) ||
+                actor->IsExistAbility(AbilityType::BACKGROUNDAPPEND))
+                continue;
+            engine::Image* image = actor->GetImage();
+            const engine::Vector3 cell = MathUtil::GetGirdByImage(image);
+            if (Whole(cell.x) != X || Whole(cell.y) != Y) continue;
+            if (!actor->GetGameObject()->ActiveInHierarchy() || IsSeeThrough(actor)) continue;
+            if (!b) return image;
+            if (actor != b && !ActorManager::isParentWithExpandActor(b, actor)) return image;
+        }
+    }
+
+    // A portal blocks hidden or not; while the palette holds the portal, only its own cell.
+    if (!Has(imageSelectSpriteName, "space_cracks_")) {
+        for (Actor* portal : LiveExcept(AbilityType::PORTAL, b))
+            if (CoversCell(AbilityType::PORTAL, portal, X, Y)) return portal->GetImage();
+    }
+
+    // A hidden TV block is only the last answer.
+    engine::Image* fallback = nullptr;
+    for (Actor* tv : LiveExcept(AbilityType::TV, b)) {
+        if (!CoversCell(AbilityType::TV, tv, X, Y)) continue;
+        engine::Image* image = tv->GetImage();
+        fallback = image;
+        if (Shown(image)) {
+            const engine::Vector3 g = BaseCell(tv);
+            LogBlocked("*********************被电视阻挡,阻挡物位置: ", Whole(g.x), Whole(g.y));
+            return image;
+        }
+    }
+    for (Actor* eagle : LiveExcept(AbilityType::EAGLE, b)) {
+        if (!CoversCell(AbilityType::EAGLE, eagle, X, Y)) continue;
+        fallback = nullptr;
+        if (Shown(eagle->GetImage())) return eagle->GetImage();
+    }
+    for (Actor* lift : LiveExcept(AbilityType::ELEVATOR, b)) {
+        if (!CoversCell(AbilityType::ELEVATOR, lift, X, Y)) continue;
+        fallback = nullptr;
+        if (Shown(lift->GetImage())) {
+            const engine::Vector3 g = BaseCell(lift);
+            LogBlocked("*********************被升降梯阻挡,阻挡物位置: ", Whole(g.x), Whole(g.y));
+            return lift->GetImage();
+        }
+    }
+    for (Actor* belt : LiveExcept(AbilityType::CONVEYOR, b)) {
+        if (!CoversCell(AbilityType::CONVEYOR, belt, X, Y)) continue;
+        fallback = nullptr;
+        if (Shown(belt->GetImage())) {
+            if (belt->IsExistAbility(AbilityType::CONVEYORLEFT))
+                LogBlocked(
+                    "*********************被传送带阻挡,阻挡物位置: ", Whole(BaseCell(belt).x), Y);
+            return belt->GetImage();
+        }
+    }
+
+    // The rest of the kind's footprint, each cell asked as a one-cell object.
+    const auto probe = [&](float cx, float cy) {
+        return GetRemoveUnnormalGird(cx, cy, UnnomalType::None, b);
+    };
+    switch (unnomalType) {
+        case UnnomalType::TV:
+        case UnnomalType::DOOR:
+            if (engine::Image* i = probe(x + 1.0f, y)) return i;
+            if (engine::Image* i = probe(x + 1.0f, y + 1.0f)) return i;
+            if (engine::Image* i = probe(x, y + 1.0f)) return i;
+            break;
+        case UnnomalType::CONVERYOR: {
+            int m = 0;
+            float d = 1.0f;
+            if (b) {
+                if (const auto* conveyor = b->GetAbility<Conveyor>(AbilityType::CONVEYOR))
+                    m = conveyor->GetmiddleCount();
+                if (b->IsExistAbility(AbilityType::CONVEYORLEFT)) d = -1.0f;
+            }
+            for (int j = 0; j <= m + 2; ++j)
+                if (engine::Image* i = probe(x + static_cast<float>(j) * d, y)) return i;
+            break;
+        }
+        case UnnomalType::LIFT: {
+            float x0 = x;
+            float y0 = y;
+            float e = 1.0f;
+            int r = 2;
+            if (b) {
+                const auto* elevator = b->GetAbility<Elevator>(AbilityType::ELEVATOR);
+                r = (elevator ? elevator->GetMiddleGridCount() : 0) + 2;
+                const Vector2 p = Anchored(b);
+                const float half = HALF_CELL * MathUtil::GetScreenRatio();
+                const bool isRight = b->IsExistAbility(AbilityType::ELEVATORRIGHT);
+                const engine::Vector3 column =
+                    MathUtil::GetGirdByUIPos({isRight ? p.x + half : p.x - half, p.y});
+                x0 = column.x;
+                y0 = column.y;
+                e = isRight ? -1.0f : 1.0f;
+            }
+            for (int i = 0; i < r; ++i) {
+                const float row = y0 - static_cast<float>(i);
+                if (engine::Image* hit = probe(x0 + e, row)) return hit;
+                if (engine::Image* hit = probe(x0, row)) return hit;
+            }
+            break;
+        }
+        case UnnomalType::EAGLE:
+            for (int k = -3; k <= 3; ++k)
+                for (int l = -2; l <= 1; ++l)
+                    if (engine::Image* i =
+                            probe(x + static_cast<float>(k), y + static_cast<float>(l)))
+                        return i;
+            break;
+        default:
+            break;
+    }
+    return fallback;
 }
-bool UIPageEditorPhone::IsDown4Gird(UnnomalType) const {
-    return false;
+
+bool UIPageEditorPhone::IsCurGirdExistImage(bool isMove) const {
+    engine::Image* q = nullptr;
+    if (!isMove) {
+        const Vector2 c = GetCurGirdPos();
+        const UnnomalType kind = GetDrawUnnomalType(imageSelectSpriteName);
+        if (IsActorOutRangeOnDrawOrMove(c.x, c.y, kind, true, false, 0)) return true;
+        q = GetRemoveUnnormalGird(c.x, c.y, kind, nullptr);
+    } else {
+        Actor* m = selcetActorInScene.Get();
+        if (!m || m->IsNullActor()) return false;
+        const engine::Transform* transform = m->GetTransform();
+        engine::Vector3 local = transform->GetLocalPosition();
+        if (const engine::Transform* parent = transform->GetParent())
+            local = local + parent->GetLocalPosition();
+        const engine::Vector3 p = MathUtil::GetGirdByUIPos({local.x, local.y});
+        const MoveKind kind = GetMoveUnnomalType(m);
+        if (IsActorOutRangeOnDrawOrMove(p.x, p.y, kind.type, false, kind.isLeft,
+                                        kind.middleCount)) {
+            if (kind.type == UnnomalType::DOOR) DebugHelper::Log("***********************超边界");
+            return true;
+        }
+        if (kind.type == UnnomalType::DOOR || kind.type == UnnomalType::TV) {
+            q = GetRemoveUnnormalGird(p.x - 1.0f, p.y - 1.0f, kind.type, m);
+            if (kind.type == UnnomalType::DOOR && Shown(q)) {
+                DebugHelper::Log("***********************移动被阻挡");
+                return true;
+            }
+        } else {
+            q = GetRemoveUnnormalGird(p.x, p.y, kind.type, m);
+        }
+    }
+    return Shown(q);
 }
+
+// ---- erase boxes ----
+
 engine::Image* UIPageEditorPhone::GetRemoveEagleGird() const {
-    return nullptr;
+    const Vector2 c = GetCurGirdPos();
+    const int X = Whole(c.x);
+    const int Y = Whole(c.y);
+    const Vector2 offset{EAGLE_BOX_OFFSET.x * MathUtil::GetScreenRatio(), EAGLE_BOX_OFFSET.y};
+    engine::Image* result = nullptr;
+    for (Actor* eagle : LiveExcept(AbilityType::EAGLE, nullptr)) {
+        const engine::Vector3 g = MathUtil::GetGirdByUIPos(Anchored(eagle) - offset);
+        const int gx = Whole(g.x);
+        const int gy = Whole(g.y);
+        if (!(gx < X && X <= gx + 5 && gy <= Y && Y <= gy + 3)) continue;
+        result = eagle->GetImage();
+        if (Shown(result)) break;
+    }
+    return result;
 }
+
 engine::Image* UIPageEditorPhone::GetRemoveDoorGird() const {
-    return nullptr;
+    const Vector2 c = GetCurGirdPos();
+    const int X = Whole(c.x);
+    const int Y = Whole(c.y);
+    const Vector2 offset{DOOR_BOX_OFFSET.x * MathUtil::GetScreenRatio(), DOOR_BOX_OFFSET.y};
+    engine::Image* result = nullptr;
+    for (Actor* portal : LiveExcept(AbilityType::PORTAL, nullptr)) {
+        const engine::Vector3 g = MathUtil::GetGirdByUIPos(Anchored(portal) - offset);
+        const int gx = Whole(g.x);
+        const int gy = Whole(g.y);
+        if (!InBox(X, Y, gx, gx + 1, gy, gy + 1)) continue;
+        result = portal->GetImage();
+        if (Shown(result)) break;
+    }
+    return result;
 }
-void UIPageEditorPhone::OnTouchDownDraw() {}
-void UIPageEditorPhone::OnDragDraw() {}
-void UIPageEditorPhone::OnDragDrawEnd() {}
-void UIPageEditorPhone::Draw() {}
-void UIPageEditorPhone::Remove() {}
+
+// ---- strokes ----
+
+void UIPageEditorPhone::OnTouchDownDraw() {
+    engine::RectTransform* handle = RectOf(buttonDraw.Get());
+    engine::RectTransform* pen = RectOf(imagePen.Get());
+    if (handle) {
+        UIUtils::SetParent(handle, GetTransform(), true);
+        if (pen) UIUtils::SetParent(pen, handle, true);
+        UIUtils::SetSiblingIndex(handle, 1);
+        offsetInput = UIUtils::GetPosition(handle) - GetInputPosToUIPos();
+    }
+    if (isSelectRemove)
+        CleaListRemovector();
+    else
+        CleaListDrawActor();
+    isRealseDrawMove = false;
+}
+
+void UIPageEditorPhone::OnDragDraw() {
+    if (isRealseDrawMove) return;
+    engine::RectTransform* handle = RectOf(buttonDraw.Get());
+    if (!handle) return;
+    const Vector2 prev = UIUtils::GetPosition(handle);
+    UIUtils::SetPosition(handle, GetInputPosToUIPos() + offsetInput);
+    // The pen marks no cell outside the editor's window of cells.
+    const Vector2 c = GetCurGirdPos();
+    if (c.y < 0.0f || c.y > static_cast<float>(CameraConreoller::TopViewOnEdit) || c.x < 0.0f ||
+        c.x > static_cast<float>(CameraConreoller::RightViewOnEdit))
+        UIUtils::SetPosition(handle, prev);
+    // The colour tells the state of the cell before this step draws in it.
+    SetImagePenAlpha(true);
+    if (isSelectRemove)
+        Remove();
+    else if (!imageSelectSpriteName.empty())
+        Draw();
+    ShowCurGird();
+    AutoChangeCamera(prev.x, prev.y, false);
+    isRealseDrawMove = false;
+}
+
+void UIPageEditorPhone::OnDragDrawEnd() {
+    isRealseDrawMove = true;
+    SetImagePenAlpha(false);
+    preDrawGird = {-1.0f, -1.0f};
+    if (isSelectRemove)
+        SaveEditorScene({}, UndoAction::Remove);
+    else
+        SaveEditorScene(GetListDrawActors(), UndoAction::Draw);
+    engine::RectTransform* pen = RectOf(imagePen.Get());
+    if (pen) {
+        UIUtils::SetParent(pen, GetTransform(), true);
+        if (engine::RectTransform* handle = RectOf(buttonDraw.Get()))
+            UIUtils::SetParent(handle, pen, true);
+        UIUtils::SetSiblingIndex(pen, 1);
+    }
+    CheckIsChangePenDir();
+}
+
+// ---- one step ----
+
+void UIPageEditorPhone::Draw() {
+    if (imageSelectSpriteName.empty()) return;
+    UIPageEditor* model = GetSceneModel();
+    Actor* a = model ? model->OnClickGird() : nullptr;
+    if (!a || a->IsNullActor()) return;
+    if (ActorManager::IsEagle(a)) {
+        FixedEaglePos(a);
+    } else if (a->IsExistAbility(AbilityType::ELEVATOR)) {
+        // The attribute panel hangs where the lift's lower-left cell is; snapping the panel
+        // to the cell below and left of it carries the lift onto the grid.
+        ShowAttribute(a, false, false, false);
+        engine::Transform* panel =
+            imageSelectAttribute ? imageSelectAttribute->GetTransform() : nullptr;
+        engine::Transform* lift = a->GetTransform();
+        engine::Transform* parent = lift->GetParent();
+        if (panel && panel->GetParent() == lift) {
+            const int sibling = UIUtils::GetSiblingIndex(lift);
+            UIUtils::SetParent(panel, parent, true);
+            UIUtils::SetParent(lift, panel, true);
+            const engine::Vector3 g = MathUtil::GetGirdByImage(imageSelectAttribute.Get());
+            const engine::Vector3 centre =
+                MathUtil::GetScreenPosByGirdPos(Whole(g.x) - 1, Whole(g.y) - 1);
+            UIUtils::SetPosition(RectOf(imageSelectAttribute.Get()), centre.x, centre.y);
+            UIUtils::SetParent(lift, parent, true);
+            engine::RectTransform* rect = a->GetRectTransform();
+            UIUtils::SetPosition(rect, UIUtils::GetPosition(rect) + LIFT_SETTLE);
+            UIUtils::SetSiblingIndex(lift, sibling);
+            UIUtils::SetParent(panel, lift, true);
+        }
+        HideAttribute();
+        if (Group* group = a->GetAbility<Group>(AbilityType::GROUP))
+            group->RefreshPos(false, {0.0f, 0.0f});
+    } else if (ActorManager::IsUnnormalActor(a)) {
+        engine::RectTransform* rect = a->GetRectTransform();
+        UIUtils::SetPosition(rect, UIUtils::GetPosition(rect) + BLOCK_SHIFT);
+    }
+    AddListDrawActor(a);
+}
+
+void UIPageEditorPhone::Remove() {
+    const Vector2 c = GetCurGirdPos();
+    engine::Image* i = GetRemoveUnnormalGird(c.x, c.y, UnnomalType::None, nullptr);
+    if (!i) i = GetRemoveEagleGird();
+    if (!i) i = GetRemoveDoorGird();
+    if (!i) {
+        // Whatever else stands on the cell, decorations included; the template stays.
+        ActorManager::ActorList* all = ActorManager::GetInstance()->GetAllActors();
+        const int X = Whole(c.x);
+        const int Y = Whole(c.y);
+        if (all) {
+            for (const engine::Ref<Actor>& entry : *all) {
+                Actor* actor = entry.Get();
+                if (!actor || actor->IsNullActor() || actor->GetIsInTemplate()) continue;
+                if (!actor->GetGameObject()->ActiveInHierarchy()) continue;
+                const engine::Vector3 cell = MathUtil::GetGirdByImage(actor->GetImage());
+                if (Whole(cell.x) != X || Whole(cell.y) != Y) continue;
+                Actor* main = MainOf(actor);
+                i = main ? main->GetImage() : nullptr;
+                break;
+            }
+        }
+    }
+    Actor* a = ActorOf(i);
+    if (!a) return;
+    if (a->IsExistAbility(AbilityType::APPEND)) {
+        Actor* m = MainOf(a);
+        if (!m || m->IsNullActor()) return;
+        AddListRemoveActor(m);
+        i = m->GetImage();
+    } else {
+        if (IsUnerasable(a, i)) return;
+        AddListRemoveActor(a);
+    }
+    // Only an erase that goes ahead unties the object from the tile it decorates: a refused
+    // one keeps it going with its tile.
+    if (Actor* parent = a->parentActor.Get()) {
+        std::erase_if(parent->GetListChildren(),
+                      [a](const engine::Ref<Actor>& child) { return child.Get() == a; });
+    }
+    DeleteImage(i);
+}
+
+// ---- per-stroke records ----
+
 void UIPageEditorPhone::AddListDrawActor(Actor* actor) {
     listDrawActors.emplace_back(actor);
 }
-void UIPageEditorPhone::AddListRemoveActor(Actor*) {}
+
+void UIPageEditorPhone::AddListRemoveActor(Actor* actor) {
+    if (!actor || actor->IsNullActor()) return;
+    listActionRemoveActorsSpriteData.push_back(LevelView::GetSpriteData(actor->GetImage()));
+    // Where the older records name the object, so that bringing it back puts it there again.
+    std::vector<Vector2> places;
+    for (size_t i = 0; i < listActionActors.size(); ++i) {
+        const std::vector<engine::Ref<Actor>>& record = listActionActors[i];
+        for (size_t j = 0; j < record.size(); ++j) {
+            if (record[j].Get() != actor) continue;
+            places.push_back({static_cast<float>(i), static_cast<float>(j)});
+            break;
+        }
+    }
+    preListActionActorsIJ.push_back(std::move(places));
+}
+
+// ---- the scene model's placing at the pen cell ----
 
 Actor* UIPageEditor::OnClickGird() {
-    return nullptr;
+    UIPageEditorPhone* phone = PhonePage();
+    if (phone && phone->IsCurGirdExistImage(false)) return nullptr;
+    const Vector2 c = GetInputGirdPos();
+    if (c.x > PLACE_X_MAX || c.x < PLACE_X_MIN || c.y < PLACE_Y_MIN || c.y > PLACE_Y_MAX)
+        return nullptr;
+    const Vector2 p = CalcInputPosToUIPos();
+    return AddSpriteInScene(p.x, p.y);
 }
-engine::Vector2 UIPageEditor::CalcInputPosToUIPos() const {
-    return {};
+
+Vector2 UIPageEditor::CalcInputPosToUIPos() const {
+    const Vector2 c = GetInputGirdPos();
+    const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(Whole(c.x), Whole(c.y));
+    return {centre.x, centre.y};
 }
-engine::Vector2 UIPageEditor::GetInputGirdPos() const {
-    return {};
+
+Vector2 UIPageEditor::GetInputGirdPos() const {
+    const UIPageEditorPhone* phone = PhonePage();
+    return phone ? phone->GetCurGirdPos() : Vector2{};
 }
-void UIPageEditor::OnClickUIPageEditorBG(bool) {}
+
+void UIPageEditor::OnClickUIPageEditorBG(bool) {
+    if (!imageBg || !imageBg->GetGameObject()->ActiveInHierarchy()) return;
+    if (curSpriteName.empty()) return;
+    OnClickGird();
+}
 
 }  // namespace twofold

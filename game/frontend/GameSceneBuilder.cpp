@@ -18,6 +18,7 @@
 #include "game/core/Actor.h"
 #include "game/core/ElementHelper.h"
 #include "game/core/MathUtil.h"
+#include "game/editor/DragListener.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/editor/UIPageItem.h"
@@ -618,9 +619,9 @@ engine::GameObject* BuildGameUIRoot() {
     {
         engine::GameObject* editor =
             CreatePage<UIPageEditor>("UIPageEditor", root)->GetGameObject();
-        UIUtils::CreateStretched("ImageBG", editor)
-            ->AddComponent<engine::Image>()
-            ->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+        engine::GameObject* sheet = UIUtils::CreateStretched("ImageBG", editor);
+        sheet->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+        sheet->AddComponent<DragListener>();
         engine::GameObject* picker = UIUtils::CreateStretched("UIPageItem", editor);
         picker->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.85f});
         engine::GameObject* view = UIUtils::CreateStretched("Scroll View", picker);

@@ -1,11 +1,13 @@
 #include "game/objects/BubbleGun.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
 #include "game/content/MapDataUtils.h"
+#include "game/content/RunMode.h"
 #include "game/content/TutorialState.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -24,6 +26,22 @@
 namespace twofold {
 
 namespace {
+
+// The gun's place in its layer container. While the editor's selection move carries it, the gun
+// hangs under the move handle (no numbered layer container), which stands in the container at
+// its own scale.
+engine::Vector2 PlaceInLayer(Actor* gun) {
+    const engine::RectTransform* rect = gun->GetRectTransform();
+    if (!rect) return MathUtil::GetScreenPosByGirdPos(0, 0).XY();
+    engine::Vector2 pos = rect->GetAnchoredPosition();
+    if (RunMode::isRealseSelectMove) return pos;
+    const engine::GameObject* parent = gun->GetGameObject()->GetParent();
+    int32_t number = 0;
+    const engine::RectTransform* handle = parent ? parent->GetRectTransform() : nullptr;
+    if (!handle || engine::NumberFormat::ParseInt(parent->GetName(), number)) return pos;
+    const engine::Vector3 scale = handle->GetLocalScale();
+    return handle->GetAnchoredPosition() + engine::Vector2{pos.x * scale.x, pos.y * scale.y};
+}
 
 // The bubble tutorial's box stands in this cell.
 constexpr int TUTORIAL_BOX_COL = 18;
@@ -124,10 +142,9 @@ void BubbleGun::ShootOneBubble() {
         if (!bubble) return;
         AddBubble(bubble);
     }
-    const engine::Vector3 cell = MathUtil::GetGirdByImage(selfActor->GetImage());
+    const engine::Vector3 cell = MathUtil::GetGirdByUIPos(PlaceInLayer(selfActor));
     const engine::Vector3 centre = MathUtil::GetScreenPosByGirdPos(
         engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y));
-    // TODO(wire): plus the editor's move container position while the gun sits in it.
     bubble->Birth(centre.XY(), selfActor);
     if (!IsInside()) AudioController::GetInstance()->Play(SoundType::bubble_outside);
 }

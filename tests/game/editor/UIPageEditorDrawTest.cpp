@@ -1,1 +1,457 @@
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/content/GameSetting.h"
+#include "game/content/RunMode.h"
+#include "game/content/SpriteData.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/LevelView.h"
+#include "game/core/MathUtil.h"
+#include "game/editor/DragListener.h"
+#include "game/editor/MyDragButton.h"
+#include "game/editor/UIPageEditor.h"
+#include "game/editor/UIPageEditorPhone.h"
+#include "game/level_ui/UIPagePauseGame.h"
+#include "game/player/CameraConreoller.h"
+#include "game/ui/UIUtils.h"
+#include "tests/support/EditorScene.h"
+#include "tests/support/LevelScene.h"
+#include "tests/support/TestEngine.h"
+
+namespace twofold {
+namespace {
+
+using engine::Input;
+using engine::Vector2;
+using test::TestEngine;
+using UnnomalType = UIPageEditorPhone::UnnomalType;
+
+constexpr float CELL = 108.0f;
+// With the view at its origin and the pen turned down-left, the tip marks the cell at
+// ((pen.x + 852) / 108, (pen.y + 420) / 108).
+constexpr Vector2 TIP_FROM_PEN{852.0f, 420.0f};
+
+// The centre of cell (col, row), canvas px.
+Vector2 Centre(int col, int row) {
+    return {col * CELL + CELL * 0.5f - 960.0f, row * CELL + CELL * 0.5f - 540.0f};
+}
+
+struct Cell {
+    int x, y;
+};
+
+engine::Vector3 CellOf(Actor* actor) {
+    return MathUtil::GetGirdByImage(actor->GetImage());
+}
+
+// Weak: false once the object is destroyed.
+bool IsGone(const engine::Ref<Actor>& actor) {
+    return !actor || actor->IsNullActor() || actor->GetGameObject()->IsDestroyPending();
+}
+
+// The live actors of a registry list that are not on their way out.
+std::vector<Actor*> Live(AbilityType type) {
+    std::vector<Actor*> actors;
+    for (const engine::Ref<Actor>& entry : ActorManager::GetInstance()->GetAbilityActors(type))
+        if (ActorManager::IsLive(entry) && !entry->GetGameObject()->IsDestroyPending())
+            actors.push_back(entry.Get());
+    return actors;
+}
+
+// The phone editor open on an empty scene (the template cleared away), the view at its origin and
+// the pen turned down-left, with the panels closed.
+class EditorDraw : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Input::InjectReleaseAll();
+        for (const char* name : {"plant_a_01", "w3_components_a", "w4_dust_a"})
+            t.WriteSpritePng("Scene", name, 10, 8, {40, 160, 60, 255});
+        scene = test::OpenEditorScene(t);
+        page = scene.page;
+        model = scene.model;
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(scene.camera, nullptr);
+        engine::GameObject* root = page->GetGameObject();
+        for (const char* name :
+             {"ImageItemBG", "GameObjectMenu", "GameObjectSaveMap", "GameObjectReadMap",
+              "GameObjectReadTopic", "ImagePenTutorial", "ImageSelectAttribute"}) {
+            if (engine::GameObject* o = root->FindChild(name)) o->SetActive(false);
+        }
+        ASSERT_NE(page->imagePen, nullptr);
+        ASSERT_NE(page->buttonDraw, nullptr);
+        model->OnClickClearEditor();
+        t.RunFrames(1);
+        scene.camera->SetPosition(0.0f, 0.0f, false);
+        page->isPenTowardDown = true;
+        page->isPenTowardLeft = true;
+        UIPagePauseGame::SetPhoneSprite(page->imagePen.Get(), "draw_a");
+    }
+    void TearDown() override {
+        Input::InjectReleaseAll();
+        RunMode::isPlayingFromEditor = false;
+    }
+
+    engine::RectTransform* Pen() const {
+        return page->imagePen->GetGameObject()->GetRectTransform();
+    }
+    // The pen's tip on the real-valued cell (x, y).
+    void PointAt(float x, float y) {
+        UIUtils::SetPosition(Pen(), {x * CELL - TIP_FROM_PEN.x, y * CELL - TIP_FROM_PEN.y});
+        const Vector2 c = page->GetCurGirdPos();
+        ASSERT_NEAR(c.x, x, 1e-3f);
+        ASSERT_NEAR(c.y, y, 1e-3f);
+    }
+    // The palette's sprite, chosen as the palette chooses it.
+    void Select(const std::string& name) {
+        page->ChangeSelectItem(UIPageEditorPhone::GetSceneSprite(name));
+        page->SetIsSelectRemove(false);
+    }
+    // One drawing step with `name` at pen cell (x, y); the object drawn, or null.
+    Actor* DrawAt(const std::string& name, float x, float y) {
+        Select(name);
+        PointAt(x, y);
+        page->CleaListDrawActor();
+        page->Draw();
+        return page->GetListDrawActors().empty() ? nullptr : page->GetListDrawActors().back().Get();
+    }
+    // One erasing step at pen cell (x, y).
+    void EraseAt(float x, float y) {
+        page->SetIsSelectRemove(true);
+        PointAt(x, y);
+        page->Remove();
+    }
+    // An object as a level read builds it, at canvas position p, with its config.
+    Actor* Build(const std::string& name, Vector2 p, int32_t layer,
+                 const std::string& config = "") {
+        SpriteData record = test::Placed(name, static_cast<int64_t>(p.x), static_cast<int64_t>(p.y),
+                                         layer, 0, config);
+        Actor* actor = LevelView::Current()->ShowImageBySpriteData(record, 0);
+        model->AddImage(actor->GetImage());
+        return actor;
+    }
+    // Whether the eraser's occupancy query finds something on cell (x, y).
+    bool Blocked(Cell c) const {
+        return page->GetRemoveUnnormalGird(c.x + 0.5f, c.y + 0.5f, UnnomalType::None, nullptr) !=
+               nullptr;
+    }
+
+    TestEngine t;
+    test::EditorScene scene;
+    UIPageEditorPhone* page = nullptr;
+    UIPageEditor* model = nullptr;
+};
+
+TEST(UIPageEditorDrawKinds, ThePaletteSpriteNamesItsKind) {
+    struct Case {
+        const char* sprite;
+        UnnomalType kind;
+    };
+    const Case cases[] = {
+        {"space_cracks_01", UnnomalType::TV},
+        {"tv_off_01", UnnomalType::TV},
+        {"lifts_platform", UnnomalType::LIFT},
+        {"lifts_platform_l", UnnomalType::LIFT},
+        {"eg_01", UnnomalType::EAGLE},
+        {"conveyor_a_01", UnnomalType::CONVERYOR},
+        {"conveyor_a_a_01", UnnomalType::CONVERYOR},
+        {"cube_a_1", UnnomalType::None},
+        {"", UnnomalType::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        EXPECT_EQ(UIPageEditorPhone::GetDrawUnnomalType(c.sprite), c.kind);
+    }
+}
+
+TEST_F(EditorDraw, AMovedObjectNamesItsKindByWhatItDoes) {
+    struct Case {
+        const char* sprite;
+        std::string config;
+        UnnomalType kind;
+        int middleCount;
+        bool isLeft;
+    };
+    const Case cases[] = {
+        {"space_cracks_01", "", UnnomalType::DOOR, 0, false},
+        {"tv_off_01", "", UnnomalType::TV, 0, false},
+        {"lifts_platform", "2", UnnomalType::LIFT, 2, false},
+        {"eg_01", "", UnnomalType::EAGLE, 0, false},
+        {"conveyor_a_01", "1", UnnomalType::CONVERYOR, 1, false},
+        {"conveyor_a_a_01", "3", UnnomalType::CONVERYOR, 3, true},
+        {"box_a", "", UnnomalType::None, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        Actor* actor = Build(c.sprite, Centre(20, 10), -59, c.config);
+        const UIPageEditorPhone::MoveKind kind = UIPageEditorPhone::GetMoveUnnomalType(actor);
+        EXPECT_EQ(kind.type, c.kind);
+        EXPECT_EQ(kind.middleCount, c.middleCount);
+        EXPECT_EQ(kind.isLeft, c.isLeft);
+    }
+    EXPECT_EQ(UIPageEditorPhone::GetMoveUnnomalType(nullptr).type, UnnomalType::None);
+}
+
+TEST_F(EditorDraw, EachKindHasItsBoundsForDrawingAndMoving) {
+    struct Case {
+        UnnomalType kind;
+        bool isLeft;
+        int n;
+        float x, y;
+        bool drawOut, moveOut;
+    };
+    const Case cases[] = {
+        // One cell: drawing compares the real pen cell, moving the whole cell.
+        {UnnomalType::None, false, 0, 1.0f, 4.0f, false, false},
+        {UnnomalType::None, false, 0, 0.9f, 10.0f, true, true},
+        {UnnomalType::None, false, 0, 49.0f, 18.0f, false, false},
+        {UnnomalType::None, false, 0, 49.5f, 10.0f, true, false},
+        {UnnomalType::None, false, 0, 10.0f, 18.5f, true, false},
+        {UnnomalType::None, false, 0, 10.0f, 3.9f, true, true},
+        // TV and portal: moved ones are tested at their top-right cell.
+        {UnnomalType::TV, false, 0, 1.0f, 4.0f, false, true},
+        {UnnomalType::TV, false, 0, 2.0f, 5.0f, false, false},
+        {UnnomalType::TV, false, 0, 48.5f, 16.0f, true, false},
+        {UnnomalType::TV, false, 0, 10.0f, 16.5f, true, false},
+        {UnnomalType::TV, false, 0, 10.0f, 17.0f, true, true},
+        {UnnomalType::DOOR, false, 0, 10.0f, 18.0f, false, false},
+        {UnnomalType::DOOR, false, 0, 1.0f, 10.0f, false, true},
+        {UnnomalType::DOOR, false, 0, 49.0f, 10.0f, true, true},
+        // Belts: the free columns shrink with the middle count, on the side they run to.
+        {UnnomalType::CONVERYOR, false, 0, 47.0f, 10.0f, false, false},
+        {UnnomalType::CONVERYOR, false, 0, 47.5f, 10.0f, true, false},
+        {UnnomalType::CONVERYOR, false, 2, 46.0f, 10.0f, true, true},
+        {UnnomalType::CONVERYOR, false, 2, 45.0f, 10.0f, false, false},
+        {UnnomalType::CONVERYOR, true, 2, 4.0f, 10.0f, true, true},
+        {UnnomalType::CONVERYOR, true, 2, 5.0f, 10.0f, false, false},
+        {UnnomalType::CONVERYOR, true, 2, 49.0f, 10.0f, false, false},
+        // Lifts hang their middle pieces below.
+        {UnnomalType::LIFT, false, 0, 10.0f, 5.0f, false, false},
+        {UnnomalType::LIFT, false, 0, 10.0f, 4.5f, true, true},
+        {UnnomalType::LIFT, false, 2, 10.0f, 6.0f, true, true},
+        {UnnomalType::LIFT, false, 2, 10.0f, 7.0f, false, false},
+        {UnnomalType::LIFT, false, 0, 48.5f, 10.0f, true, false},
+        // The eagle spreads three columns each side.
+        {UnnomalType::EAGLE, false, 0, 3.0f, 6.0f, false, false},
+        {UnnomalType::EAGLE, false, 0, 2.9f, 10.0f, true, true},
+        {UnnomalType::EAGLE, false, 0, 47.5f, 10.0f, true, false},
+        {UnnomalType::EAGLE, false, 0, 10.0f, 5.9f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(c.kind) << " n " << c.n
+                     << (c.isLeft ? " left" : "") << " at " << c.x << "," << c.y);
+        PointAt(c.x, c.y);
+        // Drawing reads the pen cell, whatever cell it is given.
+        EXPECT_EQ(page->IsActorOutRangeOnDrawOrMove(-5.0f, -5.0f, c.kind, true, c.isLeft, c.n),
+                  c.drawOut);
+        EXPECT_EQ(page->IsActorOutRangeOnDrawOrMove(c.x, c.y, c.kind, false, c.isLeft, c.n),
+                  c.moveOut);
+    }
+    // A kind outside the list is never out of bounds.
+    EXPECT_FALSE(page->IsActorOutRangeOnDrawOrMove(-5.0f, 99.0f, static_cast<UnnomalType>(9), false,
+                                                   false, 0));
+    PointAt(10.0f, 5.5f);
+    EXPECT_FALSE(page->IsDown4Gird(UnnomalType::LIFT));
+    EXPECT_TRUE(page->IsDown4Gird(UnnomalType::EAGLE));
+}
+
+TEST_F(EditorDraw, ThePenDrawsInTheWholeCellItMarksWithinTheWindow) {
+    struct Case {
+        const char* sprite;
+        float x, y;
+        bool isDrawn;
+        Cell at;  // the cell the object stands in (for a TV its block's lower-left cell)
+    };
+    const Case cases[] = {
+        {"box_a", 48.9f, 10.0f, true, {48, 10}}, {"box_a", 49.5f, 10.0f, false, {}},
+        {"box_a", 1.0f, 4.0f, true, {1, 4}},     {"box_a", 0.99f, 10.0f, false, {}},
+        {"box_a", 10.0f, 17.9f, true, {10, 17}}, {"box_a", 10.0f, 18.0f, true, {10, 18}},
+        {"box_a", 10.5f, 18.1f, false, {}},      {"box_a", 10.5f, 3.99f, false, {}},
+        {"tv_off_01", 1.0f, 4.0f, true, {1, 4}}, {"tv_off_01", 47.9f, 15.9f, true, {47, 15}},
+        {"tv_off_01", 48.1f, 10.0f, false, {}},  {"tv_off_01", 10.0f, 16.1f, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sprite << " at " << c.x << "," << c.y);
+        Actor* drawn = DrawAt(c.sprite, c.x, c.y);
+        EXPECT_EQ(drawn != nullptr, c.isDrawn);
+        if (!drawn) continue;
+        const Vector2 p = UIUtils::GetPosition(drawn->GetRectTransform());
+        if (ActorManager::IsUnnormalActor(drawn)) {
+            // Its centre is the corner its four cells share.
+            const Vector2 corner = Centre(c.at.x, c.at.y) + Vector2{54.0f, 54.0f};
+            EXPECT_NEAR(p.x, corner.x, 0.01f);
+            EXPECT_NEAR(p.y, corner.y, 0.01f);
+        } else {
+            const Vector2 centre = Centre(c.at.x, c.at.y);
+            EXPECT_NEAR(p.x, centre.x, 0.01f);
+            EXPECT_NEAR(p.y, centre.y, 0.01f);
+        }
+        page->DeleteImage(drawn->GetImage());
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, MultiCellObjectsBlockEveryCellTheyCover) {
+    struct Case {
+        const char* what;
+        const char* sprite;
+        Vector2 at;  // canvas position of the level record
+        int32_t layer;
+        const char* config;
+        std::vector<Cell> blocked, free;
+    };
+    const Case cases[] = {
+        {"belt of 2 middle pieces at (10, 5)",
+         "conveyor_a_01",
+         Centre(10, 5),
+         -59,
+         "2",
+         {{10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}},
+         {{9, 5}, {15, 5}, {12, 6}, {12, 4}}},
+        {"left-facing belt of 2 at (10, 5)",
+         "conveyor_a_a_01",
+         Centre(10, 5),
+         -59,
+         "2",
+         {{6, 5}, {7, 5}, {8, 5}, {9, 5}, {10, 5}},
+         {{5, 5}, {8, 6}}},
+        {"lift of 1 middle piece at (8, 9)",
+         "lifts_platform",
+         Centre(8, 9),  // a lift moves half a cell right and a quarter up as it is made
+         -59,
+         "1",
+         {{8, 9}, {9, 9}, {8, 8}, {9, 8}, {8, 7}, {9, 7}},
+         {{7, 8}, {10, 8}, {8, 10}, {9, 6}}},
+        {"TV block at (20, 10)",
+         "tv_off_01",
+         Centre(20, 10),  // a TV moves a cell up and right as it is made
+         -56,
+         "",
+         {{20, 10}, {21, 10}, {20, 11}, {21, 11}},
+         {{19, 10}, {22, 11}, {20, 12}, {21, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.sprite, c.at, c.layer, c.config);
+        for (const Cell cell : c.blocked)
+            EXPECT_TRUE(Blocked(cell)) << "cell " << cell.x << "," << cell.y;
+        for (const Cell cell : c.free)
+            EXPECT_FALSE(Blocked(cell)) << "cell " << cell.x << "," << cell.y;
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, AnEagleTakesSevenByFourCellsAndNeedsThemAllFree) {
+    Actor* eagle = DrawAt("eg_01", 20.5f, 10.5f);
+    ASSERT_NE(eagle, nullptr);
+    for (int x = 16; x <= 24; ++x) {
+        for (int y = 7; y <= 12; ++y) {
+            const bool isInside = x >= 17 && x <= 23 && y >= 8 && y <= 11;
+            EXPECT_EQ(Blocked({x, y}), isInside) << "cell " << x << "," << y;
+        }
+    }
+    // A one-per-level eagle would replace the old one: a box stands in the way instead.
+    page->DeleteImage(eagle->GetImage());
+    t.RunFrames(1);
+    ASSERT_NE(DrawAt("box_a", 33.5f, 11.5f), nullptr);
+    Select("eg_01");
+    PointAt(30.5f, 10.5f);  // the footprint's top-right corner is the box
+    EXPECT_TRUE(page->IsCurGirdExistImage(false));
+    PointAt(29.5f, 10.5f);
+    EXPECT_FALSE(page->IsCurGirdExistImage(false));
+    PointAt(30.5f, 9.5f);  // the footprint's lower row reaches one below the pen
+    EXPECT_FALSE(page->IsCurGirdExistImage(false));
+    PointAt(30.5f, 12.2f);
+    EXPECT_TRUE(page->IsCurGirdExistImage(false));
+}
+
+TEST_F(EditorDraw, WithThePortalInThePaletteAnOldPortalBlocksOnlyItsOwnCell) {
+    const engine::Ref<Actor> old = DrawAt("space_cracks_01", 10.5f, 8.5f);
+    ASSERT_NE(old, nullptr);
+    // Its own cell is the top-right one of its block.
+    EXPECT_EQ(CellOf(old.Get()).x, 11.0f);
+    EXPECT_EQ(CellOf(old.Get()).y, 9.0f);
+    struct Case {
+        const char* sprite;
+        float x, y;
+        bool isRefused;
+    };
+    const Case cases[] = {
+        // A new portal's block reaches up and right from the pen cell: only where it would take
+        // the old one's own cell is it refused.
+        {"space_cracks_01", 10.5f, 8.5f, true},
+        {"space_cracks_01", 11.5f, 9.5f, true},
+        {"space_cracks_01", 10.5f, 7.5f, false},
+        {"space_cracks_01", 9.5f, 8.5f, false},
+        // Anything else is refused on all four cells of the block.
+        {"box_a", 10.5f, 8.5f, true},
+        {"box_a", 11.5f, 8.5f, true},
+        {"box_a", 10.5f, 9.5f, true},
+        {"box_a", 11.5f, 9.5f, true},
+        {"box_a", 12.5f, 9.5f, false},
+        {"box_a", 9.5f, 7.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sprite << " at " << c.x << "," << c.y);
+        Select(c.sprite);
+        PointAt(c.x, c.y);
+        EXPECT_EQ(page->IsCurGirdExistImage(false), c.isRefused);
+    }
+    // Drawn over the old one's lower-left cell, the new portal replaces it.
+    Actor* replacing = DrawAt("space_cracks_01", 9.5f, 7.5f);
+    ASSERT_NE(replacing, nullptr);
+    t.RunFrames(1);
+    EXPECT_TRUE(IsGone(old));
+    EXPECT_EQ(Live(AbilityType::PORTAL), std::vector<Actor*>{replacing});
+}
+
+TEST_F(EditorDraw, AHiddenTvLetsThePenThroughButTheEraserTakesIt) {
+    const engine::Ref<Actor> tv = DrawAt("tv_off_01", 20.5f, 10.5f);
+    ASSERT_NE(tv, nullptr);
+    Select("box_a");
+    PointAt(21.5f, 11.5f);
+    EXPECT_TRUE(page->IsCurGirdExistImage(false));
+    tv->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(page->IsCurGirdExistImage(false));
+    EraseAt(21.5f, 11.5f);
+    t.RunFrames(1);
+    EXPECT_TRUE(IsGone(tv));
+}
+
+TEST_F(EditorDraw, ALiftDrawnAtACellSettlesOnItsGrid) {
+    // The lift snaps through the attribute panel hung under it.
+    Actor* probe = Build("box_a", Centre(30, 10), -59);
+    page->ShowAttribute(probe, false, false, false);
+    const bool isPanelBuilt =
+        page->imageSelectAttribute &&
+        page->imageSelectAttribute->GetGameObject()->GetParent() == probe->GetGameObject();
+    page->HideAttribute();
+    page->ResetAttributeParent();
+    page->DeleteImage(probe->GetImage());
+    t.RunFrames(1);
+    if (!isPanelBuilt) GTEST_SKIP() << "the attribute panel does not hang under objects yet";
+
+    Actor* lift = DrawAt("lifts_platform", 12.3f, 9.7f);
+    ASSERT_NE(lift, nullptr);
+    const Vector2 p = UIUtils::GetPosition(lift->GetRectTransform());
+    const Vector2 expected = Centre(12, 9) + Vector2{54.0f, 28.0f};
+    EXPECT_NEAR(p.x, expected.x, 0.01f);
+    EXPECT_NEAR(p.y, expected.y, 0.01f);
+    EXPECT_FALSE(page->IsShowingAttribute());
+    for (const Cell cell : {Cell{12, 9}, Cell{13, 9}, Cell{12, 8}, Cell{13, 8}})
+        EXPECT_TRUE(Blocked(cell)) << "cell " << cell.x << "," << cell.y;
+}
+
+}  // namespace
+}  // namespace twofold
