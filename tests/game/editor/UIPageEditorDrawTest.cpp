@@ -453,5 +453,165 @@ TEST_F(EditorDraw, ALiftDrawnAtACellSettlesOnItsGrid) {
         EXPECT_TRUE(Blocked(cell)) << "cell " << cell.x << "," << cell.y;
 }
 
+TEST_F(EditorDraw, TheEraserTakesAWholeObjectFromAnyOfItsCells) {
+    struct Case {
+        const char* what;
+        const char* sprite;
+        Vector2 at;  // pen cell to draw at; a level record's cell when config is set
+        const char* config;
+        Vector2 erase;
+    };
+    const Case cases[] = {
+        {"TV, lower-left cell", "tv_off_01", {20.5f, 10.5f}, nullptr, {20.5f, 10.5f}},
+        {"TV, top-right cell", "tv_off_01", {20.5f, 10.5f}, nullptr, {21.5f, 11.5f}},
+        // With the portal in the palette only the portal's erase box finds its other cells.
+        {"portal, lower-left cell", "space_cracks_01", {10.5f, 8.5f}, nullptr, {10.5f, 8.5f}},
+        {"portal, own cell", "space_cracks_01", {10.5f, 8.5f}, nullptr, {11.5f, 9.5f}},
+        {"eagle, left edge", "eg_01", {20.5f, 10.5f}, nullptr, {17.5f, 8.5f}},
+        {"eagle, top-right corner", "eg_01", {20.5f, 10.5f}, nullptr, {23.5f, 11.5f}},
+        {"lift, the cell beside its rail", "lifts_platform", {8.0f, 9.0f}, "1", {8.5f, 7.5f}},
+        {"lift, its middle piece", "lifts_platform", {8.0f, 9.0f}, "1", {9.5f, 8.5f}},
+        {"belt, a middle piece", "conveyor_a_01", {10.0f, 5.0f}, "2", {12.5f, 5.5f}},
+        {"belt, its end piece", "conveyor_a_01", {10.0f, 5.0f}, "2", {14.5f, 5.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ref<Actor> object =
+            c.config ? Build(c.sprite, Centre(static_cast<int>(c.at.x), static_cast<int>(c.at.y)),
+                             -59, c.config)
+                     : DrawAt(c.sprite, c.at.x, c.at.y);
+        ASSERT_TRUE(object);
+        const size_t before = ActorManager::GetInstance()->GetAllActors()->size();
+        page->CleaListRemovector();
+        EraseAt(c.erase.x, c.erase.y);
+        // It is off the registry at once, so later steps of a stroke see its cells free.
+        EXPECT_FALSE(Blocked({static_cast<int>(c.erase.x), static_cast<int>(c.erase.y)}));
+        ASSERT_EQ(page->GetListRemoveActors().size(), 1u);
+        EXPECT_EQ(page->GetListRemoveActors()[0].spriteName, c.sprite);
+        t.RunFrames(1);
+        EXPECT_TRUE(IsGone(object));
+        // Its pieces went with it.
+        ActorManager::GetInstance()->RemoveNullActors();
+        EXPECT_LT(ActorManager::GetInstance()->GetAllActors()->size(), before);
+        for (const engine::Ref<Actor>& entry : *ActorManager::GetInstance()->GetAllActors())
+            EXPECT_FALSE(ActorManager::IsLive(entry)) << entry->GetGameObject()->GetName();
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, AHiddenEagleGoesOnlyWithinItsEraseBox) {
+    const engine::Ref<Actor> eagle = DrawAt("eg_01", 20.5f, 10.5f);
+    ASSERT_TRUE(eagle);
+    eagle->GetGameObject()->SetActive(false);
+    // Hidden, it blocks nothing, and the box is five columns wide: one less each side.
+    EraseAt(17.5f, 8.5f);
+    EraseAt(20.5f, 12.5f);
+    t.RunFrames(1);
+    ASSERT_FALSE(IsGone(eagle));
+    EraseAt(18.5f, 8.5f);
+    t.RunFrames(1);
+    EXPECT_TRUE(IsGone(eagle));
+}
+
+TEST_F(EditorDraw, TheEraserTakesTheDecorationAboveATileButNotInThemesTwoAndThree) {
+    struct Case {
+        int topic;
+        const char* decoration;
+        bool isErased;
+    };
+    // Theme 0's plants take one of their looks as they are made.
+    const Case cases[] = {{0, "plant_", true}, {2, "w3_", false}, {3, "w4_", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decoration);
+        page->topicIndex = c.topic;
+        Select("cube_a_1");
+        const engine::Ref<Actor> tile = DrawAt("cube_a_1", 10.5f, 6.5f);
+        ASSERT_TRUE(tile);
+        for (const engine::Ref<Actor>& child : std::vector(tile->GetListChildren()))
+            page->DeleteImage(child->GetImage());
+        t.RunFrames(1);
+        tile->GetListChildren().clear();
+        model->CreatRandomThingOnActor(tile.Get());
+        ASSERT_EQ(tile->GetListChildren().size(), 1u);
+        const engine::Ref<Actor> decoration = tile->GetListChildren()[0];
+        ASSERT_EQ(decoration->GetGameObject()->GetName().rfind(c.decoration, 0), 0u);
+        ASSERT_EQ(CellOf(decoration.Get()).y, 7.0f);
+
+        EraseAt(10.5f, 7.5f);
+        t.RunFrames(1);
+        EXPECT_EQ(IsGone(decoration), c.isErased);
+        EXPECT_FALSE(IsGone(tile));
+        if (!c.isErased) {
+            // A refused decoration still belongs to its tile and goes with it.
+            EXPECT_EQ(tile->GetListChildren().size(), 1u);
+            EraseAt(10.5f, 6.5f);
+            t.RunFrames(1);
+            EXPECT_TRUE(IsGone(tile));
+            EXPECT_TRUE(IsGone(decoration));
+        }
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, SceneryWaterAndTheTemplateCannotBeErased) {
+    struct Case {
+        const char* what;
+        const char* sprite;
+        int32_t layer;
+        AbilityType extra;
+        bool isInTemplate;
+    };
+    const Case cases[] = {
+        {"big ground", "w1", -56, AbilityType::NULL_, false},
+        {"water", "water_a_01", -1, AbilityType::NULL_, false},
+        {"a background", "box_a", -59, AbilityType::BACKGROUND, false},
+        {"a press switch", "box_a", -59, AbilityType::PRESSSWITCH, false},
+        {"the template's plant", "plant_a_01", -55, AbilityType::NULL_, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Ref<Actor> object = Build(c.sprite, Centre(12, 8), c.layer);
+        if (c.extra != AbilityType::NULL_) object->AddAbility(c.extra);
+        object->SetIsInTemplate(c.isInTemplate);
+        const engine::Vector3 cell = CellOf(object.Get());
+        page->CleaListRemovector();
+        EraseAt(cell.x + 0.5f, cell.y + 0.5f);
+        t.RunFrames(1);
+        EXPECT_FALSE(IsGone(object));
+        EXPECT_TRUE(page->GetListRemoveActors().empty());
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, AnErasedObjectRemembersWhereTheHistoryNamedIt) {
+    Actor* keep = DrawAt("box_a", 10.5f, 8.5f);
+    Actor* box = DrawAt("box_a", 12.5f, 8.5f);
+    ASSERT_NE(keep, nullptr);
+    ASSERT_NE(box, nullptr);
+    page->listActionActors = {{keep, box}, {keep}, {box, keep, box}};
+    page->preListActionActorsIJ.clear();
+    page->CleaListRemovector();
+    EraseAt(12.5f, 8.5f);
+    ASSERT_EQ(page->GetListRemoveActors().size(), 1u);
+    const SpriteData& record = page->GetListRemoveActors()[0];
+    EXPECT_EQ(record.spriteName, "box_a");
+    EXPECT_EQ(record.spritePosX, static_cast<int64_t>(Centre(12, 8).x));
+    EXPECT_EQ(record.spritePosY, static_cast<int64_t>(Centre(12, 8).y));
+    ASSERT_EQ(page->preListActionActorsIJ.size(), 1u);
+    EXPECT_EQ(page->preListActionActorsIJ[0], (std::vector<Vector2>{{0, 1}, {2, 0}}));
+    // One entry per erased object, also for one no record names.
+    EraseAt(10.5f, 8.5f);
+    page->listActionActors.clear();
+    Actor* lone = DrawAt("box_a", 14.5f, 8.5f);
+    ASSERT_NE(lone, nullptr);
+    EraseAt(14.5f, 8.5f);
+    EXPECT_EQ(page->GetListRemoveActors().size(), 3u);
+    ASSERT_EQ(page->preListActionActorsIJ.size(), 3u);
+    EXPECT_TRUE(page->preListActionActorsIJ[2].empty());
+}
+
 }  // namespace
 }  // namespace twofold
