@@ -145,10 +145,50 @@ class EditorDraw : public ::testing::Test {
                nullptr;
     }
 
+    // Where the player sees a canvas element, window px.
+    static Vector2 OnScreen(const engine::RectTransform* rect) {
+        for (const engine::GameObject* o = rect->GetGameObject(); o; o = o->GetParent()) {
+            const auto* canvas = o->GetComponent<engine::Canvas>();
+            if (canvas && canvas->IsEnabled())
+                return canvas->CanvasToScreen(rect->GetPosition().XY());
+        }
+        return {};
+    }
+    engine::RectTransform* Handle() const {
+        return page->buttonDraw->GetGameObject()->GetRectTransform();
+    }
+    // The mouse pressed on the draw handle with the pen's tip on cell (x, y), then dragged one
+    // frame per step and let go.
+    void PressHandle(float x, float y) {
+        PointAt(x, y);
+        mouse = OnScreen(Handle());
+        Input::InjectMouseMove(mouse);
+        t.RunFrames(1);
+        Input::InjectMouseButton(0, true, mouse);
+        t.RunFrames(1);
+    }
+    void DragBy(float cellsX, float cellsY) {
+        mouse = mouse + Vector2{cellsX * CELL, cellsY * CELL};
+        Input::InjectMouseMove(mouse);
+        t.RunFrames(1);
+    }
+    void Release() {
+        Input::InjectMouseButton(0, false, mouse);
+        t.RunFrames(1);
+    }
+    // The live objects standing on row `row`, by column, from `from` to `to`.
+    std::vector<bool> RowTaken(int row, int from, int to) const {
+        std::vector<bool> taken;
+        for (int x = from; x <= to; ++x)
+            taken.push_back(Blocked({x, row}));
+        return taken;
+    }
+
     TestEngine t;
     test::EditorScene scene;
     UIPageEditorPhone* page = nullptr;
     UIPageEditor* model = nullptr;
+    Vector2 mouse;
 };
 
 TEST(UIPageEditorDrawKinds, ThePaletteSpriteNamesItsKind) {
@@ -611,6 +651,117 @@ TEST_F(EditorDraw, AnErasedObjectRemembersWhereTheHistoryNamedIt) {
     EXPECT_EQ(page->GetListRemoveActors().size(), 3u);
     ASSERT_EQ(page->preListActionActorsIJ.size(), 3u);
     EXPECT_TRUE(page->preListActionActorsIJ[2].empty());
+}
+
+TEST_F(EditorDraw, AStrokeDrawsWhereItsStepsLandAndNowhereBetween) {
+    struct Case {
+        const char* what;
+        float step;               // cells per drag step
+        std::vector<bool> taken;  // columns 8 to 14 of row 5 afterwards
+    };
+    const Case cases[] = {
+        {"slow, a cell a step", 1.0f, {false, true, true, true, false, false, false}},
+        {"fast, two cells a step", 2.0f, {false, false, true, false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.camera->SetPosition(0.0f, 0.0f, false);
+        Select("box_a");
+        PressHandle(8.5f, 5.5f);
+        EXPECT_FALSE(page->isRealseDrawMove);
+        // The press draws nothing; every step draws in the cell it reaches.
+        EXPECT_FALSE(Blocked({8, 5}));
+        for (int i = 0; i < 3; ++i)
+            DragBy(c.step, 0.0f);
+        Release();
+        EXPECT_EQ(RowTaken(5, 8, 14), c.taken);
+        // One record per object drawn, in stroke order; staying on a cell drew it once.
+        EXPECT_EQ(page->GetListDrawActors().size(), 3u);
+        EXPECT_EQ(Live(AbilityType::PUSHABLE).size(), 3u);
+        // Let go, the handle hangs under the pen again and late steps are ignored.
+        EXPECT_TRUE(page->isRealseDrawMove);
+        EXPECT_EQ(Handle()->GetGameObject()->GetParent(), page->imagePen->GetGameObject());
+        EXPECT_EQ(page->imagePen->GetGameObject()->GetParent(), page->GetGameObject());
+        UIUtils::SetPosition(Pen(), UIUtils::GetPosition(Pen()) + Vector2{2.0f * CELL, 0.0f});
+        page->OnDragDraw();
+        EXPECT_EQ(Live(AbilityType::PUSHABLE).size(), 3u);
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, TheReleaseDrawsOnceMoreWhereTheFingerLetGo) {
+    Select("box_a");
+    PressHandle(8.5f, 5.5f);
+    DragBy(1.0f, 0.0f);
+    // Moved and let go in one frame: the release's own step draws there.
+    mouse = mouse + Vector2{CELL, 0.0f};
+    Input::InjectMouseMove(mouse);
+    Release();
+    EXPECT_EQ(RowTaken(5, 8, 11), (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(page->GetListDrawActors().size(), 2u);
+}
+
+TEST_F(EditorDraw, APortalStrokeKeepsOnlyItsLastPortal) {
+    Select("space_cracks_01");
+    PressHandle(6.5f, 5.5f);
+    for (int i = 0; i < 3; ++i)
+        DragBy(2.0f, 0.0f);
+    Release();
+    const std::vector<engine::Ref<Actor>> drawn = page->GetListDrawActors();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_TRUE(IsGone(drawn[0]));
+    EXPECT_TRUE(IsGone(drawn[1]));
+    ASSERT_FALSE(IsGone(drawn[2]));
+    EXPECT_EQ(Live(AbilityType::PORTAL), std::vector<Actor*>{drawn[2].Get()});
+    // Its block's lower-left cell is where the last step landed.
+    EXPECT_EQ(CellOf(drawn[2].Get()).x, 13.0f);
+    EXPECT_EQ(CellOf(drawn[2].Get()).y, 6.0f);
+}
+
+TEST_F(EditorDraw, AnEraserStrokeTakesWhatItPassesAndRecordsIt) {
+    for (int x = 9; x <= 12; ++x)
+        ASSERT_NE(DrawAt("box_a", x + 0.5f, 5.5f), nullptr);
+    page->ShowPen(false);
+    page->SetIsSelectRemove(true);
+    page->GetListDrawActors().clear();
+    PressHandle(8.5f, 5.5f);
+    DragBy(1.0f, 0.0f);
+    DragBy(2.0f, 0.0f);
+    Release();
+    EXPECT_EQ(RowTaken(5, 9, 12), (std::vector<bool>{false, true, false, true}));
+    ASSERT_EQ(page->GetListRemoveActors().size(), 2u);
+    EXPECT_EQ(page->GetListRemoveActors()[0].spriteName, "box_a");
+    // The next eraser stroke starts its own list.
+    // (After a stroke the pen lies under the tool bars: the handlers are called here.)
+    PointAt(10.5f, 5.5f);
+    page->OnTouchDownDraw();
+    EXPECT_TRUE(page->GetListRemoveActors().empty());
+    page->OnDragDraw();
+    page->OnDragDrawEnd();
+    EXPECT_EQ(page->GetListRemoveActors().size(), 1u);
+}
+
+TEST_F(EditorDraw, TheSceneModelsSheetPlacesNothingInThePhoneEditor) {
+    engine::Image* sheet = model->GetImageBg();
+    ASSERT_NE(sheet, nullptr);
+    auto* listener = sheet->GetGameObject()->GetComponent<DragListener>();
+    ASSERT_NE(listener, nullptr);
+    Select("box_a");
+    PointAt(10.5f, 8.5f);
+    listener->OnPointerDown({});
+    listener->OnBeginDrag({});
+    listener->OnDrag({});
+    EXPECT_FALSE(Blocked({10, 8}));
+    // Where the sheet shows (the desktop editor), a press places at the pen cell.
+    model->GetGameObject()->SetActive(true);
+    sheet->GetGameObject()->SetActive(true);
+    listener->OnPointerDown({});
+    EXPECT_TRUE(Blocked({10, 8}));
+    const Vector2 at = model->CalcInputPosToUIPos();
+    EXPECT_EQ(at.x, Centre(10, 8).x);
+    EXPECT_EQ(at.y, Centre(10, 8).y);
+    model->GetGameObject()->SetActive(false);
 }
 
 }  // namespace
