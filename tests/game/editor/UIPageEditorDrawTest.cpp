@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,23 @@ using engine::Input;
 using engine::Vector2;
 using test::TestEngine;
 using UnnomalType = UIPageEditorPhone::UnnomalType;
+
+// The engine's info lines while it lives.
+struct LogCapture {
+    std::vector<std::string> lines;
+    int id;
+    LogCapture() {
+        id = engine::Log::Subscribe([this](engine::LogKind kind, const std::string& text) {
+            if (kind == engine::LogKind::Info) lines.push_back(text);
+        });
+    }
+    ~LogCapture() { engine::Log::Unsubscribe(id); }
+    bool Has(const std::string& line) const {
+        for (const std::string& l : lines)
+            if (l.find(line) != std::string::npos) return true;
+        return false;
+    }
+};
 
 constexpr float CELL = 108.0f;
 // With the view at its origin and the pen turned down-left, the tip marks the cell at
@@ -762,6 +780,65 @@ TEST_F(EditorDraw, TheSceneModelsSheetPlacesNothingInThePhoneEditor) {
     EXPECT_EQ(at.x, Centre(10, 8).x);
     EXPECT_EQ(at.y, Centre(10, 8).y);
     model->GetGameObject()->SetActive(false);
+}
+
+TEST_F(EditorDraw, TheQueryLogsTheTvOrLiftThatBlocks) {
+    Build("tv_off_01", Centre(20, 10), -56);
+    Build("lifts_platform", Centre(8, 9), -59, "1");
+    LogCapture log;
+    Select("box_a");
+    PointAt(20.5f, 10.5f);
+    EXPECT_TRUE(page->IsCurGirdExistImage(false));
+    EXPECT_TRUE(log.Has("*********************被电视阻挡,阻挡物位置: 20,10"));
+    PointAt(8.5f, 7.5f);
+    EXPECT_TRUE(page->IsCurGirdExistImage(false));
+    EXPECT_TRUE(log.Has("*********************被升降梯阻挡,阻挡物位置: 8,9"));
+}
+
+TEST_F(EditorDraw, AMovedObjectIsCheckedWhereItStandsWithoutItself) {
+    const auto moveBy = [](Actor* actor, Vector2 by) {
+        engine::RectTransform* rect = actor->GetRectTransform();
+        UIUtils::SetPosition(rect, UIUtils::GetPosition(rect) + by);
+    };
+    // A belt is not in its own way; moved one cell right its end reaches the box.
+    Actor* belt = Build("conveyor_a_01", Centre(10, 5), -59, "2");
+    ASSERT_NE(DrawAt("box_a", 15.5f, 5.5f), nullptr);
+    page->selcetActorInScene = belt;
+    EXPECT_FALSE(page->IsCurGirdExistImage(true));
+    moveBy(belt, {CELL, 0.0f});
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+
+    // A lift takes its middle count plus two rows down from its platform.
+    Actor* lift = Build("lifts_platform", Centre(8, 12), -59, "1");
+    ASSERT_NE(DrawAt("box_a", 9.5f, 9.5f), nullptr);
+    page->selcetActorInScene = lift;
+    EXPECT_FALSE(page->IsCurGirdExistImage(true));
+    moveBy(lift, {0.0f, -CELL});
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+
+    // A one-cell object may stand in the last column and row.
+    Actor* box = DrawAt("box_a", 30.5f, 12.5f);
+    ASSERT_NE(box, nullptr);
+    page->selcetActorInScene = box;
+    UIUtils::SetPosition(box->GetRectTransform(), Centre(49, 18));
+    EXPECT_FALSE(page->IsCurGirdExistImage(true));
+    UIUtils::SetPosition(box->GetRectTransform(), Centre(50, 18));
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+
+    // A portal is checked by its whole block and says why it is refused.
+    Actor* portal = DrawAt("space_cracks_01", 20.5f, 8.5f);
+    ASSERT_NE(portal, nullptr);
+    Select("box_a");
+    page->selcetActorInScene = portal;
+    LogCapture log;
+    EXPECT_FALSE(page->IsCurGirdExistImage(true));
+    ASSERT_NE(DrawAt("box_a", 22.5f, 9.5f), nullptr);
+    moveBy(portal, {CELL, 0.0f});
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+    EXPECT_TRUE(log.Has("***********************移动被阻挡"));
+    UIUtils::SetPosition(portal->GetRectTransform(), Centre(0, 8) + Vector2{54.0f, 54.0f});
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+    EXPECT_TRUE(log.Has("***********************超边界"));
 }
 
 }  // namespace
