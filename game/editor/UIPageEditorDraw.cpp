@@ -548,8 +548,8 @@ void UIPageEditorPhone::Draw() {
     if (ActorManager::IsEagle(a)) {
         FixedEaglePos(a);
     } else if (a->IsExistAbility(AbilityType::ELEVATOR)) {
-        // The attribute panel hangs where the lift's lower-left cell is; snapping the panel
-        // to the cell below and left of it carries the lift onto the grid.
+        // The attribute panel hangs under the lift at a fixed offset; moving the panel onto the
+        // centre of the cell below and left of its own carries the lift onto its cell.
         ShowAttribute(a, false, false, false);
         engine::Transform* panel =
             imageSelectAttribute ? imageSelectAttribute->GetTransform() : nullptr;
