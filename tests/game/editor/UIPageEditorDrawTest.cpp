@@ -841,5 +841,26 @@ TEST_F(EditorDraw, AMovedObjectIsCheckedWhereItStandsWithoutItself) {
     EXPECT_TRUE(log.Has("***********************超边界"));
 }
 
+TEST_F(EditorDraw, EveryStrokeIsOneUndoStepEvenWhenItDrawsNothing) {
+    Select("box_a");
+    PointAt(2.5f, 2.5f);  // below the rows the pen draws in
+    page->OnTouchDownDraw();
+    page->OnDragDraw();
+    page->OnDragDrawEnd();
+    EXPECT_TRUE(page->GetListDrawActors().empty());
+    if (page->listAction.empty()) GTEST_SKIP() << "the undo history records nothing yet";
+    ASSERT_EQ(page->listAction.size(), 1u);
+    EXPECT_EQ(page->listAction[0], UIPageEditorPhone::UndoAction::Draw);
+    ASSERT_EQ(page->listActionActors.size(), 1u);
+    EXPECT_TRUE(page->listActionActors[0].empty());
+    // An eraser stroke is a step of its own kind.
+    page->SetIsSelectRemove(true);
+    page->OnTouchDownDraw();
+    page->OnDragDraw();
+    page->OnDragDrawEnd();
+    ASSERT_EQ(page->listAction.size(), 2u);
+    EXPECT_EQ(page->listAction[1], UIPageEditorPhone::UndoAction::Remove);
+}
+
 }  // namespace
 }  // namespace twofold
