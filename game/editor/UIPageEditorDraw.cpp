@@ -56,6 +56,21 @@ int Whole(float value) {
     return static_cast<int>(std::trunc(value));
 }
 
+bool IsDying(Actor* actor) {
+    return !actor || actor->IsNullActor() || actor->GetGameObject()->IsDestroyPending();
+}
+
+// Null, destroyed, or destroyed at the end of this frame, also as a piece of such an object: a
+// deleted object's pieces stay listed until then, and a second step of the same frame must not
+// find them.
+bool IsGone(Actor* actor) {
+    if (IsDying(actor)) return true;
+    if (!actor->IsExistAbility(AbilityType::APPEND)) return false;
+    const auto* append = actor->GetAbility<Append>(AbilityType::APPEND);
+    Actor* main = append ? append->GetMainActor() : nullptr;
+    return main && IsDying(main);
+}
+
 bool Shown(const engine::Image* image) {
     return image && image->IsActiveAndEnabled();
 }
@@ -111,7 +126,7 @@ bool CoversCell(AbilityType list, Actor* actor, int x, int y) {
 std::vector<Actor*> LiveExcept(AbilityType type, const Actor* except) {
     std::vector<Actor*> actors;
     for (const engine::Ref<Actor>& entry : ActorManager::GetInstance()->GetAbilityActors(type))
-        if (ActorManager::IsLive(entry) && entry.Get() != except) actors.push_back(entry.Get());
+        if (!IsGone(entry.Get()) && entry.Get() != except) actors.push_back(entry.Get());
     return actors;
 }
 
@@ -151,7 +166,8 @@ Actor* ActorOf(engine::Image* image) {
 Actor* MainOf(Actor* actor) {
     if (!actor->IsExistAbility(AbilityType::APPEND)) return actor;
     const auto* append = actor->GetAbility<Append>(AbilityType::APPEND);
-    return append ? append->GetMainActor() : nullptr;
+    Actor* main = append ? append->GetMainActor() : nullptr;
+    return IsGone(main) ? nullptr : main;
 }
 
 UIPageEditorPhone* PhonePage() {
@@ -278,7 +294,7 @@ engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(float targetGirdPos_x,
     if (ActorManager::ActorList* all = manager->GetAllActors()) {
         for (const engine::Ref<Actor>& entry : *all) {
             Actor* actor = entry.Get();
-            if (!actor || actor->IsNullActor()) continue;
+            if (IsGone(actor)) continue;
             if (actor->IsExistAbility(AbilityType::BACKGROUND) ||
                 actor->IsExistAbility(AbilityType::BACKGROUNDAPPEND))
                 continue;
@@ -532,8 +548,8 @@ void UIPageEditorPhone::Draw() {
     if (ActorManager::IsEagle(a)) {
         FixedEaglePos(a);
     } else if (a->IsExistAbility(AbilityType::ELEVATOR)) {
-        // The attribute panel hangs where the lift's lower-left cell is; snapping the panel
-        // to the cell below and left of it carries the lift onto the grid.
+        // The attribute panel hangs under the lift at a fixed offset; moving the panel onto the
+        // centre of the cell below and left of its own carries the lift onto its cell.
         ShowAttribute(a, false, false, false);
         engine::Transform* panel =
             imageSelectAttribute ? imageSelectAttribute->GetTransform() : nullptr;
@@ -576,7 +592,7 @@ void UIPageEditorPhone::Remove() {
         if (all) {
             for (const engine::Ref<Actor>& entry : *all) {
                 Actor* actor = entry.Get();
-                if (!actor || actor->IsNullActor() || actor->GetIsInTemplate()) continue;
+                if (IsGone(actor) || actor->GetIsInTemplate()) continue;
                 if (!actor->GetGameObject()->ActiveInHierarchy()) continue;
                 const engine::Vector3 cell = MathUtil::GetGirdByImage(actor->GetImage());
                 if (Whole(cell.x) != X || Whole(cell.y) != Y) continue;
@@ -587,10 +603,10 @@ void UIPageEditorPhone::Remove() {
         }
     }
     Actor* a = ActorOf(i);
-    if (!a) return;
+    if (IsGone(a)) return;
     if (a->IsExistAbility(AbilityType::APPEND)) {
         Actor* m = MainOf(a);
-        if (!m || m->IsNullActor()) return;
+        if (!m) return;
         AddListRemoveActor(m);
         i = m->GetImage();
     } else {

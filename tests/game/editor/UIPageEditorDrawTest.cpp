@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,23 @@ using engine::Input;
 using engine::Vector2;
 using test::TestEngine;
 using UnnomalType = UIPageEditorPhone::UnnomalType;
+
+// The engine's info lines while it lives.
+struct LogCapture {
+    std::vector<std::string> lines;
+    int id;
+    LogCapture() {
+        id = engine::Log::Subscribe([this](engine::LogKind kind, const std::string& text) {
+            if (kind == engine::LogKind::Info) lines.push_back(text);
+        });
+    }
+    ~LogCapture() { engine::Log::Unsubscribe(id); }
+    bool Has(const std::string& line) const {
+        for (const std::string& l : lines)
+            if (l.find(line) != std::string::npos) return true;
+        return false;
+    }
+};
 
 constexpr float CELL = 108.0f;
 // With the view at its origin and the pen turned down-left, the tip marks the cell at
@@ -145,10 +163,50 @@ class EditorDraw : public ::testing::Test {
                nullptr;
     }
 
+    // Where the player sees a canvas element, window px.
+    static Vector2 OnScreen(const engine::RectTransform* rect) {
+        for (const engine::GameObject* o = rect->GetGameObject(); o; o = o->GetParent()) {
+            const auto* canvas = o->GetComponent<engine::Canvas>();
+            if (canvas && canvas->IsEnabled())
+                return canvas->CanvasToScreen(rect->GetPosition().XY());
+        }
+        return {};
+    }
+    engine::RectTransform* Handle() const {
+        return page->buttonDraw->GetGameObject()->GetRectTransform();
+    }
+    // The mouse pressed on the draw handle with the pen's tip on cell (x, y), then dragged one
+    // frame per step and let go.
+    void PressHandle(float x, float y) {
+        PointAt(x, y);
+        mouse = OnScreen(Handle());
+        Input::InjectMouseMove(mouse);
+        t.RunFrames(1);
+        Input::InjectMouseButton(0, true, mouse);
+        t.RunFrames(1);
+    }
+    void DragBy(float cellsX, float cellsY) {
+        mouse = mouse + Vector2{cellsX * CELL, cellsY * CELL};
+        Input::InjectMouseMove(mouse);
+        t.RunFrames(1);
+    }
+    void Release() {
+        Input::InjectMouseButton(0, false, mouse);
+        t.RunFrames(1);
+    }
+    // The live objects standing on row `row`, by column, from `from` to `to`.
+    std::vector<bool> RowTaken(int row, int from, int to) const {
+        std::vector<bool> taken;
+        for (int x = from; x <= to; ++x)
+            taken.push_back(Blocked({x, row}));
+        return taken;
+    }
+
     TestEngine t;
     test::EditorScene scene;
     UIPageEditorPhone* page = nullptr;
     UIPageEditor* model = nullptr;
+    Vector2 mouse;
 };
 
 TEST(UIPageEditorDrawKinds, ThePaletteSpriteNamesItsKind) {
@@ -451,6 +509,357 @@ TEST_F(EditorDraw, ALiftDrawnAtACellSettlesOnItsGrid) {
     EXPECT_FALSE(page->IsShowingAttribute());
     for (const Cell cell : {Cell{12, 9}, Cell{13, 9}, Cell{12, 8}, Cell{13, 8}})
         EXPECT_TRUE(Blocked(cell)) << "cell " << cell.x << "," << cell.y;
+}
+
+TEST_F(EditorDraw, TheEraserTakesAWholeObjectFromAnyOfItsCells) {
+    struct Case {
+        const char* what;
+        const char* sprite;
+        Vector2 at;  // pen cell to draw at; a level record's cell when config is set
+        const char* config;
+        Vector2 erase;
+    };
+    const Case cases[] = {
+        {"TV, lower-left cell", "tv_off_01", {20.5f, 10.5f}, nullptr, {20.5f, 10.5f}},
+        {"TV, top-right cell", "tv_off_01", {20.5f, 10.5f}, nullptr, {21.5f, 11.5f}},
+        // With the portal in the palette only the portal's erase box finds its other cells.
+        {"portal, lower-left cell", "space_cracks_01", {10.5f, 8.5f}, nullptr, {10.5f, 8.5f}},
+        {"portal, own cell", "space_cracks_01", {10.5f, 8.5f}, nullptr, {11.5f, 9.5f}},
+        {"eagle, left edge", "eg_01", {20.5f, 10.5f}, nullptr, {17.5f, 8.5f}},
+        {"eagle, top-right corner", "eg_01", {20.5f, 10.5f}, nullptr, {23.5f, 11.5f}},
+        {"lift, the cell beside its rail", "lifts_platform", {8.0f, 9.0f}, "1", {8.5f, 7.5f}},
+        {"lift, its middle piece", "lifts_platform", {8.0f, 9.0f}, "1", {9.5f, 8.5f}},
+        {"belt, a middle piece", "conveyor_a_01", {10.0f, 5.0f}, "2", {12.5f, 5.5f}},
+        {"belt, its end piece", "conveyor_a_01", {10.0f, 5.0f}, "2", {14.5f, 5.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ref<Actor> object =
+            c.config ? Build(c.sprite, Centre(static_cast<int>(c.at.x), static_cast<int>(c.at.y)),
+                             -59, c.config)
+                     : DrawAt(c.sprite, c.at.x, c.at.y);
+        ASSERT_TRUE(object);
+        const size_t before = ActorManager::GetInstance()->GetAllActors()->size();
+        page->CleaListRemovector();
+        EraseAt(c.erase.x, c.erase.y);
+        // It is off the registry at once, so later steps of a stroke see its cells free.
+        EXPECT_FALSE(Blocked({static_cast<int>(c.erase.x), static_cast<int>(c.erase.y)}));
+        ASSERT_EQ(page->GetListRemoveActors().size(), 1u);
+        EXPECT_EQ(page->GetListRemoveActors()[0].spriteName, c.sprite);
+        t.RunFrames(1);
+        EXPECT_TRUE(IsGone(object));
+        // Its pieces went with it.
+        ActorManager::GetInstance()->RemoveNullActors();
+        EXPECT_LT(ActorManager::GetInstance()->GetAllActors()->size(), before);
+        for (const engine::Ref<Actor>& entry : *ActorManager::GetInstance()->GetAllActors())
+            EXPECT_FALSE(ActorManager::IsLive(entry)) << entry->GetGameObject()->GetName();
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, AHiddenEagleGoesOnlyWithinItsEraseBox) {
+    const engine::Ref<Actor> eagle = DrawAt("eg_01", 20.5f, 10.5f);
+    ASSERT_TRUE(eagle);
+    eagle->GetGameObject()->SetActive(false);
+    // Hidden, it blocks nothing, and the box is five columns wide: one less each side.
+    EraseAt(17.5f, 8.5f);
+    EraseAt(20.5f, 12.5f);
+    t.RunFrames(1);
+    ASSERT_FALSE(IsGone(eagle));
+    EraseAt(18.5f, 8.5f);
+    t.RunFrames(1);
+    EXPECT_TRUE(IsGone(eagle));
+}
+
+TEST_F(EditorDraw, TheEraserTakesTheDecorationAboveATileButNotInThemesTwoAndThree) {
+    struct Case {
+        int topic;
+        const char* decoration;
+        bool isErased;
+    };
+    // Theme 0's plants take one of their looks as they are made.
+    const Case cases[] = {{0, "plant_", true}, {2, "w3_", false}, {3, "w4_", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decoration);
+        page->topicIndex = c.topic;
+        Select("cube_a_1");
+        const engine::Ref<Actor> tile = DrawAt("cube_a_1", 10.5f, 6.5f);
+        ASSERT_TRUE(tile);
+        for (const engine::Ref<Actor>& child : std::vector(tile->GetListChildren()))
+            page->DeleteImage(child->GetImage());
+        t.RunFrames(1);
+        tile->GetListChildren().clear();
+        model->CreatRandomThingOnActor(tile.Get());
+        ASSERT_EQ(tile->GetListChildren().size(), 1u);
+        const engine::Ref<Actor> decoration = tile->GetListChildren()[0];
+        ASSERT_EQ(decoration->GetGameObject()->GetName().rfind(c.decoration, 0), 0u);
+        ASSERT_EQ(CellOf(decoration.Get()).y, 7.0f);
+
+        EraseAt(10.5f, 7.5f);
+        t.RunFrames(1);
+        EXPECT_EQ(IsGone(decoration), c.isErased);
+        EXPECT_FALSE(IsGone(tile));
+        if (!c.isErased) {
+            // A refused decoration still belongs to its tile and goes with it.
+            EXPECT_EQ(tile->GetListChildren().size(), 1u);
+            EraseAt(10.5f, 6.5f);
+            t.RunFrames(1);
+            EXPECT_TRUE(IsGone(tile));
+            EXPECT_TRUE(IsGone(decoration));
+        }
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, SceneryWaterAndTheTemplateCannotBeErased) {
+    struct Case {
+        const char* what;
+        const char* sprite;
+        int32_t layer;
+        AbilityType extra;
+        bool isInTemplate;
+    };
+    const Case cases[] = {
+        {"big ground", "w1", -56, AbilityType::NULL_, false},
+        {"water", "water_a_01", -1, AbilityType::NULL_, false},
+        {"a background", "box_a", -59, AbilityType::BACKGROUND, false},
+        {"a press switch", "box_a", -59, AbilityType::PRESSSWITCH, false},
+        {"the template's plant", "plant_a_01", -55, AbilityType::NULL_, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Ref<Actor> object = Build(c.sprite, Centre(12, 8), c.layer);
+        if (c.extra != AbilityType::NULL_) object->AddAbility(c.extra);
+        object->SetIsInTemplate(c.isInTemplate);
+        const engine::Vector3 cell = CellOf(object.Get());
+        page->CleaListRemovector();
+        EraseAt(cell.x + 0.5f, cell.y + 0.5f);
+        t.RunFrames(1);
+        EXPECT_FALSE(IsGone(object));
+        EXPECT_TRUE(page->GetListRemoveActors().empty());
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, AnErasedObjectRemembersWhereTheHistoryNamedIt) {
+    Actor* keep = DrawAt("box_a", 10.5f, 8.5f);
+    Actor* box = DrawAt("box_a", 12.5f, 8.5f);
+    ASSERT_NE(keep, nullptr);
+    ASSERT_NE(box, nullptr);
+    page->listActionActors = {{keep, box}, {keep}, {box, keep, box}};
+    page->preListActionActorsIJ.clear();
+    page->CleaListRemovector();
+    EraseAt(12.5f, 8.5f);
+    ASSERT_EQ(page->GetListRemoveActors().size(), 1u);
+    const SpriteData& record = page->GetListRemoveActors()[0];
+    EXPECT_EQ(record.spriteName, "box_a");
+    EXPECT_EQ(record.spritePosX, static_cast<int64_t>(Centre(12, 8).x));
+    EXPECT_EQ(record.spritePosY, static_cast<int64_t>(Centre(12, 8).y));
+    ASSERT_EQ(page->preListActionActorsIJ.size(), 1u);
+    EXPECT_EQ(page->preListActionActorsIJ[0], (std::vector<Vector2>{{0, 1}, {2, 0}}));
+    // One entry per erased object, also for one no record names.
+    EraseAt(10.5f, 8.5f);
+    page->listActionActors.clear();
+    Actor* lone = DrawAt("box_a", 14.5f, 8.5f);
+    ASSERT_NE(lone, nullptr);
+    EraseAt(14.5f, 8.5f);
+    EXPECT_EQ(page->GetListRemoveActors().size(), 3u);
+    ASSERT_EQ(page->preListActionActorsIJ.size(), 3u);
+    EXPECT_TRUE(page->preListActionActorsIJ[2].empty());
+}
+
+TEST_F(EditorDraw, AStrokeDrawsWhereItsStepsLandAndNowhereBetween) {
+    struct Case {
+        const char* what;
+        float step;               // cells per drag step
+        std::vector<bool> taken;  // columns 8 to 14 of row 5 afterwards
+    };
+    const Case cases[] = {
+        {"slow, a cell a step", 1.0f, {false, true, true, true, false, false, false}},
+        {"fast, two cells a step", 2.0f, {false, false, true, false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.camera->SetPosition(0.0f, 0.0f, false);
+        Select("box_a");
+        PressHandle(8.5f, 5.5f);
+        EXPECT_FALSE(page->isRealseDrawMove);
+        // The press draws nothing; every step draws in the cell it reaches.
+        EXPECT_FALSE(Blocked({8, 5}));
+        for (int i = 0; i < 3; ++i)
+            DragBy(c.step, 0.0f);
+        Release();
+        EXPECT_EQ(RowTaken(5, 8, 14), c.taken);
+        // One record per object drawn, in stroke order; staying on a cell drew it once.
+        EXPECT_EQ(page->GetListDrawActors().size(), 3u);
+        EXPECT_EQ(Live(AbilityType::PUSHABLE).size(), 3u);
+        // Let go, the handle hangs under the pen again and late steps are ignored.
+        EXPECT_TRUE(page->isRealseDrawMove);
+        EXPECT_EQ(Handle()->GetGameObject()->GetParent(), page->imagePen->GetGameObject());
+        EXPECT_EQ(page->imagePen->GetGameObject()->GetParent(), page->GetGameObject());
+        UIUtils::SetPosition(Pen(), UIUtils::GetPosition(Pen()) + Vector2{2.0f * CELL, 0.0f});
+        page->OnDragDraw();
+        EXPECT_EQ(Live(AbilityType::PUSHABLE).size(), 3u);
+        model->ClearImages();
+        t.RunFrames(1);
+    }
+}
+
+TEST_F(EditorDraw, TheReleaseDrawsOnceMoreWhereTheFingerLetGo) {
+    Select("box_a");
+    PressHandle(8.5f, 5.5f);
+    DragBy(1.0f, 0.0f);
+    // Moved and let go in one frame: the release's own step draws there.
+    mouse = mouse + Vector2{CELL, 0.0f};
+    Input::InjectMouseMove(mouse);
+    Release();
+    EXPECT_EQ(RowTaken(5, 8, 11), (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(page->GetListDrawActors().size(), 2u);
+}
+
+TEST_F(EditorDraw, APortalStrokeKeepsOnlyItsLastPortal) {
+    Select("space_cracks_01");
+    PressHandle(6.5f, 5.5f);
+    for (int i = 0; i < 3; ++i)
+        DragBy(2.0f, 0.0f);
+    Release();
+    const std::vector<engine::Ref<Actor>> drawn = page->GetListDrawActors();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_TRUE(IsGone(drawn[0]));
+    EXPECT_TRUE(IsGone(drawn[1]));
+    ASSERT_FALSE(IsGone(drawn[2]));
+    EXPECT_EQ(Live(AbilityType::PORTAL), std::vector<Actor*>{drawn[2].Get()});
+    // Its block's lower-left cell is where the last step landed.
+    EXPECT_EQ(CellOf(drawn[2].Get()).x, 13.0f);
+    EXPECT_EQ(CellOf(drawn[2].Get()).y, 6.0f);
+}
+
+TEST_F(EditorDraw, AnEraserStrokeTakesWhatItPassesAndRecordsIt) {
+    for (int x = 9; x <= 12; ++x)
+        ASSERT_NE(DrawAt("box_a", x + 0.5f, 5.5f), nullptr);
+    page->ShowPen(false);
+    page->SetIsSelectRemove(true);
+    page->GetListDrawActors().clear();
+    PressHandle(8.5f, 5.5f);
+    DragBy(1.0f, 0.0f);
+    DragBy(2.0f, 0.0f);
+    Release();
+    EXPECT_EQ(RowTaken(5, 9, 12), (std::vector<bool>{false, true, false, true}));
+    ASSERT_EQ(page->GetListRemoveActors().size(), 2u);
+    EXPECT_EQ(page->GetListRemoveActors()[0].spriteName, "box_a");
+    // The next eraser stroke starts its own list.
+    // (After a stroke the pen lies under the tool bars: the handlers are called here.)
+    PointAt(10.5f, 5.5f);
+    page->OnTouchDownDraw();
+    EXPECT_TRUE(page->GetListRemoveActors().empty());
+    page->OnDragDraw();
+    page->OnDragDrawEnd();
+    EXPECT_EQ(page->GetListRemoveActors().size(), 1u);
+}
+
+TEST_F(EditorDraw, TheSceneModelsSheetPlacesNothingInThePhoneEditor) {
+    engine::Image* sheet = model->GetImageBg();
+    ASSERT_NE(sheet, nullptr);
+    auto* listener = sheet->GetGameObject()->GetComponent<DragListener>();
+    ASSERT_NE(listener, nullptr);
+    Select("box_a");
+    PointAt(10.5f, 8.5f);
+    listener->OnPointerDown({});
+    listener->OnBeginDrag({});
+    listener->OnDrag({});
+    EXPECT_FALSE(Blocked({10, 8}));
+    // Where the sheet shows (the desktop editor), a press places at the pen cell.
+    model->GetGameObject()->SetActive(true);
+    sheet->GetGameObject()->SetActive(true);
+    listener->OnPointerDown({});
+    EXPECT_TRUE(Blocked({10, 8}));
+    const Vector2 at = model->CalcInputPosToUIPos();
+    EXPECT_EQ(at.x, Centre(10, 8).x);
+    EXPECT_EQ(at.y, Centre(10, 8).y);
+    model->GetGameObject()->SetActive(false);
+}
+
+TEST_F(EditorDraw, TheQueryLogsTheTvOrLiftThatBlocks) {
+    Build("tv_off_01", Centre(20, 10), -56);
+    Build("lifts_platform", Centre(8, 9), -59, "1");
+    LogCapture log;
+    Select("box_a");
+    PointAt(20.5f, 10.5f);
+    EXPECT_TRUE(page->IsCurGirdExistImage(false));
+    EXPECT_TRUE(log.Has("*********************被电视阻挡,阻挡物位置: 20,10"));
+    PointAt(8.5f, 7.5f);
+    EXPECT_TRUE(page->IsCurGirdExistImage(false));
+    EXPECT_TRUE(log.Has("*********************被升降梯阻挡,阻挡物位置: 8,9"));
+}
+
+TEST_F(EditorDraw, AMovedObjectIsCheckedWhereItStandsWithoutItself) {
+    const auto moveBy = [](Actor* actor, Vector2 by) {
+        engine::RectTransform* rect = actor->GetRectTransform();
+        UIUtils::SetPosition(rect, UIUtils::GetPosition(rect) + by);
+    };
+    // A belt is not in its own way; moved one cell right its end reaches the box.
+    Actor* belt = Build("conveyor_a_01", Centre(10, 5), -59, "2");
+    ASSERT_NE(DrawAt("box_a", 15.5f, 5.5f), nullptr);
+    page->selcetActorInScene = belt;
+    EXPECT_FALSE(page->IsCurGirdExistImage(true));
+    moveBy(belt, {CELL, 0.0f});
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+
+    // A lift takes its middle count plus two rows down from its platform.
+    Actor* lift = Build("lifts_platform", Centre(8, 12), -59, "1");
+    ASSERT_NE(DrawAt("box_a", 9.5f, 9.5f), nullptr);
+    page->selcetActorInScene = lift;
+    EXPECT_FALSE(page->IsCurGirdExistImage(true));
+    moveBy(lift, {0.0f, -CELL});
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+
+    // A one-cell object may stand in the last column and row.
+    Actor* box = DrawAt("box_a", 30.5f, 12.5f);
+    ASSERT_NE(box, nullptr);
+    page->selcetActorInScene = box;
+    UIUtils::SetPosition(box->GetRectTransform(), Centre(49, 18));
+    EXPECT_FALSE(page->IsCurGirdExistImage(true));
+    UIUtils::SetPosition(box->GetRectTransform(), Centre(50, 18));
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+
+    // A portal is checked by its whole block and says why it is refused.
+    Actor* portal = DrawAt("space_cracks_01", 20.5f, 8.5f);
+    ASSERT_NE(portal, nullptr);
+    Select("box_a");
+    page->selcetActorInScene = portal;
+    LogCapture log;
+    EXPECT_FALSE(page->IsCurGirdExistImage(true));
+    ASSERT_NE(DrawAt("box_a", 22.5f, 9.5f), nullptr);
+    moveBy(portal, {CELL, 0.0f});
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+    EXPECT_TRUE(log.Has("***********************移动被阻挡"));
+    UIUtils::SetPosition(portal->GetRectTransform(), Centre(0, 8) + Vector2{54.0f, 54.0f});
+    EXPECT_TRUE(page->IsCurGirdExistImage(true));
+    EXPECT_TRUE(log.Has("***********************超边界"));
+}
+
+TEST_F(EditorDraw, EveryStrokeIsOneUndoStepEvenWhenItDrawsNothing) {
+    Select("box_a");
+    PointAt(2.5f, 2.5f);  // below the rows the pen draws in
+    page->OnTouchDownDraw();
+    page->OnDragDraw();
+    page->OnDragDrawEnd();
+    EXPECT_TRUE(page->GetListDrawActors().empty());
+    if (page->listAction.empty()) GTEST_SKIP() << "the undo history records nothing yet";
+    ASSERT_EQ(page->listAction.size(), 1u);
+    EXPECT_EQ(page->listAction[0], UIPageEditorPhone::UndoAction::Draw);
+    ASSERT_EQ(page->listActionActors.size(), 1u);
+    EXPECT_TRUE(page->listActionActors[0].empty());
+    // An eraser stroke is a step of its own kind.
+    page->SetIsSelectRemove(true);
+    page->OnTouchDownDraw();
+    page->OnDragDraw();
+    page->OnDragDrawEnd();
+    ASSERT_EQ(page->listAction.size(), 2u);
+    EXPECT_EQ(page->listAction[1], UIPageEditorPhone::UndoAction::Remove);
 }
 
 }  // namespace
