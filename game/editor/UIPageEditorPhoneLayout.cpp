@@ -233,12 +233,12 @@ void BuildSaveMap(UIPageEditorPhone* page, engine::GameObject* object) {
     };
     page->textMapName = field("InputMapName", 200.0f);
     page->textMapNote = field("InputMapNote", 60.0f);
-    engine::GameObject* content = Element("ContentSaveMapCover", panel, CENTRE, {-300.0f, 100.0f},
+    engine::GameObject* content = Element("ContentSaveMapCover", panel, CENTRE, {-358.0f, -56.0f},
                                           page->saveMapCoverOriginSize);
     page->contentSaveMapCover = content->GetRectTransform();
     page->imageSaveMapCover = Picture("ImageSaveMapCover", content, CENTRE, {},
                                       page->saveMapCoverOriginSize, "theme_cover_1");
-    Button("ButtonSaveUploadImage", panel, CENTRE, {-300.0f, -200.0f}, {300.0f, 90.0f}, "menu_row");
+    Button("ButtonSaveUploadImage", panel, CENTRE, {-358.0f, -290.0f}, {300.0f, 90.0f}, "menu_row");
     Button("ButtonSaveSave", panel, CENTRE, {160.0f, -280.0f}, {260.0f, 100.0f}, "menu_row");
     Button("ButtonSaveUpload", panel, CENTRE, {450.0f, -280.0f}, {260.0f, 100.0f}, "menu_row");
     Button("ButtonSaveClose", panel, TOP_RIGHT, {-60.0f, -60.0f}, {100.0f, 100.0f}, "btn_back");
@@ -295,9 +295,9 @@ void BuildAttribute(UIPageEditorPhone* page, engine::GameObject* object) {
     engine::Image* panel =
         Picture("ImageSelectAttribute", object, CENTRE, {}, {C, C}, "select_frame");
     engine::GameObject* bg = panel->GetGameObject();
-    // The move handle: a touch target beside the object.
-    engine::Image* move = Picture("ButtonSelectMove", bg, CENTRE, {C, 0.0f}, {0.8f * C, 0.8f * C});
-    move->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    // The move handle beside the object.
+    engine::Image* move =
+        Picture("ButtonSelectMove", bg, CENTRE, {C, 0.0f}, {0.8f * C, 0.8f * C}, "select_move");
     move->SetRaycastTarget(true);
     move->GetGameObject()->AddComponent<MyDragButton>();
     const char* const buttons[][2] = {{"ButtonSelectAdd", "select_add"},

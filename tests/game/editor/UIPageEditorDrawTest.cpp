@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +12,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Sprite.h"
+#include "game/content/CommunityMapJson.h"
+#include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
+#include "game/content/MapData.h"
 #include "game/content/RunMode.h"
 #include "game/content/SpriteData.h"
 #include "game/core/Actor.h"
@@ -489,17 +496,6 @@ TEST_F(EditorDraw, AHiddenTvLetsThePenThroughButTheEraserTakesIt) {
 
 TEST_F(EditorDraw, ALiftDrawnAtACellSettlesOnItsGrid) {
     // The lift snaps through the attribute panel hung under it.
-    Actor* probe = Build("box_a", Centre(30, 10), -59);
-    page->ShowAttribute(probe, false, false, false);
-    const bool isPanelBuilt =
-        page->imageSelectAttribute &&
-        page->imageSelectAttribute->GetGameObject()->GetParent() == probe->GetGameObject();
-    page->HideAttribute();
-    page->ResetAttributeParent();
-    page->DeleteImage(probe->GetImage());
-    t.RunFrames(1);
-    if (!isPanelBuilt) GTEST_SKIP() << "the attribute panel does not hang under objects yet";
-
     Actor* lift = DrawAt("lifts_platform", 12.3f, 9.7f);
     ASSERT_NE(lift, nullptr);
     const Vector2 p = UIUtils::GetPosition(lift->GetRectTransform());
@@ -848,7 +844,6 @@ TEST_F(EditorDraw, EveryStrokeIsOneUndoStepEvenWhenItDrawsNothing) {
     page->OnDragDraw();
     page->OnDragDrawEnd();
     EXPECT_TRUE(page->GetListDrawActors().empty());
-    if (page->listAction.empty()) GTEST_SKIP() << "the undo history records nothing yet";
     ASSERT_EQ(page->listAction.size(), 1u);
     EXPECT_EQ(page->listAction[0], UIPageEditorPhone::UndoAction::Draw);
     ASSERT_EQ(page->listActionActors.size(), 1u);
@@ -860,6 +855,44 @@ TEST_F(EditorDraw, EveryStrokeIsOneUndoStepEvenWhenItDrawsNothing) {
     page->OnDragDrawEnd();
     ASSERT_EQ(page->listAction.size(), 2u);
     EXPECT_EQ(page->listAction[1], UIPageEditorPhone::UndoAction::Remove);
+}
+
+TEST_F(EditorDraw, ATvAPortalAndALiftSavedAndReadBackStandInTheirDrawnCells) {
+    // Each shifts itself on placement and the draw step takes part of it back; what is saved
+    // must be where the level reader puts them again.
+    const struct {
+        const char* name;
+        float x, y;
+    } drawn[] = {{"tv_off_01", 4.5f, 5.5f},
+                 {"space_cracks_01", 10.5f, 6.5f},
+                 {"lifts_platform", 16.5f, 9.5f}};
+    std::vector<Vector2> at;
+    for (const auto& d : drawn) {
+        Actor* actor = DrawAt(d.name, d.x, d.y);
+        ASSERT_NE(actor, nullptr) << d.name;
+        at.push_back(UIUtils::GetPosition(actor->GetRectTransform()));
+    }
+    page->textMapName->SetText("Three blocks");
+    page->OnClickSaveMap();
+    ASSERT_FALSE(GameData::cacheMapData.empty());
+    const std::optional<MapData> read = CommunityMapJson::ReadDownload(GameData::cacheMapData);
+    ASSERT_TRUE(read && read->spriteDatas);
+
+    model->OnClickClearEditor();
+    t.RunFrames(1);
+    for (size_t i = 0; i < std::size(drawn); ++i) {
+        SCOPED_TRACE(drawn[i].name);
+        const auto record = std::find_if(
+            read->spriteDatas->begin(), read->spriteDatas->end(),
+            [&](const SpriteData& s) { return s.spriteName.value_or("") == drawn[i].name; });
+        ASSERT_NE(record, read->spriteDatas->end());
+        SpriteData copy = *record;
+        Actor* rebuilt = LevelView::Current()->ShowImageBySpriteData(copy, 0);
+        ASSERT_NE(rebuilt, nullptr);
+        const Vector2 p = UIUtils::GetPosition(rebuilt->GetRectTransform());
+        EXPECT_NEAR(p.x, at[i].x, 0.5f);
+        EXPECT_NEAR(p.y, at[i].y, 0.5f);
+    }
 }
 
 }  // namespace
