@@ -446,38 +446,37 @@ bool UIPageEditorPhone::IsCurGirdExistImage(bool isMove) const {
 
 // ---- erase boxes ----
 
-engine::Image* UIPageEditorPhone::GetRemoveEagleGird() const {
-    const Vector2 c = GetCurGirdPos();
-    const int X = Whole(c.x);
-    const int Y = Whole(c.y);
-    const Vector2 offset{EAGLE_BOX_OFFSET.x * MathUtil::GetScreenRatio(), EAGLE_BOX_OFFSET.y};
+namespace {
+
+// The object of `type` whose erase box holds the whole pen cell: the first shown one, else the
+// last hidden one. The box spans columns gx + x0 .. gx + x1 and rows gy .. gy + y1 from the cell g
+// of the object's anchored position less `offset`.
+engine::Image* InEraseBox(Vector2 pen, AbilityType type, Vector2 offset, int x0, int x1, int y1) {
+    const int X = Whole(pen.x);
+    const int Y = Whole(pen.y);
+    offset.x *= MathUtil::GetScreenRatio();
     engine::Image* result = nullptr;
-    for (Actor* eagle : LiveExcept(AbilityType::EAGLE, nullptr)) {
-        const engine::Vector3 g = MathUtil::GetGirdByUIPos(Anchored(eagle) - offset);
+    for (Actor* actor : LiveExcept(type, nullptr)) {
+        const engine::Vector3 g = MathUtil::GetGirdByUIPos(Anchored(actor) - offset);
         const int gx = Whole(g.x);
         const int gy = Whole(g.y);
-        if (!(gx < X && X <= gx + 5 && gy <= Y && Y <= gy + 3)) continue;
-        result = eagle->GetImage();
+        if (!InBox(X, Y, gx + x0, gx + x1, gy, gy + y1)) continue;
+        result = actor->GetImage();
         if (Shown(result)) break;
     }
     return result;
 }
 
+}  // namespace
+
+engine::Image* UIPageEditorPhone::GetRemoveEagleGird() const {
+    // Columns g.x + 1 to g.x + 5, rows g.y to g.y + 3.
+    return InEraseBox(GetCurGirdPos(), AbilityType::EAGLE, EAGLE_BOX_OFFSET, 1, 5, 3);
+}
+
 engine::Image* UIPageEditorPhone::GetRemoveDoorGird() const {
-    const Vector2 c = GetCurGirdPos();
-    const int X = Whole(c.x);
-    const int Y = Whole(c.y);
-    const Vector2 offset{DOOR_BOX_OFFSET.x * MathUtil::GetScreenRatio(), DOOR_BOX_OFFSET.y};
-    engine::Image* result = nullptr;
-    for (Actor* portal : LiveExcept(AbilityType::PORTAL, nullptr)) {
-        const engine::Vector3 g = MathUtil::GetGirdByUIPos(Anchored(portal) - offset);
-        const int gx = Whole(g.x);
-        const int gy = Whole(g.y);
-        if (!InBox(X, Y, gx, gx + 1, gy, gy + 1)) continue;
-        result = portal->GetImage();
-        if (Shown(result)) break;
-    }
-    return result;
+    // The portal's 2 x 2 block.
+    return InEraseBox(GetCurGirdPos(), AbilityType::PORTAL, DOOR_BOX_OFFSET, 0, 1, 1);
 }
 
 // ---- strokes ----

@@ -216,7 +216,8 @@ UIPageEditorPhone::NameRows::Table() {
         rows.emplace("ButtonSmaller", [](UIPageEditorPhone& p) { Zoom(p, true); });
         rows.emplace("ButtonSaveSave", [](UIPageEditorPhone& p) { p.OnClickSaveMap(); });
         rows.emplace("ButtonSaveUploadImage", [](UIPageEditorPhone& p) { p.ShowChoosePicture(); });
-        rows.emplace("ButtonSaveUpload", [](UIPageEditorPhone& p) { p.SaveMap(true); });
+        // TODO(wire): the publish checks and SaveMap(true), with publishing and its test play.
+        rows.emplace("ButtonSaveUpload", [](UIPageEditorPhone& p) { p.ShowPartNotInBuild(); });
         rows.emplace("ButtonUndo", [](UIPageEditorPhone& p) { p.Undo(); });
         rows.emplace("ButtonSelectAdd",
                      [](UIPageEditorPhone& p) { p.Expand(p.GetCurSelectActor(), true, false); });

@@ -78,6 +78,12 @@ class UIPageEditorPhone : public UIPage {
     static constexpr int TEXT_PART_NOT_IN_BUILD = 916;
     static constexpr int TEXT_MENU_FIRST = 929;
     static constexpr int MENU_ROW_COUNT = 5;
+    // The save panel's own lines: its publish and cover buttons, the captions of its fields.
+    static constexpr int TEXT_SAVE_SAVE = 930;  // the menu's save row says it too
+    static constexpr int TEXT_SAVE_PUBLISH = 935;
+    static constexpr int TEXT_SAVE_COVER = 936;
+    static constexpr int TEXT_SAVE_NAME = 937;
+    static constexpr int TEXT_SAVE_NOTE = 938;
     // Where the pen starts (canvas px).
     static constexpr engine::Vector2 PEN_START{-300.0f, 0.0f};
 

@@ -233,14 +233,25 @@ void BuildSaveMap(UIPageEditorPhone* page, engine::GameObject* object) {
     };
     page->textMapName = field("InputMapName", 200.0f);
     page->textMapNote = field("InputMapNote", 60.0f);
+    Label("TextMapNameCaption", panel, CENTRE, {300.0f, 280.0f}, {560.0f, 60.0f},
+          UIPageEditorPhone::TEXT_SAVE_NAME);
+    Label("TextMapNoteCaption", panel, CENTRE, {300.0f, 125.0f}, {560.0f, 40.0f},
+          UIPageEditorPhone::TEXT_SAVE_NOTE);
     engine::GameObject* content = Element("ContentSaveMapCover", panel, CENTRE, {-358.0f, -56.0f},
                                           page->saveMapCoverOriginSize);
     page->contentSaveMapCover = content->GetRectTransform();
     page->imageSaveMapCover = Picture("ImageSaveMapCover", content, CENTRE, {},
                                       page->saveMapCoverOriginSize, "theme_cover_1");
-    Button("ButtonSaveUploadImage", panel, CENTRE, {-358.0f, -290.0f}, {300.0f, 90.0f}, "menu_row");
-    Button("ButtonSaveSave", panel, CENTRE, {160.0f, -280.0f}, {260.0f, 100.0f}, "menu_row");
-    Button("ButtonSaveUpload", panel, CENTRE, {450.0f, -280.0f}, {260.0f, 100.0f}, "menu_row");
+    const auto labelled = [panel](const char* name, Vector2 position, Vector2 size) {
+        engine::Button* button = Button(name, panel, CENTRE, position, size, "menu_row");
+        return button->GetGameObject();
+    };
+    Label("Text", labelled("ButtonSaveUploadImage", {-358.0f, -290.0f}, {300.0f, 90.0f}), CENTRE,
+          {}, {300.0f, 90.0f}, UIPageEditorPhone::TEXT_SAVE_COVER);
+    Label("Text", labelled("ButtonSaveSave", {160.0f, -280.0f}, {260.0f, 100.0f}), CENTRE, {},
+          {260.0f, 100.0f}, UIPageEditorPhone::TEXT_SAVE_SAVE);
+    Label("Text", labelled("ButtonSaveUpload", {450.0f, -280.0f}, {260.0f, 100.0f}), CENTRE, {},
+          {260.0f, 100.0f}, UIPageEditorPhone::TEXT_SAVE_PUBLISH);
     Button("ButtonSaveClose", panel, TOP_RIGHT, {-60.0f, -60.0f}, {100.0f, 100.0f}, "btn_back");
     page->gameObjectSaveMap = panel;
 }

@@ -86,6 +86,21 @@ void SetBodyOn(Actor* actor, bool isOn) {
         gravity->EnableRigidbody2D(isOn);
 }
 
+// Turns a lift or a belt to its other side: the side ability goes or comes (which rebuilds the
+// pieces on the other side), and the object takes the name and picture of that side. Whether it
+// had the ability before.
+bool SwapSide(Actor* actor, AbilityType side, const std::string& without, const std::string& with) {
+    const bool had = actor->IsExistAbility(side);
+    if (had)
+        actor->RemoveAbility(side);
+    else
+        actor->AddAbility(side);
+    const std::string& name = had ? without : with;
+    actor->GetGameObject()->SetName(name);
+    actor->SetSprite(name);
+    return had;
+}
+
 }  // namespace
 
 // ---- the move gesture ----
@@ -316,27 +331,14 @@ void UIPageEditorPhone::Rotate(Actor* actor, bool isUndo) {
         if (engine::GameObject* badge = actor->GetGameObject()->FindChild(ID_BADGE))
             UIUtils::SetAngle(badge->GetTransform(), 0.0f);
     } else if (actor->IsExistAbility(AbilityType::ELEVATOR)) {
-        const bool isRight = actor->IsExistAbility(AbilityType::ELEVATORRIGHT);
-        const std::string name = isRight ? "lifts_platform" : "lifts_platform_l";
-        if (isRight)
-            actor->RemoveAbility(AbilityType::ELEVATORRIGHT);
-        else
-            actor->AddAbility(AbilityType::ELEVATORRIGHT);
-        actor->GetGameObject()->SetName(name);
-        actor->SetSprite(name);
+        const bool isRight =
+            SwapSide(actor, AbilityType::ELEVATORRIGHT, "lifts_platform", "lifts_platform_l");
         if (isPanelOnActor)
             UIUtils::SetPosition(
                 panel, (isRight ? -LIFT_PANEL_X : LIFT_PANEL_X) * MathUtil::GetScreenRatio(),
                 LIFT_PANEL_Y);
     } else if (actor->IsExistAbility(AbilityType::CONVEYOR)) {
-        const bool isLeft = actor->IsExistAbility(AbilityType::CONVEYORLEFT);
-        const std::string name = isLeft ? "conveyor_a_01" : "conveyor_a_a_01";
-        if (isLeft)
-            actor->RemoveAbility(AbilityType::CONVEYORLEFT);
-        else
-            actor->AddAbility(AbilityType::CONVEYORLEFT);
-        actor->GetGameObject()->SetName(name);
-        actor->SetSprite(name);
+        SwapSide(actor, AbilityType::CONVEYORLEFT, "conveyor_a_01", "conveyor_a_a_01");
         if (auto* animation = actor->EnsureAbility<FrameAnimation>(AbilityType::FRAMEANIMATION))
             animation->PlayLoopAnimation();
     }

@@ -1,10 +1,16 @@
 #include "tests/support/EditorScene.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/content/AbilityType.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/MapUtils.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/SceneHelper.h"
@@ -38,6 +44,44 @@ EditorScene OpenEditorScene(TestEngine& t, int frames) {
     }
     scene.camera = CameraConreoller::GetInstance();
     return scene;
+}
+
+EditorScene OpenEmptyEditorScene(TestEngine& t) {
+    EditorScene scene = OpenEditorScene(t);
+    if (!scene.model) return scene;
+    scene.model->OnClickClearEditor();
+    t.RunFrames(1);
+    return scene;
+}
+
+namespace {
+constexpr float CELL = 108.0f;
+}  // namespace
+
+float CellX(int col) {
+    return col * CELL + CELL * 0.5f - 960.0f;
+}
+float CellY(int row) {
+    return row * CELL + CELL * 0.5f - 540.0f;
+}
+engine::Vector2 CellCentre(int col, int row) {
+    return {CellX(col), CellY(row)};
+}
+
+std::vector<Actor*> LiveActors(AbilityType type) {
+    std::vector<Actor*> actors;
+    for (const engine::Ref<Actor>& entry : ActorManager::GetInstance()->GetAbilityActors(type))
+        if (ActorManager::IsLive(entry) && !entry->GetGameObject()->IsDestroyPending())
+            actors.push_back(entry.Get());
+    return actors;
+}
+
+engine::Vector2 OnScreen(const engine::RectTransform* rect) {
+    for (const engine::GameObject* o = rect->GetGameObject(); o; o = o->GetParent()) {
+        const auto* canvas = o->GetComponent<engine::Canvas>();
+        if (canvas && canvas->IsEnabled()) return canvas->CanvasToScreen(rect->GetPosition().XY());
+    }
+    return {};
 }
 
 }  // namespace twofold::test

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "tests/support/TestEngine.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace twofold {
+class Actor;
 class CameraConreoller;
+enum class AbilityType : int32_t;
 class UIPageEditor;
 class UIPageEditorPhone;
 }  // namespace twofold
@@ -24,5 +33,17 @@ void WriteEditorTemplate(TestEngine& t);
 // The phone editor as a player opens it: both editor switches set, the template written, the
 // registered game scene loaded and `frames` frames run (the page has set itself up after 2).
 EditorScene OpenEditorScene(TestEngine& t, int frames = 3);
+// OpenEditorScene, then the template and the backdrop cleared away and a frame run: an empty
+// level to build a case on.
+EditorScene OpenEmptyEditorScene(TestEngine& t);
+
+// The canvas centre of grid cell (col, row) with the view at its origin, px.
+float CellX(int col);
+float CellY(int row);
+engine::Vector2 CellCentre(int col, int row);
+// The live actors of a registry list that are not on their way out.
+std::vector<Actor*> LiveActors(AbilityType type);
+// Where the player sees a canvas element, window px.
+engine::Vector2 OnScreen(const engine::RectTransform* rect);
 
 }  // namespace twofold::test

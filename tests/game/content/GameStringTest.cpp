@@ -188,8 +188,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
         used.push_back(916);       // a part of the game the build lacks
         for (int line = 917; line <= 933; ++line)
             used.push_back(line);  // the phone editor: labels, pen tutorial, quit question, menu
-        for (int line : {251, 653, 654, 934})
-            used.push_back(line);  // the editor's save: no name, id captions, a failed save
+        for (int line : {251, 653, 654, 934, 935, 936, 937, 938})
+            used.push_back(line);  // the editor's save and selection: messages, captions, buttons
         for (int language : {0, 1}) {
             for (int line : used) {
                 EXPECT_FALSE(GameString::GetString(line, language).empty())
@@ -202,8 +202,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
               &GameString::GameStrings_Japanese, &GameString::GameStrings_Portuguese,
               &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish}) {
             ASSERT_TRUE(table->has_value());
-            // Lines 0..934, each ended by a line feed, without carriage returns.
-            EXPECT_EQ((*table)->size(), 936u);
+            // Lines 0..938, each ended by a line feed, without carriage returns.
+            EXPECT_EQ((*table)->size(), 940u);
             for (const std::string& line : **table)
                 EXPECT_EQ(line.find('\r'), std::string::npos);
         }

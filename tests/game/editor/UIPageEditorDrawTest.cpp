@@ -66,9 +66,7 @@ constexpr float CELL = 108.0f;
 constexpr Vector2 TIP_FROM_PEN{852.0f, 420.0f};
 
 // The centre of cell (col, row), canvas px.
-Vector2 Centre(int col, int row) {
-    return {col * CELL + CELL * 0.5f - 960.0f, row * CELL + CELL * 0.5f - 540.0f};
-}
+const auto Centre = &test::CellCentre;
 
 struct Cell {
     int x, y;
@@ -83,14 +81,7 @@ bool IsGone(const engine::Ref<Actor>& actor) {
     return !actor || actor->IsNullActor() || actor->GetGameObject()->IsDestroyPending();
 }
 
-// The live actors of a registry list that are not on their way out.
-std::vector<Actor*> Live(AbilityType type) {
-    std::vector<Actor*> actors;
-    for (const engine::Ref<Actor>& entry : ActorManager::GetInstance()->GetAbilityActors(type))
-        if (ActorManager::IsLive(entry) && !entry->GetGameObject()->IsDestroyPending())
-            actors.push_back(entry.Get());
-    return actors;
-}
+const auto Live = &test::LiveActors;
 
 // The phone editor open on an empty scene (the template cleared away), the view at its origin and
 // the pen turned down-left, with the panels closed.
@@ -170,15 +161,6 @@ class EditorDraw : public ::testing::Test {
                nullptr;
     }
 
-    // Where the player sees a canvas element, window px.
-    static Vector2 OnScreen(const engine::RectTransform* rect) {
-        for (const engine::GameObject* o = rect->GetGameObject(); o; o = o->GetParent()) {
-            const auto* canvas = o->GetComponent<engine::Canvas>();
-            if (canvas && canvas->IsEnabled())
-                return canvas->CanvasToScreen(rect->GetPosition().XY());
-        }
-        return {};
-    }
     engine::RectTransform* Handle() const {
         return page->buttonDraw->GetGameObject()->GetRectTransform();
     }
@@ -186,7 +168,7 @@ class EditorDraw : public ::testing::Test {
     // frame per step and let go.
     void PressHandle(float x, float y) {
         PointAt(x, y);
-        mouse = OnScreen(Handle());
+        mouse = test::OnScreen(Handle());
         Input::InjectMouseMove(mouse);
         t.RunFrames(1);
         Input::InjectMouseButton(0, true, mouse);

@@ -38,12 +38,9 @@ using engine::Vector2;
 
 constexpr float CELL = 108.0f;
 
-float X(int col) {
-    return col * CELL + CELL * 0.5f - 960.0f;
-}
-float Y(int row) {
-    return row * CELL + CELL * 0.5f - 540.0f;
-}
+// The centre of grid cell (col, row) in canvas px.
+const auto X = &test::CellX;
+const auto Y = &test::CellY;
 
 // The open phone editor on an empty scene, the pen tutorial closed, the view at its origin.
 class EditorAttribute : public ::testing::Test {

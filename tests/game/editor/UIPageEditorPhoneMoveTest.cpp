@@ -41,12 +41,9 @@ using UndoAction = UIPageEditorPhone::UndoAction;
 constexpr float CELL = 108.0f;
 constexpr int ROW = 8;
 
-float X(int col) {
-    return col * CELL + CELL * 0.5f - 960.0f;
-}
-float Y(int row) {
-    return row * CELL + CELL * 0.5f - 540.0f;
-}
+// The centre of grid cell (col, row) in canvas px.
+const auto X = &test::CellX;
+const auto Y = &test::CellY;
 
 struct GridCell {
     int x = 0;
@@ -113,14 +110,12 @@ class EditorSelectionMove : public ::testing::Test {
              {"conveyor_a_01", "conveyor_a_a_01", "lifts_platform", "lifts_platform_l"})
             t.WriteSpritePng("Scene", name, 27, 13, {120, 120, 140, 255});
         engine::Random::InitState(20261231);
-        scene = test::OpenEditorScene(t);
+        scene = test::OpenEmptyEditorScene(t);
         ASSERT_NE(scene.page, nullptr);
         ASSERT_NE(scene.model, nullptr);
         page = scene.page;
         model = scene.model;
-        model->OnClickClearEditor();
         page->ClearUndo();
-        t.RunFrames(1);
         logId = engine::Log::Subscribe(
             [this](engine::LogKind, const std::string& line) { logs.push_back(line); });
     }

@@ -37,14 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::TestEngine;
 
-constexpr float CELL = 108.0f;
-
-float X(int col) {
-    return col * CELL + CELL * 0.5f - 960.0f;
-}
-float Y(int row) {
-    return row * CELL + CELL * 0.5f - 540.0f;
-}
+// The centre of grid cell (col, row) in canvas px.
+const auto X = &test::CellX;
+const auto Y = &test::CellY;
 
 bool Shown(const engine::GameObject* object) {
     return object && object->ActiveInHierarchy();

@@ -40,12 +40,8 @@ using test::TestEngine;
 constexpr float CELL = 108.0f;
 
 // The centre of grid cell (col, row) in canvas px.
-float X(int col) {
-    return col * CELL + CELL * 0.5f - 960.0f;
-}
-float Y(int row) {
-    return row * CELL + CELL * 0.5f - 540.0f;
-}
+const auto X = &test::CellX;
+const auto Y = &test::CellY;
 
 std::string SpriteOf(Actor* actor) {
     engine::Image* image = actor ? actor->GetImage() : nullptr;
@@ -63,13 +59,7 @@ engine::Vector2 PositionOf(Actor* actor) {
     return actor->GetRectTransform()->GetAnchoredPosition();
 }
 
-std::vector<Actor*> Live(AbilityType type) {
-    std::vector<Actor*> actors;
-    for (const engine::Ref<Actor>& entry : ActorManager::GetInstance()->GetAbilityActors(type))
-        if (ActorManager::IsLive(entry) && !entry->GetGameObject()->IsDestroyPending())
-            actors.push_back(entry.Get());
-    return actors;
-}
+const auto Live = &test::LiveActors;
 
 bool InModel(UIPageEditor* model, Actor* actor) {
     const auto& images = *model->GetImages();
@@ -89,14 +79,12 @@ class EditorModel : public ::testing::Test {
             t.WriteSpritePng("Scene", std::string("plant_") + letter + "_01", 10, 8,
                              {40, 160, 60, 255});
         engine::Random::InitState(20261231);
-        scene = test::OpenEditorScene(t);
+        // Each case builds its own scene: the template and the backdrop go first.
+        scene = test::OpenEmptyEditorScene(t);
         ASSERT_NE(scene.model, nullptr);
         ASSERT_NE(scene.page, nullptr);
         model = scene.model;
         page = scene.page;
-        // Each case builds its own scene: the template and the backdrop go first.
-        model->OnClickClearEditor();
-        t.RunFrames(1);
     }
 
     Actor* Place(const std::string& name, int col, int row) {
