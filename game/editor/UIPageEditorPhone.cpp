@@ -663,22 +663,6 @@ void UIPageEditorPhone::SetButtonSprite(std::string_view buttonName,
 
 // ---- later parts of the editor ----
 
-void UIPageEditorPhone::ShowReadTopic() {
-    // TODO(wire): the theme panel opens on the themes owned, the current one marked.
-    ShowPartNotInBuild();
-}
-void UIPageEditorPhone::HideReadTopic() {
-    SetShown(gameObjectReadTopic, false);
-}
-void UIPageEditorPhone::RefreshCurTopicImage() {
-    // TODO(wire): the current theme's marker moves onto its button.
-}
-void UIPageEditorPhone::ChangeTopic(int32_t) {
-    // TODO(wire): the level takes the theme and its template.
-}
-void UIPageEditorPhone::ChangeNumOfTrigger(int32_t) {
-    // TODO(wire): the selected switch or trigger takes the next or previous id.
-}
 void UIPageEditorPhone::ShowReadMap() {
     // TODO(wire): the read-level panel opens on the player's levels.
     ShowPartNotInBuild();

@@ -279,8 +279,11 @@ class UIPageEditorPhone : public UIPage {
     // Drops the newest record without undoing it.
     void RemoveEditorScene(UndoAction action);
     // Switch and trigger ids. TODO(wire): the badges arrive with the ids.
-    void ShowSwitchTriggerID(Actor*) {}
+    void ShowSwitchTriggerID(Actor* actor);
     void ChangeNumOfTrigger(int32_t changeValue);
+    // Writes an id into an object (its config) and re-wires the editor view around it.
+    void RefreshActorIDText(Actor* actor, const std::string& value);
+    void OnSwitchTriggerIDChanged(const std::string& value);
     // Takes back the newest record. Move records now; TODO(wire): the other kinds arrive with the
     // undo history.
     void Undo();
