@@ -494,6 +494,7 @@ void UIPageEditorPhone::HidePen() {
 // ---- id badges ----
 
 void UIPageEditorPhone::ShowAllImageID() {
+    EnsureImageID();
     // Badges exist only once an id was ever given.
     if (!isEverUsedImageID) return;
     for (const auto& badge : listImageIDs)
@@ -501,6 +502,7 @@ void UIPageEditorPhone::ShowAllImageID() {
 }
 
 void UIPageEditorPhone::HideAllImageID() {
+    EnsureImageID();
     for (const auto& badge : listImageIDs)
         if (badge) badge->GetGameObject()->SetActive(false);
 }

@@ -278,8 +278,14 @@ class UIPageEditorPhone : public UIPage {
     void SaveEditorScene(const std::vector<engine::Ref<Actor>>& actors, UndoAction action);
     // Drops the newest record without undoing it.
     void RemoveEditorScene(UndoAction action);
-    // Switch and trigger ids. TODO(wire): the badges arrive with the ids.
+    // Switch and trigger ids. Puts an id badge on a switch, trigger or plate base (it keeps
+    // the one it has).
     void ShowSwitchTriggerID(Actor* actor);
+    // A free badge from the pool (a hidden one no object wears), or a new one.
+    engine::Image* GetAvailableImageID();
+    // Makes the badge pool on first use and forgets destroyed badges.
+    void EnsureImageID();
+    // Steps the selected object's id; trigger ids stay unique and never reach 0.
     void ChangeNumOfTrigger(int32_t changeValue);
     // Writes an id into an object (its config) and re-wires the editor view around it.
     void RefreshActorIDText(Actor* actor, const std::string& value);

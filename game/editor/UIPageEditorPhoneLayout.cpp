@@ -50,6 +50,8 @@ constexpr int TEXT_SIZE = 36;
 constexpr float ATTRIBUTE_CELL = static_cast<float>(MathUtil::GIRD_LENGTH) / MathUtil::IMAGE_SCALE;
 constexpr int ATTRIBUTE_TEXT_SIZE = 10;
 constexpr int ATTRIBUTE_CAPTION_SIZE = 6;
+// The id on a badge, in the local units of the object wearing it (one cell is 27).
+constexpr int BADGE_TEXT_SIZE = 14;
 // The camera's zoom range, cells.
 constexpr float ZOOM_MIN = 10.0f;
 constexpr float ZOOM_MAX = 15.0f;
@@ -330,8 +332,14 @@ void BuildAttribute(UIPageEditorPhone* page, engine::GameObject* object) {
     page->textIntroduceID->SetFontSize(ATTRIBUTE_CAPTION_SIZE);
     page->imageSelectAttribute = panel;
 
-    engine::Image* badge = Picture("ImageID", object, CENTRE, {}, {60.0f, 60.0f}, "id_badge");
-    Label("Text", badge->GetGameObject(), CENTRE, {}, {60.0f, 60.0f}, -1);
+    // The id badge model: "ImageIDBG" > "ImageIDBGtrue" > the text "TextID".
+    engine::Image* badge = Picture("ImageIDBG", object, CENTRE, {}, {60.0f, 60.0f}, "id_badge");
+    engine::GameObject* badgeFace =
+        UIUtils::CreateStretched("ImageIDBGtrue", badge->GetGameObject());
+    auto* badgeText = UIUtils::CreateStretched("TextID", badgeFace)->AddComponent<engine::Text>();
+    badgeText->SetFontSize(BADGE_TEXT_SIZE);
+    badgeText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    badgeText->SetRaycastTarget(false);
     badge->GetGameObject()->SetActive(false);
     page->imageID = badge;
 }
