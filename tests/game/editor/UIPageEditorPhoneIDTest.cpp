@@ -275,6 +275,13 @@ TEST_F(EditorIds, BadgesHangOnTheirObjects) {
         ASSERT_NE(BadgeOf(actor), nullptr);
         EXPECT_FALSE(BadgeOf(actor)->ActiveSelf());
     }
+    // An object that lost its badge gets one back when its id is written.
+    engine::DestroyImmediate(BadgeOf(tv));
+    ASSERT_EQ(BadgeOf(tv), nullptr);
+    page->RefreshActorIDText(tv, "6");
+    ASSERT_NE(BadgeOf(tv), nullptr);
+    EXPECT_EQ(BadgeText(tv), "6");
+    EXPECT_EQ(BadgeOf(tv)->GetRectTransform()->GetAnchoredPosition(), Vector2(0.0f, 10.0f));
     page->ShowAllImageID();
     for (const Actor* actor : {sw, tv, late})
         EXPECT_TRUE(BadgeOf(actor)->ActiveSelf());

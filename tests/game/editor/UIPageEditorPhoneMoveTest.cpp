@@ -326,8 +326,9 @@ TEST_F(EditorSelectionMove, ALeftBeltTurningRightChecksTheRightEdge) {
 
 TEST_F(EditorSelectionMove, ALaserTurnsAQuarterAtATimeWithItsBadgeUpright) {
     Actor* laser = Build("laser_01", 12, ROW, -57);
-    engine::GameObject* badge = engine::GameObject::CreateUI("ImageIDBG");
-    badge->SetParent(laser->GetGameObject(), false);
+    // The id badge the laser wears since it was built.
+    engine::GameObject* badge = laser->GetGameObject()->FindChild("ImageIDBG");
+    ASSERT_NE(badge, nullptr);
     page->ShowAttribute(laser, false, true, true);
     engine::Transform* panel = page->imageSelectAttribute->GetTransform();
     const float expected[] = {90.0f, 180.0f, 270.0f, 0.0f};
