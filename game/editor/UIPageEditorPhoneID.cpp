@@ -142,7 +142,7 @@ void UIPageEditorPhone::ShowSwitchTriggerID(Actor* actor) {
 }
 
 void UIPageEditorPhone::ChangeNumOfTrigger(int32_t changeValue) {
-    Actor* actor = selectActorToAttribute.Get();
+    Actor* actor = selectActorToAttribute ? selectActorToAttribute.Get() : nullptr;
     if (!actor || changeValue == 0) return;
     // A config that holds no id above 0 ("", "-1", "0") steps like an empty one.
     const std::optional<int32_t> current = WholeNumber(actor->GetConfig());

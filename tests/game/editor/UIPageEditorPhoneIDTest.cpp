@@ -180,6 +180,23 @@ TEST_F(EditorIds, SwitchesMayShareIdsAndAPlateBaseNumbersItsPlate) {
     EXPECT_EQ(BadgeOf(block), nullptr);
 }
 
+TEST_F(EditorIds, TheIdButtonsDoNothingOnceTheObjectIsGone) {
+    Actor* trigger = Place(TV, "2");
+    Actor* other = Place(TV, "3");
+    t.RunFrames(1);
+    ASSERT_TRUE(trigger && other);
+    Select(trigger);
+    page->HideAttribute();
+    page->ResetAttributeParent();
+    engine::Destroy(trigger->GetGameObject());
+    t.RunFrames(1);
+    // What the two id buttons call.
+    page->ChangeNumOfTrigger(1);
+    page->ChangeNumOfTrigger(-1);
+    EXPECT_EQ(other->GetConfig(), "3");
+    EXPECT_EQ(BadgeText(other), "3");
+}
+
 TEST_F(EditorIds, ARenumberedSwitchDrivesItsNewTriggersAndLeavesTheOld) {
     Actor* sw = Place(SWITCH, "3");
     Actor* old = Place(TV, "3");
