@@ -21,6 +21,7 @@
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/objects/Expand.h"
 #include "game/objects/Group.h"
+#include "game/objects/PressSwitchBase.h"
 #include "game/objects/Trigger.h"
 #include "game/player/CameraConreoller.h"
 #include "game/ui/UIUtils.h"
@@ -86,7 +87,7 @@ class EditorUndo : public ::testing::Test {
     void SetUp() override {
         engine::Input::InjectReleaseAll();
         for (const char* name : {"switch_a_on_01", "laser_01", "conveyor_a_01", "conveyor_a_a_01",
-                                 "conveyor_r_b_01", "conveyor_r_c_01"})
+                                 "conveyor_r_b_01", "conveyor_r_c_01", "switch_b_cube"})
             t.WriteSpritePng("Scene", name, 27, 27, {90, 70, 50, 255});
         scene = test::OpenEditorScene(t);
         page = scene.page;
@@ -342,13 +343,16 @@ TEST_F(EditorUndo, AnErasedTriggerComesBackWithAnIdNoOtherTriggerUses) {
 TEST_F(EditorUndo, AnUndoneSwitchTurnsOffOnlyTriggersNoOtherSwitchDrives) {
     struct Case {
         const char* what;
+        const char* drawn;          // a switch, or a plate base that brings its plate
         const char* otherSwitchID;  // a switch that stays, or none
         bool isTriggerOnAfter;
     };
     const Case cases[] = {
-        {"another switch of its id", "4", true},
-        {"another switch of another id", "5", false},
-        {"no other switch", nullptr, false},
+        {"another switch of its id", "switch_a_on_01", "4", true},
+        {"another switch of another id", "switch_a_on_01", "5", false},
+        {"no other switch", "switch_a_on_01", nullptr, false},
+        {"a plate, another switch of its id", "switch_b_cube", "4", true},
+        {"a plate, no other switch", "switch_b_cube", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,13 +361,19 @@ TEST_F(EditorUndo, AnUndoneSwitchTurnsOffOnlyTriggersNoOtherSwitchDrives) {
         Actor* laser = Build("laser_01", {20, ROW}, -57, "4");
         auto* trigger = laser->GetAbility<Trigger>(AbilityType::TRIGGER);
         ASSERT_NE(trigger, nullptr);
-        Stroke("switch_a_on_01", {{10, ROW}});
-        ASSERT_EQ(On(AbilityType::SWITCH, {10, ROW}).size(), 1u);
-        On(AbilityType::SWITCH, {10, ROW})[0]->SetConfig("4");
+        Stroke(c.drawn, {{10, ROW}});
+        ASSERT_EQ(page->GetListDrawActors().size(), 1u);
+        const engine::Ref<Actor> drawn = page->GetListDrawActors()[0];
+        drawn->SetConfig("4");
+        if (auto* base = drawn->GetAbility<PressSwitchBase>(AbilityType::PRESSSWITCHBASE)) {
+            ASSERT_NE(base->GetPressSwitchActor(), nullptr);
+            base->GetPressSwitchActor()->SetConfig("4");
+        }
         trigger->SetIsOn(true);
 
         page->Undo();
-        EXPECT_TRUE(On(AbilityType::SWITCH, {10, ROW}).empty());
+        t.RunFrames(1);
+        EXPECT_FALSE(IsShown(drawn));
         EXPECT_EQ(trigger->IsOn(), c.isTriggerOnAfter);
         model->ClearImages();
         t.RunFrames(1);
