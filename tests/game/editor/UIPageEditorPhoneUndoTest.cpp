@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/content/RunMode.h"
 #include "game/content/SpriteData.h"
@@ -18,10 +19,12 @@
 #include "game/core/MathUtil.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/GameController.h"
 #include "game/level_ui/UIPagePauseGame.h"
 #include "game/objects/Expand.h"
 #include "game/objects/Group.h"
 #include "game/objects/PressSwitchBase.h"
+#include "game/objects/PushableHideInside.h"
 #include "game/objects/Trigger.h"
 #include "game/player/CameraConreoller.h"
 #include "game/ui/UIUtils.h"
@@ -378,6 +381,28 @@ TEST_F(EditorUndo, AnUndoneSwitchTurnsOffOnlyTriggersNoOtherSwitchDrives) {
         model->ClearImages();
         t.RunFrames(1);
     }
+}
+
+TEST_F(EditorUndo, AnObjectErasedInTheInsideWorldReturnsAsTheInsideWorldShowsIt) {
+    auto press = [&](const char* name) {
+        engine::Button* button = page->GetButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->OnClick().Invoke();
+    };
+    press("ButtonChangeWorld");
+    ASSERT_TRUE(GameController::IsInside());
+    const GridCell at{10, ROW};
+    Build("box_b", at, -57);
+    Stroke("", {at});
+    ASSERT_TRUE(On(AbilityType::PUSHABLEHIDEINSIDE, at).empty());
+    page->Undo();
+    const std::vector<Actor*> back = On(AbilityType::PUSHABLEHIDEINSIDE, at);
+    ASSERT_EQ(back.size(), 1u);
+    auto* box = back[0]->GetAbility<PushableHideInside>(AbilityType::PUSHABLEHIDEINSIDE);
+    ASSERT_NE(box, nullptr);
+    // Broken up, as every such box is while the inside world shows.
+    EXPECT_TRUE(box->IsBroken());
+    press("ButtonChangeWorld");
 }
 
 TEST_F(EditorUndo, AnEmptyOrClearedHistoryUndoesNothing) {
