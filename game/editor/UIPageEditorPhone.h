@@ -290,8 +290,7 @@ class UIPageEditorPhone : public UIPage {
     // Writes an id into an object (its config) and re-wires the editor view around it.
     void RefreshActorIDText(Actor* actor, const std::string& value);
     void OnSwitchTriggerIDChanged(const std::string& value);
-    // Takes back the newest record. Move records now; TODO(wire): the other kinds arrive with the
-    // undo history.
+    // Takes back the newest record.
     void Undo();
     void ClearUndo();
     // Saving and publishing.
