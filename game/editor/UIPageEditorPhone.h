@@ -168,7 +168,7 @@ class UIPageEditorPhone : public UIPage {
     SpritePtr GetDownItemSelectSprite(int32_t slot) const;
     void SetTopicIndex(int32_t topic) { topicIndex = topic; }
     int32_t GetTopicIndex() const { return topicIndex; }
-    // The theme panel and theme change. TODO(wire): arrive with the themes.
+    // The theme panel and theme change. A theme neither default nor owned is refused (logged).
     void ShowReadTopic();
     void HideReadTopic();
     void RefreshCurTopicImage();

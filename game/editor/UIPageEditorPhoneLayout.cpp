@@ -277,7 +277,8 @@ void BuildReadMap(UIPageEditorPhone* page, engine::GameObject* object) {
     page->gameObjectReadMap = panel;
 }
 
-// The theme panel: ten theme buttons, covers over the themes not owned, the current marker.
+// The theme panel: ten theme buttons, covers over the themes not owned, the current marker;
+// each theme's default level cover.
 void BuildReadTopic(UIPageEditorPhone* page, engine::GameObject* object) {
     engine::GameObject* panel =
         Panel("GameObjectReadTopic", object, {1500.0f, 760.0f})->GetGameObject();
@@ -292,6 +293,8 @@ void BuildReadTopic(UIPageEditorPhone* page, engine::GameObject* object) {
         if (t >= 2 && t - 2 < THEME_COVER_COUNT)
             page->imageThemeCover.emplace_back(Picture("ImageThemeCover", button->GetGameObject(),
                                                        CENTRE, {}, {240.0f, 240.0f}, "theme_lock"));
+        // The cover a saved level of this theme shows until the player picks a picture.
+        page->spriteTheme.push_back(UIPageEditorPhone::GetPhoneSprite(cover));
     }
     page->imageCurTopicTag =
         Picture("ImageCurTopicTag", panel, CENTRE, {}, {80.0f, 80.0f}, "theme_tag");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,17 @@ class UIPageSendGiftAndShop : public UIPage {
 
     // The skins the player owns, in the shop's order (SkinCatalogue).
     static inline std::vector<int>& mySkin = SkinCatalogue::mySkin;
+
+    // The themes every player has, and the theme ids the player owns, in the order of the
+    // player's info (ids above the themes this build knows may come from the server).
+    static inline const std::vector<int> defaultTheme{1, 2};
+    static inline std::vector<int> myTheme;
+    static bool IsDefaultTheme(int themeID) {
+        return std::find(defaultTheme.begin(), defaultTheme.end(), themeID) != defaultTheme.end();
+    }
+    static bool IsOwnTheme(int themeID) {
+        return std::find(myTheme.begin(), myTheme.end(), themeID) != myTheme.end();
+    }
 
   private:
     bool isFromSendGift = false;
