@@ -92,7 +92,10 @@ bool SkinInShop::BuySkin() {
     engine::Ref<SkinInShop> self(this);
     const int id = skinID;
     NetworkController::GetInstance()->Common_BuySkin("avatar_" + std::to_string(id), [self, id] {
-        if (self) SetShown(self->buttonEquipSkin, true);
+        if (self) {
+            SetShown(self->buttonEquipSkin, true);
+            SetShown(self->buttonBuySkin, false);
+        }
         GAHelper::SendEvent("IAPitemavatar_" + std::to_string(id));
         GAHelper::SendEvent("IAPitemtotalcount");
     });

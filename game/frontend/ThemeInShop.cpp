@@ -79,7 +79,11 @@ bool ThemeInShop::BuyTheme() {
     const int id = themeID;
     NetworkController::GetInstance()->Common_BuyTheme(
         "theme_" + std::to_string(id), isGiftCoins, [self, id] {
-            if (self) self->ShowOwn();
+            // Owned now: the mark shows and nothing is offered twice.
+            if (self) {
+                self->ShowOwn();
+                SetShown(self->buttonBuyTheme, false);
+            }
             GAHelper::SendEvent("IAPitemtheme_" + std::to_string(id));
             GAHelper::SendEvent("IAPitemtotalcount");
         });

@@ -221,6 +221,7 @@ TEST_F(UIPageSendGiftAndShopTest, AThemeIsPaidWithGiftCoinsWheneverTheySuffice) 
     Press(row, "ButtonBuyTheme");
     t.RunFrames(3);
     EXPECT_TRUE(IsOn(row, "ImageOwnedTheme"));
+    EXPECT_FALSE(IsOn(row, "ButtonBuyTheme"));
 }
 
 TEST_F(UIPageSendGiftAndShopTest, SkinRowsBuyWithCoinsAndTheEquipMarkerMoves) {
@@ -261,6 +262,7 @@ TEST_F(UIPageSendGiftAndShopTest, SkinRowsBuyWithCoinsAndTheEquipMarkerMoves) {
     EXPECT_EQ(server.Posted().back().body, engine::OrderedJson({{"id", "avatar_4"}}));
     t.RunFrames(3);
     EXPECT_TRUE(IsOn(skin4, "ButtonEquipSkin"));
+    EXPECT_FALSE(IsOn(skin4, "ButtonBuySkin"));
 }
 
 TEST_F(UIPageSendGiftAndShopTest, TheDaysSuggestionsAreOnlySkinsNotOwned) {
