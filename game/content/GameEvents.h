@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Math.h"
 #include "game/content/AbilityType.h"
 #include "game/content/TutorialType.h"
@@ -684,5 +686,15 @@ struct NoticeAndLoginHideWanted {
 // An account was linked to the player: a community level open in the community page's detail
 // panel is to be shared.
 struct AccountLinkedEvent {};
+
+// Coin shop
+
+// The player's own profile reply arrived (its members in the reply's order): the shop page of
+// the scene (the start scene's first) takes its coins, belongings and gift counts.
+struct MyInfoArrived {
+    const nlohmann::ordered_json* payload = nullptr;
+};
+// A skin or theme was bought: the scene's shop page makes sure it has its owned lists.
+struct ShopPurchaseMade {};
 
 }  // namespace twofold

@@ -1,5 +1,8 @@
 #include "game/content/SkinCatalogue.h"
 
+#include <algorithm>
+
+#include "engine/core/Random.h"
 #include "game/content/GameData.h"
 #include "game/content/GameString.h"
 
@@ -19,10 +22,18 @@ std::string SkinCatalogue::GetSkinDescribe(int skinId) {
 }
 
 std::vector<int> SkinCatalogue::GetRandomSkinWithOutOwn(int randomSkinCount) {
-    // TODO(wire): draw at random from the skins 1..7 missing from the owned-skin list.
+    std::vector<int> candidates;
+    for (int skin = 1; skin <= SKIN_COUNT; ++skin) {
+        if (std::find(mySkin.begin(), mySkin.end(), skin) == mySkin.end())
+            candidates.push_back(skin);
+    }
+    // Only skins the player lacks: with fewer left the list is shorter.
     std::vector<int> skins;
-    for (int i = 0; i < randomSkinCount; ++i)
-        skins.push_back(i < SKIN_COUNT ? i + 1 : i);
+    for (int i = 0; i < randomSkinCount && !candidates.empty(); ++i) {
+        const int at = engine::Random::Shared().Range(0, static_cast<int>(candidates.size()));
+        skins.push_back(candidates[static_cast<size_t>(at)]);
+        candidates.erase(candidates.begin() + at);
+    }
     return skins;
 }
 

@@ -16,12 +16,11 @@ class SkinCatalogue {
     // The skin's name in the current language: skin 0 text 521, skins 1..7 texts 514..520,
     // any other id "新皮肤".
     static std::string GetSkinDescribe(int skinId);
-    // randomSkinCount skin ids the player does not own, without repetition. Until the owned
-    // skins are known it answers the skins 1, 2, ... in order (at most 7, then the loop index); a
-    // count of 0 or less gives an empty list.
+    // Up to randomSkinCount distinct skins of 1..7 the player does not own, drawn at random; fewer
+    // (none when every one is owned) when fewer are left. A count of 0 or less gives none.
     static std::vector<int> GetRandomSkinWithOutOwn(int randomSkinCount);
 
-    // The skins the player owns, in the shop's order. TODO(wire): filled from the player's data.
+    // The skins the player owns, in the shop's order; the player-info reply fills it.
     static inline std::vector<int> mySkin;
     TWOFOLD_REGISTER_RESET(SkinCatalogue, Statics, [] { mySkin.clear(); });
 };

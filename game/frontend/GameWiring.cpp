@@ -598,6 +598,19 @@ void WireLevelSidePages() {
             shop->ShowShop_Skin();
         }
     });
+    // The profile and the purchases reach the shop page of the scene, the start scene's first.
+    const auto scenePage = []() -> UIPageSendGiftAndShop* {
+        if (UIRootMain* mainRoot = UIRootMain::GetInstance())
+            return mainRoot->GetPage<UIPageSendGiftAndShop>();
+        return RootPage<UIPageSendGiftAndShop>();
+    };
+    EventHub::Subscribe<MyInfoArrived>([scenePage](const MyInfoArrived& event) {
+        UIPageSendGiftAndShop* shop = scenePage();
+        if (shop && event.payload) shop->OnResponseGetMyInfo(*event.payload);
+    });
+    EventHub::Subscribe<ShopPurchaseMade>([scenePage](const ShopPurchaseMade&) {
+        if (UIPageSendGiftAndShop* shop = scenePage()) shop->EnsureShopButtons();
+    });
     EventHub::Subscribe<QuickBuyPropsEvent>([](const QuickBuyPropsEvent& event) {
         if (UIPageQuickBuyProps* page = RootPage<UIPageQuickBuyProps>())
             page->InitAndShow(event.type);

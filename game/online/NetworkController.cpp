@@ -384,6 +384,26 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
     OnResponseFail(reqType, "", other);
 }
 
+CommonLoading* NetworkController::ShopPanel() {
+    if (UIRootMain::GetInstance()) return StartScenePanel();
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr;
+    return page ? page->commonLoading.Get() : nullptr;
+}
+
+engine::OrderedJson NetworkController::OrderedPayload(const engine::Json& payload) const {
+    if (!handlingReply.empty()) {
+        // The text passed the reply limits before its handler was reached.
+        if (std::optional<engine::OrderedJson> read = engine::ParseOrderedJson(handlingReply);
+            read && read->is_object()) {
+            const auto body = read->find("body");
+            if (body == read->end()) return std::move(*read);
+            if (body->is_object()) return std::move(*body);
+        }
+    }
+    return engine::ParseOrderedJson(engine::DumpJson(payload)).value_or(engine::OrderedJson());
+}
+
 // ---- operations ----
 
 std::optional<std::string> NetworkController::TokenOrNull() const {

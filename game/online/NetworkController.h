@@ -27,6 +27,7 @@ struct Sprite;
 
 namespace twofold {
 
+class CommonLoading;
 class MapCover;
 class ServerExchange;
 class ServerTransport;
@@ -207,6 +208,12 @@ class NetworkController : public BaseBehaviour {
     void Common_Email(bool isWillRefreshEmailDialog);
     // "common_getMallList": the coin-shop lists; no callback.
     void Common_GetMallList();
+    // "common_buyAvatar" with "avatar_" + the skin id: the BuySkin waiting panel shows on the
+    // main page (start scene), else on the level page. callBack runs after a bought skin.
+    void Common_BuySkin(const std::string& id, std::function<void()> callBack);
+    // "common_buyTheme" with "theme_" + the theme id, paid with gift coins when is_sGold: the
+    // BuyTheme waiting panel, placed as the skin's. callBack runs after a bought theme.
+    void Common_BuyTheme(const std::string& id, bool is_sGold, std::function<void()> callBack);
     // "common_finishedSidList": the finished-level list; sucCallBack runs once it is refilled.
     void Common_FinishedList(std::function<void()> sucCallBack);
     // The ids of the community levels the player has finished, made empty on first use; always
@@ -470,6 +477,8 @@ class NetworkController : public BaseBehaviour {
     // Success callbacks of the account logins waiting for their answer, by the login's ticket.
     std::vector<std::pair<std::string, std::function<void()>>> loginUserCallBacks;
     int32_t loginUserTicket = 0;
+    // The reply text whose success handler runs now; empty outside a handler.
+    std::string handlingReply;
     // Addresses of the uploaded backup picture and backup level data.
     std::string cacheImgURL;
     std::string cacheTxtURL;
@@ -496,6 +505,12 @@ class NetworkController : public BaseBehaviour {
     // One log line for a handler whose work is not built yet.
     static void LogUnwired(std::string_view handler, std::string_view reqType,
                            const engine::Json* payload);
+    // The waiting panel of the shop's purchases: the main page's in the start scene, else the
+    // level page's; null with neither.
+    static CommonLoading* ShopPanel();
+    // The payload of the reply being handled with its members in the reply's order; `payload`
+    // itself (keys sorted) when the handler was reached without a reply text.
+    engine::OrderedJson OrderedPayload(const engine::Json& payload) const;
     // The payload as text for logs, masked.
     static std::string PayloadText(const engine::Json& payload, std::string_view reqType);
     // A request or reply text for logs, masked, the login token included wherever it stands.

@@ -1,6 +1,7 @@
 #include "game/online/NetworkController.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -486,7 +487,10 @@ void NetworkController::OnResponseSuccess(const std::string& reqType,
         engine::Log::Info(reqType + ": no success handler, reply dropped");
         return;
     }
+    // Handlers that keep the reply's member order read the text again (OrderedPayload).
+    const std::string outerReply = std::exchange(handlingReply, responseString);
     route->onSuccess(*this, *payload, other);
+    handlingReply = outerReply;
 }
 
 void NetworkController::OnResponseFail(const std::string& reqType, const std::string& errorJsonBody,

@@ -398,26 +398,6 @@ void NetworkController::Common_EmailGetAll_Success(const engine::Json& payload) 
     LogUnwired("Common_EmailGetAll_Success", "common_mailGetAll", &payload);
 }
 
-void NetworkController::Common_BuySkin_Success(const engine::Json& payload) {
-    // TODO(wire): the common_buyAvatar reply.
-    LogUnwired("Common_BuySkin_Success", "common_buyAvatar", &payload);
-}
-
-void NetworkController::Common_BuySkin_Fail(const engine::Json& payload) {
-    // TODO(wire): the common_buyAvatar failure.
-    LogUnwired("Common_BuySkin_Fail", "common_buyAvatar", &payload);
-}
-
-void NetworkController::Common_BuyTheme_Success(const engine::Json& payload) {
-    // TODO(wire): the common_buyTheme reply.
-    LogUnwired("Common_BuyTheme_Success", "common_buyTheme", &payload);
-}
-
-void NetworkController::Common_BuyTheme_Fail() {
-    // TODO(wire): the common_buyTheme failure.
-    LogUnwired("Common_BuyTheme_Fail", "common_buyTheme", nullptr);
-}
-
 void NetworkController::Common_BuyItem_Success(const engine::Json& payload) {
     // TODO(wire): the common_buyItem reply.
     LogUnwired("Common_BuyItem_Success", "common_buyItem", &payload);
@@ -426,11 +406,6 @@ void NetworkController::Common_BuyItem_Success(const engine::Json& payload) {
 void NetworkController::Common_BuyItem_Fail() {
     // TODO(wire): the common_buyItem failure.
     LogUnwired("Common_BuyItem_Fail", "common_buyItem", nullptr);
-}
-
-void NetworkController::Common_GetMallList_Success(const engine::Json& payload) {
-    // TODO(wire): the common_getMallList reply.
-    LogUnwired("Common_GetMallList_Success", "common_getMallList", &payload);
 }
 
 void NetworkController::Common_GetRankScore_Success(const engine::Json& payload) {

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "game/content/CommunityMapJson.h"
+#include "game/content/EventHub.h"
+#include "game/content/GameEvents.h"
 #include "game/content/MapBounds.h"
 #include "game/content/MapCover.h"
 #include "game/content/UserInfo.h"
@@ -148,7 +150,12 @@ std::string Localised(const char* foreign, const char* domestic) {
 // ---- own profile ----
 
 void NetworkController::Common_GetMyInfo_Success(const engine::Json& payload) {
-    // TODO(wire): first the coin shop page's OnResponseGetMyInfo of the start or game scene.
+    // The shop page of the scene first (its owned lists follow the reply's key order), then
+    // the profile counts every scene keeps.
+    if (EventHub::IsHeard<MyInfoArrived>()) {
+        const engine::OrderedJson ordered = OrderedPayload(payload);
+        EventHub::Raise(MyInfoArrived{&ordered});
+    }
     OnResponseGetMyInfo_JustData(payload);
 }
 

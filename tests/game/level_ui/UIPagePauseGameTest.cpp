@@ -179,11 +179,21 @@ TEST(UIPagePauseGameTest, CommunityLevelsOpenOnTheMainPanelWithTodaysSkins) {
             "help_off1");
         if (c.isCommunity) {
             EXPECT_FLOAT_EQ(level.MainPanel()->GetAnchoredPosition().x, 0.0f);
-            // The new day's draw: skins 1 and 2 until the shop knows the owned ones.
-            EXPECT_EQ(SpriteOf(level.page->imageSuggestSkin1.Get()), "icon_skin_1");
-            EXPECT_EQ(SpriteOf(level.page->imageSuggestSkin2.Get()), "icon_skin_2");
-            EXPECT_EQ(level.page->textSkinName1->GetText(), "line 514");
-            EXPECT_EQ(level.page->textSkinName2->GetText(), "line 515");
+            // The new day's draw: two different skins of 1..7 (none owned yet), each shown with
+            // its name (skins 1..7 are lines 514..520).
+            const int skin1 = twofold::GameData::todaySkin_PagePause_1;
+            const int skin2 = twofold::GameData::todaySkin_PagePause_2;
+            EXPECT_NE(skin1, skin2);
+            for (const int skin : {skin1, skin2}) {
+                EXPECT_GE(skin, 1);
+                EXPECT_LE(skin, 7);
+            }
+            EXPECT_EQ(SpriteOf(level.page->imageSuggestSkin1.Get()),
+                      "icon_skin_" + std::to_string(skin1));
+            EXPECT_EQ(SpriteOf(level.page->imageSuggestSkin2.Get()),
+                      "icon_skin_" + std::to_string(skin2));
+            EXPECT_EQ(level.page->textSkinName1->GetText(), "line " + std::to_string(513 + skin1));
+            EXPECT_EQ(level.page->textSkinName2->GetText(), "line " + std::to_string(513 + skin2));
             EXPECT_EQ(SpriteOf(level.page->GetButton("BtnBuySuggestSkin1")
                                    ->GetGameObject()
                                    ->GetComponent<engine::Image>()),
