@@ -120,17 +120,6 @@ class UIPageSendGiftAndShop : public UIPage {
     // Gifts held per gift index; empty until a reply with "assets" gave them.
     std::vector<int> myGiftAssets;
 
-    // The themes every player has, and the theme ids the player owns, in the order of the
-    // player's info (ids above the themes this build knows may come from the server).
-    static inline const std::vector<int> defaultTheme{1, 2};
-    static inline std::vector<int> myTheme;
-    static bool IsDefaultTheme(int themeID) {
-        return std::find(defaultTheme.begin(), defaultTheme.end(), themeID) != defaultTheme.end();
-    }
-    static bool IsOwnTheme(int themeID) {
-        return std::find(myTheme.begin(), myTheme.end(), themeID) != myTheme.end();
-    }
-
   private:
     // Row k of `container` (re-activated), or a new one from `templatePath` under it.
     engine::GameObject* RowAt(engine::GameObject* container, int k, const char* templatePath);

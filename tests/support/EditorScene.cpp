@@ -54,6 +54,25 @@ EditorScene OpenEmptyEditorScene(TestEngine& t) {
     return scene;
 }
 
+EditorScene OpenEmptyEditorAtOrigin(TestEngine& t) {
+    EditorScene scene = OpenEditorScene(t);
+    if (!scene.page || !scene.model) return scene;
+    scene.model->OnClickClearEditor();
+    scene.page->HidePenTutorial();
+    if (scene.camera) scene.camera->SetPosition(0.0f, 0.0f, false);
+    t.RunFrames(1);
+    return scene;
+}
+
+void CloseEditorPanels(UIPageEditorPhone* page) {
+    engine::GameObject* root = page->GetGameObject();
+    for (const char* name :
+         {"ImageItemBG", "GameObjectMenu", "GameObjectSaveMap", "GameObjectReadMap",
+          "GameObjectReadTopic", "ImagePenTutorial", "ImageSelectAttribute"}) {
+        if (engine::GameObject* o = root->FindChild(name)) o->SetActive(false);
+    }
+}
+
 namespace {
 constexpr float CELL = 108.0f;
 }  // namespace

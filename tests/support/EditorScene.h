@@ -36,6 +36,10 @@ EditorScene OpenEditorScene(TestEngine& t, int frames = 3);
 // OpenEditorScene, then the template and the backdrop cleared away and a frame run: an empty
 // level to build a case on.
 EditorScene OpenEmptyEditorScene(TestEngine& t);
+// OpenEmptyEditorScene with the pen tutorial closed and the view at its origin.
+EditorScene OpenEmptyEditorAtOrigin(TestEngine& t);
+// Closes the editor's palette, menu, save, read, theme and attribute panels and the pen tutorial.
+void CloseEditorPanels(UIPageEditorPhone* page);
 
 // The canvas centre of grid cell (col, row) with the view at its origin, px.
 float CellX(int col);

@@ -97,12 +97,7 @@ class EditorDraw : public ::testing::Test {
         ASSERT_NE(page, nullptr);
         ASSERT_NE(model, nullptr);
         ASSERT_NE(scene.camera, nullptr);
-        engine::GameObject* root = page->GetGameObject();
-        for (const char* name :
-             {"ImageItemBG", "GameObjectMenu", "GameObjectSaveMap", "GameObjectReadMap",
-              "GameObjectReadTopic", "ImagePenTutorial", "ImageSelectAttribute"}) {
-            if (engine::GameObject* o = root->FindChild(name)) o->SetActive(false);
-        }
+        test::CloseEditorPanels(page);
         ASSERT_NE(page->imagePen, nullptr);
         ASSERT_NE(page->buttonDraw, nullptr);
         model->OnClickClearEditor();

@@ -63,15 +63,11 @@ class EditorAttribute : public ::testing::Test {
                                                                   {"lifts_platform", 54, 13},
                                                                   {"lifts_platform_l", 54, 13}})
             t.WriteSpritePng("Scene", sprite.name, sprite.width, sprite.height, {90, 70, 50, 255});
-        const test::EditorScene scene = test::OpenEditorScene(t);
+        const test::EditorScene scene = test::OpenEmptyEditorAtOrigin(t);
         ASSERT_NE(scene.page, nullptr);
         ASSERT_NE(scene.model, nullptr);
         page = scene.page;
         model = scene.model;
-        model->OnClickClearEditor();
-        page->HidePenTutorial();
-        if (scene.camera) scene.camera->SetPosition(0.0f, 0.0f, false);
-        t.RunFrames(1);
     }
     void TearDown() override {
         Input::InjectReleaseAll();

@@ -43,15 +43,11 @@ class EditorIds : public ::testing::Test {
         for (const Sprite& sprite : std::initializer_list<Sprite>{
                  {"cube_a_1", 27, 27}, {SWITCH, 27, 27}, {"switch_b_cube", 27, 27}, {TV, 54, 54}})
             t.WriteSpritePng("Scene", sprite.name, sprite.width, sprite.height, {90, 70, 50, 255});
-        const test::EditorScene scene = test::OpenEditorScene(t);
+        const test::EditorScene scene = test::OpenEmptyEditorAtOrigin(t);
         ASSERT_NE(scene.page, nullptr);
         ASSERT_NE(scene.model, nullptr);
         page = scene.page;
         model = scene.model;
-        model->OnClickClearEditor();
-        page->HidePenTutorial();
-        if (scene.camera) scene.camera->SetPosition(0.0f, 0.0f, false);
-        t.RunFrames(1);
     }
     void TearDown() override {
         Input::InjectReleaseAll();

@@ -98,12 +98,7 @@ class EditorUndo : public ::testing::Test {
         ASSERT_NE(page, nullptr);
         ASSERT_NE(model, nullptr);
         ASSERT_NE(scene.camera, nullptr);
-        engine::GameObject* root = page->GetGameObject();
-        for (const char* name :
-             {"ImageItemBG", "GameObjectMenu", "GameObjectSaveMap", "GameObjectReadMap",
-              "GameObjectReadTopic", "ImagePenTutorial", "ImageSelectAttribute"}) {
-            if (engine::GameObject* o = root->FindChild(name)) o->SetActive(false);
-        }
+        test::CloseEditorPanels(page);
         model->OnClickClearEditor();
         t.RunFrames(1);
         scene.camera->SetPosition(0.0f, 0.0f, false);
