@@ -189,6 +189,8 @@ engine::OrderedJson EditorJson() {
         bar.push_back(slotImage && slotImage->GetSprite() ? slotImage->GetSprite()->name : "");
     }
     out["bar"] = bar;
+    out["topic"] = page->GetTopicIndex();
+    out["playing"] = UIPageEditorPhone::IsPlayingFromEditor;
     out["selected"] = EditorSelectedJson(*page);
     out["undo"] = EditorUndoJson(*page);
     out["saved"] = EditorSavedJson();

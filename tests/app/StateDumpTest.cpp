@@ -382,6 +382,14 @@ TEST_F(StateDumpTest, TheEditorTellsItsUndoRecordsAndTheLevelItSaved) {
     EXPECT_EQ(StateDump::Make(0)["editor"]["undo"], OrderedJson::array());
     EXPECT_TRUE(StateDump::Make(0)["editor"]["saved"].is_null());
     EXPECT_TRUE(StateDump::Make(0)["editor"]["selected"].is_null());
+    // The theme's index and whether a test play runs.
+    EXPECT_EQ(StateDump::Make(0)["editor"]["topic"], 0);
+    EXPECT_EQ(StateDump::Make(0)["editor"]["playing"], false);
+    page->SetTopicIndex(2);
+    twofold::UIPageEditorPhone::IsPlayingFromEditor = true;
+    EXPECT_EQ(StateDump::Make(0)["editor"]["topic"], 2);
+    EXPECT_EQ(StateDump::Make(0)["editor"]["playing"], true);
+    twofold::UIPageEditorPhone::IsPlayingFromEditor = false;
 
     Actor* a = MakeActor("a", {});
     Actor* b = MakeActor("b", {});

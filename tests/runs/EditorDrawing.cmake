@@ -9,8 +9,8 @@ twofold_app_run(App.EditorDrawsAndSavesALevel app-run-editor-draw
                 -DEDITOR=NEW -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/editor-draw.input
                 -DFRAMES=300 -DSCENE=3 -DSTATE=GameControllerStateIdle -DREPEATABLE=ON
                 -DSAVED_LEVEL=${editor_saved_level}
-                "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=editor.undo.0.kind=Draw;editor.undo.0.objects=3;editor.undo.4.kind=Draw;editor.undo.5.kind=Move;editor.undo.6.kind=Draw;editor.selected.name=box_a;editor.selected.cellX=11;editor.selected.cellY=4;editor.saved.objects=13;editor.saved.topic=0")
+                "-DNO_MESSAGE=sprite '.*' is missing" -DOBJECT_AT=box_a:282:-54
+                "-DEXPECT=editor.topic=0;editor.playing=OFF;editor.undo.0.kind=Draw;editor.undo.0.objects=3;editor.undo.4.kind=Draw;editor.undo.5.kind=Move;editor.undo.6.kind=Draw;editor.selected.name=box_a;editor.selected.cellX=11;editor.selected.cellY=4;editor.saved.objects=13;editor.saved.topic=0")
 set_tests_properties(App.EditorDrawsAndSavesALevel PROPERTIES FIXTURES_SETUP editor_saved_level)
 # That level, served by the loopback peer as a community level, is cleared from the recorded
 # input.
