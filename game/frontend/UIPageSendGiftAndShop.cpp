@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
-#include "game/content/UserInfo.h"
 #include "game/core/GameUtils.h"
 #include "game/frontend/SkinInShop.h"
 #include "game/frontend/ThemeInShop.h"
@@ -404,36 +403,19 @@ void UIPageSendGiftAndShop::OnResponseGetMyInfo(const engine::OrderedJson& reply
         myTheme.clear();
         for (const auto& [key, value] : assets->items()) {
             const bool isTheme = key.find("theme_") != std::string::npos;
-            if (isTheme || key.find("avatar_") != std::string::npos) {
-                const std::optional<int> id = IdAfter(key, isTheme ? "theme_" : "avatar_");
-                if (!id) {
-                    engine::Log::Warning("common_getMyInfo: asset key skipped: " + key);
-                    continue;
-                }
-                (isTheme ? myTheme : mySkin).push_back(*id);
+            if (!isTheme && key.find("avatar_") == std::string::npos) continue;
+            const std::optional<int> id = IdAfter(key, isTheme ? "theme_" : "avatar_");
+            if (!id) {
+                engine::Log::Warning("common_getMyInfo: asset key skipped: " + key);
                 continue;
             }
-            const std::optional<int> count = IntOf(*assets, key.c_str());
-            if (!count) continue;
-            if (key == "checkpoint") UserInfo::checkpointCount = *count;
-            if (key == "tip") UserInfo::tipCount = *count;
-            if (key == "note") UserInfo::noteCount = *count;
-            if (key == "video_tip") UserInfo::videoTipCount = *count;
+            (isTheme ? myTheme : mySkin).push_back(*id);
         }
     }
     if (const std::optional<int> gold = IntOf(reply, "gold")) myCoinCount = *gold;
     if (const std::optional<int> gold = IntOf(reply, "s_gold")) myCoinSCount = *gold;
-    const std::pair<const char*, int32_t*> counts[] = {
-        {"score", &UserInfo::score},
-        {"rich", &UserInfo::rich},
-        {"played_stage", &UserInfo::played_stage},
-        {"followed_count", &UserInfo::followed},
-        {"fans", &UserInfo::fans},
-        {"published_stage", &UserInfo::published_stage},
-    };
-    for (const auto& [key, target] : counts) {
-        if (const std::optional<int> value = IntOf(reply, key)) *target = *value;
-    }
+    // The profile's counts and the prop counts of "assets" are the game-server client's: it
+    // reads them from the same reply right after this page (OnResponseGetMyInfo_JustData).
     SetText(textGiftMyCoinCount, myCoinCount);
     const bool hasGift =
         indexOfCurGift >= 0 && indexOfCurGift < static_cast<int>(myGiftAssets.size());

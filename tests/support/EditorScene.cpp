@@ -1,9 +1,12 @@
 #include "tests/support/EditorScene.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/content/AbilityType.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
@@ -15,6 +18,7 @@
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/GameScenes.h"
+#include "game/level_ui/UIPagePauseGame.h"
 #include "game/player/CameraConreoller.h"
 #include "game/ui/UIRoot.h"
 #include "tests/support/LevelScene.h"
@@ -62,6 +66,19 @@ EditorScene OpenEmptyEditorAtOrigin(TestEngine& t) {
     if (scene.camera) scene.camera->SetPosition(0.0f, 0.0f, false);
     t.RunFrames(1);
     return scene;
+}
+
+void TurnPenDownLeftAtOrigin(const EditorScene& scene) {
+    if (scene.camera) scene.camera->SetPosition(0.0f, 0.0f, false);
+    if (!scene.page) return;
+    scene.page->isPenTowardDown = true;
+    scene.page->isPenTowardLeft = true;
+    UIPagePauseGame::SetPhoneSprite(scene.page->imagePen.Get(), "draw_a");
+}
+
+float Turn(float angle) {
+    const float a = std::fmod(angle, 360.0f);
+    return a < 0.0f ? a + 360.0f : a;
 }
 
 void CloseEditorPanels(UIPageEditorPhone* page) {

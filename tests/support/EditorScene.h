@@ -38,6 +38,10 @@ EditorScene OpenEditorScene(TestEngine& t, int frames = 3);
 EditorScene OpenEmptyEditorScene(TestEngine& t);
 // OpenEmptyEditorScene with the pen tutorial closed and the view at its origin.
 EditorScene OpenEmptyEditorAtOrigin(TestEngine& t);
+// The view at its origin and the pen turned down-left, as the drawing cases expect it.
+void TurnPenDownLeftAtOrigin(const EditorScene& scene);
+// An angle read back in [0, 360).
+float Turn(float angle);
 // Closes the editor's palette, menu, save, read, theme and attribute panels and the pen tutorial.
 void CloseEditorPanels(UIPageEditorPhone* page);
 

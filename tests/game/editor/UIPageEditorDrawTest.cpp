@@ -102,10 +102,7 @@ class EditorDraw : public ::testing::Test {
         ASSERT_NE(page->buttonDraw, nullptr);
         model->OnClickClearEditor();
         t.RunFrames(1);
-        scene.camera->SetPosition(0.0f, 0.0f, false);
-        page->isPenTowardDown = true;
-        page->isPenTowardLeft = true;
-        UIPagePauseGame::SetPhoneSprite(page->imagePen.Get(), "draw_a");
+        test::TurnPenDownLeftAtOrigin(scene);
     }
     void TearDown() override {
         Input::InjectReleaseAll();

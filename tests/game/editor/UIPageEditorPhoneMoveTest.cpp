@@ -92,11 +92,7 @@ std::string SpriteOf(Actor* actor) {
     return image && image->GetSprite() ? image->GetSprite()->name : std::string();
 }
 
-// An angle read back in [0, 360).
-float Turn(float angle) {
-    const float a = std::fmod(angle, 360.0f);
-    return a < 0.0f ? a + 360.0f : a;
-}
+using test::Turn;
 
 // The open phone editor with nothing but what each case builds, and the editor's log lines.
 class EditorSelectionMove : public ::testing::Test {

@@ -77,11 +77,7 @@ std::vector<int> BeltColumns(Actor* belt) {
     return columns;
 }
 
-// An angle read back in [0, 360).
-float Turn(float angle) {
-    const float a = std::fmod(angle, 360.0f);
-    return a < 0.0f ? a + 360.0f : a;
-}
+using test::Turn;
 
 // The open phone editor on an empty level, the view at its origin and the pen turned down-left,
 // with the editor's log lines.
@@ -101,10 +97,7 @@ class EditorUndo : public ::testing::Test {
         test::CloseEditorPanels(page);
         model->OnClickClearEditor();
         t.RunFrames(1);
-        scene.camera->SetPosition(0.0f, 0.0f, false);
-        page->isPenTowardDown = true;
-        page->isPenTowardLeft = true;
-        UIPagePauseGame::SetPhoneSprite(page->imagePen.Get(), "draw_a");
+        test::TurnPenDownLeftAtOrigin(scene);
         page->ClearUndo();
         logId = engine::Log::Subscribe(
             [this](engine::LogKind, const std::string& line) { logs.push_back(line); });
