@@ -93,17 +93,18 @@ TEST_F(TimeHelperTest, DailyResetRunsOncePerDay) {
     EXPECT_FALSE(GameData::todayTryOnTempSkin1);
     EXPECT_FALSE(GameData::todayTryOnTempSkin2);
 
-    // Later the same day nothing is picked again.
-    GameData::todaySkin_PagePause_1 = 5;
+    // Later the same day nothing is picked again. No skin has the id -1, so a
+    // fresh pick always replaces it.
+    GameData::todaySkin_PagePause_1 = -1;
     GameData::todayTryOnTempSkin1 = true;
     SetNow(2024, 3, 5, 23, 59, 59);
     EXPECT_TRUE(TimeHelper::CheckIsTodayDate());
-    EXPECT_EQ(GameData::todaySkin_PagePause_1, 5);
+    EXPECT_EQ(GameData::todaySkin_PagePause_1, -1);
     EXPECT_TRUE(GameData::todayTryOnTempSkin1);
 
     SetNow(2024, 3, 6, 0, 0, 0);
     EXPECT_FALSE(TimeHelper::CheckIsTodayDate());
-    EXPECT_NE(GameData::todaySkin_PagePause_1, 5);
+    EXPECT_NE(GameData::todaySkin_PagePause_1, -1);
     EXPECT_FALSE(GameData::todayTryOnTempSkin1);
     EXPECT_TRUE(TimeHelper::CheckIsTodayDate());
 }
