@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/editor/UIPageEditorPhone.h"
 #include "game/ui/PageLayout.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold {
@@ -16,6 +18,8 @@ constexpr engine::Vector2 DIALOG_TEXT_SIZE{900.0f, 220.0f};  // px
 constexpr engine::Vector2 DIALOG_TEXT_AT{0.0f, 60.0f};       // px
 constexpr engine::Vector2 OK_SIZE{280.0f, 90.0f};            // px
 constexpr engine::Vector2 OK_AT{0.0f, -130.0f};              // px
+constexpr engine::Vector2 SURE_AT{170.0f, -130.0f};          // px
+constexpr engine::Vector2 CANCEL_AT{-170.0f, -130.0f};       // px
 constexpr int DIALOG_FONT_SIZE = 40;                         // px
 }  // namespace
 
@@ -37,22 +41,48 @@ void UIPageUGCInGame::EnsureDialog() {
     text->SetRaycastTarget(false);
     engine::Button* ok = UIUtils::CreatePhoneButton("ButtonDialogOK", panel->GetGameObject(),
                                                     OK_SIZE, OK_AT, "btn_ok");
-    // Made after the page wired its buttons: OK is wired here, once.
+    engine::Button* sure = UIUtils::CreatePhoneButton("ButtonDialogSure", panel->GetGameObject(),
+                                                      OK_SIZE, SURE_AT, "btn_ok");
+    engine::Button* cancel = UIUtils::CreatePhoneButton(
+        "ButtonDialogCancel", panel->GetGameObject(), OK_SIZE, CANCEL_AT, "btn_cancel");
+    // Made after the page wired its buttons: they are wired here, once.
     ok->OnClick().AddListener([this] { OnClickDialogOK(); });
+    sure->OnClick().AddListener([this] { OnClickDialogSure(); });
+    cancel->OnClick().AddListener([this] { OnClickDialogCancel(); });
     imageDialog = mask;
     textDialog = text;
     objDialogButtonOK = ok->GetGameObject();
+    objDialogButtonSure = sure->GetGameObject();
+    objDialogButtonCancel = cancel->GetGameObject();
 }
 
 void UIPageUGCInGame::ShowDialog(const std::string& text, bool isSingleButton) {
-    (void)isSingleButton;
     EnsureDialog();
     Show();
     engine::GameObject* dialog = imageDialog->GetGameObject();
     dialog->SetActive(true);
     dialog->SetAsLastSibling();
-    objDialogButtonOK->SetActive(true);
+    objDialogButtonOK->SetActive(isSingleButton);
+    objDialogButtonSure->SetActive(!isSingleButton);
+    objDialogButtonCancel->SetActive(!isSingleButton);
     textDialog->SetText(text);
+}
+
+void UIPageUGCInGame::OnClickDialogSure() {
+    if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
+    Close();
+    SetIsPublishPlay(true);
+    SetIsPublishPlaySuccess(false);
+    UIRoot* root = UIRoot::GetInstance();
+    if (UIPageEditorPhone* editor = root ? root->GetPage<UIPageEditorPhone>() : nullptr) {
+        editor->HideSaveMap();
+        editor->Play();
+    }
+}
+
+void UIPageUGCInGame::OnClickDialogCancel() {
+    if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
+    Close();
 }
 
 void UIPageUGCInGame::OnClickDialogOK() {

@@ -39,10 +39,13 @@ class UIPageUGCInGame : public UIPage {
     // Opens the game scene's share page for the result card.
     void OnClickShare();
 
-    // Shows the page with its message dialog on top, showing `text`; OK closes the page. Only OK
-    // is offered for now, whatever isSingleButton says.
-    // TODO(wire): without isSingleButton, Sure and Cancel in place of OK, with publishing.
+    // Shows the page with its message dialog on top, showing `text`: OK alone (closes the page)
+    // with isSingleButton, else Sure and Cancel.
     void ShowDialog(const std::string& text, bool isSingleButton);
+    // Sure: the page closes and the editor's publish test play starts (its save panel hidden).
+    void OnClickDialogSure();
+    // Cancel: the page closes, nothing else changes.
+    void OnClickDialogCancel();
 
     // Scene wiring: the cover of the community level being played, filled at its start; the
     // result page's player head, level name, player name and time.
@@ -51,13 +54,15 @@ class UIPageUGCInGame : public UIPage {
     engine::Ref<engine::Text> textMapName;
     engine::Ref<engine::Text> textName;
     engine::Ref<engine::Text> textTime;
-    // The message dialog, made under the page when first shown: its panel, text and OK button.
+    // The message dialog, made under the page when first shown: its panel, text and buttons.
     engine::Ref<engine::Image> imageDialog;
     engine::Ref<engine::Text> textDialog;
+    engine::Ref<engine::GameObject> objDialogButtonSure;
+    engine::Ref<engine::GameObject> objDialogButtonCancel;
     engine::Ref<engine::GameObject> objDialogButtonOK;
 
   private:
-    // Makes the dialog once: a mask over the pages below, the panel, its text and OK.
+    // Makes the dialog once: a mask over the pages below, the panel, its text and buttons.
     void EnsureDialog();
     void OnClickDialogOK();
 

@@ -187,6 +187,8 @@ struct StoryLevelUnlocked {
 
 // The player reached the exit in an editor test play; the test play ends.
 struct EditorPlayFinished {};
+// Escape while the phone editor edits: the editor starts its test play, with its checks.
+struct EditorPlayAsked {};
 
 // The level camera moved while the phone editor is open.
 struct EditorCameraMoved {};

@@ -216,8 +216,7 @@ UIPageEditorPhone::NameRows::Table() {
         rows.emplace("ButtonSmaller", [](UIPageEditorPhone& p) { Zoom(p, true); });
         rows.emplace("ButtonSaveSave", [](UIPageEditorPhone& p) { p.OnClickSaveMap(); });
         rows.emplace("ButtonSaveUploadImage", [](UIPageEditorPhone& p) { p.ShowChoosePicture(); });
-        // TODO(wire): the publish checks and SaveMap(true), with publishing and its test play.
-        rows.emplace("ButtonSaveUpload", [](UIPageEditorPhone& p) { p.ShowPartNotInBuild(); });
+        rows.emplace("ButtonSaveUpload", [](UIPageEditorPhone& p) { p.OnClickPublishMap(); });
         rows.emplace("ButtonUndo", [](UIPageEditorPhone& p) { p.Undo(); });
         rows.emplace("ButtonSelectAdd",
                      [](UIPageEditorPhone& p) { p.Expand(p.GetCurSelectActor(), true, false); });
@@ -680,10 +679,6 @@ void UIPageEditorPhone::ShowUnUpLoadMap(const MapInfo&) {
 }
 void UIPageEditorPhone::ShowChoosePicture() {
     // TODO(wire): the album opens for the level's cover.
-    ShowPartNotInBuild();
-}
-void UIPageEditorPhone::Play() {
-    // TODO(wire): the test play of the edited level starts.
     ShowPartNotInBuild();
 }
 

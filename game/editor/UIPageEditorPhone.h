@@ -34,6 +34,7 @@ namespace twofold {
 
 class Actor;
 class ChooseTips;
+class GameController;
 class MyAttribute;
 class UIPageEditor;
 class MyDragButton;
@@ -84,6 +85,16 @@ class UIPageEditorPhone : public UIPage {
     static constexpr int TEXT_SAVE_COVER = 936;
     static constexpr int TEXT_SAVE_NAME = 937;
     static constexpr int TEXT_SAVE_NOTE = 938;
+    // Test play: the question before a publish test play, the missing-objects tip and its parts
+    // (eagle, portal, key, picture piece).
+    static constexpr int TEXT_PUBLISH_PLAY_QUESTION = 250;
+    static constexpr int TEXT_PLAY_MISSING = 601;
+    static constexpr int TEXT_PLAY_NO_EAGLE = 603;
+    static constexpr int TEXT_PLAY_NO_PORTAL = 604;
+    static constexpr int TEXT_PLAY_NO_KEY = 605;
+    static constexpr int TEXT_PLAY_NO_PIECE = 606;
+    // An undo step that cannot put an object's old shape back here.
+    static constexpr int TEXT_UNDO_REFUSED = 939;
     // Where the pen starts (canvas px).
     static constexpr engine::Vector2 PEN_START{-300.0f, 0.0f};
 
@@ -298,6 +309,9 @@ class UIPageEditorPhone : public UIPage {
     void HideSaveMap();
     // The save panel's "save": the name and level checks, then SaveMap(false).
     void OnClickSaveMap();
+    // "ButtonSaveUpload": the name is checked, then publishing needs a publish test play that
+    // reached the exit; without one the dialog offers it.
+    void OnClickPublishMap();
     // Builds the level record and caches it on the device.
     void SaveMap(bool isPublish);
     // The level record of the scene as it stands.
@@ -323,11 +337,19 @@ class UIPageEditorPhone : public UIPage {
         mapCoverTexture = std::move(texture);
     }
     const std::shared_ptr<engine::Texture>& GetMapCoverTexture() const { return mapCoverTexture; }
-    // Test play. TODO(wire): arrives with the test play.
+    // Test play: the scene as it stands starts as a running level with the tools hidden, or the
+    // level page's wait tip says which required objects are missing. Nothing while a stroke or
+    // a move is held.
     void Play();
-    // Ends the editor test play. For now it only clears IsPlayingFromEditor; TODO(wire): the return
-    // to the edited level arrives with the test play.
-    static void StopPlay() { IsPlayingFromEditor = false; }
+    // Ends the test play (stop button, the level's exit, Escape's restart aside): the publish
+    // flag cleared, the save panel opened after a successful publish test play, the level
+    // restored to the snapshot taken at the start, the player gone and the tools back.
+    static void StopPlay();
+    // Line 601 followed by the missing required objects' lines, joined by ","; isMissing tells
+    // whether any is missing.
+    static std::string GetMissingObjectsTip(bool& isMissing);
+    // The level page's wait tip with its close button.
+    static void ShowLevelWaitTip(const std::string& text);
 
     // ---- fields, in the page's order (editor-set ones are set from the tree by InitPage) ----
     std::vector<engine::Ref<engine::Image>> imageItemDown;
@@ -428,6 +450,9 @@ class UIPageEditorPhone : public UIPage {
     // The phone-UI sprite of that name on the button's image (placeholder when the atlas lacks
     // it, so that the page can still tell states apart by the sprite's name).
     void SetButtonSprite(std::string_view buttonName, std::string_view spriteName) const;
+    // StopPlay's steps that need the page: the flow idle, the tools, camera and badges back,
+    // the scene restored to the test's first snapshot.
+    void StopPlayOnPage(GameController& controller);
 
     std::shared_ptr<engine::Texture> mapCoverTexture;
     // The quit question, made under the page when first asked.

@@ -61,14 +61,15 @@ std::string_view TrimName(std::string_view name) {
 }
 
 // The message goes to the community result page's dialog, with one OK that closes it.
-void ShowMessage(const std::string& text) {
+// The community page's message dialog: OK only, or Sure and Cancel.
+void ShowMessage(const std::string& text, bool isSingleButton = true) {
     UIRoot* root = UIRoot::GetInstance();
     UIPageUGCInGame* dialog = root ? root->GetUIPageUGCInGame() : nullptr;
     if (!dialog) {
         engine::Log::Warning("editor save: no dialog to show \"" + text + "\"");
         return;
     }
-    dialog->ShowDialog(text, true);
+    dialog->ShowDialog(text, isSingleButton);
 }
 
 }  // namespace
@@ -125,6 +126,22 @@ void UIPageEditorPhone::OnClickSaveMap() {
     }
     // TODO(wire): the sensitive-word filter refuses such a name with "文本内容违规,请修改".
     SaveMap(false);
+}
+
+void UIPageEditorPhone::OnClickPublishMap() {
+    const std::string name = textMapName ? textMapName->GetText() : std::string();
+    if (TrimName(name).empty()) {
+        ShowMessage(GameString::GetString(TEXT_NO_NAME));
+        return;
+    }
+    // TODO(wire): the sensitive-word filter refuses such a name with "文本内容违规,请修改".
+    if (UIPageUGCInGame::GetIsPublishPlaySuccess()) {
+        // TODO(wire): SaveMap(true) and the publish requests, then the success flag cleared.
+        ShowPartNotInBuild();
+        return;
+    }
+    // Only a level played through to its exit is published: Sure starts that test play.
+    ShowMessage(GameString::GetString(TEXT_PUBLISH_PLAY_QUESTION), false);
 }
 
 // ---- the record and its cache ----

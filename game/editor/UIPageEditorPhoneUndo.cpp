@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameString.h"
 #include "game/content/SpriteData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
@@ -154,6 +155,8 @@ bool UndoChangeAttribute(UIPageEditorPhone& page, const std::vector<engine::Ref<
     // A refused step keeps the config the pieces stand for, and the record, for a later try.
     if (isRefused) {
         DebugHelper::Log("undo: the object cannot go back to its old shape here, nothing changed");
+        UIPageEditorPhone::ShowLevelWaitTip(
+            GameString::GetString(UIPageEditorPhone::TEXT_UNDO_REFUSED));
         return false;
     }
 

@@ -471,6 +471,9 @@ void WireEditor() {
     });
     EventHub::Subscribe<EditorPlayFinished>(
         [](const EditorPlayFinished&) { UIPageEditorPhone::StopPlay(); });
+    EventHub::Subscribe<EditorPlayAsked>([](const EditorPlayAsked&) {
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>()) editor->Play();
+    });
     EventHub::Subscribe<EditorCameraMoved>([](const EditorCameraMoved&) {
         if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>()) editor->OnCameraPosChange();
     });

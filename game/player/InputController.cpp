@@ -240,6 +240,9 @@ void InputController::OnTouchPause(bool isForceTouch) {
     if (!controller) return;
     if (controller->IsInState(GameControllerStatePause::GetInstance())) {
         controller->TryPlaying();
+    } else if (GameSetting::IS_USE_FOR_PHONE_EDITOR && !RunMode::isPlayingFromEditor) {
+        // Starting the level here would skip the editor's checks, its snapshot and its tools.
+        EventHub::Raise(EditorPlayAsked{});
     } else if (GameSetting::IS_OPEN_EDITOR) {
         if (controller->GetPlayer())
             controller->TryRestartGame();

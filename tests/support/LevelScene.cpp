@@ -67,7 +67,7 @@ void WriteFrames(TestEngine& t, const std::string& prefix, int count) {
 
 void WriteNumberedEnglish(TestEngine& t) {
     // One line past the highest line the game reads.
-    constexpr int LINE_COUNT = 939;
+    constexpr int LINE_COUNT = 940;
     std::string text;
     for (int i = 0; i < LINE_COUNT; ++i)
         text += "line " + std::to_string(i) + "\n";

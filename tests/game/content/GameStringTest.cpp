@@ -203,7 +203,7 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
               &GameString::GameStrings_Russian, &GameString::GameStrings_Spanish}) {
             ASSERT_TRUE(table->has_value());
             // Lines 0..938, each ended by a line feed, without carriage returns.
-            EXPECT_EQ((*table)->size(), 940u);
+            EXPECT_EQ((*table)->size(), 941u);
             for (const std::string& line : **table)
                 EXPECT_EQ(line.find('\r'), std::string::npos);
         }

@@ -76,6 +76,8 @@ const Indirect INDIRECT[] = {
      1},
     // the lines that stay on screen
     {"UIPageSceneBoards.cpp", "line", Kind::Array, "HELD_LINES"},
+    // the editor's missing-objects tip: one line per required object
+    {"UIPageEditorPhonePlay.cpp", "line", Kind::Array, "MISSING_OBJECT_LINES"},
     // the text tip over the player: positions 1..TEXT_TIP_LAST_INDEX
     {"UIPageSceneTip.cpp", "TEXT_TIP_LINE_BASE+index", Kind::Range, "TEXT_TIP_LINE_BASE", 1,
      "TEXT_TIP_LAST_INDEX"},
