@@ -355,7 +355,8 @@ class UIPageScene : public UIPage {
     // 0 when a rewind starts (the cooldown begins), 4 at a restart (no cooldown), in s.
     void SetTimePassedReadScene(float seconds) { timePassedReadScene = seconds; }
     float GetTimePassedReadScene() const { return timePassedReadScene; }
-    // The data panel's read-scene item: hidden, or shown with that Scene-atlas sprite.
+    // The data panel's read-scene item: hidden (also for an empty name), or shown with that
+    // Scene-atlas sprite.
     void SetReadSceneImage(const std::string& spriteName, bool isHide);
     bool IsShowingReadSceneImage() const { return isShowingReadSceneImage; }
     // The sprite last shown as the item; empty while none was.

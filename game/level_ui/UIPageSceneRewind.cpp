@@ -54,6 +54,8 @@ void UIPageScene::HideReadSceneMark(engine::Image* mark) {
 }
 
 void UIPageScene::SetReadSceneImage(const std::string& spriteName, bool isHide) {
+    // A snapshot taken without an item (an editor test play's start) shows none.
+    if (spriteName.empty()) isHide = true;
     isShowingReadSceneImage = !isHide;
     if (!isHide) readSceneImageName = spriteName;
     engine::Image* item = PanelReadSceneItem();
