@@ -114,27 +114,36 @@ void UIPageEditorPhone::HideSaveMap() {
 
 // ---- checks before a save ----
 
-void UIPageEditorPhone::OnClickSaveMap() {
+namespace {
+
+// The level's name as typed is empty once trimmed: the dialog asks for one.
+bool IsNameMissing(const engine::InputField* textMapName) {
     const std::string name = textMapName ? textMapName->GetText() : std::string();
-    if (TrimName(name).empty()) {
-        ShowMessage(GameString::GetString(TEXT_NO_NAME));
-        return;
-    }
+    if (!TrimName(name).empty()) return false;
+    ShowMessage(GameString::GetString(TEXT_NO_NAME));
+    return true;
+}
+
+// The name holds a word the sensitive-word filter refuses.
+bool IsNameRefused(const engine::InputField*) {
+    // TODO(wire): the sensitive-word filter refuses such a name with "文本内容违规,请修改".
+    return false;
+}
+
+}  // namespace
+
+void UIPageEditorPhone::OnClickSaveMap() {
+    if (IsNameMissing(textMapName.Get())) return;
     if (!ActorManager::GetInstance()->GetRightestActor()) {
         ShowMessage(GameUtils::IsForeignVersion() ? NO_ITEM_FOREIGN : NO_ITEM_CHINESE);
         return;
     }
-    // TODO(wire): the sensitive-word filter refuses such a name with "文本内容违规,请修改".
+    if (IsNameRefused(textMapName.Get())) return;
     SaveMap(false);
 }
 
 void UIPageEditorPhone::OnClickPublishMap() {
-    const std::string name = textMapName ? textMapName->GetText() : std::string();
-    if (TrimName(name).empty()) {
-        ShowMessage(GameString::GetString(TEXT_NO_NAME));
-        return;
-    }
-    // TODO(wire): the sensitive-word filter refuses such a name with "文本内容违规,请修改".
+    if (IsNameMissing(textMapName.Get()) || IsNameRefused(textMapName.Get())) return;
     if (UIPageUGCInGame::GetIsPublishPlaySuccess()) {
         // TODO(wire): SaveMap(true) and the publish requests, then the success flag cleared.
         ShowPartNotInBuild();
