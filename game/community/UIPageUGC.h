@@ -33,6 +33,17 @@ class UIPageUGC : public UIPage {
     // ButtonExit closes the page.
     void OnClick(engine::Button* button) override;
 
+    // Makes the page under `parent` (the start scene's UI root) with its whole object tree.
+    static UIPageUGC* CreatPage(engine::GameObject* parent);
+
+    // ==== frame, tabs and lists (UIPageUGC.cpp, UIPageUGCLists.cpp) ====
+
+    // The level shown in the detail panel. TODO(wire): set by the level detail.
+    const MapInfo& GetCurMapinfo() const { return curMapInfo; }
+    MapInfo curMapInfo;
+
+    // ==== level detail (UIPageUGCDetail.cpp) ====
+
     // Opens the start scene's share page for the level detail's cover.
     void OnClickShareMap();
 
@@ -41,9 +52,6 @@ class UIPageUGC : public UIPage {
     // The level-detail panel, active while a level's detail shows. TODO(wire): built with the
     // level detail.
     engine::Ref<engine::GameObject> imageMapInfo;
-    // The level shown in the detail panel. TODO(wire): set by the level detail.
-    const MapInfo& GetCurMapinfo() const { return curMapInfo; }
-    MapInfo curMapInfo;
 };
 
 }  // namespace twofold

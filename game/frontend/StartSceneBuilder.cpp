@@ -323,9 +323,7 @@ engine::GameObject* BuildStartUIRoot() {
 
     UIPageMain* main = BuildPageMain(root);
 
-    auto* ugc = CreatePage<UIPageUGC>("UIPageUGC", root);
-    Panel("ImageUGCBG", ugc->GetGameObject(), {0.1f, 0.12f, 0.2f, 1.0f});
-    ButtonAt("ButtonExit", ugc->GetGameObject(), {110.0f, 110.0f}, {-860.0f, 440.0f}, "btn_back");
+    UIPageUGC* ugc = UIPageUGC::CreatPage(root);
     main->uiPageUGC = ugc;
 
     auto* setting = CreatePage<UIPageSettingPhone>("UIPageSettingPhone", root);

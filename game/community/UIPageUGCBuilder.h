@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace twofold {
+
+class UIPageUGC;
+
+// The parts of the community page's object tree, each made under `object`, the page's own
+// object, with the page's references set as they are made.
+namespace ugc_builder {
+
+// The frame: background, top tabs and their highlights, the corner buttons, the menu panel, the
+// message dialog, the head picture and the roots of the dialogs of later features.
+void BuildFrame(UIPageUGC& page, engine::GameObject* object);
+// The tab contents: the recommend grid and big covers, the rank panels and covers, the four
+// list grids with their scroll views and order buttons.
+void BuildLists(UIPageUGC& page, engine::GameObject* object);
+// The level detail dialog: its cover, tabs, givers list, tags and add-tag panel, buttons.
+void BuildDetail(UIPageUGC& page, engine::GameObject* object);
+
+}  // namespace ugc_builder
+
+}  // namespace twofold
