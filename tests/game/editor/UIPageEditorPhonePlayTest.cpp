@@ -86,8 +86,10 @@ class EditorPlay : public ::testing::Test {
     void SetUp() override {
         engine::Input::InjectReleaseAll();
         test::WriteNumberedEnglish(t);
-        for (const char* name : {SWITCH, "switch_b_cube", EAGLE, "eg_05"})
+        for (const char* name : {SWITCH, "switch_b_cube"})
             t.WriteSpritePng("Scene", name, 27, 27, {90, 70, 50, 255});
+        // The eagle's flight, eg_01 (perched) to eg_06.
+        test::WriteFrames(t, "eg_", 6);
         t.WriteSpritePng("Scene", TRIGGER, 54, 54, {90, 70, 50, 255});
         scene = test::OpenEmptyEditorAtOrigin(t);
         page = scene.page;
@@ -98,6 +100,7 @@ class EditorPlay : public ::testing::Test {
         controller = GameController::GetInstance();
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(GameController::GetUIPageScene(), nullptr);
+        ASSERT_EQ(GameString::GetString(601), "line 601");
     }
     void TearDown() override {
         engine::Input::InjectReleaseAll();
@@ -264,6 +267,7 @@ TEST_F(EditorPlay, ALevelMissingARequiredObjectIsRefusedWithItsNames) {
         t.RunFrames(1);
         PressPlay();
         EXPECT_EQ(TipText(), GameString::GetString(601) + Lines(c.missing));
+        EXPECT_TRUE(Shown(Tip()->buttonCloseWaitTips));
         ExpectEditing();
         EXPECT_EQ(GameDataController::GetInstance()->GetSaveSceneDepth(), 0);
     }
@@ -280,16 +284,25 @@ TEST_F(EditorPlay, ACompleteLevelStartsWithThePlayerAndTheToolsAway) {
 
 TEST_F(EditorPlay, NothingStartsWhileAStrokeOrAMoveIsHeld) {
     BuildPlayableLevel();
+    InputController* input = InputController::GetInstance();
+    ASSERT_NE(input, nullptr);
     for (bool isDrawHeld : {true, false}) {
-        SCOPED_TRACE(isDrawHeld ? "a held stroke" : "a held move");
-        page->isRealseDrawMove = !isDrawHeld;
-        UIPageEditorPhone::isRealseSelectMove = isDrawHeld;
-        PressPlay();
-        page->isRealseDrawMove = true;
-        UIPageEditorPhone::isRealseSelectMove = true;
-        ExpectEditing();
-        EXPECT_EQ(TipText(), "");
-        EXPECT_EQ(GameDataController::GetInstance()->GetSaveSceneDepth(), 0);
+        for (bool isEscape : {false, true}) {
+            SCOPED_TRACE(std::string(isDrawHeld ? "a held stroke" : "a held move") +
+                         (isEscape ? ", Escape" : ", the play button"));
+            page->isRealseDrawMove = !isDrawHeld;
+            UIPageEditorPhone::isRealseSelectMove = isDrawHeld;
+            if (isEscape)
+                input->OnTouchPause(false);
+            else
+                Press("ButtonPlay");
+            t.RunFrames(3);
+            page->isRealseDrawMove = true;
+            UIPageEditorPhone::isRealseSelectMove = true;
+            ExpectEditing();
+            EXPECT_EQ(TipText(), "");
+            EXPECT_EQ(GameDataController::GetInstance()->GetSaveSceneDepth(), 0);
+        }
     }
 }
 
@@ -312,10 +325,10 @@ TEST_F(EditorPlay, StoppingBringsBackTheLevelAsDrawn) {
     Take(piece);
     ASSERT_FALSE(key->IsShowingGameObject());
     ASSERT_FALSE(piece->IsShowingGameObject());
-    if (auto* bird = eagle->GetAbility<Eagle>(AbilityType::EAGLE)) bird->Disappear();
-    t.RunFrames(2);
-    eagle->SetSprite("eg_05");
-    eagle->GetGameObject()->SetActive(false);
+    eagle->GetAbility<Eagle>(AbilityType::EAGLE)->Disappear();
+    for (int frame = 0; frame < 240 && eagle->IsShowingGameObject(); ++frame)
+        t.RunFrames(1);
+    ASSERT_FALSE(eagle->IsShowingGameObject()) << "the eagle has flown off";
     controller->TryChangeToInsideWorld();
     ASSERT_TRUE(GameController::IsInside());
 
@@ -337,8 +350,10 @@ TEST_F(EditorPlay, StoppingBringsBackTheLevelAsDrawn) {
         SCOPED_TRACE(actor->GetGameObject()->GetName());
         EXPECT_TRUE(Shown(actor->GetGameObject()->FindChild("ImageIDBG")));
     }
-    EXPECT_EQ(SpriteOf(page->GetButton("ButtonChangeWorld")->GetGameObject()->GetComponent<engine::Image>()),
-              "world_change_btn");
+    EXPECT_EQ(
+        SpriteOf(
+            page->GetButton("ButtonChangeWorld")->GetGameObject()->GetComponent<engine::Image>()),
+        "world_change_btn");
 }
 
 TEST_F(EditorPlay, TheStopButtonWaitsWhileAllInputIsIgnored) {
