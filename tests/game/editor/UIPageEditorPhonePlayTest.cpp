@@ -279,6 +279,8 @@ TEST_F(EditorPlay, ACompleteLevelStartsWithThePlayerAndTheToolsAway) {
     EXPECT_EQ(TipText(), "");
     ExpectTesting();
     EXPECT_TRUE(controller->IsPlaying());
+    // Nothing to rewind to yet.
+    EXPECT_TRUE(GameController::GetUIPageScene()->IsButtonDisabled(ButtonType::Button_ReadScene));
     EXPECT_EQ(GameDataController::GetInstance()->GetSaveSceneDepth(), 1);
 }
 
@@ -479,8 +481,40 @@ TEST_F(EditorPlay, EscapeWhileEditingStartsTheTestPlayWithItsChecks) {
     t.RunFrames(3);
     ExpectTesting();
     EXPECT_EQ(GameDataController::GetInstance()->GetSaveSceneDepth(), 1);
+
+    // During the test Escape restarts the level; the test goes on.
+    input->OnTouchPause(false);
+    t.RunFrames(3);
+    ExpectTesting();
+    EXPECT_GE(GameDataController::GetInstance()->GetSaveSceneDepth(), 1);
     PressStop();
     ExpectEditing();
+}
+
+TEST_F(EditorPlay, ARefusedPublishTestPlayLeavesTheNextTestPlayToCount) {
+    // No exit piece and no key yet: Sure names them and nothing starts.
+    Place(EAGLE, 4, 4);
+    Place(PORTAL, 8, 3);
+    t.RunFrames(1);
+    OpenSavePanel("Tower");
+    Press("ButtonSaveUpload");
+    PressDialog(Dialog()->objDialogButtonSure);
+    EXPECT_EQ(TipText(), GameString::GetString(601) + Lines({605, 606}));
+    ExpectEditing();
+    EXPECT_TRUE(UIPageUGCInGame::GetIsPublishPlay());
+
+    // Once the level is complete the next test play is the publish test play.
+    CloseTip();
+    model->OnClickClearEditor();
+    t.RunFrames(1);
+    BuildPlayableLevel();
+    PressPlay();
+    ExpectTesting();
+    ReachExit();
+    EXPECT_FALSE(UIPageUGCInGame::GetIsPublishPlay());
+    EXPECT_TRUE(UIPageUGCInGame::GetIsPublishPlaySuccess());
+    EXPECT_TRUE(IsSavePanelShown());
+    EXPECT_FALSE(IsSaveButtonShown());
 }
 
 }  // namespace
