@@ -20,6 +20,7 @@
 #include "game/content/AbilityType.h"
 #include "game/content/ButtonType.h"
 #include "game/content/GameDataController.h"
+#include "game/content/GameSetting.h"
 #include "game/content/GameString.h"
 #include "game/content/RunMode.h"
 #include "game/core/Actor.h"
@@ -70,7 +71,7 @@ std::string SpriteOf(const engine::Image* image) {
 }
 
 // Lines "a,b,c" of the shown language.
-std::string Lines(std::initializer_list<int> lines) {
+std::string Lines(const std::vector<int>& lines) {
     std::string text;
     for (int line : lines) {
         if (!text.empty()) text += ",";
@@ -109,6 +110,7 @@ class EditorPlay : public ::testing::Test {
             input->SetIsIngoreGameInput(false);
         }
         RunMode::isPlayingFromEditor = false;
+        GameSetting::IS_UGC_ALWAYS_CAN_PLAY = false;
         UIPageUGCInGame::SetIsPublishPlay(false);
         UIPageUGCInGame::SetIsPublishPlaySuccess(false);
     }
@@ -248,7 +250,7 @@ TEST_F(EditorPlay, ALevelMissingARequiredObjectIsRefusedWithItsNames) {
     const struct {
         const char* what;
         std::vector<const char*> placed;
-        std::initializer_list<int> missing;
+        std::vector<int> missing;
     } cases[] = {
         {"an empty level", {}, {603, 604, 605, 606}},
         {"an eagle and a portal", {EAGLE, PORTAL}, {605, 606}},
@@ -282,6 +284,20 @@ TEST_F(EditorPlay, ACompleteLevelStartsWithThePlayerAndTheToolsAway) {
     // Nothing to rewind to yet.
     EXPECT_TRUE(GameController::GetUIPageScene()->IsButtonDisabled(ButtonType::Button_ReadScene));
     EXPECT_EQ(GameDataController::GetInstance()->GetSaveSceneDepth(), 1);
+}
+
+TEST_F(EditorPlay, WithTheSwitchThatAlwaysPlaysALevelWithoutAnEagleComesAndGoes) {
+    GameSetting::IS_UGC_ALWAYS_CAN_PLAY = true;
+    Actor* lone = Place(BOX, 6, 2);
+    t.RunFrames(1);
+    const Vector2 boxAt = UIUtils::GetPosition(lone->GetRectTransform());
+    PressPlay();
+    EXPECT_EQ(TipText(), "");
+    ExpectTesting();
+    UIUtils::SetPosition(lone->GetRectTransform(), boxAt + Vector2{108.0f, 0.0f});
+    PressStop();
+    ExpectEditing();
+    EXPECT_FLOAT_EQ(UIUtils::GetPosition(lone->GetRectTransform()).x, boxAt.x);
 }
 
 TEST_F(EditorPlay, NothingStartsWhileAStrokeOrAMoveIsHeld) {
@@ -371,7 +387,7 @@ TEST_F(EditorPlay, TheStopButtonWaitsWhileAllInputIsIgnored) {
     ExpectEditing();
 }
 
-TEST_F(EditorPlay, ReachingTheExitEndsAPlainTestPlayWithoutLeaveToPublish) {
+TEST_F(EditorPlay, ReachingTheExitEndsAPlainTestPlayAndOffersNoPublishing) {
     BuildPlayableLevel();
     PressPlay();
     ReachExit();
