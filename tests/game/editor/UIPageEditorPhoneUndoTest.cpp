@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/RunMode.h"
 #include "game/content/SpriteData.h"
 #include "game/core/Actor.h"
@@ -21,6 +22,7 @@
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPagePauseGame.h"
+#include "game/level_ui/UIPageScene.h"
 #include "game/objects/Expand.h"
 #include "game/objects/Group.h"
 #include "game/objects/PressSwitchBase.h"
@@ -28,6 +30,7 @@
 #include "game/objects/Trigger.h"
 #include "game/player/CameraConreoller.h"
 #include "game/ui/UIUtils.h"
+#include "game/ui/WaitTips.h"
 #include "tests/support/EditorScene.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/TestEngine.h"
@@ -273,6 +276,7 @@ TEST_F(EditorUndo, ARefusedAttributeUndoKeepsTheShapeTheConfigAndTheRecord) {
     // Something now stands where the piece would grow back.
     Actor* box = Build("box_a", {grown.back(), ROW}, -57);
     t.RunFrames(1);
+    test::UseNumberedEnglish(UIPageEditorPhone::TEXT_UNDO_REFUSED + 1);
     page->Undo();
     t.RunFrames(1);
     EXPECT_EQ(BeltColumns(belt), shrunk);
@@ -280,6 +284,9 @@ TEST_F(EditorUndo, ARefusedAttributeUndoKeepsTheShapeTheConfigAndTheRecord) {
     EXPECT_EQ(page->listAction, std::vector<UndoAction>{UndoAction::ChangeAttribute});
     EXPECT_EQ(page->listActionActorsConfig, std::vector<std::string>{"1"});
     EXPECT_TRUE(Logged("undo: the object cannot go back to its old shape here, nothing changed"));
+    // The level page's wait tip tells the player why nothing changed.
+    const WaitTips* tip = GameController::GetUIPageScene()->waitTips.Get();
+    EXPECT_EQ(tip && tip->isShowing ? tip->textWaitTips->GetText() : "<no tip>", "line 939");
 
     // Once the cell is free the same undo goes through.
     page->DeleteImage(box->GetImage());
