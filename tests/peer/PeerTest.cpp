@@ -635,13 +635,15 @@ TEST_F(PeerTest, FaultsAreScriptedPerAttempt) {
 TEST_F(PeerTest, StopsAtOnceWithARequestHeld) {
     auto held = std::make_unique<Peer>();
     client.SetExtraCaFile(held->CaFile());
-    held->Script("login_canSkipAntiAddiction", 1, {Fault::Kind::Stall, 200, "", {}});
+    // Held for a minute: stopping must not wait for it (a bound far below the hold, so that a
+    // loaded machine does not decide the outcome).
+    held->Script("login_canSkipAntiAddiction", 1, {Fault::Kind::Stall, 200, "", Peer::MAX_STALL});
     auto request = client.Post(held->BaseUrl() + "login",
                                R"({"reqType":"login_canSkipAntiAddiction","body":{}})");
     ASSERT_TRUE(t.RunFramesUntil([&] { return held->SendsOf("login_canSkipAntiAddiction") == 1; }));
     const auto start = std::chrono::steady_clock::now();
     held.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Peer::MAX_HOLD);
     ASSERT_TRUE(t.RunFramesUntil([&] { return request->IsDone(); }, 2.0));
     EXPECT_EQ(request->State(), HttpState::Error);
 }
