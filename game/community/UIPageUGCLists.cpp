@@ -340,7 +340,8 @@ void UIPageUGC::ShowItemThings(MapCoverBGType mapCoverBgType, int orderType, boo
                                                 : orderType == 2 ? allMapInfos_Played
                                                                  : allMapInfos_Support;
             if (cache.empty()) {
-                client->Stage_List_All(order, nullptr, 0, PAGE_LENGTH);
+                // A drag past the end reports every frame: only a press of the order asks.
+                if (!isPullNew) client->Stage_List_All(order, nullptr, 0, PAGE_LENGTH);
                 return;
             }
             if (!isPullNew) HideSlots(listMapCoverBgAllMap, nullptr);
@@ -364,6 +365,13 @@ void UIPageUGC::ShowItemThings(MapCoverBGType mapCoverBgType, int orderType, boo
                     listMapCoverBgAllMap, true, LIST_X_OFFSET, LIST_Y_OFFSET);
             return;
         case 0:
+            if (isPullNew) {
+                // Pulling the first view shows more of its random list; the refresh of the
+                // orders belongs to the tab's opening (a drag reports every frame).
+                ListMap(allMapInfos_Random, contentAllMap.Get(), mapCoverBGAllMap.Get(),
+                        listMapCoverBgAllMap, true, LIST_X_OFFSET, LIST_Y_OFFSET);
+                return;
+            }
             ShowLoading(CommonLoadType::UGCTopItemRefresh, Loading("总榜界面加载中,请稍后"));
             for (const char* order : {ORDER_NEWEST, ORDER_HOTTEST, ORDER_LIKED, ORDER_REWARD})
                 client->Stage_List_All(order, nullptr, 0, PAGE_LENGTH);

@@ -179,8 +179,11 @@ TEST(UIPageUGCLists, ARandomListShowsTwelveAndAPullOnTheRandomOrderAsksANewList)
                             [&p] { p.page->OnAllMapScrollViewValueChange(); });
     };
     EXPECT_EQ(CommunityPage::Shown(p.page->listMapCoverBgAllMap), 12);
+    ASSERT_EQ(p.ListStarts(NEWEST), std::vector<int>{0}) << "the tab refreshes the orders";
     pull();
-    EXPECT_EQ(CommunityPage::Shown(p.page->listMapCoverBgAllMap), 24) << "the first view grows";
+    pull();
+    EXPECT_EQ(CommunityPage::Shown(p.page->listMapCoverBgAllMap), 30) << "the first view grows";
+    EXPECT_EQ(p.ListStarts(NEWEST), std::vector<int>{0}) << "pulls refresh nothing";
     EXPECT_EQ(p.server.SendsOf("stage_listRandom"), 0);
     p.page->OnClickAllMapRandom();
     EXPECT_EQ(CommunityPage::Shown(p.page->listMapCoverBgAllMap), 12);
