@@ -177,3 +177,29 @@ TEST(UIPageUGCFrame, OfflineEveryTabAndOrderSendsNothingAndReturns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIPageUGCFrame, TheMenuPanelSlidesInBesideTheStarAndOutAgain) {
+    CommunityPage p;
+    engine::RectTransform* menu = p.page->menuStarBG.Get();
+    engine::GameObject* star = p.page->buttonMenuStar->GetGameObject();
+    const float starX = star->GetTransform()->GetLocalPosition().x;
+    p.page->OnClick(p.page->GetButton("ButtonMenuStar"));
+    EXPECT_FALSE(star->ActiveSelf());
+    p.t.RunSeconds(0.6);
+    EXPECT_NEAR(menu->GetLocalPosition().x, starX - 20.0f, 0.01f);
+    p.page->OnClick(p.page->GetButton("ButtonCloseMenuStarBG"));
+    EXPECT_TRUE(star->ActiveSelf());
+    p.t.RunSeconds(0.6);
+    EXPECT_NEAR(menu->GetLocalPosition().x, starX - 1020.0f, 0.01f);
+    // Names the page does not know, and the ones that do nothing, leave it as it is.
+    for (const char* name : {"ButtonBindFacebook", "ButtonEmailDeleteAll", "ButtonNothing"}) {
+        auto* button = engine::GameObject::CreateUI(name, p.page->GetGameObject())
+                           ->AddComponent<engine::Button>();
+        p.page->OnClick(button);
+        EXPECT_TRUE(p.page->IsShowing()) << name;
+    }
+}
+
+}  // namespace
