@@ -225,6 +225,15 @@ class NetworkController : public BaseBehaviour {
     // "stage_listAll": published levels by `order` from `start` to `end` ("reward": 0 to 10).
     void Stage_List_All(const std::string& order, std::function<void()> sucCB, int32_t start,
                         int32_t end);
+    // "stage_followed", "stage_collection", "stage_history": the levels of the followed authors,
+    // the collection and the recent plays; "stage_listRandom": a random list of levels.
+    void Stage_List_Followed(std::function<void()> callBack);
+    void Stage_List_Collection(std::function<void()> callBack);
+    void Stage_History(std::function<void()> callBack);
+    void Stage_ListRandom(std::function<void()> callBack);
+    // "mystage_recall" takes an own published level back; "mystage_delete" deletes an own level.
+    void MyStage_Recall(int32_t sid);
+    void MyStage_Delete(int32_t sid);
     // The profile reply's data every scene keeps: the prop counts of its "assets".
     static void OnResponseGetMyInfo_JustData(const engine::Json& payload);
     // "stage_detail": asks for the detail of level `sid`. Its reply fills `mapCover`'s record

@@ -17,6 +17,7 @@
 #include "game/online/Request_CommonMail.h"
 #include "game/online/Request_CommonShop.h"
 #include "game/online/Request_Login.h"
+#include "game/online/Request_MyStage.h"
 #include "game/online/Request_StageList.h"
 
 namespace twofold {
@@ -93,6 +94,38 @@ void NetworkController::Stage_List_All(const std::string& order, std::function<v
     request.body.end = isReward ? 10 : end;
     Send(request, ModuleType_Stage, "", std::move(sucCB), false);
     engine::Log::Warning("list all:" + order);
+}
+
+void NetworkController::Stage_List_Followed(std::function<void()> callBack) {
+    Request_Stage_Followed request;
+    Send(request, ModuleType_Stage, "", std::move(callBack), false);
+}
+
+void NetworkController::Stage_List_Collection(std::function<void()> callBack) {
+    Request_Stage_Collection request;
+    Send(request, ModuleType_Stage, "", std::move(callBack), false);
+}
+
+void NetworkController::Stage_History(std::function<void()> callBack) {
+    Request_Stage_History request;
+    Send(request, ModuleType_Stage, "", std::move(callBack), false);
+}
+
+void NetworkController::Stage_ListRandom(std::function<void()> callBack) {
+    Request_Stage_ListRandom request;
+    Send(request, ModuleType_Stage, "", std::move(callBack), false);
+}
+
+void NetworkController::MyStage_Recall(int32_t sid) {
+    Request_MyStage_Recall request;
+    request.body.sid = sid;
+    Send(request, ModuleType_MyStage, "", nullptr, false);
+}
+
+void NetworkController::MyStage_Delete(int32_t sid) {
+    Request_MyStage_Delete request;
+    request.body.sid = sid;
+    Send(request, ModuleType_MyStage, "", nullptr, false);
 }
 
 std::vector<int32_t>& NetworkController::GetFinishedList() {

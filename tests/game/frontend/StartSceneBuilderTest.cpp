@@ -155,7 +155,8 @@ TEST_F(StartSceneBuilderTest, TheCommunityAndSettingsPagesCloseWithTheirButtons)
         engine::Button* button = c.page->GetButton(c.button);
         ASSERT_NE(button, nullptr);
         button->OnClick().Invoke();
-        t.RunFrames(1);
+        // The community page leaves behind the mosaic transition.
+        t.RunFrames(30);
         EXPECT_FALSE(c.page->GetGameObject()->ActiveInHierarchy());
     }
 }

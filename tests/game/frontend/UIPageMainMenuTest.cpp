@@ -217,6 +217,7 @@ TEST(MainMenu, PanelsAndPagesOpenAndCloseByTheirButtons) {
     m.Click("ButtonUGC");
     EXPECT_TRUE(m.ugc->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(m.page->imageWaitUGC->GetGameObject()->ActiveSelf());
+    m.Loading()->Hide();  // the community page's first tab waits for its levels
 
     // Names the menu does not know, and the link buttons, leave the menu as it is.
     for (const char* name : {"ButtonNothing", "ButtonPrivacyPolicy", "ButtonYoutube", ""}) {

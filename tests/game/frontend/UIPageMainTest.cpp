@@ -194,7 +194,9 @@ TEST(UIPageMain, EachLaunchOpensItsBoardOrGoesStraightToTheMenu) {
          true,
          Account::None,
          std::nullopt,
-         {"login_clientVersion"},
+         // The community page fetches its four orders, the mail and the notices ahead.
+         {"login_clientVersion", "stage_listAll", "stage_listAll", "stage_listAll", "stage_listAll",
+          "common_mails", "common_notifies"},
          false,
          false,
          TEXT_BOARD,

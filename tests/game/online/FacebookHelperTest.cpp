@@ -270,7 +270,11 @@ TEST_F(FacebookHelperTest, ACancelledLoginIsShownOnTheMainMenuOnlyAndChangesNoAc
         sdk->loginAnswer = {true, "", ""};
         if (c.isStartScene) {
             OpenStartScene();
-            if (c.isCommunityShowing) ugc->Show();
+            if (c.isCommunityShowing) {
+                UserInfo::nickname = "Ann";  // a player without a name never gets the page
+                ugc->Show();
+                Panel()->Hide();  // the page's first tab waits for its levels
+            }
             Tips()->ShowWaitTip("FB Login...", false);
         } else {
             OpenLevel(12);
@@ -353,6 +357,7 @@ TEST_F(FacebookHelperTest, AShareLoginOutsideALevelSharesTheCommunityDetailOrLog
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        UserInfo::nickname = "Ann";  // a player without a name never gets the page
         if (c.isCommunityShowing)
             ugc->Show();
         else

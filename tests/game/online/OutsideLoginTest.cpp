@@ -301,7 +301,10 @@ TEST_F(OutsideLoginTest, EachAnswerStoresItsAccountThenRegistersOrBindsAndTellsT
         NetworkController::GetInstance()->registerBindType = BindType::IOS_IN_ICLOUD;
         Tip().ShowWaitTip("正在跳转登录授权...", false);
         if (c.isSettingsOpen) settings->Show();
-        if (c.isCommunityOpen) community->Show();
+        if (c.isCommunityOpen) {
+            community->Show();
+            Panel().Hide();  // the page's first tab waits for its levels
+        }
         bridge->isLoginRegister = bridge->isregisterGPGP = c.isRegister;
         const size_t postedBefore = server.Posted().size();
 
