@@ -70,8 +70,9 @@ class UIPageUGC : public UIPage {
     // Opens the dialog on `info` with tab `index` (0 givers and tags, 1 comments, 2 best times).
     void ShowDialog_MapInfo(const MapInfo& info, int index);
     void HideDialog_MapInfo();
-    // The level the dialog shows, and whether it shows level `sid` now: a reply about another
-    // level, or one that lands after the dialog closed, leaves the dialog alone.
+    // The level the dialog shows, and whether it shows level `sid` now. A reply about another
+    // level, or one that lands after the dialog closed, leaves the dialog alone: the collect and
+    // like answers check it themselves, the tag answers are passed on only while it holds.
     const MapInfo* GetShownMapInfo() const;
     bool IsShowingMapInfo(int32_t sid) const;
     // Shows the tab `index` (the same index again: nothing; outside 0..2 it is only kept).

@@ -173,8 +173,8 @@ void UIPageUGC::RefreshMapInfoPaidList() {
                              column * PAID_HEAD_STEP_X - PAID_HEAD_STEP_X,
                              -row * PAID_HEAD_STEP_Y + PAID_HEAD_FIRST_Y);
         if (auto* text = object->GetComponentInChildren<engine::Text>(true)) text->SetText(name);
-        // TODO(wire): the item's UserHead takes reward_list_uid[i], so that a tap opens that
-        // player's profile, with the social issue.
+        // TODO(wire): the item's UserHead (the page's head component, with the frame) takes
+        // reward_list_uid[i], so that a tap on the head opens that player's profile.
     }
     if (engine::RectTransform* content = contentMapInfoPaidHead.Get()) {
         const float height = static_cast<float>(count / 3) * PAID_ROW_HEIGHT + PAID_ROW_HEIGHT;
