@@ -257,6 +257,21 @@ class NetworkController : public BaseBehaviour {
     // the reply's handler.
     void Stage_Finish(int32_t sid, int32_t author_id, int32_t time_cost,
                       std::function<void()> sucCallBack);
+    // The level detail's actions on level `sid` of `author_id`; each request carries the sid's
+    // decimal text as its `other`, so that its reply knows which level it answers.
+    // "stage_actionCollect", "stage_actionUncollect", "stage_actionSupport",
+    // "stage_actionUnsupport", "stage_actionComplain".
+    void Stage_Collect(int32_t sid, int32_t author_id);
+    void Stage_Uncollect(int32_t sid, int32_t author_id);
+    void Stage_Support(int32_t sid, int32_t author_id);
+    void Stage_Unsupport(int32_t sid, int32_t author_id);
+    void Stage_Complain(int32_t sid, int32_t author_id);
+    // "stage_getTag": the tags this player gave level `sid`.
+    void Stage_GetTag(int32_t sid);
+    // "stage_setTag": this player's tags for level `sid`.
+    void Stage_SetTag(int32_t sid, const std::string& main, const std::vector<std::string>& sub);
+    // "stage_collection": the player's collected levels; callBack (may be empty) after its reply.
+    void Stage_List_Collection(std::function<void()> callBack);
 
     // ---- reply handlers, by their operation ----
     void Login_CanSkipAntiAddiction_Success(const engine::Json& payload);

@@ -68,6 +68,9 @@ const Indirect INDIRECT[] = {
     // the run page: one loading tip per story level the progress can stand at
     {"UIPageRun.cpp", "GameString::GetLoadingTipStartIndex()+WorldLevel::GetWorldCurLevel()",
      Kind::Range, "", GameString::GetLoadingTipStartIndex(), "", GameData::MAX_CUR_LEVEL + 1},
+    // the level detail's sub tags: one name per tag key
+    {"UIPageUGCDetail.cpp", "TEXT_FIRST_SUB_TAG+sub", Kind::Range, "TEXT_FIRST_SUB_TAG", 0,
+     "SUB_TAG_COUNT"},
     // the story caption: indices 0..2
     {"UIPageSceneBoards.cpp", "LINE_CAPTION_FIRST+index", Kind::Range, "LINE_CAPTION_FIRST", 0,
      "3"},
