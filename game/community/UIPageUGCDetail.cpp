@@ -27,10 +27,6 @@ namespace twofold {
 
 namespace {
 
-std::string Localised(const char* foreign, const char* chinese) {
-    return GameUtils::IsForeignVersion() ? foreign : chinese;
-}
-
 template <size_t N>
 int KeyIndex(const std::array<std::string_view, N>& keys, const std::string& key) {
     const auto found = std::find(keys.begin(), keys.end(), key);
@@ -222,8 +218,7 @@ void UIPageUGC::OnResponseCollectChange(int collectOffset, int32_t sid) {
 void UIPageUGC::OnClickSupportMap() {
     const MapInfo* info = GetShownMapInfo();
     if (!info) return;
-    ShowWaiting(CommonLoadType::SupportInGame,
-                Localised("Updating data, please wait …", "更新数据,请稍后..."));
+    // Like and unlike show their own waiting panel.
     NetworkController* network = NetworkController::GetInstance();
     if (info->is_support) {
         network->Stage_Unsupport(info->sid, info->author_id);
@@ -317,8 +312,7 @@ void UIPageUGC::SetStageTag(const std::string& mainTag, const std::vector<std::s
 void UIPageUGC::ShowAddTagBG() {
     const MapInfo* info = GetShownMapInfo();
     if (!info) return;
-    ShowWaiting(CommonLoadType::GET_MYTAG, Localised("Get my label", "获取我的标签"));
-    NetworkController::GetInstance()->Stage_GetTag(info->sid);
+    NetworkController::GetInstance()->Stage_GetTag(info->sid, nullptr);
 }
 
 void UIPageUGC::HideAddTagBG() {
@@ -372,7 +366,6 @@ void UIPageUGC::OnClickOKAddTags() {
     for (int k = 0; k < SUB_TAG_COUNT; ++k) {
         if (IsMarked(goSubTags[k])) subs.emplace_back(SUB_TAG_KEYS[k]);
     }
-    ShowWaiting(CommonLoadType::SET_TAG, Localised("Set label", "设置标签"));
     NetworkController::GetInstance()->Stage_SetTag(info->sid, main, subs);
 }
 

@@ -323,8 +323,10 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
             const bool isOk = status >= 200 && status < 300;
             const bool isObject = payload && payload->is_object();
             if (isObject && (isOk || ReplyError::IsFailure(*payload))) {
+                isReplyDropped = false;
                 OnResponseSuccess(reqType, reply, other);
-                if (isOk && callBack && !ReplyError::IsFailure(*payload)) callBack();
+                const bool isDropped = std::exchange(isReplyDropped, false);
+                if (isOk && callBack && !isDropped && !ReplyError::IsFailure(*payload)) callBack();
             } else {
                 const std::string refusal = exchange->Refusal();
                 const std::string why = !refusal.empty() ? refusal

@@ -111,7 +111,8 @@ class NetworkController : public BaseBehaviour {
     // any status; anything else (empty, not JSON, no object, another status) goes to the
     // failure dispatch; a reply beyond its reqType's ReplyLimits goes there with "" (given up on),
     // before it is read or logged. The callback runs after the success dispatch of a payload
-    // without an error key, never for a failure, a time-out, an aborted request or offline.
+    // without an error key that its handler took, never for a failure, a reply its handler
+    // dropped (DropReply), a time-out, an aborted request or offline.
     engine::Routine Post(std::string moduleType, std::string reqType, std::string strJsonRequest,
                          std::string other, std::function<void()> callBack, bool isSingleSend,
                          int repeatCount);
@@ -215,10 +216,12 @@ class NetworkController : public BaseBehaviour {
     // BuyTheme waiting panel, placed as the skin's. callBack runs after a bought theme.
     void Common_BuyTheme(const std::string& id, bool is_sGold, std::function<void()> callBack);
     // "common_finishedSidList": the finished-level list; sucCallBack runs once it is refilled.
+    // One request is on the road at a time: a call made meanwhile sends nothing and its callback
+    // runs with the first one's (a failure runs none of them).
     void Common_FinishedList(std::function<void()> sucCallBack);
     // The ids of the community levels the player has finished, made empty on first use; always
-    // the same list, which each finished-list reply refills (elements that are no 32-bit id
-    // skipped, with one log line) before it marks the list loaded.
+    // the same list, which each finished-list reply refills before it marks the list loaded (a
+    // reply holding anything but 32-bit ids is dropped whole).
     std::vector<int32_t>& GetFinishedList();
     // "stage_recommend": the recommended levels.
     void Stage_Recommend(std::function<void()> callBack);
@@ -226,21 +229,36 @@ class NetworkController : public BaseBehaviour {
     void Stage_List_All(const std::string& order, std::function<void()> sucCB, int32_t start,
                         int32_t end);
     // "stage_followed", "stage_collection", "stage_history": the levels of the followed authors,
-    // the collection and the recent plays; "stage_listRandom": a random list of levels.
+    // the collected and the played ones. "stage_listRandom": a random selection (no body).
     void Stage_List_Followed(std::function<void()> callBack);
     void Stage_List_Collection(std::function<void()> callBack);
     void Stage_History(std::function<void()> callBack);
-    void Stage_ListRandom(std::function<void()> callBack);
+    void Stage_ListRandom(std::function<void()> sucCallBack);
+    // Actions on one level. Like and unlike show the SupportInGame panel themselves (the caller
+    // of collect and uncollect shows CollectInGame); tags show theirs only in the start scene.
+    // Each reply is told with the sid it was asked for.
+    void Stage_Support(int32_t sid, int32_t author_id);
+    void Stage_Unsupport(int32_t sid, int32_t author_id);
+    void Stage_Collect(int32_t sid, int32_t author_id);
+    void Stage_Uncollect(int32_t sid, int32_t author_id);
+    void Stage_Complain(int32_t sid, int32_t author_id);
+    void Stage_SetTag(int32_t sid, const std::string& mainTag,
+                      const std::vector<std::string>& subtags);
+    void Stage_GetTag(int32_t sid, std::function<void()> sucCallBack);
     // "mystage_recall" takes an own published level back; "mystage_delete" deletes an own level.
     void MyStage_Recall(int32_t sid);
     void MyStage_Delete(int32_t sid);
     // The profile reply's data every scene keeps: the prop counts of its "assets".
     static void OnResponseGetMyInfo_JustData(const engine::Json& payload);
     // "stage_detail": asks for the detail of level `sid`. Its reply fills `mapCover`'s record
-    // (none: a new record); callBack runs after a reply without error (a dropped one included).
+    // (none: a new record); a reply for another level than the latest asked for is dropped.
+    // callBack runs after a reply that was taken.
     void Stage_Detail(MapCover* mapCover, int32_t sid, bool isToTargetComment, int32_t cid,
                       std::function<void()> callBack = {});
     MapCover* GetClickedMapCover() const;
+    // The waiting panel of the start scene's main page, or of the level page; null without.
+    static CommonLoading* StartPagePanel();
+    static CommonLoading* LevelPagePanel();
     // Starts DownloadMapData on the client and returns at once; callers pass repeatCount 0.
     void GetMapData(const MapInfo& mapInfo, std::function<void()> callBack, int repeatCount);
     // One try of the level data at mapInfo.dataUrl, read as a CommunityMapJson. In the game scene
@@ -257,21 +275,6 @@ class NetworkController : public BaseBehaviour {
     // the reply's handler.
     void Stage_Finish(int32_t sid, int32_t author_id, int32_t time_cost,
                       std::function<void()> sucCallBack);
-    // The level detail's actions on level `sid` of `author_id`; each request carries the sid's
-    // decimal text as its `other`, so that its reply knows which level it answers.
-    // "stage_actionCollect", "stage_actionUncollect", "stage_actionSupport",
-    // "stage_actionUnsupport", "stage_actionComplain".
-    void Stage_Collect(int32_t sid, int32_t author_id);
-    void Stage_Uncollect(int32_t sid, int32_t author_id);
-    void Stage_Support(int32_t sid, int32_t author_id);
-    void Stage_Unsupport(int32_t sid, int32_t author_id);
-    void Stage_Complain(int32_t sid, int32_t author_id);
-    // "stage_getTag": the tags this player gave level `sid`.
-    void Stage_GetTag(int32_t sid);
-    // "stage_setTag": this player's tags for level `sid`.
-    void Stage_SetTag(int32_t sid, const std::string& main, const std::vector<std::string>& sub);
-    // "stage_collection": the player's collected levels; callBack (may be empty) after its reply.
-    void Stage_List_Collection(std::function<void()> callBack);
 
     // ---- reply handlers, by their operation ----
     void Login_CanSkipAntiAddiction_Success(const engine::Json& payload);
@@ -358,6 +361,7 @@ class NetworkController : public BaseBehaviour {
     void Common_UnfollowPlayer_Success(const engine::Json& payload);
     void Common_TimeNow_Success(const engine::Json& payload);
     void Common_FinishedList_Success(const engine::Json& payload);
+    void Common_FinishedList_Fail();
     void Common_FollowedAndFriendsList_Success(const engine::Json& payload);
     void Common_FriendUpdates_Success(const engine::Json& payload);
     void Common_Notice_Success(const engine::Json& payload);
@@ -462,9 +466,19 @@ class NetworkController : public BaseBehaviour {
     std::shared_ptr<const engine::Sprite> authorHeadSprite;
     // A downloaded community level is being played; lives in RunMode, so every client shares it.
     bool& isPlayNetworkMap = RunMode::isPlayNetworkMap;
-    // The level cover last passed to Stage_Detail.
-    // TODO(wire): the community page's cover component.
+    // The level cover last passed to Stage_Detail (its detail reply updates its record); gone
+    // with its scene.
     engine::Ref<MapCover> mapCover;
+    // The level last asked for by Stage_Detail: a reply or failure of another is an old one.
+    int32_t detailSid = 0;
+    // A finished-level list is on the road; the callbacks waiting for it, in call order.
+    bool isFinishedListPending = false;
+    std::vector<std::function<void()>> finishedListCallBacks;
+    // Set by a success handler that dropped its reply (and ran its failure handler): the road
+    // then runs no callback for it.
+    bool isReplyDropped = false;
+    // The `other` tag of the reply or failure being handled (the actions' sid); empty outside.
+    std::string handlingOther;
     // Server time of the last "common_timeNow" reply.
     std::optional<std::string> timeNow;
     // Community levels the player has finished; made empty on first use.
@@ -529,6 +543,13 @@ class NetworkController : public BaseBehaviour {
     // One log line for a handler whose work is not built yet.
     static void LogUnwired(std::string_view handler, std::string_view reqType,
                            const engine::Json* payload);
+    // A success handler's reply broke its table: marked dropped, and the failure handler runs.
+    void DropReply(const std::function<void()>& failure);
+    // The sid of the action being handled (its `other` tag); 0 without.
+    int32_t HandlingSid() const;
+    // A like (+1) or unlike (-1) the server took; isFlagOnly when it had been counted before.
+    void SupportAnswered(int32_t change, bool isFlagOnly);
+    void CollectAnswered(int32_t change);
     // The waiting panel of the shop's purchases: the main page's in the start scene, else the
     // level page's; null with neither.
     static CommonLoading* ShopPanel();

@@ -290,11 +290,14 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
              n.Common_TimeNow_Success(payload);
          },
          nullptr},
-        {"common_finishedSidList", "common", "Common_FinishedList_Success", "",
+        {"common_finishedSidList", "common", "Common_FinishedList_Success",
+         "Common_FinishedList_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Common_FinishedList_Success(payload);
          },
-         nullptr},
+         [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
+             n.Common_FinishedList_Fail();
+         }},
         {"common_upLoadFBFriendsList", "common", "", "", nullptr, nullptr},
         {"common_followedAndFriendsList", "common", "Common_FollowedAndFriendsList_Success", "",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
@@ -489,8 +492,10 @@ void NetworkController::OnResponseSuccess(const std::string& reqType,
     }
     // Handlers that keep the reply's member order read the text again (OrderedPayload).
     const std::string outerReply = std::exchange(handlingReply, responseString);
+    const std::string outerOther = std::exchange(handlingOther, other);
     route->onSuccess(*this, *payload, other);
     handlingReply = outerReply;
+    handlingOther = outerOther;
 }
 
 void NetworkController::OnResponseFail(const std::string& reqType, const std::string& errorJsonBody,
@@ -514,8 +519,10 @@ void NetworkController::OnResponseFail(const std::string& reqType, const std::st
         return;
     }
     // The uploads' handlers show the reply text itself in their retry prompts.
+    const std::string outerOther = std::exchange(handlingOther, other);
     route->onFail(*this, payload, IsUpload(reqType) && isReadable ? errorJsonBody : std::string(),
                   other);
+    handlingOther = outerOther;
 }
 
 void NetworkController::LogUnwired(std::string_view handler, std::string_view reqType,

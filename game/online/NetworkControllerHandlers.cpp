@@ -83,61 +83,6 @@ void NetworkController::MyStage_Publish_Fail(const engine::Json& payload) {
     LogUnwired("MyStage_Publish_Fail", "mystage_publish", &payload);
 }
 
-void NetworkController::Stage_List_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_listAll reply.
-    LogUnwired("Stage_List_Success", "stage_listAll", &payload);
-}
-
-void NetworkController::Stage_List_Fail(const engine::Json& payload) {
-    // TODO(wire): the stage_listAll failure.
-    LogUnwired("Stage_List_Fail", "stage_listAll", &payload);
-}
-
-void NetworkController::Stage_Recommend_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_recommend reply.
-    LogUnwired("Stage_Recommend_Success", "stage_recommend", &payload);
-}
-
-void NetworkController::Stage_Recommend_Fail() {
-    // TODO(wire): the stage_recommend failure.
-    LogUnwired("Stage_Recommend_Fail", "stage_recommend", nullptr);
-}
-
-void NetworkController::Stage_History_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_history reply.
-    LogUnwired("Stage_History_Success", "stage_history", &payload);
-}
-
-void NetworkController::Stage_History_Fail() {
-    // TODO(wire): the stage_history failure.
-    LogUnwired("Stage_History_Fail", "stage_history", nullptr);
-}
-
-void NetworkController::Stage_Detail_Fail() {
-    // TODO(wire): the stage_detail failure.
-    LogUnwired("Stage_Detail_Fail", "stage_detail", nullptr);
-}
-
-void NetworkController::Stage_List_Followed_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_followed reply.
-    LogUnwired("Stage_List_Followed_Success", "stage_followed", &payload);
-}
-
-void NetworkController::Stage_List_Followed_Fail() {
-    // TODO(wire): the stage_followed failure.
-    LogUnwired("Stage_List_Followed_Fail", "stage_followed", nullptr);
-}
-
-void NetworkController::Stage_List_Collection_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_collection reply.
-    LogUnwired("Stage_List_Collection_Success", "stage_collection", &payload);
-}
-
-void NetworkController::Stage_List_Collection_Fail() {
-    // TODO(wire): the stage_collection failure.
-    LogUnwired("Stage_List_Collection_Fail", "stage_collection", nullptr);
-}
-
 void NetworkController::Stage_AddComment_Success(const engine::Json& payload) {
     // TODO(wire): the stage_addComment reply.
     LogUnwired("Stage_AddComment_Success", "stage_addComment", &payload);
@@ -191,70 +136,9 @@ void NetworkController::Stage_ListRecord_Success(const engine::Json& payload) {
     LogUnwired("Stage_ListRecord_Success", "stage_listRecords", &payload);
 }
 
-void NetworkController::Stage_Start_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_start reply.
-    LogUnwired("Stage_Start_Success", "stage_start", &payload);
-}
-
 void NetworkController::Stage_Finish_Success(const engine::Json& payload) {
     // TODO(wire): the stage_finish reply.
     LogUnwired("Stage_Finish_Success", "stage_finish", &payload);
-}
-
-void NetworkController::Stage_Collect_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionCollect reply.
-    LogUnwired("Stage_Collect_Success", "stage_actionCollect", &payload);
-}
-
-void NetworkController::Stage_Collect_Fail(const engine::Json& payload) {
-    if (ServerErrorCode::Matches(payload, "stage_actionCollect", 627)) {
-        Stage_Collect_Success(payload);
-        return;
-    }
-    // TODO(wire): the ordinary stage_actionCollect failure.
-    LogUnwired("Stage_Collect_Fail", "stage_actionCollect", &payload);
-}
-
-void NetworkController::Stage_Uncollect_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionUncollect reply.
-    LogUnwired("Stage_Uncollect_Success", "stage_actionUncollect", &payload);
-}
-
-void NetworkController::Stage_Uncollect_Fail(const engine::Json& payload) {
-    if (ServerErrorCode::Matches(payload, "stage_actionUncollect", 628)) {
-        Stage_Uncollect_Success(payload);
-        return;
-    }
-    // TODO(wire): the ordinary stage_actionUncollect failure.
-    LogUnwired("Stage_Uncollect_Fail", "stage_actionUncollect", &payload);
-}
-
-void NetworkController::Stage_Support_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionSupport reply.
-    LogUnwired("Stage_Support_Success", "stage_actionSupport", &payload);
-}
-
-void NetworkController::Stage_Support_Fail(const engine::Json& payload) {
-    if (ServerErrorCode::Matches(payload, "stage_actionSupport", 629)) {
-        Stage_Support_Success(payload);
-        return;
-    }
-    // TODO(wire): the ordinary stage_actionSupport failure.
-    LogUnwired("Stage_Support_Fail", "stage_actionSupport", &payload);
-}
-
-void NetworkController::Stage_Unsupport_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionUnsupport reply.
-    LogUnwired("Stage_Unsupport_Success", "stage_actionUnsupport", &payload);
-}
-
-void NetworkController::Stage_Unsupport_Fail(const engine::Json& payload) {
-    if (ServerErrorCode::Matches(payload, "stage_actionUnsupport", 630)) {
-        Stage_Unsupport_Success(payload);
-        return;
-    }
-    // TODO(wire): the ordinary stage_actionUnsupport failure.
-    LogUnwired("Stage_Unsupport_Fail", "stage_actionUnsupport", &payload);
 }
 
 void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
@@ -265,50 +149,6 @@ void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
 void NetworkController::Stage_RewardFree_Success(const engine::Json& payload) {
     // TODO(wire): the stage_actionRewardFree reply.
     LogUnwired("Stage_RewardFree_Success", "stage_actionRewardFree", &payload);
-}
-
-void NetworkController::Stage_Complain_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionComplain reply.
-    LogUnwired("Stage_Complain_Success", "stage_actionComplain", &payload);
-}
-
-void NetworkController::Stage_Complain_Fail(const engine::Json& payload) {
-    if (ServerErrorCode::Matches(payload, "stage_actionComplain", 631)) {
-        Stage_Complain_Success(payload);
-        return;
-    }
-    // TODO(wire): the ordinary stage_actionComplain failure.
-    LogUnwired("Stage_Complain_Fail", "stage_actionComplain", &payload);
-}
-
-void NetworkController::Stage_SetTag_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_setTag reply.
-    LogUnwired("Stage_SetTag_Success", "stage_setTag", &payload);
-}
-
-void NetworkController::Stage_SetTag_Fail() {
-    // TODO(wire): the stage_setTag failure.
-    LogUnwired("Stage_SetTag_Fail", "stage_setTag", nullptr);
-}
-
-void NetworkController::Stage_GetTag_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_getTag reply.
-    LogUnwired("Stage_GetTag_Success", "stage_getTag", &payload);
-}
-
-void NetworkController::Stage_GetTag_Fail(const engine::Json& payload) {
-    // TODO(wire): the stage_getTag failure.
-    LogUnwired("Stage_GetTag_Fail", "stage_getTag", &payload);
-}
-
-void NetworkController::Stage_ListRandom_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_listRandom reply.
-    LogUnwired("Stage_ListRandom_Success", "stage_listRandom", &payload);
-}
-
-void NetworkController::Stage_ListRandom_Fail() {
-    // TODO(wire): the stage_listRandom failure.
-    LogUnwired("Stage_ListRandom_Fail", "stage_listRandom", nullptr);
 }
 
 void NetworkController::Common_UploadImg_Success(const engine::Json& payload, const std::string&) {

@@ -1,6 +1,6 @@
 // The operations the main menu sends at launch and after a login: the version check, the login
-// notice, the player's notices and mail, the shop lists, the finished-level list and the lists
-// of published levels; the finished list's reply and the version check's failure.
+// notice, the player's notices and mail, the shop lists and the lists of published levels; the
+// version check's failure.
 #include <optional>
 #include <string>
 #include <utility>
@@ -74,11 +74,6 @@ void NetworkController::Common_GetMallList() {
     Send(request, ModuleType_Common, "", nullptr, false);
 }
 
-void NetworkController::Common_FinishedList(std::function<void()> sucCallBack) {
-    Request_Common_FinishedList request;
-    Send(request, ModuleType_Common, "", std::move(sucCallBack), false);
-}
-
 void NetworkController::Stage_Recommend(std::function<void()> callBack) {
     Request_Stage_Recommend request;
     Send(request, ModuleType_Stage, "", std::move(callBack), false);
@@ -96,26 +91,6 @@ void NetworkController::Stage_List_All(const std::string& order, std::function<v
     engine::Log::Warning("list all:" + order);
 }
 
-void NetworkController::Stage_List_Followed(std::function<void()> callBack) {
-    Request_Stage_Followed request;
-    Send(request, ModuleType_Stage, "", std::move(callBack), false);
-}
-
-void NetworkController::Stage_List_Collection(std::function<void()> callBack) {
-    Request_Stage_Collection request;
-    Send(request, ModuleType_Stage, "", std::move(callBack), false);
-}
-
-void NetworkController::Stage_History(std::function<void()> callBack) {
-    Request_Stage_History request;
-    Send(request, ModuleType_Stage, "", std::move(callBack), false);
-}
-
-void NetworkController::Stage_ListRandom(std::function<void()> callBack) {
-    Request_Stage_ListRandom request;
-    Send(request, ModuleType_Stage, "", std::move(callBack), false);
-}
-
 void NetworkController::MyStage_Recall(int32_t sid) {
     Request_MyStage_Recall request;
     request.body.sid = sid;
@@ -126,34 +101,6 @@ void NetworkController::MyStage_Delete(int32_t sid) {
     Request_MyStage_Delete request;
     request.body.sid = sid;
     Send(request, ModuleType_MyStage, "", nullptr, false);
-}
-
-std::vector<int32_t>& NetworkController::GetFinishedList() {
-    if (!finishedList) finishedList.emplace();
-    return *finishedList;
-}
-
-void NetworkController::Common_FinishedList_Success(const engine::Json& payload) {
-    const auto sids = payload.find("sid_list");
-    if (sids == payload.end() || !sids->is_array()) {
-        engine::Log::Warning("common_finishedSidList: reply without a \"sid_list\" array, ignored");
-        return;
-    }
-    // Refilled in place: whoever holds the list sees the new ids.
-    std::vector<int32_t>& list = GetFinishedList();
-    list.clear();
-    int skipped = 0;
-    for (const engine::Json& element : *sids) {
-        if (const std::optional<int32_t> sid = engine::JsonInt32(element)) {
-            list.push_back(*sid);
-        } else {
-            ++skipped;
-        }
-    }
-    if (skipped > 0)
-        engine::Log::Warning("common_finishedSidList: " + std::to_string(skipped) +
-                             " element(s) that are no 32-bit level id skipped");
-    isLoadedFinishStageList = true;
 }
 
 void NetworkController::Login_ClientVersion_Fail() {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "game/content/CommunityEvents.h"
 #include "game/content/CommunityMapJson.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameEvents.h"
@@ -21,6 +22,7 @@
 #include "game/online/NetworkController.h"
 #include "game/online/NetworkControllerSend.h"
 #include "game/online/ReplyLimits.h"
+#include "game/online/ReplyReader.h"
 #include "game/online/Request_Common.h"
 #include "game/online/Request_Stage.h"
 #include "game/online/ServerTransport.h"
@@ -34,99 +36,76 @@ namespace {
 
 using engine::Json;
 
-// A "text" key of a reply may hold any scalar, taken as its text form.
-std::optional<std::string> TextOf(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_primitive() && !value.is_null()) return engine::DumpJson(value);
-    return std::nullopt;
-}
+using K = ReplyKind;
+using C = ReplyTextCap;
+using R = ReplyReader;
 
-// Fills `info` from a "stage_detail" payload; false, with `info` untouched and the bad key in
-// `error`, when a required key is missing or of another kind.
-bool ReadDetail(const Json& p, bool isWithCover, MapInfo& info, std::string& error) {
-    MapInfo out = info;  // filled whole or not at all
-    const auto at = [&p](const char* key) -> const Json* {
-        const auto it = p.find(key);
-        return it == p.end() ? nullptr : &*it;
-    };
-    const auto needInt = [&](const char* key, int32_t& field) {
-        const Json* v = at(key);
-        const std::optional<int32_t> n = v ? engine::JsonInt32(*v) : std::nullopt;
-        if (n) field = *n;
-        return n.has_value() || (error = key, false);
-    };
-    const auto needString = [&](const char* key, std::string& field) {
-        const Json* v = at(key);
-        if (v && v->is_string()) field = v->get<std::string>();
-        return (v && v->is_string()) || (error = key, false);
-    };
-    const auto needText = [&](const char* key, std::string& field) {
-        const Json* v = at(key);
-        const std::optional<std::string> text = v ? TextOf(*v) : std::nullopt;
-        if (text) field = *text;
-        return text.has_value() || (error = key, false);
-    };
-    const auto needBool = [&](const char* key, bool& field) {
-        const Json* v = at(key);
-        if (v && v->is_boolean()) field = v->get<bool>();
-        return (v && v->is_boolean()) || (error = key, false);
-    };
-    if (!p.is_object()) {
-        error = "the payload";
-        return false;
-    }
-    if (!needInt("sid", out.sid) || !needString("name", out.name) ||
-        !needString("time_publish", out.time_publish) || !needText("cover", out.cover) ||
-        !needText("author_name", out.author_name) || !needText("author_head", out.author_head) ||
-        !needInt("author_id", out.author_id) || !needText("data", out.dataUrl) ||
-        !needInt("support", out.support) || !needInt("played", out.played))
-        return false;
-    if (isWithCover) {
-        out.comment = 0;
-        if (const Json* v = at("comment"); v && !needInt("comment", out.comment)) return false;
-    }
-    out.note.clear();
-    if (const Json* v = at("note"); v && !needText("note", out.note)) return false;
-    if (!needBool("is_collect", out.is_collect) || !needBool("is_reward", out.is_reward) ||
-        !needBool("is_support", out.is_support) || !needBool("is_complain", out.is_complain))
-        return false;
-    const Json* time = at("time_cost");
-    if (!time || !time->is_number_integer()) return (error = "time_cost", false);
-    out.time_cost = static_cast<float>(time->get<int64_t>());
+// One giver of the level; a giver without head or name still takes its place in both lists.
+constexpr ReplyKey GIVER[] = {
+    R::Required("uid", K::Integer),
+    R::Optional("head", K::Text, C::Address),
+    R::Optional("nickname", K::Text, C::Name),
+};
+constexpr ReplyKey TAG_PAIR[] = {
+    R::Required("main", K::Text, C::Name),
+    R::ArrayOf("sub", K::Text, true, C::Name),
+};
+constexpr ReplyKey DETAIL_REPLY[] = {
+    R::Required("sid", K::Integer),
+    R::Required("name", K::String, C::Name),
+    R::Required("time_publish", K::String, C::Name),
+    R::Required("cover", K::Text, C::Address),
+    R::Required("author_name", K::Text, C::Name),
+    R::Required("author_head", K::Text, C::Address),
+    R::Required("author_id", K::Integer),
+    R::Required("data", K::Text, C::Address),
+    R::Required("support", K::Integer),
+    R::Required("played", K::Integer),
+    R::Optional("comment", K::Integer),
+    R::Optional("note", K::Text, C::Text),
+    R::Required("is_collect", K::Boolean),
+    R::Required("is_reward", K::Boolean),
+    R::Required("is_support", K::Boolean),
+    R::Required("is_complain", K::Boolean),
+    R::Required("time_cost", K::Integer64),
+    R::ArrayOf("reward_list", GIVER),
+    R::ObjectOf("stage_tags", TAG_PAIR, false),
+};
 
-    const Json* givers = at("reward_list");
-    if (!givers || !givers->is_array()) return (error = "reward_list", false);
-    out.reward_list_uid.clear();
-    out.reward_list_head.clear();
-    out.reward_list_name.clear();
-    for (const Json& giver : *givers) {
-        const auto uid = giver.find("uid");
-        if (!giver.is_object() || uid == giver.end() || !engine::JsonInt32(*uid))
-            return (error = "reward_list[].uid", false);
-        out.reward_list_uid.push_back(*engine::JsonInt32(*uid));
-        if (const auto head = giver.find("head"); head != giver.end()) {
-            if (!TextOf(*head)) return (error = "reward_list[].head", false);
-            out.reward_list_head.push_back(*TextOf(*head));
-        }
-        if (const auto name = giver.find("nickname"); name != giver.end()) {
-            if (!TextOf(*name)) return (error = "reward_list[].nickname", false);
-            out.reward_list_name.push_back(*TextOf(*name));
-        }
+// Fills `info` from a checked "stage_detail" payload. The comment count is read only for a
+// cover's record.
+void ReadDetail(const Json& p, bool isWithCover, MapInfo& info) {
+    info.sid = R::Int(p, "sid");
+    info.name = R::Text(p, "name");
+    info.time_publish = R::Text(p, "time_publish");
+    info.cover = R::Text(p, "cover");
+    info.author_name = R::Text(p, "author_name");
+    info.author_head = R::Text(p, "author_head");
+    info.author_id = R::Int(p, "author_id");
+    info.dataUrl = R::Text(p, "data");
+    info.support = R::Int(p, "support");
+    info.played = R::Int(p, "played");
+    if (isWithCover) info.comment = R::Int(p, "comment");
+    info.note = R::Text(p, "note");
+    info.is_collect = R::Bool(p, "is_collect");
+    info.is_reward = R::Bool(p, "is_reward");
+    info.is_support = R::Bool(p, "is_support");
+    info.is_complain = R::Bool(p, "is_complain");
+    info.time_cost = static_cast<float>(R::Int64(p, "time_cost"));
+    info.reward_list_uid.clear();
+    info.reward_list_head.clear();
+    info.reward_list_name.clear();
+    for (const Json& giver : p.at("reward_list")) {
+        info.reward_list_uid.push_back(R::Int(giver, "uid"));
+        info.reward_list_head.push_back(R::Text(giver, "head"));
+        info.reward_list_name.push_back(R::Text(giver, "nickname"));
     }
-    out.subTags.clear();
-    if (const Json* tags = at("stage_tags")) {
-        const auto main = tags->is_object() ? tags->find("main") : tags->end();
-        const auto sub = tags->is_object() ? tags->find("sub") : tags->end();
-        if (main == tags->end() || !TextOf(*main) || sub == tags->end() || !sub->is_array())
-            return (error = "stage_tags", false);
-        out.mainTag = *TextOf(*main);
-        for (const Json& tag : *sub) {
-            if (!TextOf(tag)) return (error = "stage_tags.sub", false);
-            out.subTags.push_back(*TextOf(tag));
-        }
+    info.subTags.clear();
+    if (const Json* tags = R::Find(p, "stage_tags")) {
+        info.mainTag = R::Text(*tags, "main");
+        for (const Json& tag : tags->at("sub"))
+            info.subTags.push_back(R::TextOf(tag));
     }
-    info = std::move(out);
-    return true;
 }
 
 // The LoadMap panel of the scene that shows one: the level page's, else the main page's.
@@ -194,33 +173,72 @@ MapCover* NetworkController::GetClickedMapCover() const {
     return mapCover.Get();
 }
 
+CommonLoading* NetworkController::StartPagePanel() {
+    UIRootMain* mainRoot = UIRootMain::GetInstance();
+    UIPageMain* page = mainRoot ? mainRoot->GetPage<UIPageMain>() : nullptr;
+    return page ? page->commonLoading.Get() : nullptr;
+}
+
+CommonLoading* NetworkController::LevelPagePanel() {
+    UIRoot* root = UIRoot::GetInstance();
+    UIPageScene* page = root ? root->GetPage<UIPageScene>() : nullptr;
+    return page ? page->commonLoading.Get() : nullptr;
+}
+
 void NetworkController::Stage_Detail_Success(const engine::Json& payload) {
+    // A reply to an older request: the player asked for another level since.
+    if (const int32_t asked = HandlingSid(); !handlingOther.empty() && asked != detailSid) {
+        engine::Log::Warning("stage_detail: reply for level " + std::to_string(asked) +
+                             " dropped: level " + std::to_string(detailSid) +
+                             " was asked for since");
+        isReplyDropped = true;
+        return;
+    }
+    if (!R::Accept("stage_detail", payload, DETAIL_REPLY)) {
+        DropReply([this] { Stage_Detail_Fail(); });
+        return;
+    }
+    if (const std::optional<std::string> reason =
+            MapBounds::CheckLevelName(R::Text(payload, "name"))) {
+        engine::Log::Warning("stage_detail: reply dropped: " + *reason);
+        DropReply([this] { Stage_Detail_Fail(); });
+        return;
+    }
+    if (const int32_t sid = R::Int(payload, "sid"); !handlingOther.empty() && sid != detailSid) {
+        engine::Log::Warning("stage_detail: reply dropped: it holds level " + std::to_string(sid) +
+                             ", not level " + std::to_string(detailSid));
+        DropReply([this] { Stage_Detail_Fail(); });
+        return;
+    }
     MapCover* cover = mapCover.Get();
     MapInfo info = cover ? cover->GetMapInfo() : MapInfo{};
-    std::string error;
-    if (!ReadDetail(payload, cover != nullptr, info, error)) {
-        engine::Log::Warning("stage_detail: reply dropped: " + error +
-                             " missing or of another kind");
-        return;
-    }
-    if (const std::optional<std::string> reason = MapBounds::CheckLevelName(info.name)) {
-        engine::Log::Warning("stage_detail: reply dropped: " + *reason);
-        return;
-    }
+    ReadDetail(payload, cover != nullptr, info);
     // The cover in its list shows the new counts too.
     if (cover) cover->SetMapInfo(info);
-    UIRootMain* mainRoot = UIRootMain::GetInstance();
-    if (!mainRoot) return;
-    // TODO(wire): UIPageUGC.ShowDialog_MapInfo(info, isToTargetComment ? 1 : 0), and without a
-    // cover UIPageUGC.SearchSuccess, with the community pages.
-    UIPageMain* page = mainRoot->GetPage<UIPageMain>();
-    if (CommonLoading* panel = page ? page->commonLoading.Get() : nullptr)
+    if (!UIRootMain::GetInstance()) return;
+    EventHub::Raise(CommunityDetailArrived{cover, std::move(info), isToTargetComment ? 1 : 0});
+    if (CommonLoading* panel = StartPagePanel())
         panel->FinishAllTask(CommonLoadType::MapDetail, "成功加载关卡信息", true);
+}
+
+void NetworkController::Stage_Detail_Fail() {
+    if (const int32_t asked = HandlingSid(); !handlingOther.empty() && asked != detailSid) {
+        engine::Log::Info("stage_detail: failure for level " + std::to_string(asked) +
+                          " ignored: level " + std::to_string(detailSid) + " was asked for since");
+        return;
+    }
+    if (!UIRootMain::GetInstance()) return;
+    EventHub::Raise(CommunityDetailFailed{detailSid, mapCover.Get() == nullptr});
+    if (CommonLoading* panel = StartPagePanel())
+        panel->LoadingFail(CommonLoadType::MapDetail,
+                           Localised("Failed to load map details", "加载地图详情失败"), true,
+                           false);
 }
 
 void NetworkController::Stage_Detail(MapCover* cover, int32_t sid, bool isToTarget,
                                      int32_t targetCid, std::function<void()> callBack) {
     mapCover = cover;
+    detailSid = sid;
     cid = targetCid;
     isToTargetComment = isToTarget;
     if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
@@ -231,7 +249,8 @@ void NetworkController::Stage_Detail(MapCover* cover, int32_t sid, bool isToTarg
     }
     Request_Stage_Detail request;
     request.body.sid = sid;
-    Send(request, ModuleType_Stage, "", std::move(callBack), false);
+    // The sid travels with the request, so that a late reply is known as such.
+    Send(request, ModuleType_Stage, std::to_string(sid), std::move(callBack), false);
 }
 
 void NetworkController::Stage_Start(int32_t sid, int32_t author_id) {
@@ -258,6 +277,13 @@ void NetworkController::GetMapData(const MapInfo& mapInfo, std::function<void()>
 engine::Routine NetworkController::DownloadMapData(MapInfo mapInfo, std::function<void()> callBack,
                                                    int repeatCount) {
     const Underway underway;
+    // Level data of other players comes only from where their pictures may come from.
+    if (!IsPictureAddressAllowed(mapInfo.dataUrl)) {
+        FailMapLoad("the level data of level " + std::to_string(mapInfo.sid) +
+                    " is refused: it comes only over https: from the game server or the "
+                    "picture hosts");
+        co_return;
+    }
     if (!NetAvailable()) {
         engine::Log::Info("No Network");
         const std::string text = Localised("Network disconnected", "网络已断开");

@@ -319,7 +319,7 @@ TEST(UIPageMain, AChosenHeadLogsInAsANewGuestAndTheLoginFetchesThePlayersData) {
         ServerDouble& server = run.server();
         server.Script("login_guest", {ServerDouble::Reply(GuestAnswer())});
         server.Script("common_getMyInfo", {ServerDouble::Reply("{}")});
-        server.Script("common_finishedSidList", {ServerDouble::Reply(R"({"sids":[]})")});
+        server.Script("common_finishedSidList", {ServerDouble::Reply(R"({"sid_list":[]})")});
         const size_t before = server.Posted().size();
         run.Click("ButtonChooseHead12");
         EXPECT_EQ(twofold::UserInfo::head, "12");

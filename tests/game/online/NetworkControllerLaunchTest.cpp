@@ -124,7 +124,11 @@ TEST_F(NetworkControllerLaunchTest, LoginSendsCarryTheTokenOnceThereIsOneAndThei
         Network()->Stage_List_All("reward", nullptr, 0, 100);
         Network()->Stage_List_All("played", nullptr, 96, 196);
     };
+    // The finished list goes once at a time: the first one's answer lets the second go.
+    server.Script("common_finishedSidList",
+                  {ServerDouble::Reply(Wrapped({{"sid_list", engine::Json::array()}}))});
     sendAll();
+    t.RunFrames(2);
     Network()->token = "tok-9";
     sendAll();
     const std::vector<ServerDouble::Sent>& sent = server.Posted();
@@ -267,7 +271,7 @@ TEST_F(NetworkControllerLaunchTest, AFailedVersionCheckIsOnlyLogged) {
     EXPECT_EQ(quits, 0);
 }
 
-TEST_F(NetworkControllerLaunchTest, TheFinishedListIsRefilledInPlaceSkippingWhatIsNoLevelId) {
+TEST_F(NetworkControllerLaunchTest, TheFinishedListIsRefilledInPlaceOrDroppedWhole) {
     std::vector<int32_t>& list = Network()->GetFinishedList();
     EXPECT_TRUE(list.empty());
     EXPECT_FALSE(Network()->IsCanOpenUGC());
@@ -282,7 +286,7 @@ TEST_F(NetworkControllerLaunchTest, TheFinishedListIsRefilledInPlaceSkippingWhat
         {"valid", {{"sid_list", {3, 9}}}, {3, 9}, true, 0},
         {"bad elements",
          {{"sid_list", {7, "8", 2147483648LL, 1.5, nullptr, -2147483648LL, 4}}},
-         {7, -2147483648, 4},
+         {3, 9},
          true,
          1},
         {"empty", {{"sid_list", engine::Json::array()}}, {}, true, 0},
@@ -299,7 +303,7 @@ TEST_F(NetworkControllerLaunchTest, TheFinishedListIsRefilledInPlaceSkippingWhat
         EXPECT_EQ(Network()->IsCanOpenUGC(), c.isLoaded);
         EXPECT_EQ(warnings.size(), static_cast<size_t>(c.warnings));
     }
-    EXPECT_EQ(callBacks, 4) << "the callback follows every reply without an error";
+    EXPECT_EQ(callBacks, 2) << "the callback follows every reply that was taken";
 }
 
 TEST_F(NetworkControllerLaunchTest, NoticeAnswersWithoutAStartSceneChangeNothing) {

@@ -153,7 +153,9 @@ TEST_F(NetworkControllerStageTest, TheDetailFillsTheCoverItWasAskedForOrIsDroppe
         EXPECT_FLOAT_EQ(info.time_cost, 12345.0f);
         EXPECT_EQ(info.note, "");
         EXPECT_EQ(info.reward_list_uid, (std::vector<int32_t>{5, 6}));
-        EXPECT_EQ(info.reward_list_name, (std::vector<std::string>{"bo"}));
+        EXPECT_EQ(info.reward_list_head, (std::vector<std::string>{"1", ""}))
+            << "a giver without head or name keeps its place";
+        EXPECT_EQ(info.reward_list_name, (std::vector<std::string>{"bo", ""}));
         const bool isTagged = !info.subTags.empty();
         EXPECT_EQ(info.comment, isTagged ? 0 : 2);
         EXPECT_EQ(info.mainTag, isTagged ? "hard" : "");

@@ -35,8 +35,8 @@ constexpr double TIMEOUT_SECONDS = 0.3;
 // For requests that are answered: long enough that a loaded machine never turns the answer into
 // a time-out (an answer comes at once).
 constexpr double ANSWERED_TIMEOUT_SECONDS = 10.0;
-constexpr const char* LIST_REQUEST =
-    R"({"reqType":"stage_listAll","token":null,"body":{"order":"played","start":0,"end":100}})";
+// A request whose handlers only log what reached them.
+constexpr const char* LIST_REQUEST = R"({"reqType":"login_canSkipAntiAddiction","body":{}})";
 
 Fault MakeFault(Fault::Kind kind, int status = 200, std::string body = "",
                 std::chrono::milliseconds delay = std::chrono::milliseconds(1000)) {
@@ -195,39 +195,44 @@ TEST_F(NetworkRoadPeerTest, PeerBehaviourDecidesJournalHandlerAndCallback) {
         SCOPED_TRACE(c.what);
         lines.clear();
         callbacks = 0;
-        const int before = peer.SendsOf("stage_listAll");
+        const int before = peer.SendsOf("login_canSkipAntiAddiction");
         bool stalls = false;
         for (size_t i = 0; i < c.faults.size(); ++i) {
-            peer.Script("stage_listAll", before + static_cast<int>(i) + 1, c.faults[i]);
+            peer.Script("login_canSkipAntiAddiction", before + static_cast<int>(i) + 1,
+                        c.faults[i]);
             stalls = stalls || c.faults[i].kind == Fault::Kind::Stall;
         }
         NetworkController::SetRequestTimeout(stalls ? TIMEOUT_SECONDS : ANSWERED_TIMEOUT_SECONDS);
-        Start("stage", "stage_listAll", LIST_REQUEST);
-        ASSERT_TRUE(RunUntil([&] { return Ended("Stage_List_Success", "Stage_List_Fail"); },
-                             std::chrono::milliseconds(5000)));
-        EXPECT_EQ(peer.SendsOf("stage_listAll") - before, c.sends);
-        EXPECT_EQ(Handled("Stage_List_Success"),
+        Start("login", "login_canSkipAntiAddiction", LIST_REQUEST);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return Ended("Login_CanSkipAntiAddiction_Success",
+                             "Login_CanSkipAntiAddiction_Fail");
+            },
+            std::chrono::milliseconds(5000)));
+        EXPECT_EQ(peer.SendsOf("login_canSkipAntiAddiction") - before, c.sends);
+        EXPECT_EQ(Handled("Login_CanSkipAntiAddiction_Success"),
                   c.success ? std::vector<std::string>{c.success} : std::vector<std::string>{});
-        EXPECT_EQ(Handled("Stage_List_Fail"),
+        EXPECT_EQ(Handled("Login_CanSkipAntiAddiction_Fail"),
                   c.failure ? std::vector<std::string>{c.failure} : std::vector<std::string>{});
         EXPECT_EQ(callbacks, c.callbacks);
     }
     for (const Peer::Received& received : peer.Journal()) {
-        EXPECT_EQ(received.path, "/prod/stage");
+        EXPECT_EQ(received.path, "/prod/login");
         EXPECT_EQ(received.body, LIST_REQUEST) << "every send carries the same bytes";
     }
 }
 
 TEST_F(NetworkRoadPeerTest, AbortedRequestRunsNothing) {
-    peer.Script("stage_listAll", 1, MakeFault(Fault::Kind::Stall));
-    Start("stage", "stage_listAll", LIST_REQUEST);
-    ASSERT_TRUE(RunUntil([&] { return peer.SendsOf("stage_listAll") == 1; },
+    peer.Script("login_canSkipAntiAddiction", 1, MakeFault(Fault::Kind::Stall));
+    Start("login", "login_canSkipAntiAddiction", LIST_REQUEST);
+    ASSERT_TRUE(RunUntil([&] { return peer.SendsOf("login_canSkipAntiAddiction") == 1; },
                          std::chrono::milliseconds(1000)));
     engine::DestroyImmediate(NetworkController::GetInstance()->GetGameObject());
     t.RunFrames(5);
-    EXPECT_FALSE(Ended("Stage_List_Success", "Stage_List_Fail"));
+    EXPECT_FALSE(Ended("Login_CanSkipAntiAddiction_Success", "Login_CanSkipAntiAddiction_Fail"));
     EXPECT_EQ(callbacks, 0);
-    EXPECT_EQ(peer.SendsOf("stage_listAll"), 1);
+    EXPECT_EQ(peer.SendsOf("login_canSkipAntiAddiction"), 1);
 }
 
 TEST_F(NetworkRoadPeerTest, SingleSendIsNotSentAgainAfterATimeOut) {
@@ -293,14 +298,14 @@ TEST_F(NetworkRoadPeerTest, ARefusedCertificateIsToldOnceAndNotSentAgain) {
         PointAt(refused, c.caGiven);
         warnings.clear();
         lines.clear();
-        Start("stage", "stage_listAll", LIST_REQUEST);
-        ASSERT_TRUE(RunUntil([&] { return !Handled("Stage_List_Fail").empty(); },
+        Start("login", "login_canSkipAntiAddiction", LIST_REQUEST);
+        ASSERT_TRUE(RunUntil([&] { return !Handled("Login_CanSkipAntiAddiction_Fail").empty(); },
                              std::chrono::milliseconds(5000)));
         t.RunFrames(10);
-        EXPECT_EQ(Handled("Stage_List_Fail").size(), 1u);
+        EXPECT_EQ(Handled("Login_CanSkipAntiAddiction_Fail").size(), 1u);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_TRUE(
-            warnings[0].starts_with("stage_listAll: the server's certificate was refused: "))
+        EXPECT_TRUE(warnings[0].starts_with(
+            "login_canSkipAntiAddiction: the server's certificate was refused: "))
             << warnings[0];
         EXPECT_TRUE(warnings[0].ends_with("; not sent again")) << warnings[0];
 
@@ -323,18 +328,20 @@ TEST_F(NetworkRoadPeerTest, ARefusedCertificateIsToldOnceAndNotSentAgain) {
 }
 
 TEST_F(NetworkRoadPeerTest, ARedirectIsToldOnceAndNotSentAgain) {
-    peer.Script("stage_listAll", 1,
-                MakeFault(Fault::Kind::Redirect, 302, "http://127.0.0.1/prod/stage?token=abc"));
+    peer.Script("login_canSkipAntiAddiction", 1,
+                MakeFault(Fault::Kind::Redirect, 302, "http://127.0.0.1/prod/login?token=abc"));
     NetworkController::SetRequestTimeout(ANSWERED_TIMEOUT_SECONDS);
-    Start("stage", "stage_listAll", LIST_REQUEST);
-    ASSERT_TRUE(RunUntil([&] { return !Handled("Stage_List_Fail").empty(); },
+    Start("login", "login_canSkipAntiAddiction", LIST_REQUEST);
+    ASSERT_TRUE(RunUntil([&] { return !Handled("Login_CanSkipAntiAddiction_Fail").empty(); },
                          std::chrono::milliseconds(5000)));
     t.RunFrames(10);
-    EXPECT_EQ(peer.SendsOf("stage_listAll"), 1);
-    EXPECT_EQ(Handled("Stage_List_Fail").size(), 1u);
-    EXPECT_EQ(warnings, std::vector<std::string>{
-                            "stage_listAll: the server redirects to http://127.0.0.1/prod/stage, "
-                            "and redirects are not followed, taken as a failure"});
+    EXPECT_EQ(peer.SendsOf("login_canSkipAntiAddiction"), 1);
+    EXPECT_EQ(Handled("Login_CanSkipAntiAddiction_Fail").size(), 1u);
+    EXPECT_EQ(
+        warnings,
+        std::vector<std::string>{
+            "login_canSkipAntiAddiction: the server redirects to http://127.0.0.1/prod/login, "
+            "and redirects are not followed, taken as a failure"});
     EXPECT_EQ(callbacks, 0);
 }
 
@@ -353,7 +360,7 @@ class NetworkRoadKeptConnectionTest : public NetworkRoadPeerTest {
 TEST_F(NetworkRoadKeptConnectionTest, TheServerSeesNoMoreSendsThanTheRoadAllows) {
     NetworkController::SetRequestTimeout(ANSWERED_TIMEOUT_SECONDS);
     // Whatever arrives is read, and the connection closed without an answer.
-    for (const char* reqType : {"common_useItem", "stage_listAll"}) {
+    for (const char* reqType : {"common_useItem", "login_canSkipAntiAddiction"}) {
         for (int attempt = 1; attempt <= 20; ++attempt)
             peer.Script(reqType, attempt, MakeFault(Fault::Kind::Drop));
     }
@@ -379,12 +386,12 @@ TEST_F(NetworkRoadKeptConnectionTest, TheServerSeesNoMoreSendsThanTheRoadAllows)
 
     // Any other request: each time it went out counts, libcurl's own re-sends included.
     ASSERT_TRUE(warmUp());
-    Start("stage", "stage_listAll", LIST_REQUEST);
-    ASSERT_TRUE(RunUntil([&] { return !Handled("Stage_List_Fail").empty(); },
+    Start("login", "login_canSkipAntiAddiction", LIST_REQUEST);
+    ASSERT_TRUE(RunUntil([&] { return !Handled("Login_CanSkipAntiAddiction_Fail").empty(); },
                          std::chrono::milliseconds(5000)));
     t.RunFrames(20);
-    EXPECT_LE(peer.SendsOf("stage_listAll"), NetworkController::MAX_REPEAT_COUNT + 1);
-    EXPECT_EQ(WarningsWith("stage_listAll: no answer after 7 sends, given up"), 1);
+    EXPECT_LE(peer.SendsOf("login_canSkipAntiAddiction"), NetworkController::MAX_REPEAT_COUNT + 1);
+    EXPECT_EQ(WarningsWith("login_canSkipAntiAddiction: no answer after 7 sends, given up"), 1);
     EXPECT_EQ(callbacks, 2) << "only the two answered profiles called back";
 }
 

@@ -30,7 +30,7 @@ using twofold::test::TestEngine;
 using Reachability = engine::Device::Reachability;
 
 constexpr const char* LIST_REQUEST =
-    R"({"reqType":"stage_listAll","token":"tok","body":{"order":"played","start":0,"end":100}})";
+    R"({"reqType":"login_canSkipAntiAddiction","token":"tok","body":{"order":"played","start":0,"end":100}})";
 
 class NetworkRoadTest : public ::testing::Test {
   protected:
@@ -155,14 +155,14 @@ TEST_F(NetworkRoadTest, ServerBehaviourDecidesSendsHandlerAndCallback) {
         SCOPED_TRACE(c.what);
         lines.clear();
         callbacks = 0;
-        const int before = server.SendsOf("stage_listAll");
-        server.Script("stage_listAll", c.outcomes);
-        Start("stage", "stage_listAll", LIST_REQUEST);
+        const int before = server.SendsOf("login_canSkipAntiAddiction");
+        server.Script("login_canSkipAntiAddiction", c.outcomes);
+        Start("stage", "login_canSkipAntiAddiction", LIST_REQUEST);
         Settle();
 
-        EXPECT_EQ(server.SendsOf("stage_listAll") - before, c.sends);
-        const auto success = Handled("Stage_List_Success");
-        const auto failure = Handled("Stage_List_Fail");
+        EXPECT_EQ(server.SendsOf("login_canSkipAntiAddiction") - before, c.sends);
+        const auto success = Handled("Login_CanSkipAntiAddiction_Success");
+        const auto failure = Handled("Login_CanSkipAntiAddiction_Fail");
         EXPECT_EQ(success,
                   c.success ? std::vector<std::string>{c.success} : std::vector<std::string>{});
         EXPECT_EQ(failure,
@@ -218,14 +218,15 @@ TEST_F(NetworkRoadTest, RequestStartedInOneSceneEndsInTheNext) {
     scenes.LoadScene(1);
     t.RunFrames(1);
     // The re-send after the first failure answers after the scene load at that frame's end.
-    server.Script("stage_listAll", {ServerDouble::Failure(HttpState::ConnectionTimedOut, false),
-                                    ServerDouble::Reply(R"({"body":{"sid":5}})")});
-    Start("stage", "stage_listAll", LIST_REQUEST);
+    server.Script("login_canSkipAntiAddiction",
+                  {ServerDouble::Failure(HttpState::ConnectionTimedOut, false),
+                   ServerDouble::Reply(R"({"body":{"sid":5}})")});
+    Start("stage", "login_canSkipAntiAddiction", LIST_REQUEST);
     scenes.LoadScene(2);
     Settle();
     EXPECT_EQ(scenes.ActiveSceneIndex(), 2);
-    EXPECT_EQ(server.SendsOf("stage_listAll"), 2);
-    EXPECT_EQ(Handled("Stage_List_Success").size(), 1u);
+    EXPECT_EQ(server.SendsOf("login_canSkipAntiAddiction"), 2);
+    EXPECT_EQ(Handled("Login_CanSkipAntiAddiction_Success").size(), 1u);
     EXPECT_EQ(callbacks, 1);
 }
 

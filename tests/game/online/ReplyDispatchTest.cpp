@@ -73,7 +73,7 @@ TEST(ReplyDispatch, RoutingTableHasTheSixtyNineOperationsAndTheirHandlers) {
         {"common_followPlayer", "Common_FollowPlayer_Success", ""},
         {"common_unfollowPlayer", "Common_UnfollowPlayer_Success", ""},
         {"common_timeNow", "Common_TimeNow_Success", ""},
-        {"common_finishedSidList", "Common_FinishedList_Success", ""},
+        {"common_finishedSidList", "Common_FinishedList_Success", "Common_FinishedList_Fail"},
         {"common_upLoadFBFriendsList", "", ""},
         {"common_followedAndFriendsList", "Common_FollowedAndFriendsList_Success", ""},
         {"common_friendUpdates", "Common_FriendUpdates_Success", ""},
@@ -187,15 +187,15 @@ TEST_F(ReplyDispatchTest, RepliesReachTheHandlerTheirCodeCallsFor) {
         std::vector<std::string> handlers;
         int callbacks;
     } cases[] = {
-        {"629 counts as a successful like",
-         "stage_actionSupport",
-         ServerDouble::Reply(R"({"body":{"errCode":629,"error_msg":"x"}})"),
-         {"Stage_Support_Success"},
+        {"624 counts as a successful comment like",
+         "stage_supportComment",
+         ServerDouble::Reply(R"({"body":{"errCode":624,"error_msg":"x"}})"),
+         {"Stage_SupportComment_Success"},
          0},
-        {"627 sent as text is no integer code",
-         "stage_actionCollect",
-         ServerDouble::Reply(R"({"errCode":"627","error_msg":"x"})"),
-         {"Stage_Collect_Fail"},
+        {"625 sent as text is no integer code",
+         "stage_unsupportComment",
+         ServerDouble::Reply(R"({"errCode":"625","error_msg":"x"})"),
+         {"Stage_UnsupportComment_Fail"},
          0},
         {"620 as text: published already",
          "mystage_publish",
@@ -203,9 +203,9 @@ TEST_F(ReplyDispatchTest, RepliesReachTheHandlerTheirCodeCallsFor) {
          {"MyStage_Publish_Success"},
          0},
         {"a failed transfer carries no code",
-         "stage_actionSupport",
+         "stage_supportComment",
          ServerDouble::Failure(engine::HttpState::TimedOut, true),
-         {"Stage_Support_Fail"},
+         {"Stage_SupportComment_Fail"},
          0},
         {"errorType to a save",
          "mystage_save",
@@ -245,11 +245,12 @@ TEST_F(ReplyDispatchTest, FailurePayloadsAreTheErrorObjectTheGiveUpTextOrTheUplo
         const char* errorJsonBody;
         const char* logged;  // what the failure handler got
     } cases[] = {
-        {"stage_listAll", "", "Stage_List_Fail: not wired yet, payload errempty response string"},
-        {"stage_listAll", R"({"body":{"errCode":644,"error_msg":"end"}})",
-         R"(Stage_List_Fail: not wired yet, payload {"errCode":644,"error_msg":"end"})"},
-        {"stage_listAll", "Internal Server Error",
-         "Stage_List_Fail: not wired yet, payload errempty response string"},
+        {"stage_complainComment", "",
+         "Stage_ReportComment_Fail: not wired yet, payload errempty response string"},
+        {"stage_complainComment", R"({"body":{"errCode":644,"error_msg":"end"}})",
+         R"(Stage_ReportComment_Fail: not wired yet, payload {"errCode":644,"error_msg":"end"})"},
+        {"stage_complainComment", "Internal Server Error",
+         "Stage_ReportComment_Fail: not wired yet, payload errempty response string"},
         {"common_uploadTxt", R"({"errCode":3})",
          R"(Common_UploadTxt_Fail: not wired yet, payload {"errCode":3})"},
         {"common_uploadImg", "", "Common_UploadImg_Fail: not wired yet, payload "},
@@ -263,9 +264,9 @@ TEST_F(ReplyDispatchTest, FailurePayloadsAreTheErrorObjectTheGiveUpTextOrTheUplo
             << c.reqType << " " << c.errorJsonBody;
     }
     lines.clear();
-    network->OnResponseSuccess("stage_listAll", "", "");
-    network->OnResponseSuccess("stage_listAll", "[1]", "");
-    network->OnResponseSuccess("stage_listAll", "not json", "");
+    network->OnResponseSuccess("stage_listComment", "", "");
+    network->OnResponseSuccess("stage_listComment", "[1]", "");
+    network->OnResponseSuccess("stage_listComment", "not json", "");
     EXPECT_TRUE(Handlers().empty()) << "nothing runs for an empty, non-object or non-JSON reply";
 }
 
@@ -342,18 +343,19 @@ TEST_F(ReplyDispatchTest, RepliesTooDeepOrTooCrowdedForTheirKindFailBeforeTheyAr
         const char* handler;
         const char* payload;  // what the handler logged after "payload "
     } cases[] = {
-        {"62 arrays in the payload: 64 deep", "stage_actionSupport", Nested(62),
-         "Stage_Support_Success", nullptr},
-        {"63 arrays: 65 deep", "stage_actionSupport", Nested(63), "Stage_Support_Fail",
+        {"62 arrays in the payload: 64 deep", "stage_supportComment", Nested(62),
+         "Stage_SupportComment_Success", nullptr},
+        {"63 arrays: 65 deep", "stage_supportComment", Nested(63), "Stage_SupportComment_Fail",
          "errempty response string"},
-        {"60,000 deep", "stage_actionSupport", Nested(60'000), "Stage_Support_Fail",
+        {"60,000 deep", "stage_supportComment", Nested(60'000), "Stage_SupportComment_Fail",
          "errempty response string"},
-        {"20,000 numbers are a list page", "stage_listAll", Crowded(20'000), "Stage_List_Success",
-         nullptr},
-        {"but too many for one record", "stage_actionSupport", Crowded(20'000),
-         "Stage_Support_Fail", "errempty response string"},
-        {"60,000 numbers are too many for a page", "stage_listAll", Crowded(60'000),
-         "Stage_List_Fail", "errempty response string"},
+        {"20,000 numbers are a list page", "common_getRankScore", Crowded(20'000),
+         "Common_GetRankScore_Success", nullptr},
+        {"but too many for one record", "stage_supportComment", Crowded(20'000),
+         "Stage_SupportComment_Fail", "errempty response string"},
+        // Its failure handler takes no payload.
+        {"60,000 numbers are too many for a page", "common_getRankScore", Crowded(60'000),
+         "Common_GetRankScore_Fail", ""},
     };
     NetworkController* network = NetworkController::GetInstance();
     for (const auto& c : cases) {
@@ -367,8 +369,8 @@ TEST_F(ReplyDispatchTest, RepliesTooDeepOrTooCrowdedForTheirKindFailBeforeTheyAr
         EXPECT_EQ(Handlers(), std::vector<std::string>{c.handler});
         EXPECT_EQ(callbacks, c.payload ? 0 : 1);
         if (c.payload) {
-            const std::string logged =
-                std::string(c.handler) + ": not wired yet, payload " + c.payload;
+            const std::string logged = std::string(c.handler) + ": not wired yet" +
+                                       (*c.payload ? std::string(", payload ") + c.payload : "");
             EXPECT_NE(std::find(lines.begin(), lines.end(), logged), lines.end());
         }
         // Handed to the dispatch directly, the reply goes the same way.

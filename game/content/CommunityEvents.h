@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/content/MapInfo.h"
+
+namespace twofold {
+
+class MapCover;
+
+// The records the game-server client raises through EventHub when a community reply lands, for
+// the community page to act on. Unless said otherwise the client raises them only while the
+// start scene's root is there (the page lives in it); each carries its levels by value.
+
+// Community level lists
+
+// A slice of the whole list arrived in `order` ("time_publish", "played", "support" or
+// "reward"); the page keeps its copy under that order and ignores any other.
+struct CommunityListArrived {
+    std::vector<MapInfo> mapInfos;
+    std::string order;
+};
+
+// The recommended levels arrived: the large covers' and the small covers'.
+struct CommunityRecommendArrived {
+    std::vector<MapInfo> big;
+    std::vector<MapInfo> small;
+};
+
+// The levels of the authors the player follows arrived.
+struct CommunityFollowedArrived {
+    std::vector<MapInfo> mapInfos;
+};
+
+// The levels the player collected arrived.
+struct CommunityCollectionArrived {
+    std::vector<MapInfo> mapInfos;
+};
+
+// The levels the player played arrived.
+struct CommunityHistoryArrived {
+    std::vector<MapInfo> mapInfos;
+};
+
+// A random selection of levels arrived.
+struct CommunityRandomArrived {
+    std::vector<MapInfo> mapInfos;
+};
+
+// A slice of the whole list failed (the end of the list included): the page may ask for the
+// next slice again (its isDownDroping is cleared).
+struct CommunityListPageFailed {};
+
+// Level detail
+
+// A level's detail arrived and its dialog is to open on `tab` (0 information, 1 comments).
+// `cover` is the cover it was asked from, whose record already holds `mapInfo`; null when it
+// was asked by id (search, notice, return from a play), and then the search box closes too.
+// Valid only while the record is handled.
+struct CommunityDetailArrived {
+    MapCover* cover = nullptr;
+    MapInfo mapInfo;
+    int32_t tab = 0;
+};
+
+// A level's detail could not be had; asked by id (`isWithoutCover`), the search box shows its
+// failure.
+struct CommunityDetailFailed {
+    int32_t sid = 0;
+    bool isWithoutCover = false;
+};
+
+// Level actions: each names the level it was asked for; the detail dialog changes only while it
+// shows that level.
+
+// The level was collected (+1) or uncollected (-1): its flag follows, and the collection list
+// is asked again.
+struct CommunityCollectChanged {
+    int32_t sid = 0;
+    int32_t change = 0;
+};
+
+// The level was liked (+1) or unliked (-1): its flag follows and, unless `isFlagOnly` (the
+// server had counted it already), the like count of the detail and of its covers.
+struct CommunitySupportChanged {
+    int32_t sid = 0;
+    int32_t change = 0;
+    bool isFlagOnly = false;
+};
+
+// The report of the level was taken: the page says so (text 264, one button).
+struct CommunityLevelReported {
+    int32_t sid = 0;
+};
+
+// The level's tags were set: the detail shows them and the tag editor closes.
+struct CommunityTagsSet {
+    int32_t sid = 0;
+    std::string mainTag;
+    std::vector<std::string> subTags;
+};
+
+// Setting the level's tags failed: the tag editor closes.
+struct CommunityTagsSetFailed {
+    int32_t sid = 0;
+};
+
+// The player's tags of the level arrived: the tag editor shows them marked. `isEmpty`: the
+// level has none yet, and the editor shows with nothing marked.
+struct CommunityTagsRead {
+    int32_t sid = 0;
+    std::string mainTag;
+    std::vector<std::string> subTags;
+    bool isEmpty = false;
+};
+
+// Play
+
+// The server took the start of community level `sid` (raised in the level scene): when the
+// player comes back to the start scene, its detail opens again.
+struct CommunityPlayStarted {
+    int32_t sid = 0;
+};
+
+// The list of levels the player finished landed (NetworkController::GetFinishedList): covers
+// that waited for it take their finished marks.
+struct FinishedListArrived {};
+
+}  // namespace twofold
