@@ -14,8 +14,8 @@
 // often as given. PROGRAM gets "--server URL --server-ca FILE"
 // after its own arguments and is killed when it outlives the time-out (default 120 s). The peer
 // stops before this program ends, however PROGRAM ended, and prints what it received ("the peer
-// received: ..."). Exit status: PROGRAM's, 128 + signal when it was killed, 2 for a bad command
-// line or a peer that cannot start.
+// received: ...", a whole-list slice with its start: "stage_listAll@96"). Exit status: PROGRAM's,
+// 128 + signal when it was killed, 2 for a bad command line or a peer that cannot start.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -99,7 +99,7 @@ void PrintJournal(const Peer& peer) {
     std::ostringstream line;
     line << "twofold_peer_run: the peer received:";
     for (const Peer::Received& r : peer.Journal())
-        line << ' ' << (r.method == "GET" ? "GET " + r.path : r.reqType);
+        line << ' ' << PeerRunSetup::JournalName(r);
     std::fprintf(stderr, "%s\n", line.str().c_str());
 }
 

@@ -184,6 +184,18 @@ std::optional<Options::ScriptedFault> PeerRunSetup::ParseFault(const std::string
     return out;
 }
 
+std::string PeerRunSetup::JournalName(const Peer::Received& r) {
+    if (r.method == "GET") return "GET " + r.path;
+    if (r.reqType != "stage_listAll") return r.reqType;
+    const Json envelope = Json::parse(r.body, nullptr, false);
+    const Json* start = nullptr;
+    if (envelope.is_object() && envelope.contains("body") && envelope["body"].is_object() &&
+        envelope["body"].contains("start"))
+        start = &envelope["body"]["start"];
+    if (start == nullptr || !start->is_number_integer()) return r.reqType;
+    return r.reqType + "@" + std::to_string(start->get<int64_t>());
+}
+
 Peer::Options PeerRunSetup::PeerOptions() {
     Peer::Options options;
     options.noticeOnAccountRoute = true;

@@ -64,6 +64,10 @@ class PeerRunSetup {
     static std::optional<Options::ScriptedFault> ParseFault(const std::string& value,
                                                             std::string& error);
 
+    // How the run's last line names a request the peer received: its reqType, "GET PATH" for a
+    // file, and a whole-list slice with its start ("stage_listAll@96").
+    static std::string JournalName(const Peer::Received& received);
+
     // Scripted answers per request kind: more than any run sends, a prop use included.
     static constexpr int SCRIPTED_ATTEMPTS = 50;
 };

@@ -132,6 +132,35 @@ TEST(PeerRunSetup, ReadsAFixtureAndTheFaultsToScript) {
     EXPECT_EQ(both->faults[1].reqType + ":" + std::to_string(both->faults[1].attempt), "b:2");
 }
 
+TEST(PeerRunSetup, NamesWhatItReceivedWithTheStartOfEachListSlice) {
+    const struct Case {
+        const char* method;
+        const char* path;
+        const char* reqType;
+        const char* body;
+        const char* name;
+    } cases[] = {
+        {"POST", "/prod/stage", "stage_listAll",
+         R"({"reqType":"stage_listAll","token":"t","body":{"order":"played","start":96,"end":196}})",
+         "stage_listAll@96"},
+        {"POST", "/prod/stage", "stage_listAll",
+         R"({"reqType":"stage_listAll","token":"t","body":{"order":"reward","start":0,"end":10}})",
+         "stage_listAll@0"},
+        {"POST", "/prod/stage", "stage_listAll", "not json", "stage_listAll"},
+        {"POST", "/prod/stage", "stage_detail", R"({"body":{"start":3}})", "stage_detail"},
+        {"GET", "/files/level-7", "", "", "GET /files/level-7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Peer::Received r;
+        r.method = c.method;
+        r.path = c.path;
+        r.reqType = c.reqType;
+        r.body = c.body;
+        EXPECT_EQ(PeerRunSetup::JournalName(r), c.name);
+    }
+}
+
 const std::filesystem::path FIXTURE = std::filesystem::path(TWOFOLD_TEST_DATA_DIR) / "community";
 
 // A fixture of `levels` levels by one author, the given text spliced into the first one.
