@@ -284,8 +284,9 @@ int main(int argc, char** argv) {
     // answers in) until every one has ended, so a replay meets each answer at the same frame
     // however long it takes. A hold is cut after MAX_HOLD_SECONDS, and then no other begins
     // before every request has ended: a server that stalls on purpose is met on the clock.
-    std::optional<std::chrono::steady_clock::time_point> holdStart;
+    bool isHeld = false;
     bool isHoldCut = false;
+    auto holdStart = std::chrono::steady_clock::now();
     auto next = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && !g_stop &&
            (options->frames < 0 || frames < options->frames)) {
@@ -307,16 +308,16 @@ int main(int argc, char** argv) {
         }
         const auto holdNow = std::chrono::steady_clock::now();
         if (isWaitingForLevel || twofold::NetworkController::RequestsUnderway() == 0) {
-            holdStart.reset();
+            isHeld = false;
             isHoldCut = false;
-        } else if (!holdStart && !isHoldCut) {
+        } else if (!isHeld && !isHoldCut) {
+            isHeld = true;
             holdStart = holdNow;
-        } else if (holdStart &&
-                   holdNow - *holdStart > std::chrono::duration<double>(MAX_HOLD_SECONDS)) {
-            holdStart.reset();
+        } else if (isHeld &&
+                   holdNow - holdStart > std::chrono::duration<double>(MAX_HOLD_SECONDS)) {
+            isHeld = false;
             isHoldCut = true;
         }
-        const bool isHeld = holdStart.has_value();
         if (isHeld && isReplayStarted) engine.System<engine::InputReplayer>().Hold();
         platform.PumpEvents(engine);
         const int fps = engine::Time::TargetFrameRate();
