@@ -58,6 +58,8 @@ constexpr uint64_t HEADLESS_RANDOM_SEED = 20261229;
 // Frames per second the loop is paced at unless the game asks for another rate; the headless
 // clock steps by one frame of the current rate.
 constexpr int FIXED_FRAME_RATE = 60;
+// The longest one hold for the server's answers lasts (below): one send's time-out.
+constexpr double MAX_HOLD_SECONDS = twofold::NetworkController::REQUEST_TIMEOUT_SECONDS;
 
 // --assets-dir, else TWOFOLD_ASSETS_DIR, else the nearest `assets` folder above the executable:
 // in a build tree that is the one the build fills, beside app/.
@@ -255,8 +257,10 @@ int main(int argc, char** argv) {
         engine.Scenes().LoadScene(0);
     }
     // Touches land where the canvas shows on this screen, so the size is read once open.
+    bool isReplayStarted = false;
     const auto startReplay = [&] {
         if (options->inputFile.empty()) return;
+        isReplayStarted = true;
         const engine::Device& device = engine.GetDevice();
         if (auto recording = twofold::InputScript::Parse(inputScript, device.ScreenWidth(),
                                                          device.ScreenHeight(), nullptr)) {
@@ -275,6 +279,14 @@ int main(int argc, char** argv) {
     bool isLevelMissing = false;
     bool isWaitCut = false;
     const auto waitStart = std::chrono::steady_clock::now();
+    // Once the run is under way, a post of the road or a level download holds it: the clock,
+    // the replay and the frame count stand still (the frames still run, paced, to take the
+    // answers in) until every one has ended, so a replay meets each answer at the same frame
+    // however long it takes. A hold is cut after MAX_HOLD_SECONDS, and then no other begins
+    // before every request has ended: a server that stalls on purpose is met on the clock.
+    bool isHeld = false;
+    bool isHoldCut = false;
+    auto holdStart = std::chrono::steady_clock::now();
     auto next = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && !g_stop &&
            (options->frames < 0 || frames < options->frames)) {
@@ -294,9 +306,22 @@ int main(int argc, char** argv) {
             isWaitCut = true;
             break;
         }
+        const auto holdNow = std::chrono::steady_clock::now();
+        if (isWaitingForLevel || twofold::NetworkController::RequestsUnderway() == 0) {
+            isHeld = false;
+            isHoldCut = false;
+        } else if (!isHeld && !isHoldCut) {
+            isHeld = true;
+            holdStart = holdNow;
+        } else if (isHeld &&
+                   holdNow - holdStart > std::chrono::duration<double>(MAX_HOLD_SECONDS)) {
+            isHeld = false;
+            isHoldCut = true;
+        }
+        if (isHeld && isReplayStarted) engine.System<engine::InputReplayer>().Hold();
         platform.PumpEvents(engine);
         const int fps = engine::Time::TargetFrameRate();
-        if (fixedClock) fixedClock->Advance(1.0 / (fps > 0 ? fps : FIXED_FRAME_RATE));
+        if (fixedClock && !isHeld) fixedClock->Advance(1.0 / (fps > 0 ? fps : FIXED_FRAME_RATE));
         engine.Frame();
         // A built-in level is read into the editor once the editor page has set itself up: the
         // game scene replaces the start at the end of a frame and begins in the next one.
@@ -309,11 +334,11 @@ int main(int argc, char** argv) {
                              options->editorMapID);
         }
         platform.Present(engine);
-        if (!isWaitingForLevel) ++frames;
-        // A bounded headless run needs no pacing, but the wait for the server's answers does:
+        if (!isWaitingForLevel && !isHeld) ++frames;
+        // A bounded headless run needs no pacing, but the waits for the server's answers do:
         // their time-outs follow the wall clock.
         const bool isPaced =
-            fps > 0 && (isWaitingForLevel || !(fixedClock && options->frames >= 0));
+            fps > 0 && (isWaitingForLevel || isHeld || !(fixedClock && options->frames >= 0));
         if (isPaced) {
             next += std::chrono::microseconds(1000000 / fps);
             const auto now = std::chrono::steady_clock::now();

@@ -78,6 +78,10 @@ class InputReplayer final : public EngineSystem {
     void Play(InputRecording recording);
     void Stop();
     bool IsPlaying() const { return playing_; }
+    // The replay waits out the coming frame: every event still to come lands a frame later.
+    void Hold() {
+        if (playing_) ++startFrame_;
+    }
 
     // Called by Input at the start of the input phase of engine frame `frame`.
     void Feed(int64_t frame);

@@ -111,7 +111,8 @@ void MapCover::WhenFinishedListLoaded(std::function<void()> then) {
     if (then) callersWaitingFinishedList.push_back(std::move(then));
     if (isFinishedListPending) return;
     isFinishedListPending = true;
-    client->Common_FinishedList([] { OnFinishedListArrived(); });
+    // The list's arrival and failure come back as events (FinishedListArrived, FinishedListFailed).
+    client->Common_FinishedList(nullptr);
 }
 
 void MapCover::ShowComplete() {

@@ -119,7 +119,7 @@ void UIPageUGC::InitPage() {
         ForPublishAndComments(*this, "ShowDialog_MyMap");
     } else if (PlayedSid > 0) {
         Show();
-        // TODO(wire): OnPlayedNetworkMap(), the level detail reopening on the level just played.
+        OnPlayedNetworkMap();
     } else if (isExistFromEditor) {
         Show();
         isExistFromEditor = false;

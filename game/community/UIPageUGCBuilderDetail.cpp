@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCBuilder.h"
+#include "game/community/UserHead.h"
 #include "game/content/MapCover.h"
 #include "game/ui/PageLayout.h"
 #include "game/ui/UIUtils.h"
@@ -163,7 +164,9 @@ void BuildInfoPanel(UIPageUGC& page, engine::GameObject* info) {
     engine::Image* item =
         UIUtils::CreatePhonePicture("ImageMapinfoPaidHeadBG", content, GIVER_SIZE,
                                     {0.0f, UIPageUGC::PAID_HEAD_FIRST_Y}, {0.5f, 1.0f}, "head_bg");
-    UIUtils::CreatePhonePicture("ImageHead", item->GetGameObject(), GIVER_HEAD_SIZE, GIVER_HEAD_AT);
+    UIUtils::CreatePhonePicture("ImageHead", item->GetGameObject(), GIVER_HEAD_SIZE, GIVER_HEAD_AT)
+        ->GetGameObject()
+        ->AddComponent<UserHead>();
     AddText("TextName", item->GetGameObject(), GIVER_NAME_SIZE, GIVER_NAME_AT);
     item->GetGameObject()->SetActive(false);
     page.imageMapinfoPaidHeadBG = item;

@@ -9,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/community/MapCoverBG.h"
 #include "game/community/UIPageUGC.h"
+#include "game/community/UserHead.h"
 #include "game/content/GameData.h"
 #include "game/content/GameString.h"
 #include "game/content/MapCover.h"
@@ -160,8 +162,12 @@ void UIPageUGC::RefreshMapInfoPaidList() {
         engine::GameObject* object = item->GetGameObject();
         const std::string head = i < info->reward_list_head.size() ? info->reward_list_head[i] : "";
         const std::string name = i < info->reward_list_name.size() ? info->reward_list_name[i] : "";
-        if (engine::GameObject* headObject = object->FindChild("ImageHead"))
+        if (engine::GameObject* headObject = object->FindChild("ImageHead")) {
             SetHead(headObject->GetComponent<engine::Image>(), head);
+            // A tap on the head opens that player's profile.
+            if (auto* user = headObject->GetComponent<UserHead>())
+                user->SetID(info->reward_list_uid[i]);
+        }
         object->SetActive(true);
         const auto column = static_cast<float>(i % 3);
         const auto row = static_cast<float>(i / 3);
@@ -169,8 +175,6 @@ void UIPageUGC::RefreshMapInfoPaidList() {
                              column * PAID_HEAD_STEP_X - PAID_HEAD_STEP_X,
                              -row * PAID_HEAD_STEP_Y + PAID_HEAD_FIRST_Y);
         if (auto* text = object->GetComponentInChildren<engine::Text>(true)) text->SetText(name);
-        // TODO(wire): the item's UserHead (the page's head component, with the frame) takes
-        // reward_list_uid[i], so that a tap on the head opens that player's profile.
     }
     if (engine::RectTransform* content = contentMapInfoPaidHead.Get()) {
         const float height = static_cast<float>(count / 3) * PAID_ROW_HEIGHT + PAID_ROW_HEIGHT;
@@ -204,8 +208,8 @@ void UIPageUGC::OnClickCollectMap() {
 }
 
 void UIPageUGC::OnResponseCollectChange(int collectOffset, int32_t sid) {
-    // TODO(wire): the collection tab's template cover and list covers hide here, with the tab
-    // lists of the community page.
+    // The collection tab shows again from the list asked for next.
+    HideSlots(listMapCoverBgCollection, mapCoverBGCollection.Get());
     NetworkController::GetInstance()->Stage_List_Collection(nullptr);
     if (!IsShowingMapInfo(sid)) return;
     MapInfo info = mapCoverMapInfo->GetMapInfo();

@@ -17,10 +17,12 @@ class MapCover;
 // Community level lists
 
 // A slice of the whole list arrived in `order` ("time_publish", "played", "support" or
-// "reward"); the page keeps its copy under that order and ignores any other.
+// "reward"), asked for from `start`; the page keeps its copy under that order and ignores any
+// other.
 struct CommunityListArrived {
     std::vector<MapInfo> mapInfos;
     std::string order;
+    int32_t start = 0;
 };
 
 // The recommended levels arrived: the large covers' and the small covers'.
@@ -50,8 +52,11 @@ struct CommunityRandomArrived {
 };
 
 // A slice of the whole list failed (the end of the list included): the page may ask for the
-// next slice again (its isDownDroping is cleared).
-struct CommunityListPageFailed {};
+// next slice again (its isDownDroping is cleared). `isNoMoreContent`: the server has no level
+// from that start on.
+struct CommunityListPageFailed {
+    bool isNoMoreContent = false;
+};
 
 // Level detail
 
@@ -127,5 +132,9 @@ struct CommunityPlayStarted {
 // The list of levels the player finished landed (NetworkController::GetFinishedList): covers
 // that waited for it take their finished marks.
 struct FinishedListArrived {};
+
+// The list of finished levels could not be had (raised in any scene): the covers stop waiting
+// for it, and the next one asks again.
+struct FinishedListFailed {};
 
 }  // namespace twofold

@@ -13,11 +13,13 @@
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/AbilityType.h"
+#include "game/content/CommunityEvents.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
 #include "game/content/GameEvents.h"
 #include "game/content/GameSetting.h"
+#include "game/content/GameString.h"
 #include "game/content/ItemsData.h"
 #include "game/content/MapCover.h"
 #include "game/content/MapData.h"
@@ -464,6 +466,85 @@ void WireFrontend() {
     });
 }
 
+// The community page acts on the game-server's replies about community levels.
+void WireCommunity() {
+    EventHub::Subscribe<CommunityListArrived>([](const CommunityListArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->SetAllMapInfos(event.mapInfos, event.order, event.start);
+    });
+    EventHub::Subscribe<CommunityListPageFailed>([](const CommunityListPageFailed& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnLoadMoreFail(event.isNoMoreContent);
+    });
+    EventHub::Subscribe<CommunityRecommendArrived>([](const CommunityRecommendArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseRecommend(event.big, event.small);
+    });
+    EventHub::Subscribe<CommunityFollowedArrived>([](const CommunityFollowedArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseListFollowed(event.mapInfos);
+    });
+    EventHub::Subscribe<CommunityCollectionArrived>([](const CommunityCollectionArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseListCollection(event.mapInfos);
+    });
+    EventHub::Subscribe<CommunityHistoryArrived>([](const CommunityHistoryArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseListHistory(event.mapInfos);
+    });
+    EventHub::Subscribe<CommunityRandomArrived>([](const CommunityRandomArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>()) page->SetRadomMapInfos(event.mapInfos);
+    });
+    EventHub::Subscribe<CommunityDetailArrived>([](const CommunityDetailArrived& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (!page) return;
+        page->ShowDialog_MapInfo(event.mapInfo, event.tab);
+        // TODO(wire): asked by id, the level search box closes (SearchSuccess), with own levels
+        // and the level search.
+    });
+    EventHub::Subscribe<CommunityDetailFailed>([](const CommunityDetailFailed& event) {
+        if (!event.isWithoutCover) return;
+        // TODO(wire): asked by id, the level search box shows its failure (SearchFail), with own
+        // levels and the level search.
+    });
+    EventHub::Subscribe<CommunityCollectChanged>([](const CommunityCollectChanged& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseCollectChange(event.change, event.sid);
+    });
+    EventHub::Subscribe<CommunitySupportChanged>([](const CommunitySupportChanged& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseSupportChange(event.change, event.sid, !event.isFlagOnly);
+    });
+    EventHub::Subscribe<CommunityLevelReported>([](const CommunityLevelReported&) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->ShowDialog(GameString::GetString(UIPageUGC::TEXT_REPORT_DONE), true);
+    });
+    EventHub::Subscribe<CommunityTagsSet>([](const CommunityTagsSet& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (!page || !page->IsShowingMapInfo(event.sid)) return;
+        page->SetStageTag(event.mainTag, event.subTags);
+        page->HideAddTagBG();
+    });
+    EventHub::Subscribe<CommunityTagsSetFailed>([](const CommunityTagsSetFailed& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (page && page->IsShowingMapInfo(event.sid)) page->HideAddTagBG();
+    });
+    EventHub::Subscribe<CommunityTagsRead>([](const CommunityTagsRead& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (!page || !page->IsShowingMapInfo(event.sid)) return;
+        if (event.isEmpty)
+            page->ClearAddTagBG(true);
+        else
+            page->SetAddTagBG(event.mainTag, event.subTags, true);
+    });
+    EventHub::Subscribe<CommunityPlayStarted>(
+        [](const CommunityPlayStarted& event) { UIPageUGC::PlayedSid = event.sid; });
+    EventHub::Subscribe<FinishedListArrived>(
+        [](const FinishedListArrived&) { MapCover::OnFinishedListArrived(); });
+    EventHub::Subscribe<FinishedListFailed>(
+        [](const FinishedListFailed&) { MapCover::OnFinishedListFailed(); });
+}
+
 void WireEditor() {
     EventHub::Subscribe<MapCoverPictureLoaded>([](const MapCoverPictureLoaded& event) {
         if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
@@ -728,6 +809,7 @@ void WireGameEvents() {
     WireTutorial();
     WireFrontend();
     WireEditor();
+    WireCommunity();
     WireLevelPage();
     WireLevelSidePages();
     WireObjectsAndPlayer();

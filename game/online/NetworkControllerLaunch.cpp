@@ -87,7 +87,8 @@ void NetworkController::Stage_List_All(const std::string& order, std::function<v
     const bool isReward = order == "reward";
     request.body.start = isReward ? 0 : start;
     request.body.end = isReward ? 10 : end;
-    Send(request, ModuleType_Stage, "", std::move(sucCB), false);
+    // The reply is told with its start: a first page starts its order over.
+    Send(request, ModuleType_Stage, std::to_string(request.body.start), std::move(sucCB), false);
     engine::Log::Warning("list all:" + order);
 }
 

@@ -189,8 +189,8 @@ void NetworkController::Stage_List_Success(const engine::Json& payload) {
         return;
     }
     if (!UIRootMain::GetInstance()) return;
-    EventHub::Raise(
-        CommunityListArrived{BuildList(payload.at("stages"), true), R::Text(payload, "order")});
+    EventHub::Raise(CommunityListArrived{BuildList(payload.at("stages"), true),
+                                         R::Text(payload, "order"), HandlingSid()});
 }
 
 void NetworkController::Stage_List_Fail(const engine::Json& payload) {
@@ -201,7 +201,7 @@ void NetworkController::Stage_List_Fail(const engine::Json& payload) {
     FailOnStartPage(CommonLoadType::LOAD_MORE_STAGELIST,
                     isEnd ? Localised("No more content", "已经到底啦~")
                           : Localised("Loading failed", "加载失败"));
-    EventHub::Raise(CommunityListPageFailed{});
+    EventHub::Raise(CommunityListPageFailed{isEnd});
 }
 
 void NetworkController::Stage_Recommend_Success(const engine::Json& payload) {
@@ -552,6 +552,7 @@ void NetworkController::Common_FinishedList_Fail() {
     // The list stays as it was, loaded or not; whoever waited for it is not called.
     isFinishedListPending = false;
     finishedListCallBacks.clear();
+    EventHub::Raise(FinishedListFailed{});
     if (!UIRootMain::GetInstance()) return;
     // The recommendations wait for the list: their panel ends now.
     FailOnStartPage(

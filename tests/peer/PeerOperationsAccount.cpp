@@ -65,6 +65,7 @@ Json Guest(State& state, const Call& call) {
         const State::Player player = state.AddPlayer("Guest" + std::to_string(newUid));
         State::Account& a = *state.FindAccount(player.uid);
         a.language = Ops::Text(call.body, "language");
+        a.progress = state.newGuestProgress;
         return Ops::LoginAnswer(state, a, player.token);
     }
     State::Account* a = state.FindAccount(uid);

@@ -286,9 +286,11 @@ Json Detail(State& state, const Call& call) {
     Json givers = Json::array();
     for (int giver : level->rewardList) {
         const State::Account* a = state.FindAccount(giver);
-        givers.push_back(Json{{"uid", giver},
-                              {"head", a != nullptr ? a->head : ""},
-                              {"nickname", a != nullptr ? a->nickname : ""}});
+        // A giver without a head (or a nickname) is sent without that key.
+        Json row{{"uid", giver}};
+        if (a != nullptr && !a->head.empty()) row["head"] = a->head;
+        if (a != nullptr && !a->nickname.empty()) row["nickname"] = a->nickname;
+        givers.push_back(std::move(row));
     }
     d["reward_list"] = std::move(givers);
     if (level->mainTag) d["stage_tags"] = Ops::Tags(*level);

@@ -1,17 +1,21 @@
 // Runs a program against a loopback game-server peer, which may serve one community level:
 //   twofold_peer_run [--level FILE --sid N] [--checkpoints N] [--timeout S] [--detail HOW]
-//                    [--notice stalled] -- PROGRAM ARGS...
+//                    [--notice stalled] [--fixture FILE] [--fault REQTYPE:ATTEMPT:KIND[:N]]...
+//                    -- PROGRAM ARGS...
 // The peer answers the player's profile (N checkpoint props, default 1) and, with a level, the
 // level's detail (its data at the peer's file address), its start and every prop use;
 // everything else (the logins, the version check, the login notice, the lists...) goes to the
 // peer's operations. Without --level no level is served. --detail refused answers the detail
 // with error 604 (no such level), --detail dropped closes every connection that asks for it
 // without an answer. --notice stalled holds every login notice open without an answer until the
-// program gives up on that send (its own time-out). PROGRAM gets "--server URL --server-ca FILE"
+// program gives up on that send (its own time-out). --fixture serves a community world
+// (PeerFixture.h: authors, published levels, covers, tags, comments, the new guests' progress)
+// through the peer's operations; --fault scripts one attempt of a request (PeerRunSetup.h), as
+// often as given. PROGRAM gets "--server URL --server-ca FILE"
 // after its own arguments and is killed when it outlives the time-out (default 120 s). The peer
 // stops before this program ends, however PROGRAM ended, and prints what it received ("the peer
-// received: ..."). Exit status: PROGRAM's, 128 + signal when it was killed, 2 for a bad command
-// line or a peer that cannot start.
+// received: ...", a whole-list slice with its start: "stage_listAll@96"). Exit status: PROGRAM's,
+// 128 + signal when it was killed, 2 for a bad command line or a peer that cannot start.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -35,6 +39,7 @@
 namespace {
 
 using twofold::test::Peer;
+using twofold::test::PeerFixture;
 using twofold::test::PeerRunSetup;
 using Options = PeerRunSetup::Options;
 
@@ -94,7 +99,7 @@ void PrintJournal(const Peer& peer) {
     std::ostringstream line;
     line << "twofold_peer_run: the peer received:";
     for (const Peer::Received& r : peer.Journal())
-        line << ' ' << (r.method == "GET" ? "GET " + r.path : r.reqType);
+        line << ' ' << PeerRunSetup::JournalName(r);
     std::fprintf(stderr, "%s\n", line.str().c_str());
 }
 
@@ -116,9 +121,17 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::optional<PeerFixture> fixture;
+    if (!options->fixtureFile.empty()) {
+        fixture = PeerFixture::Load(options->fixtureFile, error);
+        if (!fixture) {
+            std::fprintf(stderr, "twofold_peer_run: --fixture %s\n", error.c_str());
+            return 2;
+        }
+    }
     try {
         Peer peer(PeerRunSetup::PeerOptions());
-        PeerRunSetup::Serve(peer, *options, level);
+        PeerRunSetup::Serve(peer, *options, level, fixture ? &*fixture : nullptr);
         const int status = RunProgram(*options, peer);
         PrintJournal(peer);
         return status;

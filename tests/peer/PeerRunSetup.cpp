@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "tests/peer/PeerState.h"
 
 namespace twofold::test {
@@ -100,6 +102,12 @@ std::optional<Options> PeerRunSetup::Parse(const std::vector<std::string>& args,
             o.account = value;
         } else if (name == "--min-version" && !value.empty()) {
             o.minVersion = value;
+        } else if (name == "--fixture" && !value.empty()) {
+            o.fixtureFile = value;
+        } else if (name == "--fault") {
+            std::optional<Options::ScriptedFault> fault = ParseFault(value, error);
+            if (!fault) return std::nullopt;
+            o.faults.push_back(std::move(*fault));
         } else {
             error = "bad argument: " + name + " " + value;
             return std::nullopt;
@@ -115,11 +123,77 @@ std::optional<Options> PeerRunSetup::Parse(const std::vector<std::string>& args,
         error = "--level needs --sid N";
         return std::nullopt;
     }
+    if (!o.levelFile.empty() && !o.fixtureFile.empty()) {
+        error = "--fixture serves its own levels: give it or --level, not both";
+        return std::nullopt;
+    }
     if (o.levelFile.empty() && hasDetail) {
         error = "--detail needs --level FILE";
         return std::nullopt;
     }
     return o;
+}
+
+std::optional<Options::ScriptedFault> PeerRunSetup::ParseFault(const std::string& value,
+                                                               std::string& error) {
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        const size_t colon = value.find(':', from);
+        parts.push_back(value.substr(from, colon - from));
+        if (colon == std::string::npos) break;
+        from = colon + 1;
+    }
+    const auto bad = [&](const std::string& why) -> std::optional<Options::ScriptedFault> {
+        error = "--fault " + value + ": " + why + " (give REQTYPE:ATTEMPT:KIND[:N])";
+        return std::nullopt;
+    };
+    if (parts.size() < 3 || parts.size() > 4) return bad("three or four fields");
+    Options::ScriptedFault out;
+    out.reqType = parts[0];
+    if (out.reqType.empty()) return bad("no request");
+    const std::optional<int> attempt = WholeNumber(parts[1]);
+    if (!attempt || *attempt < 1 || *attempt > SCRIPTED_ATTEMPTS)
+        return bad("the attempt is a number from 1 to " + std::to_string(SCRIPTED_ATTEMPTS));
+    out.attempt = *attempt;
+    std::optional<int> n;
+    if (parts.size() == 4) {
+        n = WholeNumber(parts[3]);
+        if (!n) return bad("N is a whole number");
+    }
+    const std::string& kind = parts[2];
+    Peer::Fault& f = out.fault;
+    if (kind == "reply") {
+        const int code = n.value_or(500);
+        if (code < 100) return bad("the code is 100 or more");
+        f.kind = Peer::Fault::Kind::Reply;
+        f.status = code < 600 ? code : 200;
+        f.body = Json{{"errCode", code}, {"error_msg", "scripted fault"}}.dump();
+    } else if (kind == "delay") {
+        if (!n) return bad("a delay needs its milliseconds");
+        f.kind = Peer::Fault::Kind::Delay;
+        f.delay = std::chrono::milliseconds(*n);
+    } else if (kind == "drop") {
+        if (n) return bad("a drop takes no N");
+        f.kind = Peer::Fault::Kind::Drop;
+    } else if (kind == "stall") {
+        f.kind = Peer::Fault::Kind::Stall;
+        f.delay = n ? std::chrono::milliseconds(*n) : Peer::MAX_STALL;
+    } else {
+        return bad("the kind is reply, delay, drop or stall");
+    }
+    return out;
+}
+
+std::string PeerRunSetup::JournalName(const Peer::Received& r) {
+    if (r.method == "GET") return "GET " + r.path;
+    if (r.reqType != "stage_listAll") return r.reqType;
+    const Json envelope = Json::parse(r.body, nullptr, false);
+    const Json* start = nullptr;
+    if (envelope.is_object() && envelope.contains("body") && envelope["body"].is_object() &&
+        envelope["body"].contains("start"))
+        start = &envelope["body"]["start"];
+    if (start == nullptr || !start->is_number_integer()) return r.reqType;
+    return r.reqType + "@" + std::to_string(start->get<int64_t>());
 }
 
 Peer::Options PeerRunSetup::PeerOptions() {
@@ -128,7 +202,9 @@ Peer::Options PeerRunSetup::PeerOptions() {
     return options;
 }
 
-void PeerRunSetup::Serve(Peer& peer, const Options& o, const std::optional<std::string>& level) {
+void PeerRunSetup::Serve(Peer& peer, const Options& o, const std::optional<std::string>& level,
+                         const PeerFixture* fixture) {
+    if (fixture != nullptr) fixture->Serve(peer);
     Peer::State& state = peer.GetState();
     if (!o.account.empty()) state.AddPlayer("Player", o.account, o.account);
     if (!o.minVersion.empty()) state.minVersion = o.minVersion;
@@ -150,6 +226,8 @@ void PeerRunSetup::Serve(Peer& peer, const Options& o, const std::optional<std::
             peer.Script("account_notice", attempt, stall);
         }
     }
+    for (const Options::ScriptedFault& f : o.faults)
+        peer.Script(f.reqType, f.attempt, f.fault);
 }
 
 }  // namespace twofold::test

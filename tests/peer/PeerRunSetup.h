@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/peer/Peer.h"
+#include "tests/peer/PeerFixture.h"
 
 namespace twofold::test {
 
@@ -29,6 +30,19 @@ class PeerRunSetup {
         // The oldest client version the server allows ("force_update_v" and the numbers);
         // empty: the peer's own.
         std::string minVersion;
+        // A community world for the peer (tests/data/community/page.json); empty: none.
+        std::string fixtureFile;
+        // What the peer does in place of some requests, after everything else is scripted:
+        // --fault REQTYPE:ATTEMPT:KIND[:N], KIND one of reply (an error object of code N,
+        // default 500, with HTTP status N below 600, else 200), delay (N ms, then the
+        // operation), drop (the connection closed unanswered) and stall (held without an
+        // answer, N ms at most; without N until the client gives up).
+        struct ScriptedFault {
+            std::string reqType;
+            int attempt = 1;
+            Peer::Fault fault;
+        };
+        std::vector<ScriptedFault> faults;
         // The program to run and its arguments.
         std::vector<std::string> program;
     };
@@ -40,10 +54,19 @@ class PeerRunSetup {
     // sends it.
     static Peer::Options PeerOptions();
 
-    // Scripts `peer`: the player's profile with its props; with a level (`level`: the file's
-    // bytes) its detail, its data at the peer's file address, its start and every prop use;
-    // the stalled notice when asked. Everything else goes to the peer's operations.
-    static void Serve(Peer& peer, const Options& options, const std::optional<std::string>& level);
+    // Scripts `peer`: the fixture's world when given, the player's profile with its props; with a
+    // level (`level`: the file's bytes) its detail, its data at the peer's file address, its start
+    // and every prop use; the stalled notice when asked; the faults last. Everything else goes to
+    // the peer's operations.
+    static void Serve(Peer& peer, const Options& options, const std::optional<std::string>& level,
+                      const PeerFixture* fixture = nullptr);
+    // One --fault value; none, with `error` set, when it is malformed.
+    static std::optional<Options::ScriptedFault> ParseFault(const std::string& value,
+                                                            std::string& error);
+
+    // How the run's last line names a request the peer received: its reqType, "GET PATH" for a
+    // file, and a whole-list slice with its start ("stage_listAll@96").
+    static std::string JournalName(const Peer::Received& received);
 
     // Scripted answers per request kind: more than any run sends, a prop use included.
     static constexpr int SCRIPTED_ATTEMPTS = 50;

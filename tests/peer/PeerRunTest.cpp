@@ -1,10 +1,15 @@
 // What twofold_peer_run makes of its command line, and the peer it scripts for a run: the
-// launch and every send of a login answered, with or without a level, and a stalled notice.
+// launch and every send of a login answered, with or without a level, a stalled notice, the
+// community world of a fixture and the faults given.
 #include "tests/peer/PeerRunSetup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +18,7 @@
 #include "engine/net/HttpClient.h"
 #include "game/online/NetworkController.h"
 #include "tests/peer/PeerEnvelope.h"
+#include "tests/peer/PeerFixture.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -20,6 +26,7 @@ namespace {
 using engine::HttpState;
 using twofold::test::Peer;
 using twofold::test::PeerEnvelope;
+using twofold::test::PeerFixture;
 using twofold::test::PeerRunSetup;
 using twofold::test::TestEngine;
 using Json = nlohmann::json;
@@ -63,15 +70,187 @@ TEST(PeerRunSetup, ReadsALevelOnlyWithItsIdAndTheNoticeStall) {
     }
 }
 
+TEST(PeerRunSetup, ReadsAFixtureAndTheFaultsToScript) {
+    using Kind = Peer::Fault::Kind;
+    const std::string refused = R"({"errCode":500,"error_msg":"scripted fault"})";
+    const struct Case {
+        const char* fault;
+        Kind kind;
+        int status;
+        std::string body;
+        int delayMs;
+    } cases[] = {
+        {"stage_followed:1:reply:500", Kind::Reply, 500, refused, 0},
+        {"stage_listAll:2:reply:644", Kind::Reply, 200,
+         R"({"errCode":644,"error_msg":"scripted fault"})", 0},
+        {"stage_detail:1:reply", Kind::Reply, 500, refused, 0},
+        {"/files/level-7:1:delay:250", Kind::Delay, 200, "", 250},
+        {"stage_recommend:3:drop", Kind::Drop, 200, "", 0},
+        {"stage_start:1:stall:100", Kind::Stall, 200, "", 100},
+        {"stage_start:1:stall", Kind::Stall, 200, "", static_cast<int>(Peer::MAX_STALL.count())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::string error;
+        const std::optional<Options> o =
+            PeerRunSetup::Parse({"--fault", c.fault, "--", "game"}, error);
+        ASSERT_TRUE(o) << error;
+        ASSERT_EQ(o->faults.size(), 1u);
+        const Peer::Fault& f = o->faults[0].fault;
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.status, c.status);
+        EXPECT_EQ(f.body, c.body);
+        EXPECT_EQ(f.delay.count(), c.delayMs);
+    }
+    const std::vector<std::string> badLines[] = {
+        {"--fault", "stage_start:0:drop"},
+        {"--fault", "stage_start:51:drop"},
+        {"--fault", "stage_start:1:drop:5"},
+        {"--fault", "stage_start:1:delay"},
+        {"--fault", "stage_start:1:explode"},
+        {"--fault", "stage_start:1:reply:-3"},
+        {"--fault", "stage_start:1:reply:50"},
+        {"--fault", ":1:drop"},
+        {"--fault", "stage_start:1"},
+        {"--fault", "stage_start:1:reply:500:9"},
+        {"--fixture", "page.json", "--level", "l.json", "--sid", "7"},
+    };
+    for (std::vector<std::string> args : badLines) {
+        SCOPED_TRACE(args[1]);
+        args.insert(args.end(), {"--", "game"});
+        std::string error;
+        EXPECT_FALSE(PeerRunSetup::Parse(args, error));
+        EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    const std::optional<Options> both = PeerRunSetup::Parse(
+        {"--fixture", "page.json", "--fault", "a:1:drop", "--fault", "b:2:drop", "--", "game"},
+        error);
+    ASSERT_TRUE(both) << error;
+    EXPECT_EQ(both->fixtureFile, "page.json");
+    ASSERT_EQ(both->faults.size(), 2u);
+    EXPECT_EQ(both->faults[1].reqType + ":" + std::to_string(both->faults[1].attempt), "b:2");
+}
+
+TEST(PeerRunSetup, NamesWhatItReceivedWithTheStartOfEachListSlice) {
+    const struct Case {
+        const char* method;
+        const char* path;
+        const char* reqType;
+        const char* body;
+        const char* name;
+    } cases[] = {
+        {"POST", "/prod/stage", "stage_listAll",
+         R"({"reqType":"stage_listAll","token":"t","body":{"order":"played","start":96,"end":196}})",
+         "stage_listAll@96"},
+        {"POST", "/prod/stage", "stage_listAll",
+         R"({"reqType":"stage_listAll","token":"t","body":{"order":"reward","start":0,"end":10}})",
+         "stage_listAll@0"},
+        {"POST", "/prod/stage", "stage_listAll", "not json", "stage_listAll"},
+        {"POST", "/prod/stage", "stage_detail", R"({"body":{"start":3}})", "stage_detail"},
+        {"GET", "/files/level-7", "", "", "GET /files/level-7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Peer::Received r;
+        r.method = c.method;
+        r.path = c.path;
+        r.reqType = c.reqType;
+        r.body = c.body;
+        EXPECT_EQ(PeerRunSetup::JournalName(r), c.name);
+    }
+}
+
+const std::filesystem::path FIXTURE = std::filesystem::path(TWOFOLD_TEST_DATA_DIR) / "community";
+
+// A fixture of `levels` levels by one author, the given text spliced into the first one.
+std::string SmallFixture(size_t levels, const std::string& firstExtra = "") {
+    std::string text = R"({"authors":[{"uid":1,"nickname":"A","head":"1"}],)"
+                       R"("players":[{"uid":11,"nickname":"P","head":""}],)"
+                       R"("levelData":"../community-level.json","files":{"c":"iVBORw0KGgo="},)"
+                       R"("levels":[)";
+    for (size_t i = 1; i <= levels; ++i) {
+        if (i > 1) text += ',';
+        text += R"({"sid":)" + std::to_string(i) +
+                R"(,"author":1,"name":"L","cover":"c","time_publish":"2026-01-01 00:00:00",)"
+                R"("played":1,"support":2,"rewards_total":3)" +
+                (i == 1 ? firstExtra : "") + "}";
+    }
+    return text + "]}";
+}
+
+TEST(PeerFixture, RefusesWhatIsNoSmallHandMadeWorld) {
+    const struct Case {
+        const char* what;
+        std::string text;
+        std::string error;  // what the message says; empty: read
+    } cases[] = {
+        {"the fixture's own size", SmallFixture(1) + std::string(PeerFixture::MAX_BYTES, ' '),
+         "bytes, more than the 1048576 a fixture may take"},
+        {"the level count", SmallFixture(PeerFixture::MAX_LEVELS + 1),
+         "2001 levels, more than the 2000 a fixture may hold"},
+        {"the most levels", SmallFixture(PeerFixture::MAX_LEVELS), ""},
+        {"not JSON", "{\"levels\":", "not a JSON object"},
+        {"an unknown author", SmallFixture(1, R"(,"author":2)"), "is none of the authors"},
+        {"a cover of no file", SmallFixture(1, R"(,"cover":"d")"), "names no file"},
+        {"a giver of no account", SmallFixture(1, R"(,"givers":[11,12])"), "a giver is no"},
+        {"a negative count", SmallFixture(1, R"(,"played":-1)"), "\"played\" is not a whole"},
+        {"tags without sub", SmallFixture(1, R"(,"tags":{"main":"puzzle"})"), "has no \"sub\""},
+        {"a sid twice", SmallFixture(2, R"(,"sid":2)"), "levels[1]: sid twice"},
+        {"no level data", std::string(R"({"levels":[]})"), "has no \"levelData\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const std::optional<PeerFixture> f = PeerFixture::Parse(c.text, FIXTURE, error);
+        if (c.error.empty()) {
+            ASSERT_TRUE(f) << error;
+            EXPECT_EQ(f->LevelCount(), PeerFixture::MAX_LEVELS);
+        } else {
+            EXPECT_FALSE(f);
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    // A file is measured before it is read, and its message names it.
+    const std::filesystem::path big = std::filesystem::temp_directory_path() /
+                                      ("twofold-fixture-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(big) << SmallFixture(1) << std::string(PeerFixture::MAX_BYTES, ' ');
+    std::string error;
+    EXPECT_FALSE(PeerFixture::Load(big, error));
+    EXPECT_NE(error.find(big.string() + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find("more than the 1048576"), std::string::npos) << error;
+    std::filesystem::remove(big);
+    EXPECT_FALSE(PeerFixture::Load(FIXTURE / "missing.json", error));
+    EXPECT_NE(error.find("missing.json: cannot be read"), std::string::npos) << error;
+}
+
 class PeerRunServeTest : public ::testing::Test {
   protected:
     void Serve(const std::vector<std::string>& args, const std::optional<std::string>& level) {
         std::string error;
         const std::optional<Options> options = PeerRunSetup::Parse(args, error);
         ASSERT_TRUE(options) << error;
+        std::optional<PeerFixture> fixture;
+        if (!options->fixtureFile.empty()) {
+            fixture = PeerFixture::Load(options->fixtureFile, error);
+            ASSERT_TRUE(fixture) << error;
+        }
         peer = std::make_unique<Peer>(PeerRunSetup::PeerOptions());
         client.SetExtraCaFile(peer->CaFile());
-        PeerRunSetup::Serve(*peer, *options, level);
+        PeerRunSetup::Serve(*peer, *options, level, fixture ? &*fixture : nullptr);
+    }
+    // Logs in as a new guest, whose token the later asks carry; the login's answer.
+    Json LogInAsNewGuest() {
+        const Json guest = Ask("login", "login_guest", R"({"language":"en","token":null,"uid":0})");
+        EXPECT_TRUE(guest.contains("token")) << guest.dump();
+        if (guest.contains("token")) token = guest["token"].get<std::string>();
+        return guest;
+    }
+    // The bytes at a file address of the peer.
+    std::string Fetch(const std::string& url) {
+        const auto data = client.Get(url);
+        EXPECT_TRUE(t.RunFramesUntil([&] { return data->IsDone(); }));
+        return data->Text();
     }
     // The request as the game writes it, to the address a game given only --server uses.
     std::shared_ptr<engine::HttpRequest> Post(const std::string& module, const std::string& reqType,
@@ -81,7 +260,7 @@ class PeerRunServeTest : public ::testing::Test {
         std::string envelope = "{\"reqType\":\"" + reqType + "\"";
         if (op != nullptr && op->hasToken)
             envelope += ",\"token\":" + (token.empty() ? "null" : "\"" + token + "\"");
-        if (body) envelope += ",\"body\":" + *body;
+        if (body && (op == nullptr || op->hasBody)) envelope += ",\"body\":" + *body;
         engine::HttpOptions options;
         options.timeoutSeconds = timeout;
         return client.Post(peer->BaseUrl() + module, envelope + "}", options);
@@ -164,6 +343,137 @@ TEST_F(PeerRunServeTest, AStalledNoticeIsHeldUntilTheClientGivesUp) {
     EXPECT_TRUE(
         Ask("login", "login_clientVersion", R"({"channel":"googleplay"})").contains("version"))
         << "only the notice stalls";
+}
+
+// The keys and kinds of one list element, "rewards_total" only where the list carries it.
+void ExpectListElement(const Json& e, bool withRewards) {
+    for (const char* key : {"name", "cover", "author_name", "author_head", "time_publish"})
+        EXPECT_TRUE(e.contains(key) && e[key].is_string()) << key << " in " << e.dump();
+    for (const char* key : {"sid", "author_id", "support", "played", "comment"})
+        EXPECT_TRUE(e.contains(key) && e[key].is_number_integer()) << key << " in " << e.dump();
+    EXPECT_EQ(e.contains("rewards_total"), withRewards) << e.dump();
+}
+
+TEST_F(PeerRunServeTest, AFixtureServesItsListsInTheirOrdersAndSaysWhereTheyEnd) {
+    Serve({"--fixture", (FIXTURE / "page.json").string(), "--", "game"}, std::nullopt);
+    const Json guest = LogInAsNewGuest();
+    const Json progress = Json::parse(guest.value("progress", ""), nullptr, false);
+    ASSERT_TRUE(progress.is_object()) << guest.dump();
+    EXPECT_NE(progress["IntData"].dump().find(R"({"Key":"curLevel","Value":6})"), std::string::npos)
+        << "a new guest starts past the community's gate";
+
+    const struct Slice {
+        const char* order;
+        int start, end;
+        size_t count;     // levels answered; 0 with the error
+        int errCode;      // 0: a list
+        const char* key;  // the element field the list falls by; "" newest first
+    } slices[] = {
+        {"time_publish", 0, 100, 45, 0, ""},   {"played", 0, 100, 45, 0, "played"},
+        {"support", 0, 100, 45, 0, "support"}, {"reward", 0, 10, 10, 0, "rewards_total"},
+        {"time_publish", 40, 100, 5, 0, ""},   {"time_publish", 96, 196, 0, 644, ""},
+        {"played", 96, 196, 0, 644, ""},
+    };
+    for (const Slice& c : slices) {
+        SCOPED_TRACE(std::string(c.order) + " " + std::to_string(c.start));
+        const Json reply =
+            Ask("stage", "stage_listAll",
+                R"({"order":")" + std::string(c.order) + R"(","start":)" + std::to_string(c.start) +
+                    R"(,"end":)" + std::to_string(c.end) + "}");
+        if (c.errCode != 0) {
+            EXPECT_EQ(reply.value("errCode", 0), c.errCode) << reply.dump();
+            continue;
+        }
+        ASSERT_TRUE(reply.contains("stages")) << reply.dump();
+        EXPECT_EQ(reply["order"], c.order);
+        const Json& stages = reply["stages"];
+        ASSERT_EQ(stages.size(), c.count);
+        for (size_t i = 0; i < stages.size(); ++i) {
+            ExpectListElement(stages[i], true);
+            if (i == 0) continue;
+            const std::string key = *c.key ? c.key : "sid";
+            EXPECT_GT(stages[i - 1][key].get<int>(), stages[i][key].get<int>())
+                << "distinct counts, strictly falling, at " << i;
+        }
+        if (std::string(c.order) == "time_publish") {
+            EXPECT_EQ(stages[0]["sid"], 45 - c.start) << "the newest first";
+        }
+    }
+    const Json recommended = Ask("stage", "stage_recommend", "{}");
+    ASSERT_TRUE(recommended.contains("big") && recommended.contains("small"));
+    EXPECT_EQ(recommended["big"].size() + recommended["small"].size(), 10u);
+    for (const Json& e : recommended["small"])
+        ExpectListElement(e, false);
+    const Json random = Ask("stage", "stage_listRandom", "");
+    ASSERT_TRUE(random.contains("stages")) << random.dump();
+    EXPECT_EQ(random["stages"].size(), 10u);
+    for (const Json& e : random["stages"])
+        ExpectListElement(e, true);
+    for (const char* own : {"stage_followed", "stage_collection", "stage_history"}) {
+        SCOPED_TRACE(own);
+        EXPECT_EQ(Ask("stage", own, "{}"), Json::parse(R"({"stages":[]})"));
+    }
+}
+
+TEST_F(PeerRunServeTest, AFixturesLevelHasItsGiversTagsCommentCoverAndData) {
+    Serve({"--fixture", (FIXTURE / "page.json").string(), "--", "game"}, std::nullopt);
+    LogInAsNewGuest();
+    const Json detail = Ask("stage", "stage_detail", R"({"sid":7})");
+    ASSERT_TRUE(detail.contains("reward_list")) << detail.dump();
+    EXPECT_EQ(
+        detail["reward_list"],
+        Json::parse(R"([{"uid":11,"head":"5","nickname":"Pip"},)"
+                    R"({"uid":12,"head":"9","nickname":"Juno"},{"uid":13,"nickname":"Ash"}])"))
+        << "the third giver has no head";
+    EXPECT_EQ(detail["stage_tags"], Json::parse(R"({"main":"puzzle","sub":["jump","box"]})"));
+    EXPECT_EQ(detail["comment"], 1);
+    EXPECT_EQ(detail["author_name"], "Mira");
+    EXPECT_EQ(detail["is_support"], false);
+    EXPECT_TRUE(Fetch(detail["cover"].get<std::string>()).starts_with("\x89PNG\r\n"));
+    std::ifstream level(std::filesystem::path(TWOFOLD_TEST_DATA_DIR) / "community-level.json");
+    const std::string levelText{std::istreambuf_iterator<char>(level), {}};
+    EXPECT_EQ(detail["data"].get<std::string>(), peer->FileUrl("level-7"));
+    EXPECT_EQ(Fetch(detail["data"].get<std::string>()), levelText);
+
+    const Json comments = Ask("stage", "stage_listComment", R"({"sid":7})");
+    ASSERT_EQ(comments["comments"].size(), 1u) << comments.dump();
+    EXPECT_EQ(comments["comments"][0]["content"], "Nice jump at the end!");
+    EXPECT_EQ(comments["comments"][0]["name"], "Pip");
+    EXPECT_FALSE(Ask("stage", "stage_start", R"({"sid":7,"author_id":1})").contains("errCode"));
+    EXPECT_FALSE(
+        Ask("stage", "stage_actionSupport", R"({"sid":7,"author_id":1})").contains("errCode"));
+    const Json after = Ask("stage", "stage_detail", R"({"sid":7})");
+    EXPECT_EQ(after["played"], detail["played"].get<int>() + 1);
+    EXPECT_EQ(after["support"], detail["support"].get<int>() + 1);
+    EXPECT_EQ(after["is_support"], true);
+    EXPECT_EQ(Ask("stage", "stage_history", "{}")["stages"][0]["sid"], 7);
+    EXPECT_EQ(Ask("stage", "stage_getTag", R"({"sid":7})")["tags"]["sub"].size(), 2u);
+    EXPECT_EQ(Ask("stage", "stage_getTag", R"({"sid":8})").value("errCode", 0), 645);
+    EXPECT_EQ(Ask("common", "common_finishedSidList", "{}"), Json::parse(R"({"sid_list":[]})"));
+}
+
+TEST_F(PeerRunServeTest, AFaultTakesItsAttemptAndTheNextOneIsAnswered) {
+    Serve({"--fixture", (FIXTURE / "page.json").string(), "--fault", "stage_followed:1:reply:500",
+           "--fault", "stage_listAll:2:reply:644", "--fault", "/files/level-7:1:reply:503", "--",
+           "game"},
+          std::nullopt);
+    LogInAsNewGuest();
+    const auto failed = Post("stage", "stage_followed", "{}");
+    ASSERT_TRUE(t.RunFramesUntil([&] { return failed->IsDone(); }));
+    EXPECT_EQ(failed->Status(), 500);
+    EXPECT_EQ(Json::parse(failed->Text())["errCode"], 500);
+    EXPECT_TRUE(Ask("stage", "stage_followed", "{}").contains("stages")) << "the second one";
+
+    const std::string all = R"({"order":"played","start":0,"end":100})";
+    EXPECT_EQ(Ask("stage", "stage_listAll", all)["stages"].size(), 45u);
+    EXPECT_EQ(Ask("stage", "stage_listAll", all).value("errCode", 0), 644);
+    EXPECT_EQ(Ask("stage", "stage_listAll", all)["stages"].size(), 45u);
+
+    const auto busy = client.Get(peer->FileUrl("level-7"));
+    ASSERT_TRUE(t.RunFramesUntil([&] { return busy->IsDone(); }));
+    EXPECT_EQ(busy->Status(), 503);
+    EXPECT_FALSE(Fetch(peer->FileUrl("level-7")).empty());
+    EXPECT_EQ(peer->SendsOf("/files/level-7"), 2);
 }
 
 }  // namespace

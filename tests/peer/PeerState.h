@@ -139,6 +139,8 @@ struct Peer::State {
     std::string noticeCn = "公告";
     std::string noticeEn = "Notice";
     bool canSkipAntiAddiction = false;
+    // The saved progress a new guest starts with; empty: none ("unknown").
+    std::string newGuestProgress;
     std::optional<GameStartNotice> gameStartNotice;
     // Replies as {"body": payload} when set, else the payload alone.
     bool wrapReplies = true;

@@ -9,8 +9,12 @@
 # before the run (--progress); a restart goes on from what the first run saved.
 # A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
 # RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run; -DPEER_ARGS=
-# "A;B" passes it more arguments. PEER works alone too: the game then runs against the peer
+# "A;B" passes it more arguments (a community world: "--fixture;FILE", a fault of one attempt:
+# "--fault;REQTYPE:ATTEMPT:KIND[:N]"). PEER works alone too: the game then runs against the peer
 # from its start-up scene (or MAP), started as RUNNER [--level FILE] [--sid SID] ARGS -- APP ...
+# Against a peer the run's frames and its input stand still while a request or a level download
+# is out (up to 15 s at a time), so FRAMES and the input's frames do not depend on how long
+# the answers take.
 # Checks, each only when given:
 #   -DEXIT=CODE           the exit status (default 0); the dump is read only after a 0
 #   -DMESSAGE=REGEX       the game's output matches

@@ -269,6 +269,27 @@ TEST(InputRecording, ReplaysAtExactFramesFromTheNextInputPhase) {
     EXPECT_EQ(log, (std::vector<std::string>{"14:+106", "15:-106"}));
 }
 
+TEST(InputRecording, AHeldFrameMovesEveryEventStillToComeOneFrameLater) {
+    TestEngine t;
+    std::vector<std::string> log;
+    engine::GameObject::Create("log")->AddComponent<KeyLog>(&log, std::vector<int>{'j', 'l'});
+    InputRecording rec;
+    rec.Press(0, 'j', 1);
+    rec.Press(3, 'l', 0);
+    Input::Replay(rec);  // the replay's frame 0 is engine frame 0
+    t.RunFrames(2);
+    auto& replayer = t.Get().System<engine::InputReplayer>();
+    for (int held = 0; held < 3; ++held) {
+        replayer.Hold();
+        t.RunFrames(1);
+    }
+    t.RunFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:+106", "1:-106", "6:+108", "6:-108"}))
+        << "events already in stay where they were";
+    replayer.Hold();  // a finished replay has nothing to move
+    EXPECT_FALSE(Input::IsReplaying());
+}
+
 TEST(InputRecording, RecorderCapturesWhatWasInjectedAndReplaysIdentically) {
     InputRecording captured;
     {

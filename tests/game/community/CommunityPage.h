@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
+#include "engine/io/Json.h"
 #include "game/community/MapCoverBG.h"
 #include "game/community/UIPageUGC.h"
 #include "game/content/MapCover.h"
@@ -39,6 +40,24 @@ struct CommunityPage {
         client->isLoadedFinishStageList = true;
         // Opened: the page's lists lay out only while it shows.
         if (isOpened) page->Show();
+    }
+
+    // A stage_listAll reply holding `levels` in `order`, as the server sends it.
+    static std::string ListReply(const std::vector<MapInfo>& levels, const std::string& order) {
+        engine::Json stages = engine::Json::array();
+        for (const MapInfo& info : levels)
+            stages.push_back({{"sid", info.sid},
+                              {"name", info.name},
+                              {"cover", info.cover},
+                              {"author_name", info.author_name},
+                              {"author_head", info.author_head},
+                              {"author_id", info.author_id},
+                              {"time_publish", info.time_publish},
+                              {"support", info.support},
+                              {"played", info.played},
+                              {"comment", info.comment},
+                              {"rewards_total", 0}});
+        return engine::Json{{"body", {{"order", order}, {"stages", stages}}}}.dump();
     }
 
     // Levels with sids from `firstSid` on, each by its own author.

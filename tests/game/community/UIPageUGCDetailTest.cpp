@@ -69,6 +69,7 @@ class UIPageUGCDetailTest : public ::testing::Test {
         engine::GameObject* object = engine::GameObject::CreateUI("UIPageUGC");
         object->AddComponent<engine::Canvas>();
         page = object->AddComponent<UIPageUGC>();
+        twofold::ugc_builder::BuildFrame(*page, object);
         twofold::ugc_builder::BuildDetail(*page, object);
         t.RunFrames(1);
     }

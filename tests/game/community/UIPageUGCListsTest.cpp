@@ -16,8 +16,7 @@ using twofold::test::ServerDouble;
 
 constexpr const char* NEWEST = "time_publish";
 
-// A stage_listAll reply the road takes (its callback runs) or the end of an order.
-const std::string PAGE_REPLY = R"({"body":{"stage_list":[]}})";
+// The end of an order.
 const std::string NO_MORE = R"({"errCode":644,"error_msg":"no more"})";
 
 TEST(UIPageUGCLists, APagedOrderShowsItsTailThenAsksTheNextPageOnce) {
@@ -82,8 +81,8 @@ TEST(UIPageUGCLists, AfterTheOrdersEndNoPageIsAskedUntilAFirstPageArrives) {
 
 TEST(UIPageUGCLists, ANewPageShowsFromItsTopAndThePagesStepBy96) {
     CommunityPage p;
-    p.server.Script("stage_listAll",
-                    {ServerDouble::Reply(PAGE_REPLY), ServerDouble::Reply(PAGE_REPLY)});
+    const std::string page = CommunityPage::ListReply(CommunityPage::Levels(100, 97), NEWEST);
+    p.server.Script("stage_listAll", {ServerDouble::Reply(page), ServerDouble::Reply(page)});
     p.page->SetAllMapInfos(CommunityPage::Levels(100), NEWEST);
     p.page->OnClickAllMapNewest();
     const auto pullToEnd = [&p] {
@@ -96,7 +95,6 @@ TEST(UIPageUGCLists, ANewPageShowsFromItsTopAndThePagesStepBy96) {
     ASSERT_EQ(p.ListStarts(NEWEST), std::vector<int>{96});
     EXPECT_TRUE(p.page->isDownDroping);
     // The reply replaces the cache first, then the request's callback runs.
-    p.page->SetAllMapInfos(CommunityPage::Levels(100, 97), NEWEST, 96);
     p.t.RunFrames(3);
     EXPECT_FALSE(p.page->isDownDroping);
     EXPECT_EQ(p.page->curNewestStart, 96);
@@ -148,7 +146,6 @@ TEST(UIPageUGCLists, AnEmptyRandomOrRewardReplyIsAskedOncePerSelectionAndShowsNo
     p.page->RefreshTopItems(5);
     EXPECT_EQ(p.server.SendsOf("stage_listRandom"), 1);
     EXPECT_EQ(p.ListStarts(NEWEST), std::vector<int>{0});
-    p.page->SetRadomMapInfos({});
     p.t.RunFrames(3);  // the callback lays out the first view again
     EXPECT_EQ(p.server.SendsOf("stage_listRandom"), 1);
     EXPECT_EQ(p.ListStarts(NEWEST), (std::vector<int>{0, 0})) << "the first view refreshes";
@@ -158,7 +155,7 @@ TEST(UIPageUGCLists, AnEmptyRandomOrRewardReplyIsAskedOncePerSelectionAndShowsNo
     p.page->OnClickAllMapRandom();
     EXPECT_EQ(p.server.SendsOf("stage_listRandom"), 1);
 
-    p.server.Script("stage_listAll", {ServerDouble::Reply(PAGE_REPLY)});
+    p.server.Script("stage_listAll", {ServerDouble::Reply(CommunityPage::ListReply({}, "reward"))});
     const std::size_t rewards = p.ListStarts("reward").size();
     p.page->RefreshTopItems(1);
     p.t.RunFrames(3);

@@ -48,7 +48,10 @@ TEST(UIPageUGCFrame, TheReturnPathPicksTheFirstThatHolds) {
         EXPECT_EQ(p.page->GetGameObject()->ActiveSelf(), c.isShown);
         EXPECT_EQ(UIPageUGC::isPublishedMap, c.isPublishedAfter);
         EXPECT_EQ(UIPageUGC::isExistFromEditor, c.isFromEditorAfter);
-        EXPECT_EQ(UIPageUGC::PlayedSid, c.playedSid) << "the detail sets it back";
+        // Back from a played level, its detail is asked for again and the mark cleared.
+        const bool isBackFromPlay = !c.isPublished && c.playedSid > 0;
+        EXPECT_EQ(UIPageUGC::PlayedSid, isBackFromPlay ? -1 : c.playedSid);
+        EXPECT_EQ(p.server.SendsOf("stage_detail"), isBackFromPlay ? 1 : 0);
         UIPageUGC::ResetToDefaults();
     }
 }
