@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/online/NetworkController.h"
 #include "game/ui/PageLayout.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
@@ -89,6 +90,20 @@ void UIPageUGCInGame::OnClickDialogOK() {
     // TODO(wire): with the result board shown, OK hides only the dialog and keeps the board.
     if (imageDialog) imageDialog->GetGameObject()->SetActive(false);
     Close();
+}
+
+void UIPageUGCInGame::OnResponseCollectChange(int isCollect) {
+    NetworkController* network = NetworkController::GetInstance();
+    MapInfo info = network->GetCurMapInfo();
+    info.is_collect = isCollect == 1;
+    network->SetCurMapInfo(info);
+}
+
+void UIPageUGCInGame::OnResponseSupportChange(int isSupport) {
+    NetworkController* network = NetworkController::GetInstance();
+    MapInfo info = network->GetCurMapInfo();
+    info.is_support = isSupport == 1;
+    network->SetCurMapInfo(info);
 }
 
 }  // namespace twofold

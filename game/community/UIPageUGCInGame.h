@@ -47,6 +47,13 @@ class UIPageUGCInGame : public UIPage {
     // Cancel: the page closes, nothing else changes.
     void OnClickDialogCancel();
 
+    // The answers of a collect or like asked on this page (1 done, 0 taken back): the played
+    // level's record keeps the flag; its like count stays.
+    // TODO(wire): the result board's collect and like pictures and the like effect follow, with
+    // the result board.
+    void OnResponseCollectChange(int isCollect);
+    void OnResponseSupportChange(int isSupport);
+
     // Scene wiring: the cover of the community level being played, filled at its start; the
     // result page's player head, level name, player name and time.
     engine::Ref<engine::Image> imageTopic;

@@ -81,14 +81,15 @@ struct CommunityDetailFailed {
 // shows that level.
 
 // The level was collected (+1) or uncollected (-1): its flag follows, and the collection list
-// is asked again.
+// is asked again. Raised in the level scene too, for the result board.
 struct CommunityCollectChanged {
     int32_t sid = 0;
     int32_t change = 0;
 };
 
 // The level was liked (+1) or unliked (-1): its flag follows and, unless `isFlagOnly` (the
-// server had counted it already), the like count of the detail and of its covers.
+// server had counted it already), the like count of the detail and of its covers. Raised in the
+// level scene too, for the result board (whose count stays).
 struct CommunitySupportChanged {
     int32_t sid = 0;
     int32_t change = 0;

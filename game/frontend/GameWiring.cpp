@@ -510,10 +510,14 @@ void WireCommunity() {
     EventHub::Subscribe<CommunityCollectChanged>([](const CommunityCollectChanged& event) {
         if (UIPageUGC* page = StartScenePage<UIPageUGC>())
             page->OnResponseCollectChange(event.change, event.sid);
+        else if (UIPageUGCInGame* board = RootPage<UIPageUGCInGame>())
+            board->OnResponseCollectChange(event.change > 0 ? 1 : 0);
     });
     EventHub::Subscribe<CommunitySupportChanged>([](const CommunitySupportChanged& event) {
         if (UIPageUGC* page = StartScenePage<UIPageUGC>())
             page->OnResponseSupportChange(event.change, event.sid, !event.isFlagOnly);
+        else if (UIPageUGCInGame* board = RootPage<UIPageUGCInGame>())
+            board->OnResponseSupportChange(event.change > 0 ? 1 : 0);
     });
     EventHub::Subscribe<CommunityLevelReported>([](const CommunityLevelReported&) {
         if (UIPageUGC* page = StartScenePage<UIPageUGC>())

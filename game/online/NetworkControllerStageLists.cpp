@@ -347,7 +347,7 @@ void NetworkController::SupportAnswered(int32_t change, bool isFlagOnly) {
         EventHub::Raise(CommunitySupportChanged{sid, change, isFlagOnly});
         FinishOnStartPage(CommonLoadType::SupportInGame, text);
     } else if (UIRoot::GetInstance()) {
-        // TODO(wire): the result page's like (UIPageUGCInGame), with the level's comments page.
+        EventHub::Raise(CommunitySupportChanged{sid, change, isFlagOnly});
         if (CommonLoading* panel = LevelPagePanel())
             panel->FinishAllTask(CommonLoadType::SupportInGame, text, true);
     } else {
@@ -363,7 +363,7 @@ void NetworkController::CollectAnswered(int32_t change) {
         EventHub::Raise(CommunityCollectChanged{sid, change});
         FinishOnStartPage(CommonLoadType::CollectInGame, text);
     } else if (UIRoot::GetInstance()) {
-        // TODO(wire): the result page's collect (UIPageUGCInGame), with the level's comments page.
+        EventHub::Raise(CommunityCollectChanged{sid, change});
         if (CommonLoading* panel = LevelPagePanel())
             panel->FinishAllTask(CommonLoadType::CollectInGame, text, true);
     } else {

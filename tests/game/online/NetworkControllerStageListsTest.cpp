@@ -358,6 +358,29 @@ TEST_F(NetworkControllerStageListsTest, InTheLevelSceneAFailedActionEndsTheLevel
     EXPECT_TRUE(panel->btnCloseCommonLoading->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(NetworkControllerStageListsTest, InTheLevelSceneTakenActionsMarkThePlayedLevel) {
+    twofold::GameSetting::IS_ANDROID_GP_VERSION = true;
+    twofold::test::OpenGameScene(t, twofold::test::FloorLevel(30, 1), 3);
+    MapInfo played;
+    played.sid = 7;
+    played.author_id = 21;
+    played.support = 4;
+    Network()->SetCurMapInfo(played);
+    const auto ok = ServerDouble::Reply(Wrapped(Json::object()));
+    server.Script("stage_actionCollect", {ok});
+    server.Script("stage_actionSupport", {ServerDouble::Reply(Wrapped({{"errCode", 629}}))});
+    server.Script("stage_actionUncollect", {ok});
+    Network()->Stage_Collect(7, 21);
+    Network()->Stage_Support(7, 21);
+    t.RunFrames(2);
+    EXPECT_TRUE(Network()->GetCurMapInfo().is_collect);
+    EXPECT_TRUE(Network()->GetCurMapInfo().is_support) << "a like counted before is a like";
+    EXPECT_EQ(Network()->GetCurMapInfo().support, 4) << "the result board keeps the count";
+    Network()->Stage_Uncollect(7, 21);
+    t.RunFrames(2);
+    EXPECT_FALSE(Network()->GetCurMapInfo().is_collect);
+}
+
 TEST_F(NetworkControllerStageListsTest, TagRepliesFillTheEditorOrFailItsPanel) {
     twofold::GameSetting::IS_ANDROID_GP_VERSION = true;
     OpenStartScene();
