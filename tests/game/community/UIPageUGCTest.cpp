@@ -177,6 +177,11 @@ TEST(UIPageUGCFrame, OfflineEveryTabAndOrderSendsNothingAndReturns) {
     p.t.RunFrames(3);
     EXPECT_TRUE(p.server.Posted().empty());
     EXPECT_TRUE(p.page->IsShowing()) << "the page stays usable";
+    // A tab's request fails its waiting panel at once, which the player can close.
+    p.page->RefreshTopItems(2);
+    p.t.RunFrames(1);
+    EXPECT_TRUE(p.IsPanelShown());
+    EXPECT_TRUE(p.Panel()->btnCloseCommonLoading->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace
