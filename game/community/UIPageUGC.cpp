@@ -19,9 +19,11 @@
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGCBuilder.h"
 #include "game/content/GameData.h"
+#include "game/content/GameString.h"
 #include "game/content/MapCover.h"
 #include "game/content/PlatformHelper.h"
 #include "game/content/UserInfo.h"
+#include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/MyText.h"
@@ -64,6 +66,10 @@ bool ForSocial(UIPageUGC&, std::string_view) {
 
 void ForFrontEndPeriphery(UIPageUGC&, std::string_view) {
     // TODO(wire): the coin shop and gift sending behind the mosaic, with the shop pages.
+}
+
+void ShowNotInBuild(UIPageUGC& page) {
+    page.ShowDialog(GameString::GetString(UIPageEditorPhone::TEXT_PART_NOT_IN_BUILD), true);
 }
 
 }  // namespace
@@ -259,12 +265,18 @@ void UIPageUGC::OnClick(engine::Button* button) {
         std::string_view name;
         Action action;
     };
+    // Until their pages are built, their buttons say so.
     static constexpr Action PUBLISH = [](UIPageUGC& p, const std::string& n) {
         ForPublishAndComments(p, n);
+        ShowNotInBuild(p);
     };
-    static constexpr Action SOCIAL = [](UIPageUGC& p, const std::string& n) { ForSocial(p, n); };
+    static constexpr Action SOCIAL = [](UIPageUGC& p, const std::string& n) {
+        ForSocial(p, n);
+        ShowNotInBuild(p);
+    };
     static constexpr Action SHOP = [](UIPageUGC& p, const std::string& n) {
         ForFrontEndPeriphery(p, n);
+        ShowNotInBuild(p);
     };
     static constexpr Action DETAIL = [](UIPageUGC& p, const std::string& n) {
         p.OnClickDetailButton(n);

@@ -13,8 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
+#include "game/content/GameString.h"
 #include "game/content/UserInfo.h"
+#include "game/editor/UIPageEditorPhone.h"
 #include "tests/game/community/CommunityPage.h"
+#include "tests/support/LevelScene.h"
 
 namespace {
 
@@ -165,6 +168,24 @@ TEST(UIPageUGCFrame, TheMessageDialogShowsOneOrTwoButtonsAboveEverything) {
     p.page->ShowDialog("done", true);
     EXPECT_TRUE(p.page->objDialogButtonOK->ActiveSelf());
     EXPECT_FALSE(p.page->objDialogButtonCancel->ActiveSelf());
+}
+
+TEST(UIPageUGCFrame, AButtonOfAPageNotInTheBuildSaysSoAndTheDialogCloses) {
+    twofold::test::UseNumberedEnglish(940);
+    CommunityPage p;
+    const std::string notInBuild =
+        twofold::GameString::GetString(twofold::UIPageEditorPhone::TEXT_PART_NOT_IN_BUILD);
+    ASSERT_FALSE(notInBuild.empty());
+    for (const char* name : {"ButtonMyMap", "ButtonFriend", "ButtonShop"}) {
+        SCOPED_TRACE(name);
+        p.page->OnClick(p.page->GetButton(name));
+        EXPECT_TRUE(p.page->imageDialog->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(p.page->textDialog->GetText(), notInBuild);
+        EXPECT_TRUE(p.page->objDialogButtonOK->ActiveSelf());
+        p.page->OnClick(p.page->GetButton("ButtonDialogOK"));
+        EXPECT_FALSE(p.page->imageDialog->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(p.page->IsShowing());
+    }
 }
 
 TEST(UIPageUGCFrame, OfflineEveryTabAndOrderSendsNothingAndReturns) {
