@@ -127,6 +127,23 @@ TEST(MapCover, CoversShownBeforeTheFinishedListShareOneRequestAndMarkWhenItLands
     }
 }
 
+TEST(MapCover, AfterAFailedFinishedListTheNextCoverAsksAgain) {
+    CommunityPage p;
+    p.client->isLoadedFinishStageList = false;
+    p.server.Script("common_finishedSidList",
+                    {ServerDouble::Reply(R"({"errCode":500})", 500),
+                     ServerDouble::Reply(R"({"body":{"sid_list":[2]}})")});
+    p.page->SetAllMapInfos(CommunityPage::Levels(3), "time_publish");
+    p.page->OnClickAllMapNewest();
+    p.t.RunFrames(3);
+    ASSERT_EQ(p.server.SendsOf("common_finishedSidList"), 1);
+    p.page->OnClickAllMapNewest();
+    p.t.RunFrames(3);
+    EXPECT_EQ(p.server.SendsOf("common_finishedSidList"), 2);
+    const MapCover* second = p.page->listMapCoverBgAllMap[1]->GetMapCover();
+    EXPECT_TRUE(second->imageComplete->GetGameObject()->ActiveSelf());
+}
+
 TEST(MapCover, ATapOpensTheDetailRunsTheOwnersActionOrNothing) {
     CoverTest c;
     c.cover->SetMapInfo(CoverTest::Level(4, 7));
