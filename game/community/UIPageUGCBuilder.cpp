@@ -43,18 +43,11 @@ constexpr engine::Vector2 FIRST_LITTLE{-481.0f, -560.0f};  // below the big cove
 
 engine::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 size,
                     engine::Vector2 position, int fontSize = TEXT_SIZE) {
-    auto* text = UIUtils::CreatePlaced(name, parent, size, position)->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    return text;
+    return UIUtils::CreateLabel(name, parent, size, position, fontSize);
 }
 
 engine::Image* Panel(const char* name, engine::GameObject* parent, engine::Color colour = DIM) {
-    auto* image = UIUtils::CreateStretched(name, parent)->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    image->SetRaycastTarget(true);
-    return image;
+    return UIUtils::CreateTouchPanel(name, parent, colour);
 }
 
 engine::Button* ButtonAt(const char* name, engine::GameObject* parent, engine::Vector2 size,

@@ -64,20 +64,13 @@ engine::Button* ButtonAt(const char* name, engine::GameObject* parent, engine::V
 
 engine::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 size,
                     engine::Vector2 position, int fontSize = TEXT_SIZE) {
-    auto* text = UIUtils::CreatePlaced(name, parent, size, position)->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    return text;
+    return UIUtils::CreateLabel(name, parent, size, position, fontSize);
 }
 
 // A full-screen panel of the page: a dim picture that catches every touch meant for what
 // lies below it.
 engine::Image* Panel(const char* name, engine::GameObject* parent, engine::Color colour = DIM) {
-    auto* image = UIUtils::CreateStretched(name, parent)->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    image->SetRaycastTarget(true);
-    return image;
+    return UIUtils::CreateTouchPanel(name, parent, colour);
 }
 
 engine::InputField* Entry(const char* name, engine::GameObject* parent, engine::Vector2 position) {

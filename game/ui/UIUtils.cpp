@@ -206,6 +206,23 @@ engine::GameObject* UIUtils::CreateStretched(const char* name, engine::GameObjec
     return object;
 }
 
+engine::Text* UIUtils::CreateLabel(const char* name, engine::GameObject* parent,
+                                   engine::Vector2 size, engine::Vector2 position, int fontSize) {
+    auto* text = CreatePlaced(name, parent, size, position)->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Image* UIUtils::CreateTouchPanel(const char* name, engine::GameObject* parent,
+                                         engine::Color colour) {
+    auto* image = CreateStretched(name, parent)->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    image->SetRaycastTarget(true);
+    return image;
+}
+
 engine::GameObject* UIUtils::CreatePlaced(const char* name, engine::GameObject* parent,
                                           engine::Vector2 size, engine::Vector2 position,
                                           engine::Vector2 anchor) {

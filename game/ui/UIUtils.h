@@ -141,6 +141,13 @@ class UIUtils {
     static engine::GameObject* CreatePlaced(const char* name, engine::GameObject* parent,
                                             engine::Vector2 size, engine::Vector2 position = {},
                                             engine::Vector2 anchor = {0.5f, 0.5f});
+    // A centred label placed as by CreatePlaced that takes no touches.
+    static engine::Text* CreateLabel(const char* name, engine::GameObject* parent,
+                                     engine::Vector2 size, engine::Vector2 position, int fontSize);
+    // A picture of `colour` stretched over `parent` that catches every touch meant for what lies
+    // below it.
+    static engine::Image* CreateTouchPanel(const char* name, engine::GameObject* parent,
+                                           engine::Color colour);
 
     // Never null: text that is not Base64 of a PNG or JPEG picture logs an error and gives a
     // blank 4 x 4 texture.
