@@ -17,10 +17,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/community/MapCoverBG.h"
 #include "game/community/UIPageUGC.h"
 #include "game/content/CommunityMapJson.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
+#include "game/content/MapCover.h"
 #include "game/content/UserInfo.h"
 #include "game/core/AbilityTypeName.h"
 #include "game/core/Actor.h"
@@ -28,6 +32,7 @@
 #include "game/core/MathUtil.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/UIPageMain.h"
@@ -36,6 +41,7 @@
 #include "game/level_ui/UIPageScene.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/HideAtInside.h"
+#include "game/online/NetworkController.h"
 #include "game/player/CameraConreoller.h"
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
@@ -381,6 +387,181 @@ engine::OrderedJson PageName() {
     return "menu";
 }
 
+const char* LoadTypeName(CommonLoadType type) {
+    switch (type) {
+        case CommonLoadType::Null:
+            return "Null";
+        case CommonLoadType::Panel:
+            return "Panel";
+        case CommonLoadType::Login:
+            return "Login";
+        case CommonLoadType::UpLoadMap:
+            return "UpLoadMap";
+        case CommonLoadType::LoadMap:
+            return "LoadMap";
+        case CommonLoadType::MapDetail:
+            return "MapDetail";
+        case CommonLoadType::UGCTopItemRefresh:
+            return "UGCTopItemRefresh";
+        case CommonLoadType::SupportInGame:
+            return "SupportInGame";
+        case CommonLoadType::CollectInGame:
+            return "CollectInGame";
+        case CommonLoadType::SupportComment:
+            return "SupportComment";
+        case CommonLoadType::BuyTheme:
+            return "BuyTheme";
+        case CommonLoadType::BuySkin:
+            return "BuySkin";
+        case CommonLoadType::BUY_ITEM:
+            return "BUY_ITEM";
+        case CommonLoadType::UNUPLOAD_IN_SCENE:
+            return "UNUPLOAD_IN_SCENE";
+        case CommonLoadType::UPLOADED_IN_SCENE:
+            return "UPLOADED_IN_SCENE";
+        case CommonLoadType::FINISH_STAGE:
+            return "FINISH_STAGE";
+        case CommonLoadType::PLAYER_INFO:
+            return "PLAYER_INFO";
+        case CommonLoadType::FOLLOW_PLAYER:
+            return "FOLLOW_PLAYER";
+        case CommonLoadType::FIND_PLAYER:
+            return "FIND_PLAYER";
+        case CommonLoadType::LOAD_RANK:
+            return "LOAD_RANK";
+        case CommonLoadType::MY_STAGE_LIST:
+            return "MY_STAGE_LIST";
+        case CommonLoadType::LOAD_MORE_STAGELIST:
+            return "LOAD_MORE_STAGELIST";
+        case CommonLoadType::DELETE_MYSTAGE:
+            return "DELETE_MYSTAGE";
+        case CommonLoadType::GET_MYTAG:
+            return "GET_MYTAG";
+        case CommonLoadType::SET_TAG:
+            return "SET_TAG";
+        case CommonLoadType::ANTI_ADDICTION_REGISTER:
+            return "ANTI_ADDICTION_REGISTER";
+        case CommonLoadType::MODIFY_USERINFO:
+            return "MODIFY_USERINFO";
+        case CommonLoadType::QUIT_GAME:
+            return "QUIT_GAME";
+    }
+    return "?";
+}
+
+// The main page's waiting panel: its owner and what it shows. "hidden"; "loading" while the
+// slider creeps; "finished" with the slider full; "failed" when the creep stopped short;
+// "message" as a message panel (no slider). The close button and the text as shown.
+engine::OrderedJson PanelJson(const CommonLoading* panel) {
+    if (!panel) return nullptr;
+    engine::OrderedJson out;
+    out["type"] = LoadTypeName(panel->GetCurLoadType());
+    const engine::Slider* slider = panel->sliderProcess.Get();
+    const char* state = "message";
+    if (!IsShown(panel->GetGameObject()))
+        state = "hidden";
+    else if (panel->isLoading)
+        state = "loading";
+    else if (slider && slider->GetGameObject()->ActiveSelf())
+        state = slider->GetValue() >= 1.0f ? "finished" : "failed";
+    out["state"] = state;
+    out["closeButton"] = IsShown(panel->btnCloseCommonLoading);
+    out["text"] = panel->textContent ? panel->textContent->GetText() : std::string();
+    return out;
+}
+
+int ShownSlots(const std::vector<engine::Ref<MapCoverBG>>& slots, const MapCoverBG* templ) {
+    // The list holds its template first once it has been laid out.
+    int count = templ && templ->GetGameObject()->ActiveSelf() ? 1 : 0;
+    for (const engine::Ref<MapCoverBG>& slot : slots)
+        if (slot && slot.Get() != templ && slot->GetGameObject()->ActiveSelf()) ++count;
+    return count;
+}
+
+template <class T>
+int ShownCovers(const std::vector<engine::Ref<T>>& covers) {
+    int count = 0;
+    for (const engine::Ref<T>& cover : covers)
+        if (cover && cover->GetGameObject()->ActiveSelf()) ++count;
+    return count;
+}
+
+// The covers the selected top tab shows: the big and little recommended ones, the rank's ten,
+// or the grid of tabs 2 to 5.
+int ShownTabCovers(const UIPageUGC& page) {
+    switch (page.indexOfTopItems) {
+        case 0:
+            return ShownCovers(page.mapCoverBigRecommond) +
+                   ShownSlots(page.listMapCoverBgLittleRecommond,
+                              page.mapCoverBGLittleRecommond.Get());
+        case 1:
+            return ShownCovers(page.mapCoverRankTopTen);
+        case 2:
+            return ShownSlots(page.listMapCoverBgFollowed, page.mapCoverBGFollowed.Get());
+        case 3:
+            return ShownSlots(page.listMapCoverBgCollection, page.mapCoverBGCollection.Get());
+        case 4:
+            return ShownSlots(page.listMapCoverBgHistory, page.mapCoverBGHistory.Get());
+        case 5:
+            return ShownSlots(page.listMapCoverBgAllMap, page.mapCoverBGAllMap.Get());
+        default:
+            return 0;
+    }
+}
+
+// The order the all-levels tab shows, by its request name ("" for the first view and random).
+const char* AllMapOrder(int orderType) {
+    switch (orderType) {
+        case 1:
+            return "time_publish";
+        case 2:
+            return "played";
+        case 3:
+            return "support";
+        default:
+            return "";
+    }
+}
+
+// The start scene's community page: whether it shows, its tab, the covers of the tab, its caches,
+// the paged order's end, the detail dialog (its level's sid, 0 while closed), the givers shown,
+// the main page's waiting panel. The played level and the community play flag are kept across
+// scenes, so they are given in a community level as well (the page's fields null there); null
+// elsewhere.
+engine::OrderedJson CommunityJson() {
+    const UIRootMain* root = UIRootMain::GetInstance();
+    const UIPageMain* main = root ? root->GetPage<UIPageMain>() : nullptr;
+    const UIPageUGC* page = main ? main->uiPageUGC.Get() : nullptr;
+    if (!page && !NetworkController::IsPlayingNetworkMap()) return nullptr;
+    engine::OrderedJson out;
+    if (page) {
+        out["page"] = IsShown(page->GetGameObject());
+        out["tab"] = page->indexOfTopItems;
+        out["slots"] = ShownTabCovers(*page);
+        out["caches"] = {{"time_publish", page->allMapInfos_Time.size()},
+                         {"played", page->allMapInfos_Played.size()},
+                         {"support", page->allMapInfos_Support.size()},
+                         {"reward", page->allMapInfos_Reward.size()},
+                         {"random", page->allMapInfos_Random.size()},
+                         {"big", page->allMapInfos_BigRecommond.size()},
+                         {"small", page->allMapInfos_LittleRecommond.size()}};
+        out["endReached"] = page->IsEndReached(AllMapOrder(page->curOrderType));
+        const MapInfo* shown = page->GetShownMapInfo();
+        const bool isDetailShown = shown && IsShown(page->imageMapInfo.Get());
+        out["detail"] = isDetailShown ? shown->sid : 0;
+        out["detailTab"] = isDetailShown ? page->indexOfMapInfoRight : -1;
+        out["givers"] = isDetailShown ? ShownCovers(page->listMapInfoPaidHeadImages) : 0;
+        out["panel"] = PanelJson(main->commonLoading.Get());
+    } else {
+        for (const char* key : {"page", "tab", "slots", "caches", "endReached", "detail",
+                                "detailTab", "givers", "panel"})
+            out[key] = nullptr;
+    }
+    out["playedSid"] = UIPageUGC::PlayedSid;
+    out["isPlayNetworkMap"] = NetworkController::IsPlayingNetworkMap();
+    return out;
+}
+
 }  // namespace
 
 std::string StateDump::ClassNameOf(const std::type_info& type) {
@@ -423,6 +604,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["home"] = HomeJson();
     dump["objects"] = Objects();
     dump["editor"] = EditorJson();
+    dump["community"] = CommunityJson();
     return dump;
 }
 

@@ -220,7 +220,6 @@ void BuildAddTagPanel(UIPageUGC& page, engine::GameObject* dialog) {
     }
     UIUtils::CreatePhoneButton("ButtonOKAddStageTag", object, ADD_TAG_BUTTON_SIZE, ADD_TAG_OK_AT,
                                "btn_ok");
-    object->SetActive(false);
     page.goImageAddTagBG = object;
 }
 
@@ -240,16 +239,15 @@ void BuildDetail(UIPageUGC& page, engine::GameObject* object) {
     const std::array<const char*, 3> panels{"GameObjectMapInfoInfo", "GameObjectMapInfoComment",
                                             "GameObjectMapInfoRecord"};
     std::array<engine::GameObject*, 3> made{};
-    for (size_t k = 0; k < panels.size(); ++k) {
+    for (size_t k = 0; k < panels.size(); ++k)
         made[k] = UIUtils::CreatePlaced(panels[k], dialog, PANEL_SIZE, PANEL_AT);
-        made[k]->SetActive(false);
-    }
     page.gameObjectMapInfoInfo = made[0];
     page.gameObjectMapInfoComment = made[1];
     page.gameObjectMapInfoRecord = made[2];
     BuildInfoPanel(page, made[0]);
     BuildAddTagPanel(page, dialog);
-    dialog->SetActive(false);
+    // Left shown, like the page's other dialogs: the page wires the buttons it finds shown, then
+    // hides the dialog (InitPage); each opening picks the tab and hides the add-tag panel.
     page.imageMapInfo = dialog;
 }
 

@@ -94,14 +94,22 @@ void UIPageUGC::RefreshTopItems(int index) {
     if (index == indexOfTopItems) return;
     indexOfTopItems = index;
     if (!imageItems.empty() && imageItems.front() && imageItems.back()) {
-        const int top = imageItems.back()->GetGameObject()->GetSiblingIndex();
-        const int below = imageItems.front()->GetGameObject()->GetSiblingIndex() - 1;
+        const engine::GameObject* first = imageItems.front()->GetGameObject();
+        const engine::GameObject* last = imageItems.back()->GetGameObject();
         for (std::size_t i = 0; i < imageItems.size(); ++i) {
             const bool isSelected = static_cast<int>(i) == index;
             UIUtils::SetShown(imageItems[i], isSelected);
-            if (i < buttonTops.size() && buttonTops[i])
-                buttonTops[i]->GetGameObject()->SetSiblingIndex(isSelected ? top
-                                                                           : std::max(below, 0));
+            if (i >= buttonTops.size() || !buttonTops[i]) continue;
+            // The selected tab's button goes just above the last tab item, the others just
+            // below the first, so they stay over the page's background. The places are read
+            // afresh for each button: a button taken out from before an item moves it down one.
+            engine::GameObject* button = buttonTops[i]->GetGameObject();
+            const int from = button->GetSiblingIndex();
+            const int at = (isSelected ? last : first)->GetSiblingIndex();
+            if (isSelected)
+                button->SetSiblingIndex(from < at ? at : at + 1);
+            else
+                button->SetSiblingIndex(from < at ? at - 1 : at);
         }
     }
     NetworkController* client = NetworkController::GetInstance();

@@ -430,7 +430,7 @@ TEST_F(PeerRunServeTest, AFixturesLevelHasItsGiversTagsCommentCoverAndData) {
     EXPECT_EQ(detail["author_name"], "Mira");
     EXPECT_EQ(detail["is_support"], false);
     EXPECT_TRUE(Fetch(detail["cover"].get<std::string>()).starts_with("\x89PNG\r\n"));
-    std::ifstream level(std::filesystem::path(TWOFOLD_TEST_DATA_DIR) / "community-level.json");
+    std::ifstream level(FIXTURE / "level-7.json");
     const std::string levelText{std::istreambuf_iterator<char>(level), {}};
     EXPECT_EQ(detail["data"].get<std::string>(), peer->FileUrl("level-7"));
     EXPECT_EQ(Fetch(detail["data"].get<std::string>()), levelText);

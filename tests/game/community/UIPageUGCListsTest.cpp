@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/game/community/CommunityPage.h"
 
 namespace {
@@ -241,6 +243,30 @@ TEST(UIPageUGCLists, TheRankShowsTheRewardListAndRepeatsItsLast) {
     const std::size_t sent = p.server.Posted().size();
     p.page->RefreshTopItems(1);
     EXPECT_EQ(p.server.Posted().size(), sent) << "the selected tab again sends nothing";
+}
+
+// However the tabs are picked, every tab button stays over the page's background: the selected
+// one over the tab items, the others under them.
+TEST(UIPageUGCLists, EveryTopTabButtonStaysOverTheBackgroundAsTabsArePicked) {
+    CommunityPage p;
+    auto& page = *p.page;
+    const engine::GameObject* background = page.GetGameObject()->Find("ImageUGCBG");
+    ASSERT_NE(background, nullptr);
+    for (const int tab : {5, 2, 5, 1, 0, 4, 3}) {
+        SCOPED_TRACE(tab);
+        page.RefreshTopItems(tab);
+        const int first = page.imageItems.front()->GetGameObject()->GetSiblingIndex();
+        const int last = page.imageItems.back()->GetGameObject()->GetSiblingIndex();
+        for (int i = 0; i < static_cast<int>(page.buttonTops.size()); ++i) {
+            const int at =
+                page.buttonTops[static_cast<std::size_t>(i)]->GetGameObject()->GetSiblingIndex();
+            EXPECT_GT(at, background->GetSiblingIndex()) << "button " << i;
+            if (i == tab)
+                EXPECT_GT(at, last) << "button " << i;
+            else
+                EXPECT_LT(at, first) << "button " << i;
+        }
+    }
 }
 
 }  // namespace

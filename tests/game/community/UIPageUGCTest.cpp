@@ -231,4 +231,26 @@ TEST(UIPageUGCFrame, TheMenuPanelSlidesInBesideTheStarAndOutAgain) {
     }
 }
 
+// The level detail starts hidden, and every button in it, those of its tab panels and of the
+// add-tag panel included, reaches the page: a press of its close button closes it.
+TEST(UIPageUGCFrame, EveryButtonOfTheLevelDetailReachesThePage) {
+    CommunityPage p;
+    UIPageUGC& page = *p.page;
+    ASSERT_TRUE(page.imageMapInfo);
+    EXPECT_FALSE(page.imageMapInfo->ActiveSelf());
+    const std::vector<engine::Button*> buttons =
+        page.imageMapInfo->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_GT(buttons.size(), 20u);
+    for (engine::Button* button : buttons) {
+        const std::string& name = button->GetGameObject()->GetName();
+        EXPECT_EQ(page.GetButton(name), button) << name;
+    }
+    twofold::MapInfo level;
+    level.sid = 7;
+    page.ShowDialog_MapInfo(level, 0);
+    ASSERT_TRUE(page.IsShowingMapInfo(7));
+    page.GetButton("ButtonCloseMapInfo")->OnClick().Invoke();
+    EXPECT_FALSE(page.IsShowingMapInfo(7));
+}
+
 }  // namespace
