@@ -197,6 +197,13 @@ std::optional<PeerFixture> PeerFixture::Parse(const std::string& text,
             CheckLevel(levels[i], where, authors, everyone, out.files_);
             if (!sids.insert(levels[i]["sid"].get<int>()).second) Refuse(where, "sid twice");
         }
+        if (f.contains("guestHistory")) {
+            const Json& history = f["guestHistory"];
+            if (!history.is_array()) Refuse("guestHistory", "is not an array");
+            for (const Json& sid : history)
+                if (!sid.is_number_integer() || sids.count(sid.get<int>()) == 0)
+                    Refuse("guestHistory", sid.dump() + " is not the sid of a fixture level");
+        }
         const std::string levelFile = Text(f, "levelData", "the fixture");
         std::string readError;
         const std::optional<std::string> data =
@@ -222,6 +229,8 @@ void PeerFixture::Serve(Peer& peer) const {
     AddAccounts(state, fixture_, "players");
     if (fixture_.contains("guestProgress"))
         state.newGuestProgress = fixture_["guestProgress"].dump();
+    if (fixture_.contains("guestHistory"))
+        state.newGuestHistory = fixture_["guestHistory"].get<std::vector<int>>();
     for (const Json& l : fixture_["levels"]) {
         State::Level level;
         level.sid = l["sid"].get<int>();

@@ -16,6 +16,8 @@ namespace twofold::test {
 //   "authors", "players": [{"uid", "nickname", "head"}] (authors publish; players give gifts
 //       and write comments; a head "" is sent as none)
 //   "guestProgress": the saved progress every new guest starts with (optional)
+//   "guestHistory": the sids of fixture levels every new guest has played, newest first
+//       (optional)
 //   "levelData": the level JSON every level serves at /files/level-<sid>, as a path from the
 //       fixture's folder
 //   "files": {"id": "Base64 bytes"}, served at /files/<id> (the covers)

@@ -66,6 +66,7 @@ Json Guest(State& state, const Call& call) {
         State::Account& a = *state.FindAccount(player.uid);
         a.language = Ops::Text(call.body, "language");
         a.progress = state.newGuestProgress;
+        a.history = state.newGuestHistory;
         return Ops::LoginAnswer(state, a, player.token);
     }
     State::Account* a = state.FindAccount(uid);

@@ -198,6 +198,8 @@ TEST(PeerFixture, RefusesWhatIsNoSmallHandMadeWorld) {
         {"tags without sub", SmallFixture(1, R"(,"tags":{"main":"puzzle"})"), "has no \"sub\""},
         {"a sid twice", SmallFixture(2, R"(,"sid":2)"), "levels[1]: sid twice"},
         {"no level data", std::string(R"({"levels":[]})"), "has no \"levelData\""},
+        {"a played level of no level", R"({"guestHistory":[1,5],)" + SmallFixture(1).substr(1),
+         "guestHistory: 5 is not the sid of a fixture level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -409,10 +411,15 @@ TEST_F(PeerRunServeTest, AFixtureServesItsListsInTheirOrdersAndSaysWhereTheyEnd)
     EXPECT_EQ(random["stages"].size(), 10u);
     for (const Json& e : random["stages"])
         ExpectListElement(e, true);
-    for (const char* own : {"stage_followed", "stage_collection", "stage_history"}) {
+    for (const char* own : {"stage_followed", "stage_collection"}) {
         SCOPED_TRACE(own);
         EXPECT_EQ(Ask("stage", own, "{}"), Json::parse(R"({"stages":[]})"));
     }
+    // A new guest has played the fixture's two levels already.
+    const Json history = Ask("stage", "stage_history", "{}");
+    ASSERT_EQ(history["stages"].size(), 2u) << history.dump();
+    EXPECT_EQ(history["stages"][0]["sid"], 20);
+    EXPECT_EQ(history["stages"][1]["sid"], 33);
 }
 
 TEST_F(PeerRunServeTest, AFixturesLevelHasItsGiversTagsCommentCoverAndData) {

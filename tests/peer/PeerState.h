@@ -141,6 +141,8 @@ struct Peer::State {
     bool canSkipAntiAddiction = false;
     // The saved progress a new guest starts with; empty: none ("unknown").
     std::string newGuestProgress;
+    // The levels a new guest has played already (sids, newest first).
+    std::vector<int> newGuestHistory;
     std::optional<GameStartNotice> gameStartNotice;
     // Replies as {"body": payload} when set, else the payload alone.
     bool wrapReplies = true;

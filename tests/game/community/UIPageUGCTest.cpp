@@ -231,19 +231,28 @@ TEST(UIPageUGCFrame, TheMenuPanelSlidesInBesideTheStarAndOutAgain) {
     }
 }
 
-// The level detail starts hidden, and every button in it, those of its tab panels and of the
-// add-tag panel included, reaches the page: a press of its close button closes it.
-TEST(UIPageUGCFrame, EveryButtonOfTheLevelDetailReachesThePage) {
+// Every button the page builds, those of its hidden dialogs, tabs and panels included, is wired
+// to the page: a press reaches it (the level detail's close button closes the detail).
+TEST(UIPageUGCFrame, EveryButtonOfThePageReachesIt) {
     CommunityPage p;
     UIPageUGC& page = *p.page;
     ASSERT_TRUE(page.imageMapInfo);
     EXPECT_FALSE(page.imageMapInfo->ActiveSelf());
+    const std::vector<engine::Ref<engine::Button>>* wired = page.GetButtons();
+    ASSERT_TRUE(wired);
+    const auto isWired = [wired](const engine::Button* button) {
+        for (const engine::Ref<engine::Button>& b : *wired)
+            if (b.Get() == button) return true;
+        return false;
+    };
     const std::vector<engine::Button*> buttons =
-        page.imageMapInfo->GetComponentsInChildren<engine::Button>(true);
-    ASSERT_GT(buttons.size(), 20u);
-    for (engine::Button* button : buttons) {
+        page.GetGameObject()->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_GT(buttons.size(), 60u);
+    for (const engine::Button* button : buttons) {
         const std::string& name = button->GetGameObject()->GetName();
-        EXPECT_EQ(page.GetButton(name), button) << name;
+        // The missing head's stand-in is kept for its picture and never shown.
+        if (name == "ImageHead0") continue;
+        EXPECT_TRUE(isWired(button)) << name;
     }
     twofold::MapInfo level;
     level.sid = 7;
