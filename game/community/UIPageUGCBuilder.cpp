@@ -28,6 +28,10 @@ constexpr engine::Color SLOT_COLOUR{0.2f, 0.24f, 0.35f, 1.0f};
 constexpr engine::Vector2 CORNER{110.0f, 110.0f};  // px
 constexpr float BAR_Y = 440.0f;                    // px
 constexpr float SUB_BAR_Y = 350.0f;                // px: the rank and order buttons
+// The top tabs' row: it ends short of the search button, clear of the player's head.
+constexpr float FIRST_TAB_X = -560.0f;         // px
+constexpr float TAB_STEP_X = 200.0f;           // px
+constexpr engine::Vector2 ICON{64.0f, 64.0f};  // px: a tab's or an order button's icon
 constexpr int TEXT_SIZE = 30;
 constexpr int TAB_COUNT = 6;
 constexpr int BIG_COVERS = 3;
@@ -57,6 +61,13 @@ engine::Button* ButtonAt(const char* name, engine::GameObject* parent, engine::V
 
 engine::GameObject* Go(engine::Button* button) {
     return button->GetGameObject();
+}
+
+// An icon at the button's middle tells it from the other buttons of its face. The icon takes no
+// touches, and the button's own picture stays the one its state swaps.
+engine::Button* WithIcon(engine::Button* button, const char* icon) {
+    UIUtils::CreatePhonePicture("ImageIcon", Go(button), ICON, {}, {0.5f, 0.5f}, icon);
+    return button;
 }
 
 // A cover: the level picture on its own object, with the texts, head and finished mark below;
@@ -138,9 +149,14 @@ void BuildFrame(UIPageUGC& page, engine::GameObject* object) {
     static constexpr const char* TAB_NAMES[TAB_COUNT] = {
         "ButtonTopRecommend",  "ButtonTopRank",    "ButtonTopFollowed",
         "ButtonTopCollection", "ButtonTopHistory", "ButtonTopAllMap"};
+    static constexpr const char* TAB_ICONS[TAB_COUNT] = {
+        "icon_tab_recommend",  "icon_tab_rank",    "icon_tab_followed",
+        "icon_tab_collection", "icon_tab_history", "icon_tab_all"};
     for (int i = 0; i < TAB_COUNT; ++i)
-        page.buttonTops.emplace_back(ButtonAt(TAB_NAMES[i], object, {190.0f, 90.0f},
-                                              {-500.0f + 200.0f * static_cast<float>(i), BAR_Y}));
+        page.buttonTops.emplace_back(
+            WithIcon(ButtonAt(TAB_NAMES[i], object, {190.0f, 90.0f},
+                              {FIRST_TAB_X + TAB_STEP_X * static_cast<float>(i), BAR_Y}),
+                     TAB_ICONS[i]));
     for (int i = 0; i < TAB_COUNT; ++i) {
         const std::string name = "ImageTopItem" + std::to_string(i);
         auto* item = UIUtils::CreateStretched(name.c_str(), object)->AddComponent<engine::Image>();
@@ -267,9 +283,12 @@ void BuildLists(UIPageUGC& page, engine::GameObject*) {
         Slot("MapCoverBGHistory", page.contentHistory->GetGameObject(), SLOT_SIZE, FIRST_SLOT);
     static constexpr const char* ORDERS[] = {"ButtonAllMapNewest", "ButtonAllMapHotest",
                                              "ButtonAllMapLikest", "ButtonAllMapRandom"};
+    static constexpr const char* ORDER_ICONS[] = {"icon_order_newest", "icon_order_hottest",
+                                                  "icon_order_likest", "icon_order_random"};
     for (int i = 0; i < 4; ++i)
-        ButtonAt(ORDERS[i], tab(5), {240.0f, 80.0f},
-                 {-390.0f + 260.0f * static_cast<float>(i), SUB_BAR_Y});
+        WithIcon(ButtonAt(ORDERS[i], tab(5), {240.0f, 80.0f},
+                          {-390.0f + 260.0f * static_cast<float>(i), SUB_BAR_Y}),
+                 ORDER_ICONS[i]);
     page.contentAllMap = ScrollList("ScrollViewAllMap", tab(5), page,
                                     [](UIPageUGC& p) { p.OnAllMapScrollViewValueChange(); });
     page.mapCoverBGAllMap =
