@@ -70,7 +70,8 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "trail", "page", "world", "mapID",
                                               "state", "inside", "player", "camera", "actors",
                                               "completed", "skin", "progress", "account",
-                                              "tutorial", "home", "objects", "editor"}));
+                                              "tutorial", "home", "objects", "editor",
+                                              "community"}));
     // Nobody logged in yet, no account bound.
     EXPECT_EQ(dump["account"], OrderedJson({{"uid", 0}, {"bindType", 0}}));
     EXPECT_EQ(dump["frame"], 2);
@@ -89,6 +90,8 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_TRUE(dump["tutorial"]["dialog"].is_null());
     EXPECT_TRUE(dump["home"].is_null());
     EXPECT_TRUE(dump["editor"].is_null());
+    // No community page and no community level played.
+    EXPECT_TRUE(dump["community"].is_null());
     EXPECT_EQ(dump["actors"], OrderedJson::object());
     EXPECT_EQ(dump["completed"], false);
     EXPECT_EQ(dump["skin"], 0);
