@@ -250,7 +250,6 @@ class UIPageUGC : public UIPage {
   public:
     // ==== level detail (UIPageUGCDetail.cpp, UIPageUGCBuilderDetail.cpp, UIPageUGCShare.cpp) ====
 
-
     // The detail dialog's buttons, by object name; other names do nothing.
     void OnClickDetailButton(const std::string& name);
 
