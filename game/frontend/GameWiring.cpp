@@ -519,6 +519,10 @@ void WireCommunity() {
         else if (UIPageUGCInGame* board = RootPage<UIPageUGCInGame>())
             board->OnResponseSupportChange(event.change > 0 ? 1 : 0);
     });
+    EventHub::Subscribe<CommunityResultArrived>([](const CommunityResultArrived& event) {
+        if (UIPageUGCInGame* board = RootPage<UIPageUGCInGame>())
+            board->ShowDialogSuccess(event.time);
+    });
     EventHub::Subscribe<CommunityLevelReported>([](const CommunityLevelReported&) {
         if (UIPageUGC* page = StartScenePage<UIPageUGC>())
             page->ShowDialog(GameString::GetString(UIPageUGC::TEXT_REPORT_DONE), true);
