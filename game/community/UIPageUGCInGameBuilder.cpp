@@ -45,9 +45,12 @@ constexpr Vector2 SURE_AT{170.0f, -130.0f};
 constexpr Vector2 CANCEL_AT{-170.0f, -130.0f};
 constexpr int DIALOG_FONT_SIZE = 40;
 
+// Names come from the server and are shown as they stand, without markup.
 engine::Text* Line(const char* name, engine::GameObject* parent, Vector2 size, Vector2 at,
                    int fontSize) {
-    return UIUtils::CreateLabel(name, parent, size, at, fontSize);
+    engine::Text* text = UIUtils::CreateLabel(name, parent, size, at, fontSize);
+    text->SetRichText(false);
+    return text;
 }
 
 void BuildBoard(UIPageUGCInGame& page, engine::GameObject* object) {

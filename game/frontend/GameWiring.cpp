@@ -520,8 +520,10 @@ void WireCommunity() {
             board->OnResponseSupportChange(event.change > 0 ? 1 : 0);
     });
     EventHub::Subscribe<CommunityResultArrived>([](const CommunityResultArrived& event) {
-        if (UIPageUGCInGame* board = RootPage<UIPageUGCInGame>())
-            board->ShowDialogSuccess(event.time);
+        UIPageUGCInGame* board = RootPage<UIPageUGCInGame>();
+        if (!board) return;
+        board->ShowDialogSuccess(event.time);
+        if (!event.failure.empty()) board->ShowDialog(event.failure, true, false);
     });
     EventHub::Subscribe<CommunityLevelReported>([](const CommunityLevelReported&) {
         if (UIPageUGC* page = StartScenePage<UIPageUGC>())

@@ -36,7 +36,7 @@ void NetworkController::Stage_Finish_Success(const engine::Json& payload) {
     }
     // The finished marks of the covers take this level in.
     Common_FinishedList(nullptr);
-    EventHub::Raise(CommunityResultArrived{static_cast<float>(R::Int64(payload, "time_cost"))});
+    EventHub::Raise(CommunityResultArrived{static_cast<float>(R::Int64(payload, "time_cost")), ""});
     AchievementController::GetAchievement(AchievementType::UGC_FinishOneMap);
     if (R::Int(payload, "finish_stage") > TEN_MAPS_FINISHED_ABOVE)
         AchievementController::GetAchievement(AchievementType::UGC_FinishTenMap);
@@ -45,17 +45,16 @@ void NetworkController::Stage_Finish_Success(const engine::Json& payload) {
 
 void NetworkController::Stage_Finish_Fail() {
     // The panel would creep on with no board behind it: it fails with its close button, and the
-    // board shows the time the player saw.
+    // board shows the time that was sent, with the failure over it (the board covers the level
+    // page's panel).
     engine::Log::Warning("stage_finish: the finish of level " + std::to_string(curMapInfo.sid) +
                          " was not recorded");
-    if (CommonLoading* panel = LevelPagePanel()) {
-        panel->LoadingFail(CommonLoadType::FINISH_STAGE,
-                           GameUtils::IsForeignVersion()
-                               ? "The result could not be uploaded, please check the network"
-                               : "成绩上传失败,请检查网络",
-                           true, false);
-    }
-    EventHub::Raise(CommunityResultArrived{static_cast<float>(finishTimeCost)});
+    const std::string text = GameUtils::IsForeignVersion()
+                                 ? "The result could not be uploaded, please check the network"
+                                 : "成绩上传失败,请检查网络";
+    if (CommonLoading* panel = LevelPagePanel())
+        panel->LoadingFail(CommonLoadType::FINISH_STAGE, text, true, false);
+    EventHub::Raise(CommunityResultArrived{static_cast<float>(finishTimeCost), text});
 }
 
 }  // namespace twofold

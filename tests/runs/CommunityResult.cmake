@@ -21,3 +21,14 @@ twofold_app_run(App.CommunityResultClosedReopensTheLevelsDetail app-run-communit
                 "-DNO_MESSAGE=${no_placeholder}"
                 "-DEXPECT=community.detail=7;community.playedSid=-1;community.isPlayNetworkMap=OFF")
 set_tests_properties(App.CommunityResultClosedReopensTheLevelsDetail PROPERTIES TIMEOUT 150)
+# The server refuses the finish: the waiting panel fails with its close button, and the board
+# shows the time that was sent, with the failure over it.
+twofold_app_run(App.CommunityResultFailedFinishShowsTheBoardWithTheLocalTime
+                app-run-community-result-failed
+                -DPEER=$<TARGET_FILE:twofold_peer_run>
+                "-DPEER_ARGS=--fixture;${PROJECT_SOURCE_DIR}/tests/data/community/page.json;--fault;stage_finish:1:reply:700"
+                ${community_result} -DFRAMES=1560 -DSCENE=3 "-DNO_MESSAGE=${no_placeholder}"
+                "-DMESSAGE=stage_finish: the finish of level 7 was not recorded"
+                "-DEXPECT=result.shown=ON;result.time=7.63")
+set_tests_properties(App.CommunityResultFailedFinishShowsTheBoardWithTheLocalTime
+                     PROPERTIES TIMEOUT 150)

@@ -115,6 +115,9 @@ TEST_F(UIPageUGCInGameTest, TheBoardShowsTheRunAndTheSmallerOfItAndTheKnownBest)
     EXPECT_EQ(Text(board->textMapID), "line 6587");
     EXPECT_EQ(Text(board->textMapName), "Seven");
     EXPECT_EQ(Text(board->textAuthorName), "line 659Bo");
+    for (const auto* text :
+         {board->textName.Get(), board->textMapName.Get(), board->textAuthorName.Get()})
+        EXPECT_FALSE(text->IsRichText()) << "server names are shown without markup";
     EXPECT_EQ(twofold::TimeHelper::GetTimeScale(), 0.0f) << "the level stands still";
     // It rises from below on unscaled time.
     t.RunSeconds(1.0);
@@ -253,6 +256,13 @@ TEST_F(UIPageUGCInGameTest, AFailedFinishFailsItsPanelAndShowsTheBoardWithTheLoc
         EXPECT_EQ(panel->textContent->GetText(),
                   "The result could not be uploaded, please check the network");
         EXPECT_EQ(callbacks, 0);
+        // The board covers the panel: the failure shows over the board too, and OK keeps it.
+        EXPECT_TRUE(Shown(board->imageDialog.Get()));
+        EXPECT_EQ(Text(board->textDialog),
+                  "The result could not be uploaded, please check the network");
+        Click("ButtonDialogOK");
+        EXPECT_TRUE(Shown(board->imageSuccess.Get()));
+        EXPECT_FALSE(Shown(board->imageDialog.Get()));
     }
 }
 
