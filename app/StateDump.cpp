@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/community/MapCoverBG.h"
 #include "game/community/UIPageUGC.h"
+#include "game/community/UIPageUGCInGame.h"
 #include "game/content/CommunityMapJson.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
@@ -562,6 +563,22 @@ engine::OrderedJson CommunityJson() {
     return out;
 }
 
+// The game scene's community result board: whether it shows, its time and best time as shown;
+// null outside the game scene.
+engine::OrderedJson ResultJson() {
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageUGCInGame* page = root ? root->GetPage<UIPageUGCInGame>() : nullptr;
+    if (!page) return nullptr;
+    const auto text = [](const engine::Ref<engine::Text>& part) {
+        return part ? part->GetText() : std::string();
+    };
+    engine::OrderedJson out;
+    out["shown"] = page->IsShowingSuccess();
+    out["time"] = text(page->textTime);
+    out["record"] = text(page->textRecord);
+    return out;
+}
+
 }  // namespace
 
 std::string StateDump::ClassNameOf(const std::type_info& type) {
@@ -605,6 +622,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["objects"] = Objects();
     dump["editor"] = EditorJson();
     dump["community"] = CommunityJson();
+    dump["result"] = ResultJson();
     return dump;
 }
 

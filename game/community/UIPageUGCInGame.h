@@ -7,6 +7,7 @@
 #include "game/ui/UIPage.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -14,20 +15,67 @@ class Text;
 
 namespace twofold {
 
-// The community page shown over a community level. For now the page (closed once set up), the
-// level cover's image, the publish-play flags a level's exit reads and writes, and the message
-// dialog the editor shows its save problems in.
-// TODO(wire): the result board and its buttons arrive with the community pages.
+// The community page of the game scene. After a community level is finished it shows the
+// result board: the run's time, the player, the level and its best time, with buttons to
+// collect, like, share and send a gift to the level and to go back to the community page. It
+// also carries the message dialog the level editor shows its save and publish messages in, and
+// the two flags of the editor's publish test play. Starts hidden. Main thread only.
 class UIPageUGCInGame : public UIPage {
   public:
+    // Texts of the board and of the collect waiting panel.
+    static constexpr int TEXT_COLLECTING = 655;
+    static constexpr int TEXT_MAP_ID = 658;
+    static constexpr int TEXT_AUTHOR = 659;
+    // The like effect rises from this y to the next over EFFECT_SECONDS of unscaled time.
+    static constexpr float EFFECT_FROM_Y = 120.0f;
+    static constexpr float EFFECT_TO_Y = 270.0f;
+    static constexpr float EFFECT_SECONDS = 0.5f;
+
     UIPageUGCInGame() = default;
     UIPageUGCInGame(const UIPageUGCInGame& other) = default;
     ENGINE_CLONEABLE(UIPageUGCInGame)
 
-    void InitPage() override {
-        UIPage::InitPage();
-        Close();
-    }
+    // The page under `parent` with its board, like effect and message dialog.
+    static UIPageUGCInGame* CreatPage(engine::GameObject* parent);
+
+    // Wires the buttons, then the page closes itself with its board, dialog and effect hidden.
+    void InitPage() override;
+    // Dispatch by the button's object name.
+    void OnClick(engine::Button* button) override;
+
+    // Shows the result board for a run of `time` ms: its time and the smaller of it and the
+    // level's known best, the player and the level; the level page's panels and buttons hide
+    // and the game stands still behind the board.
+    void ShowDialogSuccess(float time);
+    // The collect and like pictures after the played level's flags.
+    void EnsureButtonState();
+    // Leaves the level for the start scene, where the level's detail opens again.
+    void OnClickCloseSuccess();
+    // Opens the game scene's share page for the result card.
+    void OnClickShare();
+    // Collect or uncollect, like or unlike the played level.
+    void OnClickCollection();
+    void OnClickSupport();
+    // Opens the game scene's gift page.
+    void OnClickSendGift();
+
+    // The answers of a collect or like asked on this page (1 done, 0 taken back): the played
+    // level's record keeps the flag and the pictures follow it; a like plays the like effect.
+    // The level's like count stays.
+    void OnResponseCollectChange(int isCollect);
+    void OnResponseSupportChange(int isSupport);
+    // The like effect rises over the board and fades out, on unscaled time; it stays at alpha 0
+    // until the board shows again.
+    void PlaySupportEffect();
+    void HideSupportEffect();
+
+    // Shows the page with its message dialog on top, showing `text`: OK alone with
+    // isSingleButton, else Sure and Cancel; isHideSuccess hides the result board.
+    void ShowDialog(const std::string& text, bool isSingleButton, bool isHideSuccess = true);
+    // Sure: the page closes and the editor's publish test play starts (its save panel hidden).
+    void OnClickDialogSure();
+    // Cancel: the page closes, nothing else changes.
+    void OnClickDialogCancel();
 
     // The level is test-played before it is published.
     static bool GetIsPublishPlay() { return isPublishPlay; }
@@ -36,42 +84,35 @@ class UIPageUGCInGame : public UIPage {
     static bool GetIsPublishPlaySuccess() { return isPublishPlaySuccess; }
     static void SetIsPublishPlaySuccess(bool value) { isPublishPlaySuccess = value; }
 
-    // Opens the game scene's share page for the result card.
-    void OnClickShare();
+    // The board is up (the page shows it).
+    bool IsShowingSuccess() const;
 
-    // Shows the page with its message dialog on top, showing `text`: OK alone (closes the page)
-    // with isSingleButton, else Sure and Cancel.
-    void ShowDialog(const std::string& text, bool isSingleButton);
-    // Sure: the page closes and the editor's publish test play starts (its save panel hidden).
-    void OnClickDialogSure();
-    // Cancel: the page closes, nothing else changes.
-    void OnClickDialogCancel();
-
-    // The answers of a collect or like asked on this page (1 done, 0 taken back): the played
-    // level's record keeps the flag; its like count stays.
-    // TODO(wire): the result board's collect and like pictures and the like effect follow, with
-    // the result board.
-    void OnResponseCollectChange(int isCollect);
-    void OnResponseSupportChange(int isSupport);
-
-    // Scene wiring: the cover of the community level being played, filled at its start; the
-    // result page's player head, level name, player name and time.
-    engine::Ref<engine::Image> imageTopic;
-    engine::Ref<engine::Image> imageHead;
-    engine::Ref<engine::Text> textMapName;
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::Text> textTime;
-    // The message dialog, made under the page when first shown: its panel, text and buttons.
+    // The result board.
+    engine::Ref<engine::Image> imageSuccess;
+    // The message dialog: its mask, text and buttons.
     engine::Ref<engine::Image> imageDialog;
     engine::Ref<engine::Text> textDialog;
     engine::Ref<engine::GameObject> objDialogButtonSure;
     engine::Ref<engine::GameObject> objDialogButtonCancel;
     engine::Ref<engine::GameObject> objDialogButtonOK;
+    // The player's head on the board.
+    engine::Ref<engine::Image> imageHead;
+    // The cover of the community level being played, filled at its start.
+    engine::Ref<engine::Image> imageTopic;
+    // The like effect that rises over the board.
+    engine::Ref<engine::Image> imageSupportEffect;
+    engine::Ref<engine::Text> textName;
+    engine::Ref<engine::Text> textMapID;
+    engine::Ref<engine::Text> textMapName;
+    engine::Ref<engine::Text> textAuthorName;
+    engine::Ref<engine::Text> textTime;
+    engine::Ref<engine::Text> textRecord;
 
   private:
-    // Makes the dialog once: a mask over the pages below, the panel, its text and buttons.
-    void EnsureDialog();
     void OnClickDialogOK();
+    // The player's head: built-in head `head` when it is a number (head 1 for an empty text or
+    // a number no built-in head has), else a picture address.
+    void SetHead(const std::string& head);
 
     // The publish-play flags; they live in RunMode.
     inline static bool& isPublishPlay = RunMode::isPublishPlay;

@@ -130,6 +130,15 @@ struct CommunityPlayStarted {
     int32_t sid = 0;
 };
 
+// The result of a finished community level (raised in the level scene): the run's time in ms
+// as the server recorded it, or as it was sent when the server could not be told, with why
+// (`failure`, empty when recorded). The result board shows it, with the failure as a message
+// over it.
+struct CommunityResultArrived {
+    float time = 0.0f;
+    std::string failure;
+};
+
 // The list of levels the player finished landed (NetworkController::GetFinishedList): covers
 // that waited for it take their finished marks.
 struct FinishedListArrived {};

@@ -380,6 +380,8 @@ class UIPageEditorPhone : public UIPage {
     engine::Ref<engine::RectTransform> contentSaveMapCover;
     std::vector<engine::Ref<engine::Image>> imageThemeCover;
     std::vector<SpritePtr> spriteTheme;
+    // The built-in heads, 0 to HEAD_COUNT (0: head 1's picture, for a missing head).
+    static constexpr int HEAD_COUNT = 16;
     std::vector<SpritePtr> spriteHead;
     std::vector<engine::Ref<engine::GameObject>> nameHelps;
     bool isShowNameHelps = false;

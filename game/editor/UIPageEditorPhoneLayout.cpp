@@ -376,6 +376,10 @@ UIPageEditorPhone* UIPageEditorPhone::CreatPage(engine::GameObject* parent) {
     engine::GameObject* object = UIUtils::CreateStretched("UIPageEditorPhone", parent);
     object->AddComponent<engine::Canvas>();
     auto* page = object->AddComponent<UIPageEditorPhone>();
+    // The built-in heads by their number, for the community result board in every build; head 0
+    // stands in for a missing head with head 1's picture.
+    for (int n = 0; n <= HEAD_COUNT; ++n)
+        page->spriteHead.push_back(GetPhoneSprite("head_" + std::to_string(n == 0 ? 1 : n)));
     // Outside the editor the page only closes itself: the level scenes build no editor parts.
     if (!GameSetting::IS_OPEN_EDITOR) return page;
 

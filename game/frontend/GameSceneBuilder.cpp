@@ -638,8 +638,7 @@ engine::GameObject* BuildGameUIRoot() {
         picker->AddComponent<UIPageItem>();
     }
     UIPageEditorPhone::CreatPage(root);
-    auto* inGame = CreatePage<UIPageUGCInGame>("UIPageUGCInGame", root);
-    inGame->imageTopic = Part("ImageTopic", inGame->GetGameObject())->GetComponent<engine::Image>();
+    UIPageUGCInGame::CreatPage(root);
     CreatePage<UIPageDLCSuccess>("UIPageDLCSuccess", root);
     // Chapter-end videos: the controller and its ten players, drawn on the video page.
     UIPageVideo* videoPage = UIPageVideo::CreatPage(root);

@@ -519,6 +519,12 @@ void WireCommunity() {
         else if (UIPageUGCInGame* board = RootPage<UIPageUGCInGame>())
             board->OnResponseSupportChange(event.change > 0 ? 1 : 0);
     });
+    EventHub::Subscribe<CommunityResultArrived>([](const CommunityResultArrived& event) {
+        UIPageUGCInGame* board = RootPage<UIPageUGCInGame>();
+        if (!board) return;
+        board->ShowDialogSuccess(event.time);
+        if (!event.failure.empty()) board->ShowDialog(event.failure, true, false);
+    });
     EventHub::Subscribe<CommunityLevelReported>([](const CommunityLevelReported&) {
         if (UIPageUGC* page = StartScenePage<UIPageUGC>())
             page->ShowDialog(GameString::GetString(UIPageUGC::TEXT_REPORT_DONE), true);

@@ -290,7 +290,6 @@ void FinishCommunityLevel(const CommunityLevelFinished&) {
         if (CommonLoading* loading = scene ? scene->commonLoading.Get() : nullptr)
             loading->FinishAllTask(CommonLoadType::FINISH_STAGE, "StageFinishSuccess", true);
     });
-    EventHub::Raise(AnalyticsEvent{"CompleteLevel" + std::to_string(info.sid)});
 }
 
 bool IsOpen(const engine::Ref<engine::GameObject>& panel) {

@@ -326,6 +326,9 @@ class NetworkController : public BaseBehaviour {
     void Stage_ListRecord_Success(const engine::Json& payload);
     void Stage_Start_Success(const engine::Json& payload);
     void Stage_Finish_Success(const engine::Json& payload);
+    // The finish could not be reported: its waiting panel fails with its close button and the
+    // result board shows the time that was sent.
+    void Stage_Finish_Fail();
     void Stage_Collect_Success(const engine::Json& payload);
     void Stage_Collect_Fail(const engine::Json& payload);
     void Stage_Uncollect_Success(const engine::Json& payload);
@@ -471,6 +474,8 @@ class NetworkController : public BaseBehaviour {
     engine::Ref<MapCover> mapCover;
     // The level last asked for by Stage_Detail: a reply or failure of another is an old one.
     int32_t detailSid = 0;
+    // The time in ms of the last finish sent: the result board's time when no reply comes.
+    int32_t finishTimeCost = 0;
     // A finished-level list is on the road; the callbacks waiting for it, in call order.
     bool isFinishedListPending = false;
     std::vector<std::function<void()>> finishedListCallBacks;

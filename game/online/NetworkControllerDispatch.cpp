@@ -178,11 +178,13 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
              n.Stage_Start_Success(payload);
          },
          nullptr},
-        {"stage_finish", "stage", "Stage_Finish_Success", "",
+        {"stage_finish", "stage", "Stage_Finish_Success", "Stage_Finish_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Stage_Finish_Success(payload);
          },
-         nullptr},
+         [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
+             n.Stage_Finish_Fail();
+         }},
         {"stage_actionCollect", "stage", "Stage_Collect_Success", "Stage_Collect_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Stage_Collect_Success(payload);

@@ -136,11 +136,6 @@ void NetworkController::Stage_ListRecord_Success(const engine::Json& payload) {
     LogUnwired("Stage_ListRecord_Success", "stage_listRecords", &payload);
 }
 
-void NetworkController::Stage_Finish_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_finish reply.
-    LogUnwired("Stage_Finish_Success", "stage_finish", &payload);
-}
-
 void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
     // TODO(wire): the stage_actionReward reply.
     LogUnwired("Stage_Reward_Success", "stage_actionReward", &payload);

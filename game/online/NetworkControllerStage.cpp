@@ -266,6 +266,7 @@ void NetworkController::Stage_Finish(int32_t sid, int32_t author_id, int32_t tim
     request.body.sid = sid;
     request.body.author_id = author_id;
     request.body.time_cost = time_cost;
+    finishTimeCost = time_cost;
     Send(request, ModuleType_Stage, "", std::move(sucCallBack), false);
 }
 

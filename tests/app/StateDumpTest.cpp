@@ -69,9 +69,10 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
         keys.push_back(item.key());
     EXPECT_EQ(keys,
               (std::vector<std::string>{
-                  "frame",   "scene",    "trail",  "page",    "world",     "mapID",    "state",
-                  "inside",  "player",   "camera", "actors",  "completed", "skin",     "progress",
-                  "account", "tutorial", "home",   "objects", "editor",    "community"}));
+                  "frame",   "scene",    "trail",  "page",    "world",     "mapID",     "state",
+                  "inside",  "player",   "camera", "actors",  "completed", "skin",      "progress",
+                  "account", "tutorial", "home",   "objects", "editor",    "community", "result"}));
+    EXPECT_TRUE(dump["result"].is_null()) << "no game scene, no result board";
     // Nobody logged in yet, no account bound.
     EXPECT_EQ(dump["account"], OrderedJson({{"uid", 0}, {"bindType", 0}}));
     EXPECT_EQ(dump["frame"], 2);

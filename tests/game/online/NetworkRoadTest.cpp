@@ -395,8 +395,8 @@ TEST_F(NetworkRoadTest, TheFourOperationsPostTheirRecordsOnTheRoad) {
     }
     EXPECT_EQ(network->curUploadCacheTxt, "map");
     t.RunFrames(2);
-    EXPECT_EQ(Handled("Stage_Finish_Success"),
-              std::vector<std::string>{R"(, payload {"time_cost":12345})"});
+    EXPECT_TRUE(Handled("Stage_Finish_Success").empty());
+    EXPECT_EQ(server.SendsOf("common_finishedSidList"), 1) << "the handler asks for the list";
     EXPECT_EQ(finished, 1) << "the callback follows the handler";
 }
 

@@ -54,7 +54,7 @@ TEST(ReplyDispatch, RoutingTableHasTheSixtyNineOperationsAndTheirHandlers) {
         {"stage_listComment", "Stage_ListComment_Success", ""},
         {"stage_listRecords", "Stage_ListRecord_Success", ""},
         {"stage_start", "Stage_Start_Success", ""},
-        {"stage_finish", "Stage_Finish_Success", ""},
+        {"stage_finish", "Stage_Finish_Success", "Stage_Finish_Fail"},
         {"stage_actionCollect", "Stage_Collect_Success", "Stage_Collect_Fail"},
         {"stage_actionUncollect", "Stage_Uncollect_Success", "Stage_Uncollect_Fail"},
         {"stage_actionSupport", "Stage_Support_Success", "Stage_Support_Fail"},
