@@ -558,6 +558,9 @@ class NetworkController : public BaseBehaviour {
     // One log line for a handler whose work is not built yet.
     static void LogUnwired(std::string_view handler, std::string_view reqType,
                            const engine::Json* payload);
+    // One log line for a handled reply: "HANDLER: payload PAYLOAD", masked.
+    static void LogReply(std::string_view handler, std::string_view reqType,
+                         const engine::Json& payload);
     // A success handler's reply broke its table: marked dropped, and the failure handler runs.
     void DropReply(const std::function<void()>& failure);
     // The sid of the action being handled (its `other` tag); 0 without.

@@ -176,7 +176,13 @@ void NetworkController::Stage_ListRecord(int32_t sid) {
 
 // ---- replies ----
 
+void NetworkController::LogReply(std::string_view handler, std::string_view reqType,
+                                 const engine::Json& payload) {
+    engine::Log::Info(std::string(handler) + ": payload " + PayloadText(payload, reqType));
+}
+
 void NetworkController::Stage_ListComment_Success(const engine::Json& payload) {
+    LogReply("Stage_ListComment_Success", "stage_listComment", payload);
     if (!UIRootMain::GetInstance()) return;
     std::optional<std::vector<CommentInfo>> comments = ReadComments("stage_listComment", payload);
     if (!comments) return DropReply([] {});
@@ -192,6 +198,7 @@ void NetworkController::Stage_ListComment_Success(const engine::Json& payload) {
 }
 
 void NetworkController::Stage_AddComment_Success(const engine::Json& payload) {
+    LogReply("Stage_AddComment_Success", "stage_addComment", payload);
     if (!UIRootMain::GetInstance()) return;
     const Json tag = engine::ParseJson(handlingOther).value_or(Json::object());
     const int32_t sid = tag.is_object() ? R::Int(tag, "sid") : 0;
@@ -201,7 +208,7 @@ void NetworkController::Stage_AddComment_Success(const engine::Json& payload) {
 }
 
 void NetworkController::Stage_AddComment_Fail(const std::string& other) {
-    engine::Log::Info("Stage_AddComment_Fail");
+    engine::Log::Info("Stage_AddComment_Fail: the comment was not taken");
     if (!UIRootMain::GetInstance()) return;
     const std::optional<Json> tag = engine::ParseJson(other);
     if (!tag || !tag->is_object()) return;
@@ -210,6 +217,7 @@ void NetworkController::Stage_AddComment_Fail(const std::string& other) {
 }
 
 void NetworkController::Stage_DeleteComment_Success(const engine::Json& payload) {
+    LogReply("Stage_DeleteComment_Success", "stage_deleteComment", payload);
     if (!UIRootMain::GetInstance()) return;
     std::optional<std::vector<CommentInfo>> comments = ReadComments("stage_deleteComment", payload);
     if (!comments) return DropReply([] {});
@@ -217,7 +225,8 @@ void NetworkController::Stage_DeleteComment_Success(const engine::Json& payload)
         CommunityCommentsArrived{HandlingSid(), CommentListKind::Deleted, std::move(*comments), 0});
 }
 
-void NetworkController::Stage_SupportComment_Success(const engine::Json&) {
+void NetworkController::Stage_SupportComment_Success(const engine::Json& payload) {
+    LogReply("Stage_SupportComment_Success", "stage_supportComment", payload);
     const Action action = ActionOf(handlingOther);
     if (UIRootMain::GetInstance()) {
         EventHub::Raise(CommunityCommentSupportChanged{action.sid, action.cid, 1});
@@ -233,6 +242,7 @@ void NetworkController::Stage_SupportComment_Fail(const engine::Json& payload) {
         Stage_SupportComment_Success(payload);
         return;
     }
+    LogReply("Stage_SupportComment_Fail", "stage_supportComment", payload);
     if (CommonLoading* panel = ScenePanel())
         panel->LoadingFail(
             CommonLoadType::SupportComment,
@@ -240,7 +250,8 @@ void NetworkController::Stage_SupportComment_Fail(const engine::Json& payload) {
             false);
 }
 
-void NetworkController::Stage_UnsupportComment_Success(const engine::Json&) {
+void NetworkController::Stage_UnsupportComment_Success(const engine::Json& payload) {
+    LogReply("Stage_UnsupportComment_Success", "stage_unsupportComment", payload);
     const Action action = ActionOf(handlingOther);
     if (UIRootMain::GetInstance()) {
         EventHub::Raise(CommunityCommentSupportChanged{action.sid, action.cid, -1});
@@ -256,6 +267,7 @@ void NetworkController::Stage_UnsupportComment_Fail(const engine::Json& payload)
         Stage_UnsupportComment_Success(payload);
         return;
     }
+    LogReply("Stage_UnsupportComment_Fail", "stage_unsupportComment", payload);
     if (CommonLoading* panel = ScenePanel())
         panel->LoadingFail(CommonLoadType::SupportComment,
                            Localised("Failed to cancel comment like, please try again later",
@@ -263,21 +275,20 @@ void NetworkController::Stage_UnsupportComment_Fail(const engine::Json& payload)
                            true, false);
 }
 
-void NetworkController::Stage_ReportComment_Success(const engine::Json&) {
+void NetworkController::Stage_ReportComment_Success(const engine::Json& payload) {
+    LogReply("Stage_ReportComment_Success", "stage_complainComment", payload);
     if (!UIRootMain::GetInstance()) return;
     const Action action = ActionOf(handlingOther);
     EventHub::Raise(CommunityCommentReported{action.sid, action.cid});
 }
 
 void NetworkController::Stage_ReportComment_Fail(const engine::Json& payload) {
-    const Json* errCode = R::Find(payload, "errCode");
-    const std::optional<int32_t> code = errCode ? engine::JsonInt32(*errCode) : std::nullopt;
-    engine::Log::Info(
-        "Stage_ReportComment_Fail: " + (code ? std::to_string(*code) : std::string("no code")) +
-        ", payload " + PayloadText(payload, "stage_complainComment"));
+    // The row stays as it was: nothing else follows a refused report.
+    LogReply("Stage_ReportComment_Fail", "stage_complainComment", payload);
 }
 
 void NetworkController::Stage_ListRecord_Success(const engine::Json& payload) {
+    LogReply("Stage_ListRecord_Success", "stage_listRecords", payload);
     if (!UIRootMain::GetInstance()) return;
     if (!R::Accept("stage_listRecords", payload, RECORDS_REPLY)) return DropReply([] {});
     std::vector<BestTimeInfo> records;
