@@ -20,6 +20,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/community/MapCoverBG.h"
+#include "game/community/MapInfoCommentBG.h"
+#include "game/community/MapInfoRankBG.h"
 #include "game/community/UIPageUGC.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/CommunityMapJson.h"
@@ -480,9 +482,9 @@ int ShownSlots(const std::vector<engine::Ref<MapCoverBG>>& slots, const MapCover
 }
 
 template <class T>
-int ShownCovers(const std::vector<engine::Ref<T>>& covers) {
+int ShownCovers(const T& covers) {
     int count = 0;
-    for (const engine::Ref<T>& cover : covers)
+    for (const auto& cover : covers)
         if (cover && cover->GetGameObject()->ActiveSelf()) ++count;
     return count;
 }
@@ -553,9 +555,14 @@ engine::OrderedJson CommunityJson() {
         out["detailTab"] = isDetailShown ? page->indexOfMapInfoRight : -1;
         out["givers"] = isDetailShown ? ShownCovers(page->listMapInfoPaidHeadImages) : 0;
         out["panel"] = PanelJson(main->commonLoading.Get());
+        // The detail's comment and best-time rows shown, and the comment answered by the last
+        // one written (0: a plain comment).
+        out["comments"] = isDetailShown ? ShownCovers(page->listMapInfoComments) : 0;
+        out["records"] = isDetailShown ? ShownCovers(page->imageMapinfoRanks) : 0;
+        out["at_cid"] = page->at_cid;
     } else {
         for (const char* key : {"page", "tab", "slots", "caches", "endReached", "detail",
-                                "detailTab", "givers", "panel"})
+                                "detailTab", "givers", "panel", "comments", "records", "at_cid"})
             out[key] = nullptr;
     }
     out["playedSid"] = UIPageUGC::PlayedSid;

@@ -2,6 +2,7 @@
 # copied into it (a new one must be listed here to reach the game); tools/ generates the rest.
 set(TWOFOLD_ASSET_FILES
     Config/BuildConfig.json
+    Config/sensitive_words.txt
     Language/Text_ChineseUGC.txt
     Language/Text_English.txt
     Language/Text_French.txt

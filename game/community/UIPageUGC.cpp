@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/community/BadWords.h"
 #include "game/community/UIPageUGCBuilder.h"
 #include "game/content/GameData.h"
 #include "game/content/GameString.h"
@@ -54,8 +55,8 @@ engine::Vector2 AnchoredOf(const engine::RectTransform* rect) {
 
 // The later features' rows of the dispatch, one place per feature.
 void ForPublishAndComments(UIPageUGC&, std::string_view) {
-    // TODO(wire): my levels, the level search, comments and their keyboard, and the return to own
-    // levels after publishing, with the publish-and-comments pages.
+    // TODO(wire): my levels, the level search and the return to own levels after publishing,
+    // with the publish pages. (Comments and their keyboard: UIPageUGCComments.cpp.)
 }
 
 bool ForSocial(UIPageUGC&, std::string_view) {
@@ -84,6 +85,7 @@ UIPageUGC* UIPageUGC::CreatPage(engine::GameObject* parent) {
     page->_myTexts.clear();
     for (MyText* text : object->GetComponentsInChildren<MyText>(true))
         page->_myTexts.push_back(text);
+    object->AddComponent<BadWords>();
     return page;
 }
 
@@ -105,7 +107,7 @@ void UIPageUGC::OnBegin() {
 }
 
 void UIPageUGC::Tick() {
-    // The comment keyboard's check arrives with the comments (ForPublishAndComments).
+    CheckKeyboard();
     CheckOrientation();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
+#include "game/content/CommunityEvents.h"
 #include "game/content/MapInfo.h"
 #include "game/flow/CommonLoadType.h"
 #include "game/ui/UIPage.h"
@@ -19,12 +21,15 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
+class TouchKeyboard;
 }  // namespace engine
 
 namespace twofold {
 
 class MapCover;
 class MapCoverBG;
+class MapInfoCommentBG;
+class MapInfoRankBG;
 class MyText;
 
 // The lists of the community page's tabs 2 to 5.
@@ -377,6 +382,68 @@ class UIPageUGC : public UIPage {
   private:
     // Shows a waiting panel of the main page (none without one).
     static void ShowWaiting(CommonLoadType type, const std::string& text);
+
+  public:
+    // ==== comments, the keyboard and best times (UIPageUGCComments.cpp) ====
+
+    // Hides every comment row and asks for the shown level's comments.
+    void RefreshMapInfoComment();
+    // Fills one row per comment, 245 px apart; rows beyond the list hide.
+    void OnResponseMapInfoComments(const std::vector<CommentInfo>& comments);
+    // Starts writing a comment (at_cid 0) or an answer to comment at_cid, the keyboard opened
+    // with `prefix` (a comment the server did not take comes back instead). One keyboard at a
+    // time: a press while one is up does nothing.
+    void OnClickComment(int32_t at_cid, const std::string& prefix);
+    // Once a frame: mirrors the keyboard's text and acts on how it closed.
+    void CheckKeyboard();
+    // The list after an add: refilled, and scrolled to the new (last) comment.
+    void OnResponeAddComment(const std::vector<CommentInfo>& comments);
+    // The add was not taken: the player is told and the text is kept for the next write.
+    void OnResponseAddCommentFail(int32_t at_cid, const std::string& content);
+    // Scrolls the list for comment `cid`: among the first two rows, to the top; else to its end
+    // (never above the top). isDirect: at once, else in SCROLL_TWEEN s.
+    void SetToTargetComment(int32_t cid, bool isDirect);
+    void OnResponseDeleteComment(const std::vector<CommentInfo>& comments);
+    // The server took a like (+1) or unlike (-1), or the report, of comment `cid`.
+    void OnResponseCommentSupport(int32_t cid, int32_t change);
+    void OnResponseCommentReported(int32_t cid);
+    // Hides every best-time row and asks for the shown level's best times.
+    void RefreshMapInfoRecord();
+    // Fills the best-time rows in order; records beyond the rows are dropped.
+    void OnResponseMapInfoRank(const std::vector<BestTimeInfo>& records);
+    // The shown row of comment `cid`; null without.
+    MapInfoCommentBG* FindShownComment(int32_t cid) const;
+
+    static constexpr float COMMENT_ROW_STEP = 245.0f;
+    static constexpr float COMMENT_FIRST_Y = -130.0f;
+    static constexpr float RANK_ROW_HEIGHT = 170.0f;
+    static constexpr float RANK_MAX_HEIGHT = 1700.0f;
+    static constexpr float SCROLL_TWEEN = 0.5f;  // s
+    static constexpr int RANK_ROW_COUNT = 10;
+    static constexpr int SEARCH_MAX_CHARS = 10;
+    static constexpr int NAME_MAX_CHARS = 12;
+    static constexpr int TEXT_COMMENT_NOT_SENT = 890;
+    static inline const std::string EMPTY_COMMENT = "空评论";
+
+    // The template row (row 0) and the list's content; its parent's parent is the viewport.
+    engine::Ref<MapInfoCommentBG> imageCommentBG;
+    engine::Ref<engine::RectTransform> comtentMapInfoComment;
+    // Made on first use, the template first; rows are hidden, never destroyed.
+    std::vector<engine::Ref<MapInfoCommentBG>> listMapInfoComments;
+    std::array<engine::Ref<MapInfoRankBG>, RANK_ROW_COUNT> imageMapinfoRanks;
+    engine::Ref<engine::RectTransform> contenMapInfoRank;
+    std::shared_ptr<engine::TouchKeyboard> touchScreenKeyboard;
+    int32_t at_cid = 0;
+    std::string at_defaultCommentText;
+    // A comment the server did not take, and what it answered; the next write starts with it.
+    std::string unsentComment;
+    int32_t unsentCommentAtCid = 0;
+    // The search box's typed id and failure picture, and the own profile's name, for the
+    // keyboard's mirror.
+    engine::Ref<engine::Text> textSearch;
+    engine::Ref<engine::GameObject> imageSearchFail;
+    engine::Ref<engine::Text> textMyInfoName;
+    std::string preUserName;
 };
 
 }  // namespace twofold

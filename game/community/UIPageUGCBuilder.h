@@ -20,6 +20,9 @@ void BuildFrame(UIPageUGC& page, engine::GameObject* object);
 void BuildLists(UIPageUGC& page, engine::GameObject* object);
 // The level detail dialog: its cover, tabs, givers list, tags and add-tag panel, buttons.
 void BuildDetail(UIPageUGC& page, engine::GameObject* object);
+// The detail's comments tab (the template comment row in its scroll view) and best-times tab (its
+// rows), in their panels.
+void BuildCommentTabs(UIPageUGC& page, engine::GameObject* comments, engine::GameObject* records);
 
 }  // namespace ugc_builder
 

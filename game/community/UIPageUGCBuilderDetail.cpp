@@ -245,6 +245,7 @@ void BuildDetail(UIPageUGC& page, engine::GameObject* object) {
     page.gameObjectMapInfoComment = made[1];
     page.gameObjectMapInfoRecord = made[2];
     BuildInfoPanel(page, made[0]);
+    BuildCommentTabs(page, made[1], made[2]);
     BuildAddTagPanel(page, dialog);
     // Left shown, like the page's other dialogs: the page wires the buttons it finds shown, then
     // hides the dialog (InitPage); each opening picks the tab and hides the add-tag panel.

@@ -53,8 +53,7 @@ void UIPageUGC::OnClickDetailButton(const std::string& name) {
     if (name == "ButtonMapInfoRecord") return RefreshMapInfoRightItem(2);
     if (name == "ButtonMapInfoCollection") return OnClickCollectMap();
     if (name == "ButtonMapInfoSupport") return OnClickSupportMap();
-    // TODO(wire): ButtonMapInfoWriteComment opens the comment keyboard with no reply target and
-    // an empty prefix, with the publish-and-comments issue.
+    if (name == "ButtonMapInfoWriteComment") return OnClickComment(0, "");
     if (name == "ButtonMapInfoShare") return OnClickShareMap();
     if (name == "ButtonMapInfoReport") return OnClickReportMap();
     // TODO(wire): ButtonMapInfoGift runs the main page's full mosaic, then the gift page's
@@ -109,8 +108,8 @@ void UIPageUGC::ShowDialog_MapInfo(const MapInfo& info, int index) {
     }
     mapCoverMapInfo->SetMapInfo(shown);
     RefreshMapInfoPaidList();
-    // TODO(wire): the comments and best-times tabs are emptied and asked again
-    // (RefreshMapInfoComment, RefreshMapInfoRecord), with the publish-and-comments issue.
+    RefreshMapInfoComment();
+    RefreshMapInfoRecord();
     SetStageTag(shown.mainTag, shown.subTags);
     EnsureMapInfoButtons();
     if (buttonMapInfoReport)

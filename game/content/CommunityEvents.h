@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,68 @@ struct CommunityTagsRead {
     std::string mainTag;
     std::vector<std::string> subTags;
     bool isEmpty = false;
+};
+
+// Comments and best times
+
+// One comment of a level as the server lists it. `content` is none when the commenter wrote
+// none.
+struct CommentInfo {
+    int32_t cid = 0;
+    int32_t uid = 0;
+    std::string head;
+    std::string name;
+    std::string time;
+    int32_t support = 0;
+    bool is_support = false;
+    bool is_complain = false;
+    std::optional<std::string> content;
+};
+
+// One best time of a level: the player and the time in ms.
+struct BestTimeInfo {
+    int32_t uid = 0;
+    std::string head;
+    std::string name;
+    int64_t time = 0;
+};
+
+// Which request a comment list answers.
+enum class CommentListKind { Listed, Added, Deleted };
+
+// The whole comment list of level `sid` arrived, in display order. `targetCid` (a listing
+// only): the comment the list is to scroll to, 0 for none.
+struct CommunityCommentsArrived {
+    int32_t sid = 0;
+    CommentListKind kind = CommentListKind::Listed;
+    std::vector<CommentInfo> comments;
+    int32_t targetCid = 0;
+};
+
+// A comment could not be added: the page keeps the text for the next try.
+struct CommunityCommentAddFailed {
+    int32_t sid = 0;
+    int32_t at_cid = 0;
+    std::string content;
+};
+
+// The server took a like (+1) or unlike (-1) of comment `cid`.
+struct CommunityCommentSupportChanged {
+    int32_t sid = 0;
+    int32_t cid = 0;
+    int32_t change = 0;
+};
+
+// The server took the report of comment `cid`.
+struct CommunityCommentReported {
+    int32_t sid = 0;
+    int32_t cid = 0;
+};
+
+// The best times of the shown level arrived, best first.
+struct CommunityRecordsArrived {
+    int32_t sid = 0;
+    std::vector<BestTimeInfo> records;
 };
 
 // Play

@@ -466,6 +466,46 @@ void WireFrontend() {
     });
 }
 
+// The detail's comments and best times; a list about another level than the shown one is old.
+void WireCommunityComments() {
+    EventHub::Subscribe<CommunityCommentsArrived>([](const CommunityCommentsArrived& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        const MapInfo* shown = page ? page->GetShownMapInfo() : nullptr;
+        if (!shown || shown->sid != event.sid) return;
+        switch (event.kind) {
+            case CommentListKind::Listed:
+                page->OnResponseMapInfoComments(event.comments);
+                if (event.targetCid > 0) page->SetToTargetComment(event.targetCid, false);
+                break;
+            case CommentListKind::Added:
+                page->OnResponeAddComment(event.comments);
+                break;
+            case CommentListKind::Deleted:
+                page->OnResponseDeleteComment(event.comments);
+                break;
+        }
+    });
+    EventHub::Subscribe<CommunityCommentAddFailed>([](const CommunityCommentAddFailed& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseAddCommentFail(event.at_cid, event.content);
+    });
+    EventHub::Subscribe<CommunityCommentSupportChanged>(
+        [](const CommunityCommentSupportChanged& event) {
+            UIPageUGC* page = StartScenePage<UIPageUGC>();
+            if (page && page->IsShowingMapInfo(event.sid))
+                page->OnResponseCommentSupport(event.cid, event.change);
+        });
+    EventHub::Subscribe<CommunityCommentReported>([](const CommunityCommentReported& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (page && page->IsShowingMapInfo(event.sid)) page->OnResponseCommentReported(event.cid);
+    });
+    EventHub::Subscribe<CommunityRecordsArrived>([](const CommunityRecordsArrived& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        const MapInfo* shown = page ? page->GetShownMapInfo() : nullptr;
+        if (shown && shown->sid == event.sid) page->OnResponseMapInfoRank(event.records);
+    });
+}
+
 // The community page acts on the game-server's replies about community levels.
 void WireCommunity() {
     EventHub::Subscribe<CommunityListArrived>([](const CommunityListArrived& event) {
@@ -547,6 +587,7 @@ void WireCommunity() {
         else
             page->SetAddTagBG(event.mainTag, event.subTags, true);
     });
+    WireCommunityComments();
     EventHub::Subscribe<CommunityPlayStarted>(
         [](const CommunityPlayStarted& event) { UIPageUGC::PlayedSid = event.sid; });
     EventHub::Subscribe<FinishedListArrived>(

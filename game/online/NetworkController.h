@@ -275,6 +275,19 @@ class NetworkController : public BaseBehaviour {
     // the reply's handler.
     void Stage_Finish(int32_t sid, int32_t author_id, int32_t time_cost,
                       std::function<void()> sucCallBack);
+    // ---- comments and best times (NetworkControllerComments.cpp) ----
+    // "stage_listComment", "stage_deleteComment": the level's comments; their replies list them
+    // all. "stage_addComment": an empty name goes as "nil", an empty content is not sent; sent
+    // once, never again after a failure. Like and unlike show the SupportComment panel in the
+    // start scene; "stage_complainComment" reports a comment. "stage_listRecords": best times.
+    void Stage_ListComment(int32_t sid);
+    void Stage_AddComment(int32_t sid, int32_t author_id, const std::string& head,
+                          const std::string& name, const std::string& content, int32_t at_cid);
+    void Stage_DeleteComment(int32_t sid, int32_t cid, int32_t author_id);
+    void Stage_SupportComment(int32_t sid, int32_t cid);
+    void Stage_UnsupportComment(int32_t sid, int32_t cid);
+    void Stage_ReportComment(int32_t sid, int32_t cid);
+    void Stage_ListRecord(int32_t sid);
 
     // ---- reply handlers, by their operation ----
     void Login_CanSkipAntiAddiction_Success(const engine::Json& payload);
@@ -316,11 +329,13 @@ class NetworkController : public BaseBehaviour {
     void Stage_List_Collection_Success(const engine::Json& payload);
     void Stage_List_Collection_Fail();
     void Stage_AddComment_Success(const engine::Json& payload);
+    void Stage_AddComment_Fail(const std::string& other);
     void Stage_DeleteComment_Success(const engine::Json& payload);
     void Stage_SupportComment_Success(const engine::Json& payload);
     void Stage_SupportComment_Fail(const engine::Json& payload);
     void Stage_UnsupportComment_Success(const engine::Json& payload);
     void Stage_UnsupportComment_Fail(const engine::Json& payload);
+    void Stage_ReportComment_Success(const engine::Json& payload);
     void Stage_ReportComment_Fail(const engine::Json& payload);
     void Stage_ListComment_Success(const engine::Json& payload);
     void Stage_ListRecord_Success(const engine::Json& payload);
@@ -548,6 +563,9 @@ class NetworkController : public BaseBehaviour {
     // One log line for a handler whose work is not built yet.
     static void LogUnwired(std::string_view handler, std::string_view reqType,
                            const engine::Json* payload);
+    // One log line for a handled reply: "HANDLER: payload PAYLOAD", masked.
+    static void LogReply(std::string_view handler, std::string_view reqType,
+                         const engine::Json& payload);
     // A success handler's reply broke its table: marked dropped, and the failure handler runs.
     void DropReply(const std::function<void()>& failure);
     // The sid of the action being handled (its `other` tag); 0 without.

@@ -136,11 +136,12 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
          [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
              n.Stage_List_Collection_Fail();
          }},
-        {"stage_addComment", "stage", "Stage_AddComment_Success", "",
+        {"stage_addComment", "stage", "Stage_AddComment_Success", "Stage_AddComment_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Stage_AddComment_Success(payload);
          },
-         nullptr},
+         [](NetworkController& n, const engine::Json&, const std::string&,
+            const std::string& other) { n.Stage_AddComment_Fail(other); }},
         {"stage_deleteComment", "stage", "Stage_DeleteComment_Success", "",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Stage_DeleteComment_Success(payload);
@@ -160,7 +161,11 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
          },
          [](NetworkController& n, const engine::Json& payload, const std::string&,
             const std::string&) { n.Stage_UnsupportComment_Fail(payload); }},
-        {"stage_complainComment", "stage", "", "Stage_ReportComment_Fail", nullptr,
+        {"stage_complainComment", "stage", "Stage_ReportComment_Success",
+         "Stage_ReportComment_Fail",
+         [](NetworkController& n, const engine::Json& payload, const std::string&) {
+             n.Stage_ReportComment_Success(payload);
+         },
          [](NetworkController& n, const engine::Json& payload, const std::string&,
             const std::string&) { n.Stage_ReportComment_Fail(payload); }},
         {"stage_listComment", "stage", "Stage_ListComment_Success", "",

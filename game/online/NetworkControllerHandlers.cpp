@@ -83,59 +83,6 @@ void NetworkController::MyStage_Publish_Fail(const engine::Json& payload) {
     LogUnwired("MyStage_Publish_Fail", "mystage_publish", &payload);
 }
 
-void NetworkController::Stage_AddComment_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_addComment reply.
-    LogUnwired("Stage_AddComment_Success", "stage_addComment", &payload);
-}
-
-void NetworkController::Stage_DeleteComment_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_deleteComment reply.
-    LogUnwired("Stage_DeleteComment_Success", "stage_deleteComment", &payload);
-}
-
-void NetworkController::Stage_SupportComment_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_supportComment reply.
-    LogUnwired("Stage_SupportComment_Success", "stage_supportComment", &payload);
-}
-
-void NetworkController::Stage_SupportComment_Fail(const engine::Json& payload) {
-    if (ServerErrorCode::Matches(payload, "stage_supportComment", 624)) {
-        Stage_SupportComment_Success(payload);
-        return;
-    }
-    // TODO(wire): the ordinary stage_supportComment failure.
-    LogUnwired("Stage_SupportComment_Fail", "stage_supportComment", &payload);
-}
-
-void NetworkController::Stage_UnsupportComment_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_unsupportComment reply.
-    LogUnwired("Stage_UnsupportComment_Success", "stage_unsupportComment", &payload);
-}
-
-void NetworkController::Stage_UnsupportComment_Fail(const engine::Json& payload) {
-    if (ServerErrorCode::Matches(payload, "stage_unsupportComment", 625)) {
-        Stage_UnsupportComment_Success(payload);
-        return;
-    }
-    // TODO(wire): the ordinary stage_unsupportComment failure.
-    LogUnwired("Stage_UnsupportComment_Fail", "stage_unsupportComment", &payload);
-}
-
-void NetworkController::Stage_ReportComment_Fail(const engine::Json& payload) {
-    // TODO(wire): the stage_complainComment failure.
-    LogUnwired("Stage_ReportComment_Fail", "stage_complainComment", &payload);
-}
-
-void NetworkController::Stage_ListComment_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_listComment reply.
-    LogUnwired("Stage_ListComment_Success", "stage_listComment", &payload);
-}
-
-void NetworkController::Stage_ListRecord_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_listRecords reply.
-    LogUnwired("Stage_ListRecord_Success", "stage_listRecords", &payload);
-}
-
 void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
     // TODO(wire): the stage_actionReward reply.
     LogUnwired("Stage_Reward_Success", "stage_actionReward", &payload);

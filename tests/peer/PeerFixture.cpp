@@ -66,6 +66,16 @@ std::string Text(const Json& object, const char* key, const std::string& where) 
     return v.get<std::string>();
 }
 
+// A comment's or record's writer: an account of the fixture, or a guest the peer makes later
+// (uid 1001 on) with its name given.
+void CheckWriter(const Json& entry, const std::set<int>& everyone, const std::string& where) {
+    const int uid = Whole(entry, "uid", where, 1);
+    if (everyone.count(uid) > 0) return;
+    if (uid < State{}.nextUid) Refuse(where, "a writer is no account of the fixture");
+    if (entry.contains("name")) Text(entry, "name", where);
+    if (entry.contains("head")) Text(entry, "head", where);
+}
+
 std::string DecodeBase64(const std::string& text, const std::string& where) {
     std::string bytes(text.size() / 4 * 3 + 3, '\0');
     const int decoded = text.empty() || text.size() % 4 != 0
@@ -127,9 +137,17 @@ void CheckLevel(const Json& level, const std::string& where, const std::set<int>
         const Json& comments = level["comments"];
         if (!comments.is_array()) Refuse(where, "\"comments\" is not an array");
         for (const Json& comment : comments) {
-            if (everyone.count(Whole(comment, "uid", where + ".comments", 1)) == 0)
-                Refuse(where, "a comment's writer is no account of the fixture");
-            Text(comment, "content", where + ".comments");
+            CheckWriter(comment, everyone, where + ".comments");
+            if (!comment.contains("content") || !comment["content"].is_null())
+                Text(comment, "content", where + ".comments");
+        }
+    }
+    if (level.contains("records")) {
+        const Json& records = level["records"];
+        if (!records.is_array()) Refuse(where, "\"records\" is not an array");
+        for (const Json& record : records) {
+            CheckWriter(record, everyone, where + ".records");
+            Whole(record, "time", where + ".records", 1);
         }
     }
 }
@@ -263,13 +281,16 @@ void PeerFixture::Serve(Peer& peer) const {
                 comment.sid = level.sid;
                 comment.uid = c["uid"].get<int>();
                 const State::Account* writer = state.FindAccount(comment.uid);
-                comment.head = writer->head;
-                comment.name = writer->nickname;
-                comment.content = c["content"].get<std::string>();
+                comment.head = writer ? writer->head : c.value("head", "");
+                comment.name = writer ? writer->nickname : c.value("name", "");
+                if (!c["content"].is_null()) comment.content = c["content"].get<std::string>();
                 comment.time = level.timePublish;
                 state.comments[comment.cid] = std::move(comment);
             }
         }
+        if (l.contains("records"))
+            for (const Json& r : l["records"])
+                level.bestTimes[r["uid"].get<int>()] = r["time"].get<int64_t>();
         state.nextSid = std::max(state.nextSid, level.sid + 1);
         state.levels[level.sid] = std::move(level);
     }

@@ -193,8 +193,9 @@ Json AddComment(State& state, const Call& call) {
     c.cid = state.nextCid++;
     c.sid = level->sid;
     c.uid = call.player->uid;
-    c.head = Ops::Text(call.body, "head");
-    c.name = Ops::Text(call.body, "name");
+    // The writer is the token's account, whatever head and name the body claims.
+    c.head = call.player->head;
+    c.name = call.player->nickname;
     c.content = content;
     c.time = state.TimeText();
     c.atCid = atCid;

@@ -433,7 +433,7 @@ TEST_F(PeerRunServeTest, AFixturesLevelHasItsGiversTagsCommentCoverAndData) {
                     R"({"uid":12,"head":"9","nickname":"Juno"},{"uid":13,"nickname":"Ash"}])"))
         << "the third giver has no head";
     EXPECT_EQ(detail["stage_tags"], Json::parse(R"({"main":"puzzle","sub":["jump","box"]})"));
-    EXPECT_EQ(detail["comment"], 1);
+    EXPECT_EQ(detail["comment"], 4);
     EXPECT_EQ(detail["author_name"], "Mira");
     EXPECT_EQ(detail["is_support"], false);
     EXPECT_TRUE(Fetch(detail["cover"].get<std::string>()).starts_with("\x89PNG\r\n"));
@@ -443,9 +443,18 @@ TEST_F(PeerRunServeTest, AFixturesLevelHasItsGiversTagsCommentCoverAndData) {
     EXPECT_EQ(Fetch(detail["data"].get<std::string>()), levelText);
 
     const Json comments = Ask("stage", "stage_listComment", R"({"sid":7})");
-    ASSERT_EQ(comments["comments"].size(), 1u) << comments.dump();
+    ASSERT_EQ(comments["comments"].size(), 4u) << comments.dump();
     EXPECT_EQ(comments["comments"][0]["content"], "Nice jump at the end!");
     EXPECT_EQ(comments["comments"][0]["name"], "Pip");
+    EXPECT_FALSE(comments["comments"][1].contains("content")) << "written without a text";
+    EXPECT_EQ(comments["comments"][2]["uid"], 1001) << "the new guest's own comment";
+    EXPECT_EQ(comments["comments"][2]["name"], "Guest1001");
+    // Best first, each with its player's name.
+    const Json records = Ask("stage", "stage_listRecords", R"({"sid":7})");
+    ASSERT_EQ(records["records"].size(), 3u) << records.dump();
+    EXPECT_EQ(records["records"][0]["time"], 9870);
+    EXPECT_EQ(records["records"][0]["name"], "Tomo");
+    EXPECT_EQ(records["records"][2]["time"], 15230);
     EXPECT_FALSE(Ask("stage", "stage_start", R"({"sid":7,"author_id":1})").contains("errCode"));
     EXPECT_FALSE(
         Ask("stage", "stage_actionSupport", R"({"sid":7,"author_id":1})").contains("errCode"));

@@ -345,12 +345,16 @@ TEST_F(PeerTest, OperationsActOnTheStateAndAnswerItsErrorCodes) {
         {"stage_addComment", Who::Bob,
          R"({"sid":1,"author_id":1001,"head":"2","name":"Bob","content":"","at_cid":0})", 633,
          none},
+        // The writer is the token's account, whatever name and head the body claims.
         {"stage_addComment", Who::Ann,
-         R"({"sid":1,"author_id":1001,"head":"1","name":"Ann","content":"thanks","at_cid":1})",
+         R"({"sid":1,"author_id":1001,"head":"9","name":"Mallory","content":"thanks",)"
+         R"("at_cid":1})",
          0,
-         [](State&, const Json& p) {
+         [](State& s, const Json& p) {
              ASSERT_EQ(p["comments"].size(), 2u);
              EXPECT_EQ(p["comments"][1]["uid"], ANN);  // the newest last
+             EXPECT_EQ(p["comments"][1]["name"], "Ann");
+             EXPECT_EQ(p["comments"][1]["head"], s.FindAccount(ANN)->head);
          }},
         {"stage_supportComment", Who::Ann, R"({"sid":1,"cid":1})", 0, none},
         {"stage_supportComment", Who::Ann, R"({"sid":1,"cid":1})", 624, none},

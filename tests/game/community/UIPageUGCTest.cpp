@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/community/MapInfoCommentBG.h"
 #include "game/content/GameData.h"
 #include "game/content/GameString.h"
 #include "game/content/UserInfo.h"
@@ -252,6 +253,8 @@ TEST(UIPageUGCFrame, EveryButtonOfThePageReachesIt) {
         const std::string& name = button->GetGameObject()->GetName();
         // The missing head's stand-in is kept for its picture and never shown.
         if (name == "ImageHead0") continue;
+        // A comment row's delete, like and report act on their row, which wires them.
+        if (button->GetGameObject()->GetComponentInParent<twofold::MapInfoCommentBG>()) continue;
         EXPECT_TRUE(isWired(button)) << name;
     }
     twofold::MapInfo level;

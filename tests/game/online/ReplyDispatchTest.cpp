@@ -46,11 +46,11 @@ TEST(ReplyDispatch, RoutingTableHasTheSixtyNineOperationsAndTheirHandlers) {
         {"stage_detail", "Stage_Detail_Success", "Stage_Detail_Fail"},
         {"stage_followed", "Stage_List_Followed_Success", "Stage_List_Followed_Fail"},
         {"stage_collection", "Stage_List_Collection_Success", "Stage_List_Collection_Fail"},
-        {"stage_addComment", "Stage_AddComment_Success", ""},
+        {"stage_addComment", "Stage_AddComment_Success", "Stage_AddComment_Fail"},
         {"stage_deleteComment", "Stage_DeleteComment_Success", ""},
         {"stage_supportComment", "Stage_SupportComment_Success", "Stage_SupportComment_Fail"},
         {"stage_unsupportComment", "Stage_UnsupportComment_Success", "Stage_UnsupportComment_Fail"},
-        {"stage_complainComment", "", "Stage_ReportComment_Fail"},
+        {"stage_complainComment", "Stage_ReportComment_Success", "Stage_ReportComment_Fail"},
         {"stage_listComment", "Stage_ListComment_Success", ""},
         {"stage_listRecords", "Stage_ListRecord_Success", ""},
         {"stage_start", "Stage_Start_Success", ""},
@@ -164,12 +164,14 @@ class ReplyDispatchTest : public ::testing::Test {
         engine::Log::Subscribe(
             [this](engine::LogKind, const std::string& line) { lines.push_back(line); });
     }
-    // Handler names that logged, in order.
+    // Handler names that logged, in order: unwired ones and the comment handlers.
     std::vector<std::string> Handlers() const {
         std::vector<std::string> names;
         for (const std::string& line : lines) {
             if (const size_t at = line.find(": not wired yet"); at != std::string::npos)
                 names.push_back(line.substr(0, at));
+            else if (const size_t handled = line.find(": payload "); handled != std::string::npos)
+                names.push_back(line.substr(0, handled));
         }
         return names;
     }
@@ -217,10 +219,10 @@ TEST_F(ReplyDispatchTest, RepliesReachTheHandlerTheirCodeCallsFor) {
          ServerDouble::Reply(R"({"body":{}})"),
          {},
          1},
-        {"a success only failure handlers know",
+        {"a report's success",
          "stage_complainComment",
          ServerDouble::Reply(R"({"body":{}})"),
-         {},
+         {"Stage_ReportComment_Success"},
          1},
     };
     NetworkController* network = NetworkController::GetInstance();
@@ -245,12 +247,11 @@ TEST_F(ReplyDispatchTest, FailurePayloadsAreTheErrorObjectTheGiveUpTextOrTheUplo
         const char* errorJsonBody;
         const char* logged;  // what the failure handler got
     } cases[] = {
-        {"stage_complainComment", "",
-         "Stage_ReportComment_Fail: not wired yet, payload errempty response string"},
+        {"stage_complainComment", "", "Stage_ReportComment_Fail: payload errempty response string"},
         {"stage_complainComment", R"({"body":{"errCode":644,"error_msg":"end"}})",
-         R"(Stage_ReportComment_Fail: not wired yet, payload {"errCode":644,"error_msg":"end"})"},
+         R"(Stage_ReportComment_Fail: payload {"errCode":644,"error_msg":"end"})"},
         {"stage_complainComment", "Internal Server Error",
-         "Stage_ReportComment_Fail: not wired yet, payload errempty response string"},
+         "Stage_ReportComment_Fail: payload errempty response string"},
         {"common_uploadTxt", R"({"errCode":3})",
          R"(Common_UploadTxt_Fail: not wired yet, payload {"errCode":3})"},
         {"common_uploadImg", "", "Common_UploadImg_Fail: not wired yet, payload "},
@@ -369,8 +370,13 @@ TEST_F(ReplyDispatchTest, RepliesTooDeepOrTooCrowdedForTheirKindFailBeforeTheyAr
         EXPECT_EQ(Handlers(), std::vector<std::string>{c.handler});
         EXPECT_EQ(callbacks, c.payload ? 0 : 1);
         if (c.payload) {
-            const std::string logged = std::string(c.handler) + ": not wired yet" +
-                                       (*c.payload ? std::string(", payload ") + c.payload : "");
+            // Unwired handlers say so; the comment handlers log the payload alone.
+            const std::string logged =
+                std::string(c.handler) + (std::string_view(c.reqType) == "stage_supportComment"
+                                              ? ": payload " + std::string(c.payload)
+                                          : *c.payload
+                                              ? std::string(": not wired yet, payload ") + c.payload
+                                              : std::string(": not wired yet"));
             EXPECT_NE(std::find(lines.begin(), lines.end(), logged), lines.end());
         }
         // Handed to the dispatch directly, the reply goes the same way.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
+
+namespace twofold {
+
+// Loads the sensitive-word list into the word filter when it begins. The filter is what the
+// level editor checks a level name with; comments and nicknames go to the server unfiltered.
+class BadWords : public engine::Component {
+  public:
+    BadWords() = default;
+    BadWords(const BadWords& other) = default;
+    ENGINE_CLONEABLE(BadWords)
+
+    // The text resource of the list: one word a line.
+    static constexpr const char* RESOURCE_PATH = "Config\\sensitive_words";
+
+    void OnBegin() override { InitBW(); }
+    // Loads the list from the packaged text resource (missing: the filter stays empty).
+    static void InitBW();
+
+    // ---- the filter ----
+    // Replaces the words (blank lines and surrounding blanks are dropped).
+    static void InitFilter(const std::vector<std::string>& words);
+    // `text` holds one of the words (as bytes; ASCII letters in any case).
+    static bool IsContainBadWords(std::string_view text);
+    static size_t WordCount();
+
+  private:
+    static void ResetToDefaults() { words.clear(); }
+    TWOFOLD_REGISTER_RESET(BadWords, Statics, &BadWords::ResetToDefaults);
+    static inline std::vector<std::string> words;
+};
+
+}  // namespace twofold
