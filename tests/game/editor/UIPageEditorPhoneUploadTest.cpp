@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Json.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/community/UIPageUGC.h"
@@ -380,6 +382,38 @@ TEST(UIPageEditorPhoneUpload, TheBackupLevelTriesEachStepFiveTimesWithGrowingPau
     EXPECT_EQ(server.Posted().back().other, "-1");
     EXPECT_TRUE(GameData::cacheMapData.empty());
     EXPECT_TRUE(GameData::cacheMapCoverBase64.empty());
+}
+
+TEST(UIPageEditorPhoneUpload, APickedCoverShowsWholeAndPinchesWithinTheFrameAndItsOwnSize) {
+    Upload u;
+    ASSERT_NE(u.page, nullptr);
+    const auto size = [&] {
+        return u.page->imageSaveMapCover->GetGameObject()->GetRectTransform()->GetSizeDelta();
+    };
+    // The theme's cover fills the frame and stays so.
+    u.page->On_PinchOutMapCover();
+    EXPECT_EQ(size().x, 416.0f);
+    EXPECT_EQ(size().y, 320.0f);
+    u.page->On_PinchInMapCover();
+    EXPECT_EQ(size().y, 320.0f);
+
+    u.page->OnMapCoverLoaded(engine::Texture::Create(800, 600));
+    EXPECT_EQ(size().x, 800.0f);
+    EXPECT_EQ(size().y, 600.0f);
+    EXPECT_EQ(u.page->contentSaveMapCover->GetSizeDelta().x, 800.0f);
+    EXPECT_EQ(u.page->contentSaveMapCover->GetAnchoredPosition().x, 0.0f);
+    u.page->On_PinchInMapCover();
+    EXPECT_NEAR(size().x, 800.0f - 40.0f * 4.0f / 3.0f, 0.01f);
+    EXPECT_EQ(size().y, 560.0f);
+    for (int k = 0; k < 20; ++k)
+        u.page->On_PinchInMapCover();
+    EXPECT_EQ(size().y, 320.0f) << "seven steps, and no step below the frame";
+    EXPECT_NEAR(size().x, 800.0f - 7.0f * 40.0f * 4.0f / 3.0f, 0.01f);
+    for (int k = 0; k < 20; ++k)
+        u.page->On_PinchOutMapCover();
+    EXPECT_EQ(size().x, 800.0f);
+    EXPECT_EQ(size().y, 600.0f);
+    EXPECT_EQ(u.page->contentSaveMapCover->GetSizeDelta().y, 600.0f);
 }
 
 TEST(UIPageEditorPhoneUpload, TheCoverIsGrabbedFromTheFrameAtEveryScreenSize) {
