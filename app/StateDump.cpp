@@ -628,6 +628,14 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["home"] = HomeJson();
     dump["objects"] = Objects();
     dump["editor"] = EditorJson();
+    // The editor's save road: the id the server gave the edited level (0 without the editor or
+    // before a save), and whether a level waits in the device cache for its upload.
+    {
+        const UIRoot* root = UIRoot::GetInstance();
+        const UIPageEditorPhone* editor = root ? root->GetUiPageEditorPhone() : nullptr;
+        dump["editorSave"] = {{"sid", editor ? editor->saveMapSid : 0},
+                              {"cached", !GameData::cacheMapData.empty()}};
+    }
     dump["community"] = CommunityJson();
     dump["result"] = ResultJson();
     return dump;

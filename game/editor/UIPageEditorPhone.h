@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/Slider.h"
 #include "game/content/GameSetting.h"
 #include "game/content/MapData.h"
@@ -312,30 +313,41 @@ class UIPageEditorPhone : public UIPage {
     // "ButtonSaveUpload": the name is checked, then publishing needs a publish test play that
     // reached the exit; without one the dialog offers it.
     void OnClickPublishMap();
-    // Builds the level record and caches it on the device.
+    // Builds the level record and starts CutTextureAndUpload with it.
     void SaveMap(bool isPublish);
+    // One frame later: the cover taken, record and cover cached on the device, the level
+    // page's UpLoadMap panel shown and the record's upload started; the save panel closes.
+    engine::Routine CutTextureAndUpload(MapData record, std::string recordText);
+    // Writes the cover as "mapCover.png" in the data folder, grabbed as a save grabs it.
+    engine::Routine CutTextureAndUpload_ForTest();
+    // The screen rectangle (px, origin bottom-left) of the cover frame without its 2 px border,
+    // on a screen of that size.
+    static engine::Rect GetCoverGrabRect(int screenWidth, int screenHeight);
+    // The cover as it is uploaded: the visible part of the frame when the cover is larger than
+    // it, else the cover's own picture.
+    std::shared_ptr<engine::Texture> TakeCover();
+    // Writes record and cover (Base64 PNG) to the device cache; on failure the earlier cache
+    // stays and the message says so.
+    bool CacheSaveMap(const std::string& recordText, const std::string& cover);
+    // The steps of the save road, as the server answers.
+    void OnSaveMapUploadDataSuccess(const std::string& url);
+    void OnSaveMapUploadCoverSuccess(const std::string& url);
+    void OnSaveMapUpload(int32_t sid, bool isNewMap);
     // The level record of the scene as it stands.
     MapData BuildSaveMapData() const;
-    // Reading own levels and the cover picture. TODO(wire): arrive with reading levels.
+    // Reading own levels. TODO(wire): arrive with reading levels.
     void ShowReadMap();
     void HideReadMap();
     void ShowMyMap(const std::vector<MapInfo>& mapInfos, bool isUploaded);
     void ShowUnUpLoadMap(const MapInfo& mapInfo);
     void ShowChoosePicture();
-    // The save panel's cover picture shrinks (in) or grows (out) by one pinch step.
-    void On_PinchInMapCover() {
-        // TODO(wire): the cover shrinks by 40 px times its aspect, within its limits.
-    }
-    void On_PinchOutMapCover() {
-        // TODO(wire): the cover grows by 40 px times its aspect, within its limits.
-    }
-    // A picture picked from the album for the level's cover; a missing one is ignored.
-    void OnMapCoverLoaded(std::shared_ptr<engine::Texture> texture) {
-        if (!texture) return;
-        // TODO(wire): the save panel's cover shows it at native size, records that size as the
-        // cover's starting size and recentres the cover.
-        mapCoverTexture = std::move(texture);
-    }
+    // The save panel's cover picture shrinks (in) or grows (out) by 40 px times (aspect, 1),
+    // never below saveMapCoverMinSize nor above saveMapCoverOriginSize.
+    void On_PinchInMapCover();
+    void On_PinchOutMapCover();
+    // A picture picked for the level's cover: shown at its native size in the middle of the
+    // frame, which becomes the cover's largest size; a missing one is ignored.
+    void OnMapCoverLoaded(std::shared_ptr<engine::Texture> texture);
     const std::shared_ptr<engine::Texture>& GetMapCoverTexture() const { return mapCoverTexture; }
     // Test play: the scene as it stands starts as a running level with the tools hidden, or the
     // level page's wait tip says which required objects are missing. Nothing while a stroke or

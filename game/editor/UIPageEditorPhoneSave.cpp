@@ -126,7 +126,7 @@ bool IsNameMissing(const engine::InputField* textMapName) {
 
 // The name holds a word the sensitive-word filter refuses.
 bool IsNameRefused(const engine::InputField*) {
-    // TODO(wire): the sensitive-word filter refuses such a name with "文本内容违规,请修改".
+    // TODO(wire): the word filter (BadWords) refuses such a name with "文本内容违规,请修改".
     return false;
 }
 
@@ -145,8 +145,8 @@ void UIPageEditorPhone::OnClickSaveMap() {
 void UIPageEditorPhone::OnClickPublishMap() {
     if (IsNameMissing(textMapName.Get()) || IsNameRefused(textMapName.Get())) return;
     if (UIPageUGCInGame::GetIsPublishPlaySuccess()) {
-        // TODO(wire): SaveMap(true) and the publish requests, then the success flag cleared.
-        ShowPartNotInBuild();
+        SaveMap(true);
+        UIPageUGCInGame::SetIsPublishPlaySuccess(false);
         return;
     }
     // Only a level played through to its exit is published: Sure starts that test play.
@@ -187,27 +187,23 @@ void UIPageEditorPhone::SaveMap(bool isPublish) {
         ShowMessage(GameString::GetString(TEXT_SAVE_FAILED) + "\n" + reason);
         return;
     }
-    // TODO(wire): the cover grab (the frame on screen, or the cover's picture) as base64 PNG.
+    isSaveMapPublish = isPublish;
+    StartRoutine(CutTextureAndUpload(std::move(record), std::move(*text)));
+}
+
+bool UIPageEditorPhone::CacheSaveMap(const std::string& recordText, const std::string& cover) {
     const std::string earlierData = GameData::cacheMapData;
     const std::string earlierCover = GameData::cacheMapCoverBase64;
-    GameData::cacheMapData = std::move(*text);
-    GameData::cacheMapCoverBase64.clear();
-    if (!GameData::Save()) {
-        // The earlier cache stays, on the device as in memory, and the player can try again.
-        GameData::cacheMapData = earlierData;
-        GameData::cacheMapCoverBase64 = earlierCover;
-        GameData::SaveLocalData();
-        engine::Log::Warning("editor save: the level could not be written to the device");
-        ShowMessage(GameString::GetString(TEXT_SAVE_FAILED));
-        return;
-    }
-    // The upload state starts afresh only for a level that is kept.
-    isSaveMapPublish = isPublish;
-    saveMapData = std::move(record);
-    saveMapCoverUrl.clear();
-    saveMapDataUrl.clear();
-    // TODO(wire): the waiting panel, the uploads and the create, overwrite or publish requests.
-    HideSaveMap();
+    GameData::cacheMapData = recordText;
+    GameData::cacheMapCoverBase64 = cover;
+    if (GameData::Save()) return true;
+    // The earlier cache stays, on the device as in memory, and the player can try again.
+    GameData::cacheMapData = earlierData;
+    GameData::cacheMapCoverBase64 = earlierCover;
+    GameData::SaveLocalData();
+    engine::Log::Warning("editor save: the level could not be written to the device");
+    ShowMessage(GameString::GetString(TEXT_SAVE_FAILED));
+    return false;
 }
 
 }  // namespace twofold

@@ -14,6 +14,7 @@
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/AbilityType.h"
 #include "game/content/CommunityEvents.h"
+#include "game/content/EditorSaveEvents.h"
 #include "game/content/EventHub.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
@@ -597,6 +598,22 @@ void WireCommunity() {
 }
 
 void WireEditor() {
+    // The save road's steps reach the editor of the game scene; a publish opens the community
+    // page on the player's levels.
+    EventHub::Subscribe<SaveMapDataUploaded>([](const SaveMapDataUploaded& event) {
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
+            editor->OnSaveMapUploadDataSuccess(event.url);
+    });
+    EventHub::Subscribe<SaveMapCoverUploaded>([](const SaveMapCoverUploaded& event) {
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
+            editor->OnSaveMapUploadCoverSuccess(event.url);
+    });
+    EventHub::Subscribe<SaveMapUploaded>([](const SaveMapUploaded& event) {
+        if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
+            editor->OnSaveMapUpload(event.sid, event.isNewMap);
+    });
+    EventHub::Subscribe<MapPublished>(
+        [](const MapPublished&) { UIPageUGC::isPublishedMap = true; });
     EventHub::Subscribe<MapCoverPictureLoaded>([](const MapCoverPictureLoaded& event) {
         if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
             editor->OnMapCoverLoaded(event.texture);

@@ -463,19 +463,6 @@ void NetworkController::OnItemCountChange(const std::string& itemid) {
         page->ShowBtnSoulTip();
 }
 
-void NetworkController::Common_UploadTxt(const std::string& text, std::function<void()> callBack,
-                                         bool isCacheUpLoad) {
-    Request_Common_UploadText request;
-    request.body.txt_str = text;
-    if (isCacheUpLoad) {
-        curUploadCacheTxt = text;
-    } else {
-        curUploadTxt = text;
-        curUploadTxtCallBack = callBack;
-    }
-    Send(request, ModuleType_Common, isCacheUpLoad ? "-1" : "", std::move(callBack), false);
-}
-
 void NetworkController::Common_GetMyInfo(std::function<void()> callBack) {
     // Only a logged-in player has a profile to ask for.
     if (token.empty()) {

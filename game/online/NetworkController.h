@@ -248,6 +248,44 @@ class NetworkController : public BaseBehaviour {
     // "mystage_recall" takes an own published level back; "mystage_delete" deletes an own level.
     void MyStage_Recall(int32_t sid);
     void MyStage_Delete(int32_t sid);
+    // ---- the editor's save road and the backup level ----
+    // "mystage_create", sent once; the editor's creation (not isCacheStage) is remembered for
+    // its retry prompt, the backup creation is tagged "-1".
+    void MyStage_Create(const std::string& name, const std::string& note, const std::string& cover,
+                        const std::string& data, bool isCacheStage);
+    // "mystage_save" over level `sid`, remembered; an empty note goes as line 253.
+    void MyStage_Save(int32_t sid, const std::string& name, const std::string& note,
+                      const std::string& cover, const std::string& data);
+    // "mystage_publish" of level `sid` with its test-play time (ms), remembered.
+    void MyStage_Publish(int32_t sid, int32_t time_cost);
+    // "common_uploadImg" with the picture as PNG in Base64. A backup upload (isCacheUpload) is
+    // tagged "-1" and remembered in curUpLoadCacheImg; an ordinary one keeps picture and
+    // callback for its retry.
+    void Common_UploadImg(std::shared_ptr<engine::Texture> texture2D,
+                          std::function<void()> callBack, bool isCacheUpload);
+    // "common_timeNow": CallBack runs once timeNow holds the reply's time; onFailed, with the
+    // failure as text, when no time came.
+    void Common_TimeNow(std::function<void()> CallBack,
+                        std::function<void(const std::string&)> onFailed = {});
+    const std::optional<std::string>& GetTimeNow() const { return timeNow; }
+    void Common_TimeNow_Fail(const engine::Json& payload);
+    // The level page's UpLoadMap panel fails with the publish text of the remembered level and
+    // its OK/Cancel prompt offers to publish again; `failure` ends the question.
+    void ShowPublishRetry(const std::string& failure);
+    // A failed backup step goes again after 2, 4, 8 and 16 s (unscaled), five tries in all; then
+    // the level waits in the device cache for the next login.
+    static constexpr int BACKUP_MAX_TRIES = 5;
+    static constexpr double BACKUP_FIRST_DELAY = 2.0;
+    // Tries of the backup step under way, and the chain they belong to (a login starts anew).
+    int backupStepTries = 0;
+    int backupChain = 0;
+    bool isBackupResending = false;
+    std::function<void(const std::string&)> timeNowFailed;
+    // Counts one try of a backup step: the first of a step, or a renewed one.
+    void CountBackupTry();
+    // After a failed backup step: `send` again after its pause, or nothing after the last try.
+    void RetryBackupStep(const std::string& step, std::function<void()> send);
+    engine::Routine ResendBackupStep(int chain, double delay, std::function<void()> send);
     // The profile reply's data every scene keeps: the prop counts of its "assets".
     static void OnResponseGetMyInfo_JustData(const engine::Json& payload);
     // "stage_detail": asks for the detail of level `sid`. Its reply fills `mapCover`'s record

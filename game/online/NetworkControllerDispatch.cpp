@@ -292,11 +292,12 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
              n.Common_UnfollowPlayer_Success(payload);
          },
          nullptr},
-        {"common_timeNow", "common", "Common_TimeNow_Success", "",
+        {"common_timeNow", "common", "Common_TimeNow_Success", "Common_TimeNow_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Common_TimeNow_Success(payload);
          },
-         nullptr},
+         [](NetworkController& n, const engine::Json& payload, const std::string&,
+            const std::string&) { n.Common_TimeNow_Fail(payload); }},
         {"common_finishedSidList", "common", "Common_FinishedList_Success",
          "Common_FinishedList_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {

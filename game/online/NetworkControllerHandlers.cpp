@@ -18,26 +18,6 @@ void NetworkController::Login_CanSkipAntiAddiction_Fail(const engine::Json& payl
     LogUnwired("Login_CanSkipAntiAddiction_Fail", "login_canSkipAntiAddiction", &payload);
 }
 
-void NetworkController::MyStage_Create_Success(const engine::Json& payload, const std::string&) {
-    // TODO(wire): the mystage_create reply.
-    LogUnwired("MyStage_Create_Success", "mystage_create", &payload);
-}
-
-void NetworkController::MyStage_Create_Fail(const std::string&) {
-    // TODO(wire): the mystage_create failure.
-    LogUnwired("MyStage_Create_Fail", "mystage_create", nullptr);
-}
-
-void NetworkController::MyStage_Save_Success(const engine::Json& payload) {
-    // TODO(wire): the mystage_save reply.
-    LogUnwired("MyStage_Save_Success", "mystage_save", &payload);
-}
-
-void NetworkController::MyStage_Save_Fail() {
-    // TODO(wire): the mystage_save failure.
-    LogUnwired("MyStage_Save_Fail", "mystage_save", nullptr);
-}
-
 void NetworkController::MyStage_Delete_Success(const engine::Json& payload) {
     // TODO(wire): the mystage_delete reply.
     LogUnwired("MyStage_Delete_Success", "mystage_delete", &payload);
@@ -68,21 +48,6 @@ void NetworkController::MyStage_List_Fail() {
     LogUnwired("MyStage_List_Fail", "mystage_list", nullptr);
 }
 
-void NetworkController::MyStage_Publish_Success(const engine::Json& payload) {
-    // TODO(wire): the mystage_publish reply.
-    LogUnwired("MyStage_Publish_Success", "mystage_publish", &payload);
-}
-
-void NetworkController::MyStage_Publish_Fail(const engine::Json& payload) {
-    engine::Log::Info(" MyStage_Publish_Fail : " + PayloadText(payload, "mystage_publish"));
-    if (ServerErrorCode::Matches(payload, "mystage_publish", 620)) {
-        MyStage_Publish_Success(payload);
-        return;
-    }
-    // TODO(wire): the ordinary mystage_publish failure.
-    LogUnwired("MyStage_Publish_Fail", "mystage_publish", &payload);
-}
-
 void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
     // TODO(wire): the stage_actionReward reply.
     LogUnwired("Stage_Reward_Success", "stage_actionReward", &payload);
@@ -91,28 +56,6 @@ void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
 void NetworkController::Stage_RewardFree_Success(const engine::Json& payload) {
     // TODO(wire): the stage_actionRewardFree reply.
     LogUnwired("Stage_RewardFree_Success", "stage_actionRewardFree", &payload);
-}
-
-void NetworkController::Common_UploadImg_Success(const engine::Json& payload, const std::string&) {
-    // TODO(wire): the common_uploadImg reply.
-    LogUnwired("Common_UploadImg_Success", "common_uploadImg", &payload);
-}
-
-void NetworkController::Common_UploadImg_Fail(const std::string& reply, const std::string&) {
-    // TODO(wire): the common_uploadImg failure.
-    const engine::Json text = reply;
-    LogUnwired("Common_UploadImg_Fail", "common_uploadImg", &text);
-}
-
-void NetworkController::Common_UploadTxt_Success(const engine::Json& payload, const std::string&) {
-    // TODO(wire): the common_uploadTxt reply.
-    LogUnwired("Common_UploadTxt_Success", "common_uploadTxt", &payload);
-}
-
-void NetworkController::Common_UploadTxt_Fail(const std::string& reply, const std::string&) {
-    // TODO(wire): the common_uploadTxt failure.
-    const engine::Json text = reply;
-    LogUnwired("Common_UploadTxt_Fail", "common_uploadTxt", &text);
 }
 
 void NetworkController::Common_ModifyUser_Success(const engine::Json& payload) {
@@ -148,11 +91,6 @@ void NetworkController::Common_FollowPlayer_Success(const engine::Json& payload)
 void NetworkController::Common_UnfollowPlayer_Success(const engine::Json& payload) {
     // TODO(wire): the common_unfollowPlayer reply.
     LogUnwired("Common_UnfollowPlayer_Success", "common_unfollowPlayer", &payload);
-}
-
-void NetworkController::Common_TimeNow_Success(const engine::Json& payload) {
-    // TODO(wire): the common_timeNow reply.
-    LogUnwired("Common_TimeNow_Success", "common_timeNow", &payload);
 }
 
 void NetworkController::Common_FollowedAndFriendsList_Success(const engine::Json& payload) {

@@ -848,6 +848,7 @@ TEST_F(EditorDraw, ATvAPortalAndALiftSavedAndReadBackStandInTheirDrawnCells) {
     }
     page->textMapName->SetText("Three blocks");
     page->OnClickSaveMap();
+    t.RunFrames(1);  // the level is cached with its cover, taken at the end of the frame
     ASSERT_FALSE(GameData::cacheMapData.empty());
     const std::optional<MapData> read = CommunityMapJson::ReadDownload(GameData::cacheMapData);
     ASSERT_TRUE(read && read->spriteDatas);

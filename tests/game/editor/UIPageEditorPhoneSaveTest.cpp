@@ -96,6 +96,8 @@ struct SaveEditor {
         Press("ButtonMenuSave");
         page->textMapName->SetText(name);
         Press("ButtonSaveSave");
+        // The cover is taken at the end of the frame, and the level cached with it.
+        t.RunFrames(1);
     }
 
     UIPageUGCInGame* Dialog() const { return UIRoot::GetInstance()->GetUIPageUGCInGame(); }
@@ -334,6 +336,7 @@ TEST(UIPageEditorPhoneSave, ARefusedSaveShowsWhyAndKeepsTheSceneTheNameAndTheEar
         EXPECT_TRUE(Shown(e.page->gameObjectSaveMap));
         c.mend(e);
         e.Press("ButtonSaveSave");
+        e.t.RunFrames(1);
         EXPECT_EQ(e.Message(), "");
         EXPECT_EQ(CommunityMapJson::ReadDownload(GameData::cacheMapData),
                   e.page->BuildSaveMapData());

@@ -267,7 +267,11 @@ TEST_F(NetworkRoadPeerTest, OfflineFailsAtOnceSendsNothingAndTellsOnce) {
     NetworkController* network = NetworkController::GetInstance();
     network->Common_UploadTxt(
         "level", [this] { ++callbacks; }, false);
-    EXPECT_EQ(Handled("Common_UploadTxt_Fail").size(), 1u) << "before the call returned";
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.starts_with("上传地图失败"); }),
+        1)
+        << "before the call returned";
     EXPECT_TRUE(tips->isShowing);
     tips->HideWaitTip();
     network->Common_UploadTxt(

@@ -265,7 +265,11 @@ TEST_F(NetworkRoadTest, OfflineFailsBeforeTheCallReturnsSendsNothingAndTellsOnce
         network->Common_UploadTxt(
             "level", [this] { ++callbacks; }, false);
         EXPECT_TRUE(Logged("No Network"));
-        EXPECT_EQ(Handled("Common_UploadTxt_Fail").size(), 1u) << "before the call returned";
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with("上传地图失败"); }),
+            1)
+            << "before the call returned";
         EXPECT_TRUE(tips->isShowing);
         EXPECT_EQ(tips->textWaitTips->GetText(), c.tip);
         EXPECT_TRUE(tips->buttonCloseWaitTips->GetGameObject()->ActiveSelf());

@@ -72,7 +72,7 @@ TEST(ReplyDispatch, RoutingTableHasTheSixtyNineOperationsAndTheirHandlers) {
         {"common_getMyInfo", "Common_GetMyInfo_Success", "Common_GetMyInfo_Fail"},
         {"common_followPlayer", "Common_FollowPlayer_Success", ""},
         {"common_unfollowPlayer", "Common_UnfollowPlayer_Success", ""},
-        {"common_timeNow", "Common_TimeNow_Success", ""},
+        {"common_timeNow", "Common_TimeNow_Success", "Common_TimeNow_Fail"},
         {"common_finishedSidList", "Common_FinishedList_Success", "Common_FinishedList_Fail"},
         {"common_upLoadFBFriendsList", "", ""},
         {"common_followedAndFriendsList", "Common_FollowedAndFriendsList_Success", ""},
@@ -172,6 +172,9 @@ class ReplyDispatchTest : public ::testing::Test {
                 names.push_back(line.substr(0, at));
             else if (const size_t handled = line.find(": payload "); handled != std::string::npos)
                 names.push_back(line.substr(0, handled));
+            // Wired handlers whose work shows elsewhere name themselves in the log.
+            else if (line == "MyStage_Publish_Success" || line == "MyStage_Save_Fail")
+                names.push_back(line);
         }
         return names;
     }
@@ -252,11 +255,9 @@ TEST_F(ReplyDispatchTest, FailurePayloadsAreTheErrorObjectTheGiveUpTextOrTheUplo
          R"(Stage_ReportComment_Fail: payload {"errCode":644,"error_msg":"end"})"},
         {"stage_complainComment", "Internal Server Error",
          "Stage_ReportComment_Fail: payload errempty response string"},
-        {"common_uploadTxt", R"({"errCode":3})",
-         R"(Common_UploadTxt_Fail: not wired yet, payload {"errCode":3})"},
-        {"common_uploadImg", "", "Common_UploadImg_Fail: not wired yet, payload "},
-        {"common_uploadImg", "<html>x</html>",
-         "Common_UploadImg_Fail: not wired yet, payload (not JSON, 14 bytes)"},
+        {"common_uploadTxt", R"({"errCode":3})", R"(上传地图失败{"errCode":3})"},
+        {"common_uploadImg", "", "上传图片失败"},
+        {"common_uploadImg", "<html>x</html>", "上传图片失败(not JSON, 14 bytes)"},
     };
     for (const auto& c : cases) {
         lines.clear();
