@@ -20,6 +20,10 @@ void BuildFrame(UIPageUGC& page, engine::GameObject* object);
 void BuildLists(UIPageUGC& page, engine::GameObject* object);
 // The level detail dialog: its cover, tabs, givers list, tags and add-tag panel, buttons.
 void BuildDetail(UIPageUGC& page, engine::GameObject* object);
+// The my-levels dialog (tabs, sort and mode buttons, the two grids with their template slots)
+// and the search dialog (its text, failure picture and number pad), in the frame's roots.
+void BuildMyMap(UIPageUGC& page, engine::GameObject* object);
+void BuildSearch(UIPageUGC& page, engine::GameObject* object);
 
 }  // namespace ugc_builder
 

@@ -267,6 +267,7 @@ void UIPageUGC::OnClickReportMap() {
 }
 
 void UIPageUGC::OnClickDialogSure() {
+    if (OnClickMyMapDialogSure()) return;
     UIUtils::SetShown(imageDialog, false);
     if (!textDialog || textDialog->GetText() != GameString::GetString(TEXT_REPORT_ASK)) return;
     if (const MapInfo* info = GetShownMapInfo())

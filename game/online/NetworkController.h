@@ -248,6 +248,10 @@ class NetworkController : public BaseBehaviour {
     // "mystage_recall" takes an own published level back; "mystage_delete" deletes an own level.
     void MyStage_Recall(int32_t sid);
     void MyStage_Delete(int32_t sid);
+    // "mystage_list": the player's published levels and drafts; sucCallBack runs after a reply
+    // that was taken.
+    void MyStage_List(std::function<void()> sucCallBack);
+    static void ShowDeleteMyStagePanel(const std::string& text);
     // The profile reply's data every scene keeps: the prop counts of its "assets".
     static void OnResponseGetMyInfo_JustData(const engine::Json& payload);
     // "stage_detail": asks for the detail of level `sid`. Its reply fills `mapCover`'s record

@@ -38,36 +38,6 @@ void NetworkController::MyStage_Save_Fail() {
     LogUnwired("MyStage_Save_Fail", "mystage_save", nullptr);
 }
 
-void NetworkController::MyStage_Delete_Success(const engine::Json& payload) {
-    // TODO(wire): the mystage_delete reply.
-    LogUnwired("MyStage_Delete_Success", "mystage_delete", &payload);
-}
-
-void NetworkController::MyStage_Delete_Fail() {
-    // TODO(wire): the mystage_delete failure.
-    LogUnwired("MyStage_Delete_Fail", "mystage_delete", nullptr);
-}
-
-void NetworkController::MyStage_Recall_Success(const engine::Json& payload) {
-    // TODO(wire): the mystage_recall reply.
-    LogUnwired("MyStage_Recall_Success", "mystage_recall", &payload);
-}
-
-void NetworkController::MyStage_Recall_Fail() {
-    // TODO(wire): the mystage_recall failure.
-    LogUnwired("MyStage_Recall_Fail", "mystage_recall", nullptr);
-}
-
-void NetworkController::MyStage_List_Success(const engine::Json& payload) {
-    // TODO(wire): the mystage_list reply.
-    LogUnwired("MyStage_List_Success", "mystage_list", &payload);
-}
-
-void NetworkController::MyStage_List_Fail() {
-    // TODO(wire): the mystage_list failure.
-    LogUnwired("MyStage_List_Fail", "mystage_list", nullptr);
-}
-
 void NetworkController::MyStage_Publish_Success(const engine::Json& payload) {
     // TODO(wire): the mystage_publish reply.
     LogUnwired("MyStage_Publish_Success", "mystage_publish", &payload);

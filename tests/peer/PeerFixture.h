@@ -23,7 +23,9 @@ namespace twofold::test {
 //   "files": {"id": "Base64 bytes"}, served at /files/<id> (the covers)
 //   "levels": [{"sid", "author", "name", "cover" (a file id), "time_publish", "played",
 //       "support", "rewards_total", and optionally "note", "givers" (uids), "tags" {"main",
-//       "sub"}, "comments" [{"uid", "content"}]}], all published.
+//       "sub"}, "comments" [{"uid", "content"}]}], published unless "draft": true (a draft's
+//       "time_publish" is its last save). A level of a player who logs in later (the first new
+//       guest is uid 1001) names it as "owner" in place of "author".
 // The lists, the detail and the actions then run on the peer's own operations.
 class PeerFixture {
   public:
