@@ -359,7 +359,7 @@ class UIPageEditorPhone : public UIPage {
     static constexpr float READ_MAP_FIRST_X = 66.0f;
     static constexpr float READ_MAP_FIRST_Y = -50.0f;
     static constexpr float COVER_PINCH_STEP = 40.0f;
-    static constexpr int TEXT_LOADING_LEVEL = 522;
+    static constexpr int TEXT_LOADING_OWN_LEVEL = 522;
     static constexpr int TEXT_LOADING_MY_LEVELS = 600;
     const std::shared_ptr<engine::Texture>& GetMapCoverTexture() const { return mapCoverTexture; }
     // Test play: the scene as it stands starts as a running level with the tools hidden, or the

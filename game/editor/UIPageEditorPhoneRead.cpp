@@ -162,7 +162,8 @@ void UIPageEditorPhone::ShowMyMap(const std::vector<MapInfo>& mapInfos, bool isU
 void UIPageEditorPhone::OpenReadMap(const MapInfo& mapInfo, bool isUploaded) {
     if (GameController::IsInside()) OnClick(GetButton("ButtonChangeWorld"));
     if (CommonLoading* panel = Panel())
-        panel->Show(CommonLoadType::LoadMap, 1, GameString::GetString(TEXT_LOADING_LEVEL), 1.0f);
+        panel->Show(CommonLoadType::LoadMap, 1, GameString::GetString(TEXT_LOADING_OWN_LEVEL),
+                    1.0f);
     HideReadMap();
     const engine::Ref<UIPageEditorPhone> self(this);
     // The level's name, note and id are the editor's only once its scene is built: after a

@@ -67,10 +67,13 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     std::vector<std::string> keys;
     for (const auto& item : dump.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "trail", "page", "world", "mapID",
-                                              "state", "inside", "player", "camera", "actors",
-                                              "completed", "skin", "progress", "account",
-                                              "tutorial", "home", "objects", "editor"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "frame",   "scene",    "trail",  "page",    "world",     "mapID",    "state",
+                  "inside",  "player",   "camera", "actors",  "completed", "skin",     "progress",
+                  "account", "tutorial", "home",   "objects", "editor",    "community"}));
+    // No start scene and no community level: no community page to tell of.
+    EXPECT_TRUE(dump["community"].is_null());
     // Nobody logged in yet, no account bound.
     EXPECT_EQ(dump["account"], OrderedJson({{"uid", 0}, {"bindType", 0}}));
     EXPECT_EQ(dump["frame"], 2);

@@ -176,7 +176,7 @@ TEST(UIPageUGCFrame, AButtonOfAPageNotInTheBuildSaysSoAndTheDialogCloses) {
     const std::string notInBuild =
         twofold::GameString::GetString(twofold::UIPageEditorPhone::TEXT_PART_NOT_IN_BUILD);
     ASSERT_FALSE(notInBuild.empty());
-    for (const char* name : {"ButtonMyMap", "ButtonFriend", "ButtonShop"}) {
+    for (const char* name : {"ButtonFriend", "ButtonShop"}) {
         SCOPED_TRACE(name);
         p.page->OnClick(p.page->GetButton(name));
         EXPECT_TRUE(p.page->imageDialog->GetGameObject()->ActiveSelf());
@@ -252,6 +252,8 @@ TEST(UIPageUGCFrame, EveryButtonOfThePageReachesIt) {
         const std::string& name = button->GetGameObject()->GetName();
         // The missing head's stand-in is kept for its picture and never shown.
         if (name == "ImageHead0") continue;
+        // An own level's delete button is its cover's: the cover asks the page itself.
+        if (name == "ButtonDelect") continue;
         EXPECT_TRUE(isWired(button)) << name;
     }
     twofold::MapInfo level;
