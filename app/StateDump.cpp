@@ -526,11 +526,32 @@ const char* AllMapOrder(int orderType) {
     }
 }
 
+// The my-levels dialog: null while closed; else the levels shown on each tab, the current tab
+// ("published" or "drafts") and whether delete mode is on.
+engine::OrderedJson MyLevelsJson(const UIPageUGC& page) {
+    if (!IsShown(page.imageMyMap.Get())) return nullptr;
+    engine::OrderedJson out;
+    out["published"] = page.CountShownMyMaps(true);
+    out["drafts"] = page.CountShownMyMaps(false);
+    out["tab"] = page.IsMyMapUploadedTab() ? "published" : "drafts";
+    out["deleteMode"] = page.IsMyMapDeleteMode();
+    return out;
+}
+
+// The search dialog: null while closed; else the text it shows and whether it shows its failure.
+engine::OrderedJson SearchJson(const UIPageUGC& page) {
+    if (!IsShown(page.imageSearch.Get())) return nullptr;
+    engine::OrderedJson out;
+    out["text"] = page.textSearch ? page.textSearch->GetText() : std::string();
+    out["failed"] = IsShown(page.imageSearchFail ? page.imageSearchFail->GetGameObject() : nullptr);
+    return out;
+}
+
 // The start scene's community page: whether it shows, its tab, the covers of the tab, its caches,
 // the paged order's end, the detail dialog (its level's sid, 0 while closed), the givers shown,
-// the main page's waiting panel. The played level and the community play flag are kept across
-// scenes, so they are given in a community level as well (the page's fields null there); null
-// elsewhere.
+// the main page's waiting panel, the my-levels and search dialogs. The played level and the
+// community play flag are kept across scenes, so they are given in a community level as well (the
+// page's fields null there); null elsewhere.
 engine::OrderedJson CommunityJson() {
     const UIRootMain* root = UIRootMain::GetInstance();
     const UIPageMain* main = root ? root->GetPage<UIPageMain>() : nullptr;
@@ -560,9 +581,12 @@ engine::OrderedJson CommunityJson() {
         out["comments"] = isDetailShown ? ShownCovers(page->listMapInfoComments) : 0;
         out["records"] = isDetailShown ? ShownCovers(page->imageMapinfoRanks) : 0;
         out["at_cid"] = page->at_cid;
+        out["myLevels"] = MyLevelsJson(*page);
+        out["search"] = SearchJson(*page);
     } else {
-        for (const char* key : {"page", "tab", "slots", "caches", "endReached", "detail",
-                                "detailTab", "givers", "panel", "comments", "records", "at_cid"})
+        for (const char* key :
+             {"page", "tab", "slots", "caches", "endReached", "detail", "detailTab", "givers",
+              "panel", "comments", "records", "at_cid", "myLevels", "search"})
             out[key] = nullptr;
     }
     out["playedSid"] = UIPageUGC::PlayedSid;

@@ -12,8 +12,6 @@
 #include "game/community/UIPageUGC.h"
 #include "game/community/UserHead.h"
 #include "game/content/GameString.h"
-#include "game/flow/CommonLoading.h"
-#include "game/frontend/UIPageMain.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/UIRootMain.h"
 
@@ -52,6 +50,7 @@ void MapCover::OnCreate() {
     TakeChild(object, "TextTimePublish", textTimePushlish);
     TakeChild(object, "ImageHead", imageHead);
     TakeChild(object, "ImageComplete", imageComplete);
+    if (!buttonDelect) TakeChild(object, "ButtonDelect", buttonDelect);
     if (buttonDelect) {
         buttonDelect->OnClick().AddListener([this] { OnClickDelete(); });
         HideDeleteButton();
@@ -172,17 +171,11 @@ void MapCover::HideDeleteButton() {
 }
 
 void MapCover::OnClickDelete() {
-    if (UIRootMain* root = UIRootMain::GetInstance()) {
-        UIPageMain* main = root->GetPage<UIPageMain>();
-        if (CommonLoading* panel = main ? main->commonLoading.Get() : nullptr)
-            panel->Show(CommonLoadType::DELETE_MYSTAGE, 1,
-                        mapInfo.isPublished ? "撤回关卡中..." : "删除关卡中...", 1.0f);
-    }
-    NetworkController* client = NetworkController::GetInstance();
-    if (mapInfo.isPublished)
-        client->MyStage_Recall(mapInfo.sid);
-    else
-        client->MyStage_Delete(mapInfo.sid);
+    // A level that lives only on the server is not deleted or withdrawn on one tap: the page
+    // asks first.
+    UIRootMain* root = UIRootMain::GetInstance();
+    if (UIPageUGC* page = root ? root->GetPage<UIPageUGC>() : nullptr)
+        page->AskDeleteMyMap(mapInfo);
 }
 
 }  // namespace twofold

@@ -53,10 +53,15 @@ engine::Vector2 AnchoredOf(const engine::RectTransform* rect) {
     return rect ? rect->GetAnchoredPosition() : engine::Vector2{};
 }
 
-// The later features' rows of the dispatch, one place per feature.
-void ForPublishAndComments(UIPageUGC&, std::string_view) {
-    // TODO(wire): my levels, the level search and the return to own levels after publishing,
-    // with the publish pages. (Comments and their keyboard: UIPageUGCComments.cpp.)
+// The later features' rows of the dispatch, one place per feature; true when handled.
+bool ForPublishAndComments(UIPageUGC& page, std::string_view name) {
+    // My levels and the level search; the return to own levels after publishing. Comments and
+    // their keyboard act in UIPageUGCComments.cpp.
+    if (name == "ShowDialog_MyMap") {
+        page.ShowDialog_MyMap();
+        return true;
+    }
+    return page.OnClickMyMapButton(std::string(name));
 }
 
 bool ForSocial(UIPageUGC&, std::string_view) {
@@ -82,6 +87,8 @@ UIPageUGC* UIPageUGC::CreatPage(engine::GameObject* parent) {
     ugc_builder::BuildFrame(*page, object);
     ugc_builder::BuildLists(*page, object);
     ugc_builder::BuildDetail(*page, object);
+    ugc_builder::BuildMyMap(*page, object);
+    ugc_builder::BuildSearch(*page, object);
     page->_myTexts.clear();
     for (MyText* text : object->GetComponentsInChildren<MyText>(true))
         page->_myTexts.push_back(text);
@@ -269,8 +276,7 @@ void UIPageUGC::OnClick(engine::Button* button) {
     };
     // Until their pages are built, their buttons say so.
     static constexpr Action PUBLISH = [](UIPageUGC& p, const std::string& n) {
-        ForPublishAndComments(p, n);
-        ShowNotInBuild(p);
+        if (!ForPublishAndComments(p, n)) ShowNotInBuild(p);
     };
     static constexpr Action SOCIAL = [](UIPageUGC& p, const std::string& n) {
         ForSocial(p, n);
@@ -308,11 +314,7 @@ void UIPageUGC::OnClick(engine::Button* button) {
                 if (p.imageMyFriends) p.imageMyFriends->SetActive(false);
             }},
         Row{"ButtonFindPlayer", SOCIAL}, Row{"ButtonSearch", PUBLISH},
-        Row{"ImageSearchBGBtn", PUBLISH},
-        Row{"ButtonCloseSearch",
-            [](UIPageUGC& p, const std::string&) {
-                if (p.imageSearch) p.imageSearch->SetActive(false);
-            }},
+        Row{"ImageSearchBGBtn", PUBLISH}, Row{"ButtonCloseSearch", PUBLISH},
         // ---- the level detail's rows ----
         Row{"ButtonCloseMapInfo", DETAIL}, Row{"ButtonMapInfoPlay", DETAIL},
         Row{"ButtonMapInfoInfo", DETAIL}, Row{"ButtonMapInfoComment", DETAIL},
@@ -345,11 +347,7 @@ void UIPageUGC::OnClick(engine::Button* button) {
         Row{"ButtonAllMapRandom",
             [](UIPageUGC& p, const std::string&) { p.OnClickAllMapRandom(); }},
         Row{"ButtonMyMapNewest", PUBLISH}, Row{"ButtonMyMapLikest", PUBLISH},
-        Row{"ButtonMyMapHotest", PUBLISH},
-        Row{"TextSearchFail",
-            [](UIPageUGC& p, const std::string&) {
-                if (p.imageSearch) p.imageSearch->SetActive(false);
-            }},
+        Row{"ButtonMyMapHotest", PUBLISH}, Row{"TextSearchFail", PUBLISH},
         Row{"ButtonMenuStar",
             [](UIPageUGC& p, const std::string&) {
                 if (!p.menuStarBG || !p.buttonMenuStar) return;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@
 namespace engine {
 class Button;
 class Image;
+class InputField;
 class RectTransform;
 class Text;
 class TouchKeyboard;
@@ -379,6 +382,79 @@ class UIPageUGC : public UIPage {
     engine::Ref<engine::Text> textMainTag;
     std::array<engine::Ref<engine::Text>, SHOWN_SUB_TAG_COUNT> textSubTags;
 
+  public:
+    // ==== my levels and the level search (UIPageUGCMyMap.cpp, UIPageUGCBuilderMyMap.cpp) ====
+
+    // The buttons of the two dialogs, by object name; false for a name they do not have.
+    bool OnClickMyMapButton(const std::string& name);
+    // Opens the my-levels dialog and asks for the player's levels; `action` runs once they are
+    // shown (not after a failure).
+    void ShowDialog_MyMap(std::function<void()> action = {});
+    void HideDialog_MyMap();
+    // Both tabs filled from a list reply; delete mode off, the published tab newest first.
+    void OnResponseMyMapList(const std::vector<MapInfo>& published,
+                             const std::vector<MapInfo>& drafts);
+    // The drafts laid out three to a row; a tap on one opens it in the editor.
+    void ListUnUpLoadMap(const std::vector<MapInfo>& mapInfos, engine::RectTransform* content,
+                         MapCoverBG* mapCoverBg,
+                         std::vector<engine::Ref<MapCoverBG>>& listMapCoverBgs, bool isAddNew,
+                         float xOffset, float yOffset);
+    // The published tab in order 0 (newest), 1 (most played) or 2 (most liked).
+    void ShowMyMapUploaded(int orderType);
+    void ShowMyMapUnupload();
+    void OnClickDeleteMyMap();
+    void ShowDeleteMyMapButton();
+    void HideDeleteMyMapButton();
+    // Opens the editor on a new level.
+    void OnClickEnterEditor();
+    // A cover's delete button in delete mode: asks first (text 860 for a draft, 861 for a
+    // published level); Sure deletes or withdraws it.
+    void AskDeleteMyMap(const MapInfo& info);
+    // The message dialog's Sure after that question; false when the dialog asked something else.
+    bool OnClickMyMapDialogSure();
+    // The current tab and mode, as the widgets show them; the frames shown of a tab.
+    bool IsMyMapUploadedTab() const;
+    bool IsMyMapDeleteMode() const;
+    int CountShownMyMaps(bool isUploaded) const;
+
+    void ShowDialog_Search();
+    void HideDialog_Search();
+    // Asks for the level whose id is typed; an empty text or one that is no 32-bit id fails at
+    // once, without a request.
+    void SearchMap(const std::string& text);
+    void SearchSuccess();
+    void SearchFail();
+    // The typed id as a level id: decimal digits (leading zeros allowed) up to 2147483647.
+    static std::optional<int32_t> ReadSearchId(std::string_view text);
+
+    static constexpr int SEARCH_LENGTH = 10;
+    static constexpr float MY_MAP_STEP = 460.0f;
+    static constexpr engine::Vector2 MY_MAP_FIRST{-460.0f, -192.0f};
+    static constexpr int TEXT_SEARCH_FAIL = 231;
+    static constexpr int TEXT_LOADING_MY_MAPS = 522;
+    static constexpr int TEXT_ASK_DELETE_DRAFT = 860;
+    static constexpr int TEXT_ASK_RECALL = 861;
+    static constexpr int TEXT_MY_MAP_PUBLISHED = 862;
+    static constexpr int TEXT_MY_MAP_DRAFTS = 863;
+    // The typed id as the dialog keeps it: its first 10 characters.
+    static std::string CutSearchText(std::string_view typed);
+
+    engine::Ref<engine::GameObject> gameObjectMyMapUploaded;
+    engine::Ref<engine::GameObject> gameObjectMyMapUnupload;
+    engine::Ref<engine::RectTransform> contentMyMapUploaded;
+    engine::Ref<engine::RectTransform> contentMyMapUnupload;
+    engine::Ref<MapCoverBG> mapCoverBGMyMapUploaded;
+    engine::Ref<MapCoverBG> mapCoverBGMyMapUnupload;
+    std::vector<engine::Ref<MapCoverBG>> listMapCoverBGMyMapUploaded;
+    std::vector<engine::Ref<MapCoverBG>> listMapCoverBGMyMapUnupload;
+    std::array<engine::Ref<engine::Button>, 3> buttonMyMapRank;
+    engine::Ref<engine::Text> textSearch;
+    engine::Ref<engine::Image> imageSearchFail;
+    // The search dialog's number pad: a digits-only entry line whose typing the dialog mirrors.
+    engine::Ref<engine::InputField> inputFieldSearch;
+    // The level the delete question is about.
+    std::optional<MapInfo> myMapToDelete;
+
   private:
     // Shows a waiting panel of the main page (none without one).
     static void ShowWaiting(CommonLoadType type, const std::string& text);
@@ -438,10 +514,8 @@ class UIPageUGC : public UIPage {
     // A comment the server did not take, and what it answered; the next write starts with it.
     std::string unsentComment;
     int32_t unsentCommentAtCid = 0;
-    // The search box's typed id and failure picture, and the own profile's name, for the
-    // keyboard's mirror.
-    engine::Ref<engine::Text> textSearch;
-    engine::Ref<engine::GameObject> imageSearchFail;
+    // The own profile's name, for the keyboard's mirror (the search box's text and failure
+    // picture are the search dialog's).
     engine::Ref<engine::Text> textMyInfoName;
     std::string preUserName;
 };

@@ -23,6 +23,10 @@ void BuildDetail(UIPageUGC& page, engine::GameObject* object);
 // The detail's comments tab (the template comment row in its scroll view) and best-times tab (its
 // rows), in their panels.
 void BuildCommentTabs(UIPageUGC& page, engine::GameObject* comments, engine::GameObject* records);
+// The my-levels dialog (tabs, sort and mode buttons, the two grids with their template slots)
+// and the search dialog (its text, failure picture and number pad), in the frame's roots.
+void BuildMyMap(UIPageUGC& page, engine::GameObject* object);
+void BuildSearch(UIPageUGC& page, engine::GameObject* object);
 
 }  // namespace ugc_builder
 

@@ -184,7 +184,7 @@ void UIPageUGC::CheckKeyboard() {
     const bool isDetail = IsActive(imageMapInfo);
     if (isSearch) {
         SetPlain(textSearch, FirstChars(keyboard.GetText(), SEARCH_MAX_CHARS));
-        if (IsActive(imageSearchFail)) imageSearchFail->SetActive(false);
+        UIUtils::SetShown(imageSearchFail, false);
     } else if (isMyInfo) {
         SetPlain(textMyInfoName, FirstChars(keyboard.GetText(), NAME_MAX_CHARS));
     } else if (isDetail && at_cid > 0 && !at_defaultCommentText.empty() &&

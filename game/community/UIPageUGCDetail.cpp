@@ -245,10 +245,15 @@ void UIPageUGC::OnResponseSupportChange(int supportOffset, int32_t sid, bool isC
 void UIPageUGC::RefreshAllMapSupportCount(int32_t sid, int32_t count) {
     // Every level list of the page holds its covers under the page's object; the detail's own
     // cover already shows the count.
-    // TODO(wire): the own-levels list and other players' level lists, built with their issues,
-    // are kept out of this walk.
+    // The own levels keep the counts of their list. TODO(wire): other players' level lists,
+    // built with their issue, are kept out of this walk.
     std::vector<MapCover*> covers = GetGameObject()->GetComponentsInChildren<MapCover>(true);
     std::erase(covers, mapCoverMapInfo.Get());
+    std::erase_if(covers, [this](const MapCover* cover) {
+        for (const engine::GameObject* at = cover->GetGameObject(); at; at = at->GetParent())
+            if (at == imageMyMap.Get()) return true;
+        return false;
+    });
     RefrehMapSupportAndPlayed(covers, sid, count);
 }
 
@@ -266,6 +271,7 @@ void UIPageUGC::OnClickReportMap() {
 }
 
 void UIPageUGC::OnClickDialogSure() {
+    if (OnClickMyMapDialogSure()) return;
     UIUtils::SetShown(imageDialog, false);
     if (!textDialog || textDialog->GetText() != GameString::GetString(TEXT_REPORT_ASK)) return;
     if (const MapInfo* info = GetShownMapInfo())

@@ -210,4 +210,20 @@ struct FinishedListArrived {};
 // for it, and the next one asks again.
 struct FinishedListFailed {};
 
+// Own levels
+
+// The player's own levels arrived (raised in either scene): the published ones and the drafts,
+// in reply order. The game scene's editor lists them in its read panel, else the community
+// page's my-levels dialog shows them.
+struct MyLevelsArrived {
+    std::vector<MapInfo> published;
+    std::vector<MapInfo> drafts;
+};
+
+// An own level was deleted (a draft) or withdrawn to the drafts (`isRecall`) in the start
+// scene: the my-levels dialog asks for the list again and then says so.
+struct MyLevelChanged {
+    bool isRecall = false;
+};
+
 }  // namespace twofold

@@ -43,7 +43,8 @@ class MapCover : public engine::Component, public engine::IPointerClickHandler {
     void ShowMapInfo();
     void ShowDeleteButton();
     void HideDeleteButton();
-    // A published level is withdrawn, any other deleted.
+    // Asks the community page to withdraw a published level or delete a draft (it asks the
+    // player first).
     void OnClickDelete();
 
     // Runs `then` once the finished-level list has arrived (at once when it has): one request

@@ -224,10 +224,8 @@ UIPageEditorPhone::NameRows::Table() {
                      [](UIPageEditorPhone& p) { p.Expand(p.GetCurSelectActor(), false, false); });
         rows.emplace("ButtonSelectRotate",
                      [](UIPageEditorPhone& p) { p.Rotate(p.GetCurSelectActor(), false); });
-        rows.emplace("ButtonUnupload",
-                     [](UIPageEditorPhone& p) { p.ShowMyMap(p.mapinfos_unupload, false); });
-        rows.emplace("ButtonUploaded",
-                     [](UIPageEditorPhone& p) { p.ShowMyMap(p.mapinfos_uploaded, true); });
+        rows.emplace("ButtonUnupload", [](UIPageEditorPhone& p) { p.OnClickReadMapTab(false); });
+        rows.emplace("ButtonUploaded", [](UIPageEditorPhone& p) { p.OnClickReadMapTab(true); });
         rows.emplace("ButtonIDUp", [](UIPageEditorPhone& p) { p.ChangeNumOfTrigger(1); });
         rows.emplace("ButtonIDDown", [](UIPageEditorPhone& p) { p.ChangeNumOfTrigger(-1); });
         return rows;
@@ -238,6 +236,7 @@ UIPageEditorPhone::NameRows::Table() {
 void UIPageEditorPhone::ResetToDefaults() {
     IsInitMap = false;
     initMapInfo.reset();
+    DESKTOP_COVER_PICTURE_PATH = "cover.png";
     PenChangeYMin = -245.0f;
     PenChangeYMax = 380.0f;
     PenChangeXMin = -500.0f;
@@ -663,24 +662,6 @@ void UIPageEditorPhone::SetButtonSprite(std::string_view buttonName,
 }
 
 // ---- later parts of the editor ----
-
-void UIPageEditorPhone::ShowReadMap() {
-    // TODO(wire): the read-level panel opens on the player's levels.
-    ShowPartNotInBuild();
-}
-void UIPageEditorPhone::HideReadMap() {
-    SetShown(gameObjectReadMap, false);
-}
-void UIPageEditorPhone::ShowMyMap(const std::vector<MapInfo>&, bool) {
-    // TODO(wire): the read-level list shows these levels.
-}
-void UIPageEditorPhone::ShowUnUpLoadMap(const MapInfo&) {
-    // TODO(wire): the draft is read into the editor.
-}
-void UIPageEditorPhone::ShowChoosePicture() {
-    // TODO(wire): the album opens for the level's cover.
-    ShowPartNotInBuild();
-}
 
 void UIPageEditorPhone::ShowPartNotInBuild() {
     if (!chooseTips) chooseTips = ChooseTips::CreatPanel(GetGameObject());

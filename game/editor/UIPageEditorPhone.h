@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -335,19 +336,48 @@ class UIPageEditorPhone : public UIPage {
     void OnSaveMapUpload(int32_t sid, bool isNewMap);
     // The level record of the scene as it stands.
     MapData BuildSaveMapData() const;
-    // Reading own levels. TODO(wire): arrive with reading levels.
+    // Reading own levels and the cover picture (UIPageEditorPhoneRead.cpp).
+    // Opens the read panel on the drafts tab and asks for the player's levels.
     void ShowReadMap();
     void HideReadMap();
+    // The player's levels arrived: both tabs' copies replaced, the drafts shown.
+    void OnResponeMyStageList(const std::vector<MapInfo>& mapInfosUploaded,
+                              const std::vector<MapInfo>& mapInfosUnupload);
+    // A tab of the read panel: its copy at once, or the list asked for first.
+    void OnClickReadMapTab(bool isUploaded);
+    // One button per level, three to a row.
     void ShowMyMap(const std::vector<MapInfo>& mapInfos, bool isUploaded);
+    // A level of the list is read into the scene (outside world first). Its name, note and id
+    // are taken over once it is built: a published level saves as a new draft, a draft over
+    // itself; a download that fails leaves them as they were.
+    void OpenReadMap(const MapInfo& mapInfo, bool isUploaded);
+    // The draft the community page chose is read at set-up.
     void ShowUnUpLoadMap(const MapInfo& mapInfo);
+    // The album (tag 2) on phones; the desktop builds read the picture at
+    // DESKTOP_COVER_PICTURE_PATH.
     void ShowChoosePicture();
+    // Reads a picture from a file: or https: address (a bare path is a file), then hands it to
+    // `callBack`; nothing on an error or without a picture.
+    engine::Routine GetTex2DFromUrl_IEnumerator(
+        std::string url, std::function<void(std::shared_ptr<engine::Texture>)> callBack);
     // The save panel's cover picture shrinks (in) or grows (out) by 40 px times (aspect, 1),
     // never below saveMapCoverMinSize nor above saveMapCoverOriginSize.
     void On_PinchInMapCover();
     void On_PinchOutMapCover();
-    // A picture picked for the level's cover: shown at its native size in the middle of the
-    // frame, which becomes the cover's largest size; a missing one is ignored.
+    // A picked picture becomes the cover at its native size, which becomes the largest size, and
+    // is centred; a missing one is ignored.
     void OnMapCoverLoaded(std::shared_ptr<engine::Texture> texture);
+    // The picture desktop builds take as the cover; set by the desktop front end.
+    static inline std::string DESKTOP_COVER_PICTURE_PATH = "cover.png";
+    // The read panel's buttons: three to a row, 132 px apart from x 66, rows 96 px apart from
+    // y -50; the list grows 96 px a row and 10 px more.
+    static constexpr float READ_MAP_STEP_X = 132.0f;
+    static constexpr float READ_MAP_STEP_Y = 96.0f;
+    static constexpr float READ_MAP_FIRST_X = 66.0f;
+    static constexpr float READ_MAP_FIRST_Y = -50.0f;
+    static constexpr float COVER_PINCH_STEP = 40.0f;
+    static constexpr int TEXT_LOADING_OWN_LEVEL = 522;
+    static constexpr int TEXT_LOADING_MY_LEVELS = 600;
     const std::shared_ptr<engine::Texture>& GetMapCoverTexture() const { return mapCoverTexture; }
     // Test play: the scene as it stands starts as a running level with the tools hidden, or the
     // level page's wait tip says which required objects are missing. Nothing while a stroke or
@@ -438,8 +468,9 @@ class UIPageEditorPhone : public UIPage {
     int32_t saveMapTimeCost = 0;
     bool isSaveMapPublish = false;
     int32_t saveMapSidFromReadMap = -1;
-    std::vector<MapInfo> mapinfos_uploaded;
-    std::vector<MapInfo> mapinfos_unupload;
+    // None until the first list reply.
+    std::optional<std::vector<MapInfo>> mapinfos_uploaded;
+    std::optional<std::vector<MapInfo>> mapinfos_unupload;
     engine::Ref<Actor> selectActorToAttribute;
     // Lives in RunMode, where pushable blocks read it.
     inline static bool& isRealseSelectMove = RunMode::isRealseSelectMove;

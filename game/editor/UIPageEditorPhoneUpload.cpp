@@ -42,8 +42,6 @@ constexpr float COVER_FRAME_X = -358.0f;
 constexpr float COVER_FRAME_Y = -56.0f;
 constexpr float COVER_FRAME_BORDER = 2.0f;
 constexpr engine::Vector2 COVER_FRAME_SIZE{416.0f, 320.0f};
-// One pinch step, px of height (the width follows the cover's aspect).
-constexpr float PINCH_STEP = 40.0f;
 
 std::string Pick(const std::string& foreign, const std::string& domestic) {
     return GameUtils::IsForeignVersion() ? foreign : domestic;
@@ -218,52 +216,6 @@ void UIPageEditorPhone::OnSaveMapUpload(int32_t sid, bool isNewMap) {
     GameData::cacheMapCoverBase64.clear();
     GameData::cacheMapData.clear();
     GameData::Save();
-}
-
-// ---- the cover picture ----
-
-void UIPageEditorPhone::OnMapCoverLoaded(std::shared_ptr<engine::Texture> texture) {
-    if (!texture) return;
-    mapCoverTexture = texture;
-    engine::Image* cover = imageSaveMapCover.Get();
-    if (!cover) return;
-    cover->SetSprite(UIUtils::TextureToSprite(std::move(texture)));
-    cover->SetNativeSize();
-    const engine::Vector2 size = cover->GetGameObject()->GetRectTransform()->GetSizeDelta();
-    saveMapCoverOriginSize = size;
-    if (engine::RectTransform* content = contentSaveMapCover.Get()) {
-        content->SetSizeDelta(size);
-        content->SetAnchoredPosition({0.0f, 0.0f});
-    }
-}
-
-void UIPageEditorPhone::On_PinchInMapCover() {
-    engine::Image* cover = imageSaveMapCover.Get();
-    if (!cover) return;
-    engine::RectTransform* rect = cover->GetGameObject()->GetRectTransform();
-    const engine::Vector2 size = rect->GetSizeDelta();
-    if (size.y <= 0.0f) return;
-    const float aspect = size.x / size.y;
-    const engine::Vector2 next{size.x - PINCH_STEP * aspect, size.y - PINCH_STEP};
-    if (next.x >= saveMapCoverMinSize.x && next.y >= saveMapCoverMinSize.y)
-        rect->SetSizeDelta(next);
-    if (engine::RectTransform* content = contentSaveMapCover.Get())
-        content->SetSizeDelta(rect->GetSizeDelta());
-}
-
-void UIPageEditorPhone::On_PinchOutMapCover() {
-    engine::Image* cover = imageSaveMapCover.Get();
-    if (!cover) return;
-    engine::RectTransform* rect = cover->GetGameObject()->GetRectTransform();
-    const engine::Vector2 size = rect->GetSizeDelta();
-    if (size.y <= 0.0f) return;
-    const float aspect = size.x / size.y;
-    engine::Vector2 next{size.x + PINCH_STEP * aspect, size.y + PINCH_STEP};
-    if (next.x > saveMapCoverOriginSize.x || next.y > saveMapCoverOriginSize.y)
-        next = saveMapCoverOriginSize;
-    rect->SetSizeDelta(next);
-    if (engine::RectTransform* content = contentSaveMapCover.Get())
-        content->SetSizeDelta(rect->GetSizeDelta());
 }
 
 }  // namespace twofold

@@ -540,13 +540,33 @@ void WireCommunity() {
         UIPageUGC* page = StartScenePage<UIPageUGC>();
         if (!page) return;
         page->ShowDialog_MapInfo(event.mapInfo, event.tab);
-        // TODO(wire): asked by id, the level search box closes (SearchSuccess), with own levels
-        // and the level search.
+        if (!event.cover) page->SearchSuccess();
     });
     EventHub::Subscribe<CommunityDetailFailed>([](const CommunityDetailFailed& event) {
         if (!event.isWithoutCover) return;
-        // TODO(wire): asked by id, the level search box shows its failure (SearchFail), with own
-        // levels and the level search.
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>()) page->SearchFail();
+    });
+    // Own levels: the editor's read panel in the game scene, else the my-levels dialog.
+    EventHub::Subscribe<MyLevelsArrived>([](const MyLevelsArrived& event) {
+        if (UIRoot::GetInstance()) {
+            if (UIPageEditorPhone* editor = RootPage<UIPageEditorPhone>())
+                editor->OnResponeMyStageList(event.published, event.drafts);
+        } else if (UIPageUGC* page = StartScenePage<UIPageUGC>()) {
+            page->OnResponseMyMapList(event.published, event.drafts);
+        }
+    });
+    EventHub::Subscribe<MyLevelChanged>([](const MyLevelChanged& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (!page) return;
+        const engine::Ref<UIPageUGC> self(page);
+        const bool isRecall = event.isRecall;
+        page->ShowDialog_MyMap([self, isRecall] {
+            if (!self) return;
+            if (!isRecall) self->ShowMyMapUnupload();
+            if (CommonLoading* panel = NetworkController::StartPagePanel())
+                panel->FinishAllTask(CommonLoadType::DELETE_MYSTAGE,
+                                     isRecall ? "已撤回关卡到未发布" : "删除关卡成功", true);
+        });
     });
     EventHub::Subscribe<CommunityCollectChanged>([](const CommunityCollectChanged& event) {
         if (UIPageUGC* page = StartScenePage<UIPageUGC>())

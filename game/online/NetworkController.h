@@ -286,6 +286,10 @@ class NetworkController : public BaseBehaviour {
     // After a failed backup step: `send` again after its pause, or nothing after the last try.
     void RetryBackupStep(const std::string& step, std::function<void()> send);
     engine::Routine ResendBackupStep(int chain, double delay, std::function<void()> send);
+    // "mystage_list": the player's published levels and drafts; sucCallBack runs after a reply
+    // that was taken.
+    void MyStage_List(std::function<void()> sucCallBack);
+    static void ShowDeleteMyStagePanel(const std::string& text);
     // The profile reply's data every scene keeps: the prop counts of its "assets".
     static void OnResponseGetMyInfo_JustData(const engine::Json& payload);
     // "stage_detail": asks for the detail of level `sid`. Its reply fills `mapCover`'s record

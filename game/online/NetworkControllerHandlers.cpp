@@ -18,36 +18,6 @@ void NetworkController::Login_CanSkipAntiAddiction_Fail(const engine::Json& payl
     LogUnwired("Login_CanSkipAntiAddiction_Fail", "login_canSkipAntiAddiction", &payload);
 }
 
-void NetworkController::MyStage_Delete_Success(const engine::Json& payload) {
-    // TODO(wire): the mystage_delete reply.
-    LogUnwired("MyStage_Delete_Success", "mystage_delete", &payload);
-}
-
-void NetworkController::MyStage_Delete_Fail() {
-    // TODO(wire): the mystage_delete failure.
-    LogUnwired("MyStage_Delete_Fail", "mystage_delete", nullptr);
-}
-
-void NetworkController::MyStage_Recall_Success(const engine::Json& payload) {
-    // TODO(wire): the mystage_recall reply.
-    LogUnwired("MyStage_Recall_Success", "mystage_recall", &payload);
-}
-
-void NetworkController::MyStage_Recall_Fail() {
-    // TODO(wire): the mystage_recall failure.
-    LogUnwired("MyStage_Recall_Fail", "mystage_recall", nullptr);
-}
-
-void NetworkController::MyStage_List_Success(const engine::Json& payload) {
-    // TODO(wire): the mystage_list reply.
-    LogUnwired("MyStage_List_Success", "mystage_list", &payload);
-}
-
-void NetworkController::MyStage_List_Fail() {
-    // TODO(wire): the mystage_list failure.
-    LogUnwired("MyStage_List_Fail", "mystage_list", nullptr);
-}
-
 void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
     // TODO(wire): the stage_actionReward reply.
     LogUnwired("Stage_Reward_Success", "stage_actionReward", &payload);

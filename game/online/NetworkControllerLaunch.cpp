@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "game/content/GameSetting.h"
+#include "game/core/GameUtils.h"
+#include "game/flow/CommonLoading.h"
 #include "game/online/AndroidHelper.h"
 #include "game/online/NetworkController.h"
 #include "game/online/NetworkControllerSend.h"
@@ -19,6 +21,7 @@
 #include "game/online/Request_Login.h"
 #include "game/online/Request_MyStage.h"
 #include "game/online/Request_StageList.h"
+#include "game/ui/UIRootMain.h"
 
 namespace twofold {
 
@@ -92,13 +95,23 @@ void NetworkController::Stage_List_All(const std::string& order, std::function<v
     engine::Log::Warning("list all:" + order);
 }
 
+// The waiting panel of a deletion or withdrawal: the main page's in the start scene, else the
+// level page's.
+void NetworkController::ShowDeleteMyStagePanel(const std::string& text) {
+    CommonLoading* panel = UIRootMain::GetInstance() ? StartPagePanel() : LevelPagePanel();
+    if (panel) panel->Show(CommonLoadType::DELETE_MYSTAGE, 1, text, 1.0f);
+}
+
 void NetworkController::MyStage_Recall(int32_t sid) {
+    ShowDeleteMyStagePanel(GameUtils::IsForeignVersion() ? "Withdraw to unpublished state"
+                                                         : "撤回关卡到未发布");
     Request_MyStage_Recall request;
     request.body.sid = sid;
     Send(request, ModuleType_MyStage, "", nullptr, false);
 }
 
 void NetworkController::MyStage_Delete(int32_t sid) {
+    ShowDeleteMyStagePanel(GameUtils::IsForeignVersion() ? "Deleting…" : "删除关卡中");
     Request_MyStage_Delete request;
     request.body.sid = sid;
     Send(request, ModuleType_MyStage, "", nullptr, false);

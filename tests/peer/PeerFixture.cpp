@@ -108,8 +108,16 @@ void CheckAccounts(const Json& fixture, const char* list, std::set<int>& uids) {
 void CheckLevel(const Json& level, const std::string& where, const std::set<int>& authors,
                 const std::set<int>& everyone, const std::map<std::string, std::string>& files) {
     Whole(level, "sid", where, 1);
-    if (authors.count(Whole(level, "author", where, 1)) == 0)
+    // An "owner" is a player still to come (a new guest's uid), in place of an author.
+    if (level.contains("owner")) {
+        if (level.contains("author")) Refuse(where, "has both \"author\" and \"owner\"");
+        if (everyone.count(Whole(level, "owner", where, 1)) != 0)
+            Refuse(where, "\"owner\" is an account of the fixture");
+    } else if (authors.count(Whole(level, "author", where, 1)) == 0) {
         Refuse(where, "\"author\" is none of the authors");
+    }
+    if (level.contains("draft") && !level["draft"].is_boolean())
+        Refuse(where, "\"draft\" is not true or false");
     Text(level, "name", where);
     if (files.count(Text(level, "cover", where)) == 0)
         Refuse(where, "\"cover\" names no file of \"files\"");
@@ -252,14 +260,14 @@ void PeerFixture::Serve(Peer& peer) const {
     for (const Json& l : fixture_["levels"]) {
         State::Level level;
         level.sid = l["sid"].get<int>();
-        level.authorId = l["author"].get<int>();
+        level.authorId = l.contains("owner") ? l["owner"].get<int>() : l["author"].get<int>();
         level.name = l["name"].get<std::string>();
         level.cover = peer.FileUrl(l["cover"].get<std::string>());
         const std::string dataId = "level-" + std::to_string(level.sid);
         peer.PutFile(dataId, levelData_);
         level.data = peer.FileUrl(dataId);
         if (l.contains("note")) level.note = l["note"].get<std::string>();
-        level.published = true;
+        level.published = !l.value("draft", false);
         level.timePublish = l["time_publish"].get<std::string>();
         level.timeUpdate = level.timePublish;
         level.played = l["played"].get<int>();

@@ -24,9 +24,10 @@ namespace twofold::test {
 //   "levels": [{"sid", "author", "name", "cover" (a file id), "time_publish", "played",
 //       "support", "rewards_total", and optionally "note", "givers" (uids), "tags" {"main",
 //       "sub"}, "comments" [{"uid", "content" (null: none written)}], "records" [{"uid",
-//       "time" (ms)}]}], all published. A comment or record by a uid that is no account of the
-//       fixture is one of the guests the peer makes later (uid 1001 on), with its "name" and
-//       "head" as the guest will have them.
+//       "time" (ms)}]}], published unless "draft": true (a draft's "time_publish" is its last
+//       save). A comment or record by a uid that is no account of the fixture is one of the
+//       guests the peer makes later (uid 1001 on), with its "name" and "head" as the guest will
+//       have them; a level of such a player names it as "owner" in place of "author".
 // The lists, the detail and the actions then run on the peer's own operations.
 class PeerFixture {
   public:

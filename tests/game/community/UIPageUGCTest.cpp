@@ -177,7 +177,7 @@ TEST(UIPageUGCFrame, AButtonOfAPageNotInTheBuildSaysSoAndTheDialogCloses) {
     const std::string notInBuild =
         twofold::GameString::GetString(twofold::UIPageEditorPhone::TEXT_PART_NOT_IN_BUILD);
     ASSERT_FALSE(notInBuild.empty());
-    for (const char* name : {"ButtonMyMap", "ButtonFriend", "ButtonShop"}) {
+    for (const char* name : {"ButtonFriend", "ButtonShop"}) {
         SCOPED_TRACE(name);
         p.page->OnClick(p.page->GetButton(name));
         EXPECT_TRUE(p.page->imageDialog->GetGameObject()->ActiveSelf());
@@ -255,6 +255,8 @@ TEST(UIPageUGCFrame, EveryButtonOfThePageReachesIt) {
         if (name == "ImageHead0") continue;
         // A comment row's delete, like and report act on their row, which wires them.
         if (button->GetGameObject()->GetComponentInParent<twofold::MapInfoCommentBG>()) continue;
+        // An own level's delete button is its cover's: the cover asks the page itself.
+        if (name == "ButtonDelect") continue;
         EXPECT_TRUE(isWired(button)) << name;
     }
     twofold::MapInfo level;

@@ -190,6 +190,8 @@ TEST(ShippedLanguageFilesTest, EveryLanguageHasTheNumberedLinesTheGameUses) {
             used.push_back(line);  // the phone editor: labels, pen tutorial, quit question, menu
         for (int line : {251, 653, 654, 934, 935, 936, 937, 938})
             used.push_back(line);  // the editor's save and selection: messages, captions, buttons
+        for (int line : {231, 522, 600, 658, 659, 860, 861, 862, 863})
+            used.push_back(line);  // own levels and the level search
         for (int language : {0, 1}) {
             for (int line : used) {
                 EXPECT_FALSE(GameString::GetString(line, language).empty())
