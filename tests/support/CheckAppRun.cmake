@@ -7,7 +7,6 @@
 # or on the built-in level ID (--editor). -DTUTORIAL=STEP (with MAP) enters that tutorial step at the
 # level's first playing state (--tutorial). -DPROGRESS=FILE puts that saved progress in place
 # before the run (--progress); a restart goes on from what the first run saved.
-# -DDEV=ON runs with the developers' keys (--dev: Right Alt flips the world).
 # A community level in place of MAP: -DCOMMUNITY_MAP=SID, with -DPEER=RUNNER -DLEVEL=FILE, where
 # RUNNER (twofold_peer_run) serves the level in FILE on a loopback peer for the run; -DPEER_ARGS=
 # "A;B" passes it more arguments (a community world: "--fixture;FILE", a fault of one attempt:
@@ -137,9 +136,6 @@ function(run_game dir frames input dump_name)
     endif()
     if(DEFINED PROGRESS AND NOT dump_name STREQUAL "then.json")
         list(APPEND args --progress "${PROGRESS}")
-    endif()
-    if(DEV)
-        list(APPEND args --dev)
     endif()
     if(DEFINED DATA AND NOT dump_name STREQUAL "then.json")
         if(NOT IS_DIRECTORY "${DATA}")
