@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/routines/Routine.h"
 
 namespace twofold {
 
@@ -24,6 +25,11 @@ class BadWords : public engine::Component {
     void OnBegin() override { InitBW(); }
     // Loads the list from the packaged text resource (missing: the filter stays empty).
     static void InitBW();
+    // Loads the list from an address instead (a bare path is a file), one word a line (CR LF);
+    // an empty address does nothing, a failed read or fetch leaves the filter as it was.
+    static engine::Routine LoadBadWordsTxt(std::string url);
+    // A longer list is refused: it is a list of words, not a download.
+    static constexpr size_t MAX_LIST_BYTES = size_t{1} << 20;
 
     // ---- the filter ----
     // Replaces the words (blank lines and surrounding blanks are dropped).

@@ -3,6 +3,10 @@
 // them, the scroll to a comment, and the best-time rows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -398,6 +402,31 @@ TEST(BadWords, TheListLoadsOneWordALineAndTheFilterFindsThemInAnyCase) {
         EXPECT_TRUE(twofold::BadWords::IsContainBadWords(refused)) << refused;
     for (const char* taken : {"fowl", "Maze 7", ""})
         EXPECT_FALSE(twofold::BadWords::IsContainBadWords(taken)) << taken;
+}
+
+// The list can come from an address instead: a bare path is read as a file, one word a line;
+// an empty address, or a file that cannot be read, leaves the filter as it was.
+TEST(BadWords, AListReadFromAnAddressReplacesTheWordsAndAFailedReadKeepsThem) {
+    twofold::test::TestEngine t;
+    twofold::BadWords::InitFilter({"foul"});
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("twofold-words-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file, std::ios::binary) << "grim\r\nvile\r\n";
+    engine::GameObject* holder = engine::GameObject::Create("Words");
+    auto* words = holder->AddComponent<twofold::BadWords>();
+    t.RunFrames(1);
+    twofold::BadWords::InitFilter({"foul"});
+    for (const std::string& address : {std::string(), (file.string() + ".missing")}) {
+        words->StartRoutine(twofold::BadWords::LoadBadWordsTxt(address));
+        t.RunFrames(2);
+        EXPECT_TRUE(twofold::BadWords::IsContainBadWords("foul")) << address;
+    }
+    words->StartRoutine(twofold::BadWords::LoadBadWordsTxt(file.string()));
+    t.RunFrames(2);
+    EXPECT_FALSE(twofold::BadWords::IsContainBadWords("foul"));
+    EXPECT_TRUE(twofold::BadWords::IsContainBadWords("so VILE"));
+    EXPECT_EQ(twofold::BadWords::WordCount(), 2u);
+    std::filesystem::remove(file);
 }
 
 }  // namespace
