@@ -113,33 +113,41 @@ MapCoverBG* Slot(const char* name, engine::GameObject* parent, engine::Vector2 s
     return slot;
 }
 
-// A vertical scroll view whose content sits two levels below it (view, viewport, content); the
-// content hangs from the viewport's top. `onPull` runs on every move of the content.
+// A scroll list of a tab: `onPull` runs on every move of its content.
 engine::RectTransform* ScrollList(const char* name, engine::GameObject* parent, UIPageUGC& page,
                                   void (*onPull)(UIPageUGC&)) {
-    engine::GameObject* view = UIUtils::CreatePlaced(name, parent, VIEW_SIZE, VIEW_AT);
+    engine::RectTransform* content =
+        VerticalScroll(name, parent, VIEW_SIZE, VIEW_AT, UIPageUGC::LITTLE_BASE_HEIGHT);
+    auto* scroll =
+        content->GetGameObject()->GetParent()->GetParent()->GetComponent<engine::ScrollRect>();
+    scroll->OnValueChanged().AddListener(
+        [ref = engine::Ref<UIPageUGC>(&page), onPull](engine::Vector2) {
+            if (UIPageUGC* shown = ref.Get()) onPull(*shown);
+        });
+    return content;
+}
+
+}  // namespace
+
+engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* parent,
+                                      engine::Vector2 size, engine::Vector2 at, float height) {
+    engine::GameObject* view = UIUtils::CreatePlaced(name, parent, size, at);
     auto* viewImage = view->AddComponent<engine::Image>();
     viewImage->SetColor(CLEAR);
     viewImage->SetRaycastTarget(true);
     engine::GameObject* viewport = UIUtils::CreateStretched("Viewport", view);
     viewport->AddComponent<engine::Image>()->SetColor(CLEAR);
     viewport->AddComponent<engine::Mask>();
-    engine::GameObject* content = UIUtils::CreatePlaced(
-        "Content", viewport, {VIEW_SIZE.x, UIPageUGC::LITTLE_BASE_HEIGHT}, {}, {0.5f, 1.0f});
+    engine::GameObject* content =
+        UIUtils::CreatePlaced("Content", viewport, {size.x, height}, {}, {0.5f, 1.0f});
     content->GetRectTransform()->SetPivot({0.5f, 1.0f});
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->SetViewport(viewport->GetRectTransform());
     scroll->SetContent(content->GetRectTransform());
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
-    scroll->OnValueChanged().AddListener(
-        [ref = engine::Ref<UIPageUGC>(&page), onPull](engine::Vector2) {
-            if (UIPageUGC* shown = ref.Get()) onPull(*shown);
-        });
     return content->GetRectTransform();
 }
-
-}  // namespace
 
 void BuildFrame(UIPageUGC& page, engine::GameObject* object) {
     // A full-screen background that takes the touches meant for the menu below.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
+class RectTransform;
 }  // namespace engine
 
 namespace twofold {
@@ -26,6 +29,11 @@ void BuildCommentTabs(UIPageUGC& page, engine::GameObject* comments, engine::Gam
 // The my-levels dialog (tabs, sort and mode buttons, the two grids with their template slots)
 // and the search dialog (its text, failure picture and number pad), in the frame's roots.
 void BuildMyMap(UIPageUGC& page, engine::GameObject* object);
+
+// A vertical scroll view of `size` at `at` (view, viewport, content): the content, `height`
+// tall, hangs from the viewport's top. Its content.
+engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* parent,
+                                      engine::Vector2 size, engine::Vector2 at, float height);
 void BuildSearch(UIPageUGC& page, engine::GameObject* object);
 
 }  // namespace ugc_builder

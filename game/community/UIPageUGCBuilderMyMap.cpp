@@ -97,24 +97,9 @@ MapCoverBG* OwnSlot(const char* name, engine::GameObject* parent) {
     return slot;
 }
 
-// A vertical scroll view (view, viewport, content); the content hangs from the viewport's top.
+// A grid's scroll view; its content hangs from the viewport's top.
 engine::RectTransform* Scroll(const char* name, engine::GameObject* parent) {
-    engine::GameObject* view = UIUtils::CreatePlaced(name, parent, VIEW_SIZE, VIEW_AT);
-    auto* viewImage = view->AddComponent<engine::Image>();
-    viewImage->SetColor(CLEAR);
-    viewImage->SetRaycastTarget(true);
-    engine::GameObject* viewport = UIUtils::CreateStretched("Viewport", view);
-    viewport->AddComponent<engine::Image>()->SetColor(CLEAR);
-    viewport->AddComponent<engine::Mask>();
-    engine::GameObject* content = UIUtils::CreatePlaced(
-        "Content", viewport, {VIEW_SIZE.x, UIPageUGC::MY_MAP_STEP}, {}, {0.5f, 1.0f});
-    content->GetRectTransform()->SetPivot({0.5f, 1.0f});
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->SetViewport(viewport->GetRectTransform());
-    scroll->SetContent(content->GetRectTransform());
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    return content->GetRectTransform();
+    return VerticalScroll(name, parent, VIEW_SIZE, VIEW_AT, UIPageUGC::MY_MAP_STEP);
 }
 
 }  // namespace

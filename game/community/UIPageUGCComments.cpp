@@ -200,7 +200,7 @@ void UIPageUGC::CheckKeyboard() {
             if (isSearch) {
                 SetPlain(textSearch,
                          FirstChars(textSearch ? textSearch->GetText() : "", SEARCH_MAX_CHARS));
-                // TODO(wire): SearchMap with the typed id, with the level search.
+                SearchMap(textSearch ? textSearch->GetText() : "");
             } else if (isDetail) {
                 const std::string text = keyboard.GetText();
                 if (text.empty()) {

@@ -301,6 +301,9 @@ class NetworkController : public BaseBehaviour {
     // The waiting panel of the start scene's main page, or of the level page; null without.
     static CommonLoading* StartPagePanel();
     static CommonLoading* LevelPagePanel();
+    // The panel of the scene that is loaded: the start page's in the start scene, else the
+    // level page's.
+    static CommonLoading* ScenePanel();
     // Starts DownloadMapData on the client and returns at once; callers pass repeatCount 0.
     void GetMapData(const MapInfo& mapInfo, std::function<void()> callBack, int repeatCount);
     // One try of the level data at mapInfo.dataUrl, read as a CommunityMapJson. In the game scene

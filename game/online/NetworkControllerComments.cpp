@@ -95,14 +95,6 @@ std::optional<std::vector<CommentInfo>> ReadComments(std::string_view reqType, J
     return read;
 }
 
-// The panel of the scene that is loaded: the main page's in the start scene, else the level
-// page's.
-CommonLoading* ScenePanel() {
-    if (UIRootMain::GetInstance()) return NetworkController::StartPagePanel();
-    if (UIRoot::GetInstance()) return NetworkController::LevelPagePanel();
-    return nullptr;
-}
-
 }  // namespace
 
 // ---- requests ----
@@ -243,7 +235,7 @@ void NetworkController::Stage_SupportComment_Fail(const engine::Json& payload) {
         return;
     }
     LogReply("Stage_SupportComment_Fail", "stage_supportComment", payload);
-    if (CommonLoading* panel = ScenePanel())
+    if (CommonLoading* panel = NetworkController::ScenePanel())
         panel->LoadingFail(
             CommonLoadType::SupportComment,
             Localised("Comment failed, please try again later", "评论点赞失败,请稍后重试"), true,
@@ -268,7 +260,7 @@ void NetworkController::Stage_UnsupportComment_Fail(const engine::Json& payload)
         return;
     }
     LogReply("Stage_UnsupportComment_Fail", "stage_unsupportComment", payload);
-    if (CommonLoading* panel = ScenePanel())
+    if (CommonLoading* panel = NetworkController::ScenePanel())
         panel->LoadingFail(CommonLoadType::SupportComment,
                            Localised("Failed to cancel comment like, please try again later",
                                      "取消评论点赞失败,请稍后重试"),

@@ -86,13 +86,6 @@ std::vector<MapInfo> ReadOwnLevels(const Json& levels, bool isPublished) {
     return out;
 }
 
-// The panel of the scene that asked: the main page's in the start scene, else the level page's.
-CommonLoading* AskingPanel() {
-    if (UIRootMain::GetInstance()) return NetworkController::StartPagePanel();
-    if (UIRoot::GetInstance()) return NetworkController::LevelPagePanel();
-    return nullptr;
-}
-
 }  // namespace
 
 void NetworkController::MyStage_List(std::function<void()> sucCallBack) {
@@ -105,7 +98,7 @@ void NetworkController::MyStage_List_Success(const engine::Json& payload) {
         DropReply([this] { MyStage_List_Fail(); });
         return;
     }
-    CommonLoading* panel = AskingPanel();
+    CommonLoading* panel = NetworkController::ScenePanel();
     if (!panel && !UIRoot::GetInstance() && !UIRootMain::GetInstance()) return;
     EventHub::Raise(MyLevelsArrived{ReadOwnLevels(payload.at("published"), true),
                                     ReadOwnLevels(payload.at("draft"), false)});
@@ -113,7 +106,7 @@ void NetworkController::MyStage_List_Success(const engine::Json& payload) {
 }
 
 void NetworkController::MyStage_List_Fail() {
-    CommonLoading* panel = AskingPanel();
+    CommonLoading* panel = NetworkController::ScenePanel();
     if (!panel) return;
     const std::string text = Localised("Loading failed, please try again", "加载我的地图失败...");
     panel->LoadingFail(CommonLoadType::MY_STAGE_LIST, text, true, false);
@@ -130,13 +123,13 @@ void NetworkController::MyStage_Delete_Success(const engine::Json&) {
         EventHub::Raise(MyLevelChanged{false});
         return;
     }
-    if (CommonLoading* panel = AskingPanel())
+    if (CommonLoading* panel = NetworkController::ScenePanel())
         panel->FinishAllTask(CommonLoadType::DELETE_MYSTAGE, "删除关卡成功", true);
 }
 
 void NetworkController::MyStage_Delete_Fail() {
     // Both scenes: the failure stays on the panel until the player closes it.
-    if (CommonLoading* panel = AskingPanel())
+    if (CommonLoading* panel = NetworkController::ScenePanel())
         panel->LoadingFail(CommonLoadType::DELETE_MYSTAGE,
                            Localised("Failed to delete level, please try again", "删除关卡失败"),
                            true, false);
@@ -147,12 +140,12 @@ void NetworkController::MyStage_Recall_Success(const engine::Json&) {
         EventHub::Raise(MyLevelChanged{true});
         return;
     }
-    if (CommonLoading* panel = AskingPanel())
+    if (CommonLoading* panel = NetworkController::ScenePanel())
         panel->FinishAllTask(CommonLoadType::DELETE_MYSTAGE, "已撤回关卡到未发布", true);
 }
 
 void NetworkController::MyStage_Recall_Fail() {
-    if (CommonLoading* panel = AskingPanel())
+    if (CommonLoading* panel = NetworkController::ScenePanel())
         panel->LoadingFail(
             CommonLoadType::DELETE_MYSTAGE,
             Localised("Failed to withdraw the level, please try again", "撤回关卡失败"), true,

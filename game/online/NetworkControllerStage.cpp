@@ -185,6 +185,12 @@ CommonLoading* NetworkController::LevelPagePanel() {
     return page ? page->commonLoading.Get() : nullptr;
 }
 
+CommonLoading* NetworkController::ScenePanel() {
+    if (UIRootMain::GetInstance()) return StartPagePanel();
+    if (UIRoot::GetInstance()) return LevelPagePanel();
+    return nullptr;
+}
+
 void NetworkController::Stage_Detail_Success(const engine::Json& payload) {
     // A reply to an older request: the player asked for another level since.
     if (const int32_t asked = HandlingSid(); !handlingOther.empty() && asked != detailSid) {

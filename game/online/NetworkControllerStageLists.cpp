@@ -134,16 +134,8 @@ void FinishOnStartPage(CommonLoadType type, const std::string& text) {
         panel->FinishAllTask(type, text, true);
 }
 
-// The panel of the scene that is loaded: the main page's in the start scene, else the level
-// page's; null with neither.
-CommonLoading* ScenePanel() {
-    if (UIRootMain::GetInstance()) return NetworkController::StartPagePanel();
-    if (UIRoot::GetInstance()) return NetworkController::LevelPagePanel();
-    return nullptr;
-}
-
 void FailOnScenePanel(CommonLoadType type, const std::string& text) {
-    if (CommonLoading* panel = ScenePanel()) panel->LoadingFail(type, text, true, false);
+    if (CommonLoading* panel = NetworkController::ScenePanel()) panel->LoadingFail(type, text, true, false);
 }
 
 }  // namespace
@@ -300,7 +292,7 @@ void NetworkController::Stage_Start_Success(const engine::Json&) {
 // ---- actions ----
 
 void NetworkController::Stage_Support(int32_t sid, int32_t author_id) {
-    if (CommonLoading* panel = ScenePanel())
+    if (CommonLoading* panel = NetworkController::ScenePanel())
         panel->Show(CommonLoadType::SupportInGame, 1,
                     Localised("Updating data, please wait …", "更新数据,请稍后..."), 1.0f);
     Request_Stage_Support request;
@@ -310,7 +302,7 @@ void NetworkController::Stage_Support(int32_t sid, int32_t author_id) {
 }
 
 void NetworkController::Stage_Unsupport(int32_t sid, int32_t author_id) {
-    if (CommonLoading* panel = ScenePanel())
+    if (CommonLoading* panel = NetworkController::ScenePanel())
         panel->Show(CommonLoadType::SupportInGame, 1,
                     Localised("Updating data, please wait …", "更新数据,请稍后..."), 1.0f);
     Request_Stage_Unsupport request;
