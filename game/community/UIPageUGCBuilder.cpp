@@ -74,20 +74,9 @@ engine::Button* WithIcon(engine::Button* button, const char* icon) {
 // the component comes last so that it finds its children.
 MapCover* Cover(const char* name, engine::GameObject* parent, engine::Vector2 size,
                 engine::Vector2 position) {
-    engine::GameObject* object = UIUtils::CreatePlaced(name, parent, size, position);
-    auto* picture = object->AddComponent<engine::Image>();
-    picture->SetRaycastTarget(true);
+    engine::GameObject* object = CoverFace(name, parent, size, position, true);
     const float w = size.x;
     const float h = size.y;
-    engine::GameObject* nameBG =
-        UIUtils::CreatePhonePicture("ImageMapNameBG", object, {w, 60.0f}, {0.0f, -h / 2 + 30.0f})
-            ->GetGameObject();
-    Label("TextMapName", nameBG, {w - 20.0f, 56.0f}, {});
-    Label("TextAuthorName", object, {w - 120.0f, 40.0f}, {40.0f, h / 2 - 30.0f}, 24);
-    Label("TextPlayed", object, {120.0f, 36.0f}, {-w / 3, -h / 2 + 90.0f}, 22);
-    Label("TextSupport", object, {120.0f, 36.0f}, {0.0f, -h / 2 + 90.0f}, 22);
-    Label("TextCommentCount", object, {120.0f, 36.0f}, {w / 3, -h / 2 + 90.0f}, 22);
-    Label("TextTimePublish", object, {w - 20.0f, 30.0f}, {0.0f, -h / 2 + 130.0f}, 20);
     engine::Image* head = UIUtils::CreatePhonePicture("ImageHead", object, {70.0f, 70.0f},
                                                       {-w / 2 + 45.0f, h / 2 - 45.0f});
     head->SetRaycastTarget(true);
@@ -128,6 +117,26 @@ engine::RectTransform* ScrollList(const char* name, engine::GameObject* parent, 
 }
 
 }  // namespace
+
+engine::GameObject* CoverFace(const char* name, engine::GameObject* parent, engine::Vector2 size,
+                              engine::Vector2 position, bool withAuthor) {
+    engine::GameObject* object = UIUtils::CreatePlaced(name, parent, size, position);
+    auto* picture = object->AddComponent<engine::Image>();
+    picture->SetRaycastTarget(true);
+    const float w = size.x;
+    const float h = size.y;
+    engine::GameObject* nameBG =
+        UIUtils::CreatePhonePicture("ImageMapNameBG", object, {w, 60.0f}, {0.0f, -h / 2 + 30.0f})
+            ->GetGameObject();
+    Label("TextMapName", nameBG, {w - 20.0f, 56.0f}, {});
+    if (withAuthor)
+        Label("TextAuthorName", object, {w - 120.0f, 40.0f}, {40.0f, h / 2 - 30.0f}, 24);
+    Label("TextPlayed", object, {120.0f, 36.0f}, {-w / 3, -h / 2 + 90.0f}, 22);
+    Label("TextSupport", object, {120.0f, 36.0f}, {0.0f, -h / 2 + 90.0f}, 22);
+    Label("TextCommentCount", object, {120.0f, 36.0f}, {w / 3, -h / 2 + 90.0f}, 22);
+    Label("TextTimePublish", object, {w - 20.0f, 30.0f}, {0.0f, -h / 2 + 130.0f}, 20);
+    return object;
+}
 
 engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* parent,
                                       engine::Vector2 size, engine::Vector2 at, float height) {

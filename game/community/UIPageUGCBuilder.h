@@ -30,6 +30,11 @@ void BuildCommentTabs(UIPageUGC& page, engine::GameObject* comments, engine::Gam
 // and the search dialog (its text, failure picture and number pad), in the frame's roots.
 void BuildMyMap(UIPageUGC& page, engine::GameObject* object);
 
+// A cover's object: the level picture, with its name on a bar and its counts and date (the
+// author's name too, `withAuthor`); the caller adds the rest, then the MapCover component.
+engine::GameObject* CoverFace(const char* name, engine::GameObject* parent, engine::Vector2 size,
+                              engine::Vector2 position, bool withAuthor);
+
 // A vertical scroll view of `size` at `at` (view, viewport, content): the content, `height`
 // tall, hangs from the viewport's top. Its content.
 engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* parent,

@@ -63,19 +63,9 @@ engine::Button* Tab(const char* name, engine::GameObject* parent, engine::Vector
 // A cover of an own level, with the delete button that delete mode shows; the component comes
 // last so that it finds its children.
 MapCover* OwnCover(engine::GameObject* parent, engine::Vector2 size) {
-    engine::GameObject* object = UIUtils::CreatePlaced("MapCover", parent, size, {});
-    auto* picture = object->AddComponent<engine::Image>();
-    picture->SetRaycastTarget(true);
+    engine::GameObject* object = CoverFace("MapCover", parent, size, {}, false);
     const float w = size.x;
     const float h = size.y;
-    engine::GameObject* nameBG =
-        UIUtils::CreatePhonePicture("ImageMapNameBG", object, {w, 60.0f}, {0.0f, -h / 2 + 30.0f})
-            ->GetGameObject();
-    Label("TextMapName", nameBG, {w - 20.0f, 56.0f}, {});
-    Label("TextPlayed", object, {120.0f, 36.0f}, {-w / 3, -h / 2 + 90.0f}, 22);
-    Label("TextSupport", object, {120.0f, 36.0f}, {0.0f, -h / 2 + 90.0f}, 22);
-    Label("TextCommentCount", object, {120.0f, 36.0f}, {w / 3, -h / 2 + 90.0f}, 22);
-    Label("TextTimePublish", object, {w - 20.0f, 30.0f}, {0.0f, -h / 2 + 130.0f}, 20);
     ButtonAt("ButtonDelect", object, {90.0f, 90.0f}, {w / 2 - 50.0f, h / 2 - 50.0f},
              "cover_delete_btn");
     auto* cover = object->AddComponent<MapCover>();
