@@ -334,8 +334,7 @@ void UIPageUGC::ShowDialog_Search() {
 }
 
 void UIPageUGC::HideDialog_Search() {
-    if (inputFieldSearch && inputFieldSearch->IsFocused())
-        inputFieldSearch->DeactivateInputField();
+    if (inputFieldSearch && inputFieldSearch->IsFocused()) inputFieldSearch->DeactivateInputField();
     if (imageSearch) imageSearch->SetActive(false);
 }
 

@@ -135,7 +135,8 @@ void FinishOnStartPage(CommonLoadType type, const std::string& text) {
 }
 
 void FailOnScenePanel(CommonLoadType type, const std::string& text) {
-    if (CommonLoading* panel = NetworkController::ScenePanel()) panel->LoadingFail(type, text, true, false);
+    if (CommonLoading* panel = NetworkController::ScenePanel())
+        panel->LoadingFail(type, text, true, false);
 }
 
 }  // namespace
