@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Sprite.h"
+#include "game/community/BadWords.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/AbilityType.h"
 #include "game/content/CommunityMapJson.h"
@@ -35,6 +36,8 @@ constexpr int TEXT_NO_NAME = 251;
 constexpr int TEXT_SAVE_FAILED = 934;
 constexpr const char* NO_ITEM_FOREIGN = "Please save after placing a item.";
 constexpr const char* NO_ITEM_CHINESE = "请放置物体后保存";
+// Both builds show the same text for a name the word filter refuses.
+constexpr const char* NAME_REFUSED = "文本内容违规,请修改";
 // What a theme's default cover sprite is called; a picked picture is called anything else.
 constexpr std::string_view THEME_COVER_MARK = "theme_";
 
@@ -124,10 +127,12 @@ bool IsNameMissing(const engine::InputField* textMapName) {
     return true;
 }
 
-// The name holds a word the sensitive-word filter refuses.
-bool IsNameRefused(const engine::InputField*) {
-    // TODO(wire): the word filter (BadWords) refuses such a name with "文本内容违规,请修改".
-    return false;
+// The name, trimmed, holds a word of the sensitive-word filter: the dialog asks for another.
+bool IsNameRefused(const engine::InputField* textMapName) {
+    const std::string name = textMapName ? textMapName->GetText() : std::string();
+    if (!BadWords::IsContainBadWords(TrimName(name))) return false;
+    ShowMessage(NAME_REFUSED);
+    return true;
 }
 
 }  // namespace

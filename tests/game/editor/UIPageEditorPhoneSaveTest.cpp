@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/community/BadWords.h"
 #include "game/community/UIPageUGCInGame.h"
 #include "game/content/AbilityType.h"
 #include "game/content/CommunityMapJson.h"
@@ -342,6 +343,45 @@ TEST(UIPageEditorPhoneSave, ARefusedSaveShowsWhyAndKeepsTheSceneTheNameAndTheEar
                   e.page->BuildSaveMapData());
         EXPECT_EQ(e.CachedOnDevice(), GameData::cacheMapData);
         EXPECT_FALSE(Shown(e.page->gameObjectSaveMap));
+    }
+}
+
+// The name goes through the word filter, trimmed and in any case of its ASCII letters, before a
+// save and before a publish: a refused name keeps the level off the device and the server.
+TEST(UIPageEditorPhoneSave, ANameWithASensitiveWordIsRefusedBeforeSavingAndPublishing) {
+    struct Name {
+        const char* what;
+        std::string name;
+        bool isRefused;
+    };
+    const Name cases[] = {
+        {"a clean name", "Mossy Steps", false},
+        {"a word of the list in another case", "My BadWord maze", true},
+        {"a word of the list between blanks", "\xE3\x80\x80坏词 ", true},
+        {"close to a word but not it", "bad words", false},
+    };
+    for (const Name& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestEngine t;
+        BadWords::InitFilter({"badword", "foulword", "坏词"});  // the packaged list
+        SaveEditor e(t);
+        ASSERT_NE(e.page, nullptr);
+        e.Draw("cube_a_1", 6, 6);
+
+        e.SaveAs(c.name);
+        EXPECT_EQ(e.Message(), c.isRefused ? "文本内容违规,请修改" : "");
+        EXPECT_EQ(GameData::cacheMapData.empty(), c.isRefused);
+        if (c.isRefused) e.PressDialogOK();
+
+        // Publishing asks for the test play only with a name the filter lets through.
+        GameData::cacheMapData.clear();
+        e.Press("ButtonMenu");
+        e.Press("ButtonMenuSave");
+        e.page->textMapName->SetText(c.name);
+        e.Press("ButtonSaveUpload");
+        e.t.RunFrames(1);
+        EXPECT_EQ(e.Message(), c.isRefused ? "文本内容违规,请修改" : "line 250");
+        EXPECT_TRUE(GameData::cacheMapData.empty());
     }
 }
 
