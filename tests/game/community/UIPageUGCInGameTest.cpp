@@ -61,7 +61,7 @@ class UIPageUGCInGameTest : public ::testing::Test {
         info.sid = 7;
         info.name = "Seven";
         info.author_id = 9;
-        info.author_name = "Bo";
+        info.author_name = std::string("Bo");
         info.time_cost = best;
         info.is_support = isSupport;
         network->SetCurMapInfo(info);
