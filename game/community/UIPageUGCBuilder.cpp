@@ -25,6 +25,7 @@ constexpr engine::Color PAGE_COLOUR{0.1f, 0.12f, 0.2f, 1.0f};
 constexpr engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color SLOT_COLOUR{0.2f, 0.24f, 0.35f, 1.0f};
+constexpr engine::Color NAME_BAR_COLOUR{0.06f, 0.07f, 0.11f, 0.85f};
 constexpr engine::Vector2 CORNER{110.0f, 110.0f};  // px
 constexpr float BAR_Y = 440.0f;                    // px
 constexpr float SUB_BAR_Y = 350.0f;                // px: the rank and order buttons
@@ -125,10 +126,11 @@ engine::GameObject* CoverFace(const char* name, engine::GameObject* parent, engi
     picture->SetRaycastTarget(true);
     const float w = size.x;
     const float h = size.y;
-    engine::GameObject* nameBG =
-        UIUtils::CreatePhonePicture("ImageMapNameBG", object, {w, 60.0f}, {0.0f, -h / 2 + 30.0f})
-            ->GetGameObject();
-    Label("TextMapName", nameBG, {w - 20.0f, 56.0f}, {});
+    engine::Image* nameBar =
+        UIUtils::CreatePhonePicture("ImageMapNameBG", object, {w, 60.0f}, {0.0f, -h / 2 + 30.0f});
+    // A dark bar under the light name.
+    nameBar->SetColor(NAME_BAR_COLOUR);
+    Label("TextMapName", nameBar->GetGameObject(), {w - 20.0f, 56.0f}, {});
     if (withAuthor)
         Label("TextAuthorName", object, {w - 120.0f, 40.0f}, {40.0f, h / 2 - 30.0f}, 24);
     Label("TextPlayed", object, {120.0f, 36.0f}, {-w / 3, -h / 2 + 90.0f}, 22);
