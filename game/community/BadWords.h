@@ -27,7 +27,7 @@ class BadWords : public engine::Component {
     static void InitBW();
     // Loads the list from an address instead (a bare path is a file), one word a line (CR LF);
     // an empty address does nothing, a failed read or fetch leaves the filter as it was.
-    static engine::Routine LoadBadWordsTxt(std::string url);
+    engine::Routine LoadBadWordsTxt(std::string url);
     // A longer list is refused: it is a list of words, not a download.
     static constexpr size_t MAX_LIST_BYTES = size_t{1} << 20;
 

@@ -417,11 +417,11 @@ TEST(BadWords, AListReadFromAnAddressReplacesTheWordsAndAFailedReadKeepsThem) {
     t.RunFrames(1);
     twofold::BadWords::InitFilter({"foul"});
     for (const std::string& address : {std::string(), (file.string() + ".missing")}) {
-        words->StartRoutine(twofold::BadWords::LoadBadWordsTxt(address));
+        words->StartRoutine(words->LoadBadWordsTxt(address));
         t.RunFrames(2);
         EXPECT_TRUE(twofold::BadWords::IsContainBadWords("foul")) << address;
     }
-    words->StartRoutine(twofold::BadWords::LoadBadWordsTxt(file.string()));
+    words->StartRoutine(words->LoadBadWordsTxt(file.string()));
     t.RunFrames(2);
     EXPECT_FALSE(twofold::BadWords::IsContainBadWords("foul"));
     EXPECT_TRUE(twofold::BadWords::IsContainBadWords("so VILE"));
