@@ -547,6 +547,31 @@ engine::OrderedJson SearchJson(const UIPageUGC& page) {
     return out;
 }
 
+// The profile dialogs: null while neither shows.
+engine::OrderedJson ProfileJson(const UIPageUGC&) {
+    return nullptr;
+}
+
+// The friends dialog: null while closed.
+engine::OrderedJson FriendsJson(const UIPageUGC&) {
+    return nullptr;
+}
+
+// The notice dialog and its red tips.
+engine::OrderedJson NoticesJson(const UIPageUGC&) {
+    return nullptr;
+}
+
+// The mail dialog and the unread mail.
+engine::OrderedJson MailJson(const UIPageUGC&) {
+    return nullptr;
+}
+
+// The player rank boards.
+engine::OrderedJson RanksJson(const UIPageUGC&) {
+    return nullptr;
+}
+
 // The start scene's community page: whether it shows, its tab, the covers of the tab, its caches,
 // the paged order's end, the detail dialog (its level's sid, 0 while closed), the givers shown,
 // the main page's waiting panel, the my-levels and search dialogs. The played level and the
@@ -583,10 +608,16 @@ engine::OrderedJson CommunityJson() {
         out["at_cid"] = page->at_cid;
         out["myLevels"] = MyLevelsJson(*page);
         out["search"] = SearchJson(*page);
+        out["profile"] = ProfileJson(*page);
+        out["friends"] = FriendsJson(*page);
+        out["notices"] = NoticesJson(*page);
+        out["mail"] = MailJson(*page);
+        out["ranks"] = RanksJson(*page);
     } else {
         for (const char* key :
              {"page", "tab", "slots", "caches", "endReached", "detail", "detailTab", "givers",
-              "panel", "comments", "records", "at_cid", "myLevels", "search"})
+              "panel", "comments", "records", "at_cid", "myLevels", "search", "profile", "friends",
+              "notices", "mail", "ranks"})
             out[key] = nullptr;
     }
     out["playedSid"] = UIPageUGC::PlayedSid;

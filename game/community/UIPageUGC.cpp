@@ -64,10 +64,12 @@ bool ForPublishAndComments(UIPageUGC& page, std::string_view name) {
     return page.OnClickMyMapButton(std::string(name));
 }
 
-bool ForSocial(UIPageUGC&, std::string_view) {
-    // TODO(wire): profiles and their head and country choosers, friends, notices, mail, rank
-    // boards and the red dots of notices and mail, with the social pages.
-    return false;
+bool ForSocial(UIPageUGC& page, std::string_view name) {
+    // Profiles with their head and country choosers, friends, notices, mail and rank boards.
+    const std::string button(name);
+    return page.OnClickProfileButton(button) || page.OnClickFriendsButton(button) ||
+           page.OnClickNoticeButton(button) || page.OnClickMailButton(button) ||
+           page.OnClickRankButton(button);
 }
 
 void ForFrontEndPeriphery(UIPageUGC&, std::string_view) {
@@ -89,6 +91,11 @@ UIPageUGC* UIPageUGC::CreatPage(engine::GameObject* parent) {
     ugc_builder::BuildDetail(*page, object);
     ugc_builder::BuildMyMap(*page, object);
     ugc_builder::BuildSearch(*page, object);
+    ugc_builder::BuildProfile(*page, object);
+    ugc_builder::BuildFriends(*page, object);
+    ugc_builder::BuildNotice(*page, object);
+    ugc_builder::BuildMail(*page, object);
+    ugc_builder::BuildPlayerRank(*page, object);
     page->_myTexts.clear();
     for (MyText* text : object->GetComponentsInChildren<MyText>(true))
         page->_myTexts.push_back(text);
@@ -226,8 +233,8 @@ const MapInfo& UIPageUGC::GetCurMapinfo() const {
 
 void UIPageUGC::EnsureMenuStarRedTip() {
     // Both are asked, always.
-    const bool isNotice = ForSocial(*this, "EnsureNoticeRedTip");
-    const bool isEmail = ForSocial(*this, "EnsureEmailRedTip");
+    const bool isNotice = EnsureNoticeRedTip();
+    const bool isEmail = EnsureEmailRedTip();
     UIUtils::SetShown(imageMenuStarRedTip, isNotice || isEmail);
 }
 
@@ -279,8 +286,7 @@ void UIPageUGC::OnClick(engine::Button* button) {
         if (!ForPublishAndComments(p, n)) ShowNotInBuild(p);
     };
     static constexpr Action SOCIAL = [](UIPageUGC& p, const std::string& n) {
-        ForSocial(p, n);
-        ShowNotInBuild(p);
+        if (!ForSocial(p, n)) ShowNotInBuild(p);
     };
     static constexpr Action SHOP = [](UIPageUGC& p, const std::string& n) {
         ForFrontEndPeriphery(p, n);

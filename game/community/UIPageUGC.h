@@ -518,6 +518,47 @@ class UIPageUGC : public UIPage {
     // picture are the search dialog's).
     engine::Ref<engine::Text> textMyInfoName;
     std::string preUserName;
+
+  public:
+    // ==== own and other players' profiles (UIPageUGCProfile.cpp) ====
+
+    // The profile dialogs' buttons, by object name; false for a name they do not have.
+    bool OnClickProfileButton(const std::string& name);
+    // Asks for player `uid`'s profile; its dialog opens once it arrived, then sucCallBack runs.
+    void ShowDialog_OtherUserInfo(int32_t uid, std::function<void()> sucCallBack = {});
+    // ---- end of profiles ----
+
+  public:
+    // ==== friends and their news (UIPageUGCFriends.cpp) ====
+
+    // The friends dialog's buttons, by object name; false for a name they do not have.
+    bool OnClickFriendsButton(const std::string& name);
+    // ---- end of friends ----
+
+  public:
+    // ==== notices (UIPageUGCNotice.cpp) ====
+
+    // The notice dialog's buttons, by object name; false for a name they do not have.
+    bool OnClickNoticeButton(const std::string& name);
+    // The four red tips of the notices; whether any tab has unseen notices.
+    bool EnsureNoticeRedTip();
+    // ---- end of notices ----
+
+  public:
+    // ==== mail (UIPageUGCMail.cpp) ====
+
+    // The mail dialog's buttons, by object name; false for a name they do not have.
+    bool OnClickMailButton(const std::string& name);
+    // The mail button's red tip; whether unread mail exists.
+    bool EnsureEmailRedTip();
+    // ---- end of mail ----
+
+  public:
+    // ==== player rank boards (UIPageUGCRank.cpp) ====
+
+    // The player-rank buttons, by object name; false for a name they do not have.
+    bool OnClickRankButton(const std::string& name);
+    // ---- end of rank boards ----
 };
 
 }  // namespace twofold

@@ -41,6 +41,22 @@ engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* pare
                                       engine::Vector2 size, engine::Vector2 at, float height);
 void BuildSearch(UIPageUGC& page, engine::GameObject* object);
 
+// The own profile with its edit panels, and another player's profile with its level strip.
+void BuildProfile(UIPageUGC& page, engine::GameObject* object);
+
+// The friends dialog: its tabs, the player and news columns with their template rows, the id
+// field.
+void BuildFriends(UIPageUGC& page, engine::GameObject* object);
+
+// The notice dialog: its three tabs with their red tips and the template row.
+void BuildNotice(UIPageUGC& page, engine::GameObject* object);
+
+// The mail dialog: the list with its template row, the detail pane, the empty state.
+void BuildMail(UIPageUGC& page, engine::GameObject* object);
+
+// The player-rank panel: the rich and score boards with the own rows.
+void BuildPlayerRank(UIPageUGC& page, engine::GameObject* object);
+
 }  // namespace ugc_builder
 
 }  // namespace twofold

@@ -346,13 +346,6 @@ void WireTutorial() {
     });
 }
 
-// A page of the start scene, while that scene is open.
-template <class T>
-T* StartScenePage() {
-    UIRootMain* root = UIRootMain::GetInstance();
-    return root ? root->GetPage<T>() : nullptr;
-}
-
 void WireOnline() {
     EventHub::Subscribe<AnalyticsEvent>(
         [](const AnalyticsEvent& event) { GAHelper::SendEvent(event.name); });
@@ -609,6 +602,7 @@ void WireCommunity() {
             page->SetAddTagBG(event.mainTag, event.subTags, true);
     });
     WireCommunityComments();
+    WireCommunitySocial();
     EventHub::Subscribe<CommunityPlayStarted>(
         [](const CommunityPlayStarted& event) { UIPageUGC::PlayedSid = event.sid; });
     EventHub::Subscribe<FinishedListArrived>(

@@ -2,13 +2,14 @@
 
 // What the two files of the game's wiring share: the ways a handler reaches the page or the
 // controller it acts on, and the wiring steps of the level's own folders. Included by
-// GameWiring.cpp and GameWiringLevel.cpp only.
+// GameWiring.cpp, GameWiringLevel.cpp and GameWiringSocial.cpp only.
 
 #include "game/content/EventHub.h"
 #include "game/flow/GameController.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/story/TutorialController.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/UIRootMain.h"
 
 namespace twofold::wiring {
 
@@ -57,5 +58,14 @@ void WireLevelObjects();
 void WireLevelFlowTells();
 void WireCameraInputAndExit();
 void WireActors();
+// A page of the start scene, while that scene is open.
+template <class T>
+T* StartScenePage() {
+    UIRootMain* root = UIRootMain::GetInstance();
+    return root ? root->GetPage<T>() : nullptr;
+}
+
+// The community page's social replies (GameWiringSocial.cpp).
+void WireCommunitySocial();
 
 }  // namespace twofold::wiring

@@ -223,6 +223,21 @@ class NetworkController : public BaseBehaviour {
     // the same list, which each finished-list reply refills before it marks the list loaded (a
     // reply holding anything but 32-bit ids is dropped whole).
     std::vector<int32_t>& GetFinishedList();
+
+    // ---- other players' profiles and following ----
+    // ---- end of profiles ----
+
+    // ---- the followed players, the friends and their news ----
+    // ---- end of friends ----
+
+    // ---- notices ----
+    // ---- end of notices ----
+
+    // ---- mail ----
+    // ---- end of mail ----
+
+    // ---- player rank boards ----
+    // ---- end of rank boards ----
     // "stage_recommend": the recommended levels.
     void Stage_Recommend(std::function<void()> callBack);
     // "stage_listAll": published levels by `order` from `start` to `end` ("reward": 0 to 10).

@@ -13,4 +13,41 @@ void NetworkController::Common_UpLoadFBFriendsList(const std::vector<std::string
     Send(request, ModuleType_Common, "", nullptr, false);
 }
 
+// ---- profiles: the own profile's changes, other players' profiles, following ----
+
+void NetworkController::Common_ModifyUser_Success(const engine::Json& payload) {
+    // TODO(wire): the common_modifyUser reply.
+    LogUnwired("Common_ModifyUser_Success", "common_modifyUser", &payload);
+}
+
+void NetworkController::Common_ModifyUser_Fail(const engine::Json& payload) {
+    // TODO(wire): the common_modifyUser failure.
+    LogUnwired("Common_ModifyUser_Fail", "common_modifyUser", &payload);
+}
+
+void NetworkController::Common_GetPalyerInfo_Success(const engine::Json& payload) {
+    // TODO(wire): the common_getPlayerInfo reply.
+    LogUnwired("Common_GetPalyerInfo_Success", "common_getPlayerInfo", &payload);
+}
+
+void NetworkController::Common_GetPalyerInfo_Fail(const engine::Json& payload) {
+    // TODO(wire): the common_getPlayerInfo failure.
+    LogUnwired("Common_GetPalyerInfo_Fail", "common_getPlayerInfo", &payload);
+}
+
+void NetworkController::Common_GetMyInfo_Fail() {
+    // TODO(wire): the common_getMyInfo failure.
+    LogUnwired("Common_GetMyInfo_Fail", "common_getMyInfo", nullptr);
+}
+
+void NetworkController::Common_FollowPlayer_Success(const engine::Json& payload) {
+    // TODO(wire): the common_followPlayer reply.
+    LogUnwired("Common_FollowPlayer_Success", "common_followPlayer", &payload);
+}
+
+void NetworkController::Common_UnfollowPlayer_Success(const engine::Json& payload) {
+    // TODO(wire): the common_unfollowPlayer reply.
+    LogUnwired("Common_UnfollowPlayer_Success", "common_unfollowPlayer", &payload);
+}
+
 }  // namespace twofold
