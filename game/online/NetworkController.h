@@ -228,6 +228,10 @@ class NetworkController : public BaseBehaviour {
     // ---- end of profiles ----
 
     // ---- the followed players, the friends and their news ----
+    // "common_followedAndFriendsList" and "common_friendUpdates": the followed players with the
+    // friends among them, and their news; no callback.
+    void Common_FollowedAndFriendsList();
+    void Common_FriendUpdates();
     // ---- end of friends ----
 
     // ---- notices ----

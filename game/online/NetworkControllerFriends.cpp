@@ -1,8 +1,20 @@
 #include "game/online/NetworkController.h"
+#include "game/online/NetworkControllerSend.h"
+#include "game/online/Request_Common.h"
 
 namespace twofold {
 
 // The followed players, the friends and their news.
+
+void NetworkController::Common_FollowedAndFriendsList() {
+    Request_Common_FollowedAndFriendsList request;
+    Send(request, ModuleType_Common, "", nullptr, false);
+}
+
+void NetworkController::Common_FriendUpdates() {
+    Request_Common_FriendUpdates request;
+    Send(request, ModuleType_Common, "", nullptr, false);
+}
 
 void NetworkController::Common_FollowedAndFriendsList_Success(const engine::Json& payload) {
     // TODO(wire): the common_followedAndFriendsList reply.
