@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -60,6 +61,23 @@ int Whole(const Json& object, const char* key, const std::string& where, int lea
     return v.get<int>();
 }
 
+int64_t Whole64(const Json& object, const char* key, const std::string& where, int64_t least) {
+    const Json& v = Member(object, key, where);
+    if (!v.is_number_integer() ||
+        (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t{INT64_MAX}) ||
+        v.get<int64_t>() < least)
+        Refuse(where, std::string("\"") + key + "\" is not a whole 64-bit number from " +
+                          std::to_string(least));
+    return v.get<int64_t>();
+}
+
+bool Flag(const Json& object, const char* key, const std::string& where) {
+    if (!object.contains(key)) return false;
+    if (!object[key].is_boolean())
+        Refuse(where, std::string("\"") + key + "\" is not true or false");
+    return object[key].get<bool>();
+}
+
 std::string Text(const Json& object, const char* key, const std::string& where) {
     const Json& v = Member(object, key, where);
     if (!v.is_string()) Refuse(where, std::string("\"") + key + "\" is not a text");
@@ -71,7 +89,7 @@ std::string Text(const Json& object, const char* key, const std::string& where) 
 void CheckWriter(const Json& entry, const std::set<int>& everyone, const std::string& where) {
     const int uid = Whole(entry, "uid", where, 1);
     if (everyone.count(uid) > 0) return;
-    if (uid < State{}.nextUid) Refuse(where, "a writer is no account of the fixture");
+    if (uid < State::FIRST_NEW_UID) Refuse(where, "a writer is no account of the fixture");
     if (entry.contains("name")) Text(entry, "name", where);
     if (entry.contains("head")) Text(entry, "head", where);
 }
@@ -89,6 +107,33 @@ std::string DecodeBase64(const std::string& text, const std::string& where) {
     return bytes;
 }
 
+// A player the fixture may name: one of its accounts or a player the peer makes later.
+bool IsPlayer(int uid, const std::set<int>& everyone) {
+    return everyone.count(uid) > 0 || uid >= State::FIRST_NEW_UID;
+}
+
+// `key` of `object`, when there, is an array of distinct uids of players, none `self`.
+void CheckFollows(const Json& object, const std::set<int>& everyone, int self,
+                  const std::string& where) {
+    if (!object.contains("follows")) return;
+    const Json& follows = object["follows"];
+    if (!follows.is_array()) Refuse(where, "\"follows\" is not an array");
+    std::set<int> seen;
+    for (const Json& uid : follows) {
+        if (!uid.is_number_integer() || !IsPlayer(uid.get<int>(), everyone))
+            Refuse(where, "\"follows\" " + uid.dump() + " is no player of the fixture");
+        if (uid.get<int>() == self) Refuse(where, "\"follows\" itself");
+        if (!seen.insert(uid.get<int>()).second)
+            Refuse(where, "\"follows\" " + uid.dump() + " twice");
+    }
+}
+
+// The board values and coins an account or the first guest may start with.
+void CheckValues(const Json& object, const std::string& where) {
+    for (const char* key : {"score", "rich", "gold", "s_gold"})
+        if (object.contains(key)) Whole64(object, key, where, 0);
+}
+
 // Every account of `list` has its uid, nickname and head; their uids go to `uids`.
 void CheckAccounts(const Json& fixture, const char* list, std::set<int>& uids) {
     if (!fixture.contains(list)) return;
@@ -99,10 +144,113 @@ void CheckAccounts(const Json& fixture, const char* list, std::set<int>& uids) {
         const int uid = Whole(accounts[i], "uid", where, 1);
         if (uid >= PeerFixture::FIRST_SUPPORTER_UID)
             Refuse(where, "uid " + std::to_string(uid) + " is among the supporters' uids");
+        if (uid == State::FIRST_NEW_UID)
+            Refuse(where, "uid " + std::to_string(uid) + " is the first new guest's");
         Text(accounts[i], "nickname", where);
         Text(accounts[i], "head", where);
+        if (accounts[i].contains("country")) Text(accounts[i], "country", where);
+        if (accounts[i].contains("gender")) Whole(accounts[i], "gender", where, 0);
+        if (accounts[i].contains("fans")) Whole(accounts[i], "fans", where, 0);
+        CheckValues(accounts[i], where);
         if (!uids.insert(uid).second) Refuse(where, "uid " + std::to_string(uid) + " twice");
     }
+}
+
+// The follows of every account, once all uids are known.
+void CheckAccountFollows(const Json& fixture, const char* list, const std::set<int>& everyone) {
+    if (!fixture.contains(list)) return;
+    const Json& accounts = fixture[list];
+    for (size_t i = 0; i < accounts.size(); ++i)
+        CheckFollows(accounts[i], everyone, accounts[i]["uid"].get<int>(),
+                     std::string(list) + "[" + std::to_string(i) + "]");
+}
+
+const char* const NOTICE_TYPES[] = {"gift", "reply_stage", "reply_comment", "support_stage",
+                                    "support_comment"};
+
+// The fixture's level comments get cids 1, 2, ... in the fixture's order: cid -> sid.
+std::map<int, int> CommentLevels(const Json& levels) {
+    std::map<int, int> out;
+    int cid = State{}.nextCid;
+    for (const Json& level : levels)
+        if (level.contains("comments"))
+            for (size_t k = 0; k < level["comments"].size(); ++k)
+                out[cid++] = level["sid"].get<int>();
+    return out;
+}
+
+void CheckNotices(const Json& fixture, const std::set<int>& sids) {
+    if (!fixture.contains("notices")) return;
+    const Json& notices = fixture["notices"];
+    if (!notices.is_array()) Refuse("notices", "is not an array");
+    const std::map<int, int> commentLevels = CommentLevels(fixture["levels"]);
+    for (size_t i = 0; i < notices.size(); ++i) {
+        const std::string where = "notices[" + std::to_string(i) + "]";
+        const std::string type = Text(notices[i], "type", where);
+        if (std::none_of(std::begin(NOTICE_TYPES), std::end(NOTICE_TYPES),
+                         [&](const char* t) { return type == t; }))
+            Refuse(where, "\"type\" \"" + type + "\" is no notice list");
+        const int sid = Whole(notices[i], "sid", where, 1);
+        if (sids.count(sid) == 0) Refuse(where, "\"sid\" is no fixture level");
+        const bool aboutComment = type == "reply_comment" || type == "support_comment";
+        if (aboutComment != notices[i].contains("cid"))
+            Refuse(where, aboutComment ? "has no \"cid\"" : "\"cid\" on a notice of a level");
+        if (!aboutComment) continue;
+        const int cid = Whole(notices[i], "cid", where, 1);
+        const auto comment = commentLevels.find(cid);
+        if (comment == commentLevels.end() || comment->second != sid)
+            Refuse(where, "\"cid\" " + std::to_string(cid) + " is no comment of level " +
+                              std::to_string(sid));
+    }
+}
+
+void CheckMails(const Json& fixture, const std::set<int>& everyone) {
+    if (!fixture.contains("mails")) return;
+    const Json& mails = fixture["mails"];
+    if (!mails.is_array()) Refuse("mails", "is not an array");
+    std::set<std::pair<int, int64_t>> seen;
+    for (size_t i = 0; i < mails.size(); ++i) {
+        const std::string where = "mails[" + std::to_string(i) + "]";
+        const Json& m = mails[i];
+        const int uid = Whole(m, "uid", where, 1);
+        if (!IsPlayer(uid, everyone)) Refuse(where, "\"uid\" is no player of the fixture");
+        if (!seen.insert({uid, Whole64(m, "ts_create", where, 1)}).second)
+            Refuse(where, "\"ts_create\" twice for one player");
+        Text(m, "title", where);
+        Text(m, "content", where);
+        for (const char* flag : {"is_read", "is_star", "is_got"})
+            Flag(m, flag, where);
+        if (!m.contains("attach")) continue;
+        const Json& attach = m["attach"];
+        if (!attach.is_object() || attach.empty())
+            Refuse(where, "\"attach\" is not an object of gifts");
+        for (const auto& [gift, count] : attach.items()) {
+            if (gift.size() != 6 || !gift.starts_with("gift_") || gift[5] < '0' || gift[5] > '6')
+                Refuse(where, "\"attach\" \"" + gift + "\" is none of gift_0 to gift_6");
+            Whole(attach, gift.c_str(), where + ".attach", 1);
+        }
+    }
+}
+
+void CheckGuest(const Json& fixture, const std::set<int>& everyone) {
+    if (!fixture.contains("guest")) return;
+    const Json& guest = fixture["guest"];
+    if (!guest.is_object()) Refuse("guest", "is not an object");
+    CheckValues(guest, "guest");
+    CheckFollows(guest, everyone, State::FIRST_NEW_UID, "guest");
+    if (guest.contains("follows"))
+        for (const Json& uid : guest["follows"])
+            if (everyone.count(uid.get<int>()) == 0)
+                Refuse("guest", "\"follows\" " + uid.dump() + " is no account of the fixture");
+}
+
+void CheckBannedWords(const Json& fixture) {
+    if (!fixture.contains("bannedWords")) return;
+    const Json& words = fixture["bannedWords"];
+    if (!words.is_array() || !std::all_of(words.begin(), words.end(), [](const Json& w) {
+            return w.is_string() && !w.get<std::string>().empty();
+        }))
+        Refuse("bannedWords", "is not an array of texts, none empty");
 }
 
 void CheckLevel(const Json& level, const std::string& where, const std::set<int>& authors,
@@ -125,6 +273,7 @@ void CheckLevel(const Json& level, const std::string& where, const std::set<int>
     Whole(level, "played", where, 0);
     Whole(level, "support", where, 0);
     Whole(level, "rewards_total", where, 0);
+    if (level.contains("gift_coins")) Whole64(level, "gift_coins", where, 0);
     if (level.contains("note")) Text(level, "note", where);
     if (level.contains("givers")) {
         const Json& givers = level["givers"];
@@ -167,7 +316,14 @@ void AddAccounts(State& state, const Json& fixture, const char* list) {
         account.uid = a["uid"].get<int>();
         account.nickname = a["nickname"].get<std::string>();
         account.head = a["head"].get<std::string>();
-        state.nextUid = std::max(state.nextUid, account.uid + 1);
+        account.country = a.value("country", "");
+        account.gender = a.value("gender", 0);
+        account.fans = a.value("fans", 0);
+        account.score = a.value("score", int64_t{0});
+        account.rich = a.value("rich", int64_t{0});
+        account.gold = a.value("gold", int64_t{0});
+        account.sGold = a.value("s_gold", int64_t{0});
+        if (a.contains("follows")) account.followed = a["follows"].get<std::set<int>>();
         state.accounts[account.uid] = std::move(account);
     }
 }
@@ -223,6 +379,12 @@ std::optional<PeerFixture> PeerFixture::Parse(const std::string& text,
             CheckLevel(levels[i], where, authors, everyone, out.files_);
             if (!sids.insert(levels[i]["sid"].get<int>()).second) Refuse(where, "sid twice");
         }
+        CheckAccountFollows(f, "authors", everyone);
+        CheckAccountFollows(f, "players", everyone);
+        CheckGuest(f, everyone);
+        CheckNotices(f, sids);
+        CheckMails(f, everyone);
+        CheckBannedWords(f);
         if (f.contains("guestHistory")) {
             const Json& history = f["guestHistory"];
             if (!history.is_array()) Refuse("guestHistory", "is not an array");
@@ -253,6 +415,35 @@ void PeerFixture::Serve(Peer& peer) const {
     State& state = peer.GetState();
     AddAccounts(state, fixture_, "authors");
     AddAccounts(state, fixture_, "players");
+    for (auto& [uid, account] : state.accounts)
+        for (int followed : account.followed)
+            if (State::Account* other = state.FindAccount(followed)) ++other->fans;
+    if (fixture_.contains("guest")) {
+        const Json& g = fixture_["guest"];
+        State::NewPlayer& guest = state.newPlayers[State::FIRST_NEW_UID];
+        guest.gold = g.value("gold", int64_t{0});
+        guest.sGold = g.value("s_gold", int64_t{0});
+        guest.score = g.value("score", int64_t{0});
+        guest.rich = g.value("rich", int64_t{0});
+        if (g.contains("follows")) guest.followed = g["follows"].get<std::set<int>>();
+    }
+    if (fixture_.contains("bannedWords"))
+        state.bannedWords = fixture_["bannedWords"].get<std::set<std::string>>();
+    if (fixture_.contains("mails")) {
+        for (const Json& m : fixture_["mails"]) {
+            State::Mail mail;
+            mail.tsCreate = m["ts_create"].get<int64_t>();
+            mail.title = m["title"].get<std::string>();
+            mail.content = m["content"].get<std::string>();
+            mail.isRead = m.value("is_read", false);
+            mail.isStar = m.value("is_star", false);
+            mail.isGot = m.value("is_got", false);
+            if (m.contains("attach"))
+                mail.attach = m["attach"].get<std::map<std::string, int64_t>>();
+            state.nextMailTs = std::max(state.nextMailTs, mail.tsCreate + 1);
+            state.mails[m["uid"].get<int>()].push_back(std::move(mail));
+        }
+    }
     if (fixture_.contains("guestProgress"))
         state.newGuestProgress = fixture_["guestProgress"].dump();
     if (fixture_.contains("guestHistory"))
@@ -274,6 +465,7 @@ void PeerFixture::Serve(Peer& peer) const {
         for (int k = 0; k < l["support"].get<int>(); ++k)
             level.supporters.insert(FIRST_SUPPORTER_UID + k);
         level.rewardsTotal = l["rewards_total"].get<int64_t>();
+        level.giftCoins = l.value("gift_coins", int64_t{0});
         if (l.contains("givers"))
             for (const Json& uid : l["givers"])
                 level.rewardList.push_back(uid.get<int>());
@@ -301,6 +493,17 @@ void PeerFixture::Serve(Peer& peer) const {
                 level.bestTimes[r["uid"].get<int>()] = r["time"].get<int64_t>();
         state.nextSid = std::max(state.nextSid, level.sid + 1);
         state.levels[level.sid] = std::move(level);
+    }
+    // Each to the level's author, in the fixture's order.
+    if (fixture_.contains("notices")) {
+        for (const Json& n : fixture_["notices"]) {
+            State::Notice notice;
+            notice.type = n["type"].get<std::string>();
+            notice.sid = n["sid"].get<int>();
+            notice.authorId = state.levels.at(notice.sid).authorId;
+            notice.cid = n.value("cid", 0);
+            state.notices[notice.authorId].push_back(std::move(notice));
+        }
     }
 }
 

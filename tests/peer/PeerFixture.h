@@ -14,7 +14,20 @@ namespace twofold::test {
 
 // A community world for the peer, read from a JSON file (tests/data/community/page.json):
 //   "authors", "players": [{"uid", "nickname", "head"}] (authors publish; players give gifts
-//       and write comments; a head "" is sent as none)
+//       and write comments; a head "" is sent as none), each optionally with "country",
+//       "gender", "score" and "rich" (the rank boards' values), "gold", "s_gold", "fans" (fans
+//       from outside the fixture) and "follows" (the uids it follows, the first new guest's
+//       1001 among them if need be; every follow counts its player a fan)
+//   "guest": what the first new guest (uid 1001) starts with: "score", "rich", "gold",
+//       "s_gold" and "follows" (uids of the fixture's accounts) (optional)
+//   "notices": [{"type" ("gift", "reply_stage", "reply_comment", "support_stage" or
+//       "support_comment"), "sid", and for the two about a comment its "cid"}], each for the
+//       level's author or owner; the fixture's comments have the cids 1, 2, ... in its order
+//       (optional)
+//   "mails": [{"uid" (an account, or a guest to come), "ts_create", "title", "content", and
+//       optionally "is_read", "is_star", "is_got" and "attach" {"gift_0".."gift_6": count}}],
+//       each player's in reply order (optional)
+//   "bannedWords": the words no nickname may hold, in place of the peer's own (optional)
 //   "guestProgress": the saved progress every new guest starts with (optional)
 //   "guestHistory": the sids of fixture levels every new guest has played, newest first
 //       (optional)
@@ -22,12 +35,13 @@ namespace twofold::test {
 //       fixture's folder
 //   "files": {"id": "Base64 bytes"}, served at /files/<id> (the covers)
 //   "levels": [{"sid", "author", "name", "cover" (a file id), "time_publish", "played",
-//       "support", "rewards_total", and optionally "note", "givers" (uids), "tags" {"main",
-//       "sub"}, "comments" [{"uid", "content" (null: none written)}], "records" [{"uid",
-//       "time" (ms)}]}], published unless "draft": true (a draft's "time_publish" is its last
-//       save). A comment or record by a uid that is no account of the fixture is one of the
-//       guests the peer makes later (uid 1001 on), with its "name" and "head" as the guest will
-//       have them; a level of such a player names it as "owner" in place of "author".
+//       "support", "rewards_total", and optionally "gift_coins" (the gifts' worth), "note",
+//       "givers" (uids), "tags" {"main", "sub"}, "comments" [{"uid", "content" (null: none
+//       written)}], "records" [{"uid", "time" (ms)}]}], published unless "draft": true (a draft's
+//       "time_publish" is its last save). A comment or record by a uid that is no account of the
+//       fixture is one of the guests the peer makes later (uid 1001 on), with its "name" and "head"
+//       as the guest will have them; a level of such a player names it as "owner" in place of
+//       "author".
 // The lists, the detail and the actions then run on the peer's own operations.
 class PeerFixture {
   public:

@@ -61,12 +61,13 @@ Json Bind(State& state, const Call& call) {
 Json Guest(State& state, const Call& call) {
     const int uid = Ops::I32(call.body, "uid");
     if (uid <= 0) {
-        const int newUid = state.nextUid;
-        const State::Player player = state.AddPlayer("Guest" + std::to_string(newUid));
+        const State::Player player = state.AddPlayer("");
         State::Account& a = *state.FindAccount(player.uid);
+        a.nickname = "Guest" + std::to_string(a.uid);
         a.language = Ops::Text(call.body, "language");
         a.progress = state.newGuestProgress;
         a.history = state.newGuestHistory;
+        a.assets = state.newGuestAssets;
         return Ops::LoginAnswer(state, a, player.token);
     }
     State::Account* a = state.FindAccount(uid);

@@ -2,16 +2,17 @@
 //   twofold_peer_run [--level FILE --sid N] [--checkpoints N] [--timeout S] [--detail HOW]
 //                    [--notice stalled] [--fixture FILE] [--fault REQTYPE:ATTEMPT:KIND[:N]]...
 //                    -- PROGRAM ARGS...
-// The peer answers the player's profile (N checkpoint props, default 1) and, with a level, the
+// The peer answers the player's profile (N checkpoint props, default 1; with --fixture the
+// peer's own profile of the player, a new guest owning the N props) and, with a level, the
 // level's detail (its data at the peer's file address), its start and every prop use;
 // everything else (the logins, the version check, the login notice, the lists...) goes to the
 // peer's operations. Without --level no level is served. --detail refused answers the detail
 // with error 604 (no such level), --detail dropped closes every connection that asks for it
 // without an answer. --notice stalled holds every login notice open without an answer until the
 // program gives up on that send (its own time-out). --fixture serves a community world
-// (PeerFixture.h: authors, published levels, covers, tags, comments, the new guests' progress)
-// through the peer's operations; --fault scripts one attempt of a request (PeerRunSetup.h), as
-// often as given. PROGRAM gets "--server URL --server-ca FILE"
+// (PeerFixture.h: authors, published levels, covers, tags, comments, the new guests' progress,
+// follows, notices, mails, rank values) through the peer's operations; --fault scripts one attempt
+// of a request (PeerRunSetup.h), as often as given. PROGRAM gets "--server URL --server-ca FILE"
 // after its own arguments and is killed when it outlives the time-out (default 120 s). The peer
 // stops before this program ends, however PROGRAM ended, and prints what it received ("the peer
 // received: ...", a whole-list slice with its start: "stage_listAll@96"). Exit status: PROGRAM's,

@@ -214,9 +214,17 @@ void PeerRunSetup::Serve(Peer& peer, const Options& o, const std::optional<std::
         peer.PutFile(fileId, *level);
         detail = Detail(o, peer.FileUrl(fileId));
     }
+    // A fixture's players have their own profiles, counts and boards, which the peer's own
+    // operation answers; the props are the run's.
+    if (fixture != nullptr) {
+        state.newGuestAssets["checkpoint"] = o.checkpoints;
+        if (Peer::State::Account* a = state.FindAccountByName(o.account))
+            a->assets["checkpoint"] = o.checkpoints;
+    }
     for (int attempt = 1; attempt <= SCRIPTED_ATTEMPTS; ++attempt) {
-        peer.Script("common_getMyInfo", attempt,
-                    Reply(Json{{"assets", {{"checkpoint", o.checkpoints}, {"tip", 0}}}}));
+        if (fixture == nullptr)
+            peer.Script("common_getMyInfo", attempt,
+                        Reply(Json{{"assets", {{"checkpoint", o.checkpoints}, {"tip", 0}}}}));
         if (level) ServeLevel(peer, o, attempt, detail);
         if (o.isNoticeStalled) {
             // Held until the client gives up on that send and closes it.

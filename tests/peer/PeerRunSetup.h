@@ -54,10 +54,11 @@ class PeerRunSetup {
     // sends it.
     static Peer::Options PeerOptions();
 
-    // Scripts `peer`: the fixture's world when given, the player's profile with its props; with a
-    // level (`level`: the file's bytes) its detail, its data at the peer's file address, its start
-    // and every prop use; the stalled notice when asked; the faults last. Everything else goes to
-    // the peer's operations.
+    // Scripts `peer`: the fixture's world when given (its players' profiles then come from the
+    // peer's operations, a new guest owning the props), else the player's profile with its props;
+    // with a level (`level`: the file's bytes) its detail, its data at the peer's file address, its
+    // start and every prop use; the stalled notice when asked; the faults last. Everything else
+    // goes to the peer's operations.
     static void Serve(Peer& peer, const Options& options, const std::optional<std::string>& level,
                       const PeerFixture* fixture = nullptr);
     // One --fault value; none, with `error` set, when it is malformed.

@@ -226,6 +226,79 @@ TEST(PeerFixture, RefusesWhatIsNoSmallHandMadeWorld) {
     EXPECT_NE(error.find("missing.json: cannot be read"), std::string::npos) << error;
 }
 
+// The small fixture with `keys` of the social world ahead of its own.
+std::string SocialFixture(const std::string& keys, size_t levels = 1,
+                          const std::string& firstExtra = "") {
+    return "{" + keys + "," + SmallFixture(levels, firstExtra).substr(1);
+}
+
+TEST(PeerFixture, RefusesASocialWorldThatDoesNotHoldTogether) {
+    const std::string comments = R"(,"comments":[{"uid":11,"content":"hi"}])";
+    const std::string smallAtGuest = [] {
+        std::string text = SmallFixture(1);
+        text.replace(text.find(R"("uid":11)"), 8, R"("uid":1001)");
+        return text;
+    }();
+    const struct Case {
+        const char* what;
+        std::string text;
+        std::string error;  // what the message says; empty: read
+    } cases[] = {
+        {"every key",
+         SocialFixture(R"("guest":{"score":8,"rich":2,"follows":[1]},)"
+                       R"("notices":[{"type":"gift","sid":1},)"
+                       R"({"type":"support_comment","sid":1,"cid":1}],)"
+                       R"("mails":[{"uid":1001,"ts_create":9007199254740993,)"
+                       R"("title":"t","content":"c","is_star":true,)"
+                       R"("attach":{"gift_0":2,"gift_6":1}}],)"
+                       R"("bannedWords":["darn"])",
+                       1, comments + R"(,"gift_coins":1500)"),
+         ""},
+        {"an account at the first guest's uid", smallAtGuest,
+         "players[0]: uid 1001 is the first new guest's"},
+        {"a follow of no player", SocialFixture(R"("guest":{"follows":[5]})"),
+         "guest: \"follows\" 5 is no player"},
+        {"the guest following a guest", SocialFixture(R"("guest":{"follows":[1002]})"),
+         "guest: \"follows\" 1002 is no account"},
+        {"a score as a text", SocialFixture(R"("guest":{"score":"9"})"),
+         "guest: \"score\" is not a whole 64-bit number"},
+        {"a notice of no list", SocialFixture(R"("notices":[{"type":"gifts","sid":1}])"),
+         "notices[0]: \"type\" \"gifts\" is no notice list"},
+        {"a notice of no level", SocialFixture(R"("notices":[{"type":"gift","sid":9}])"),
+         "notices[0]: \"sid\" is no fixture level"},
+        {"a comment's notice without its comment",
+         SocialFixture(R"("notices":[{"type":"reply_comment","sid":1}])"),
+         "notices[0]: has no \"cid\""},
+        {"a comment of another level",
+         SocialFixture(R"("notices":[{"type":"reply_comment","sid":2,"cid":1}])", 2, comments),
+         "notices[0]: \"cid\" 1 is no comment of level 2"},
+        {"a mail to no player",
+         SocialFixture(R"("mails":[{"uid":5,"ts_create":1,"title":"t","content":"c"}])"),
+         "mails[0]: \"uid\" is no player"},
+        {"a mail's time twice",
+         SocialFixture(R"("mails":[{"uid":11,"ts_create":1,"title":"t","content":"c"},)"
+                       R"({"uid":11,"ts_create":1,"title":"u","content":"d"}])"),
+         "mails[1]: \"ts_create\" twice"},
+        {"a gift of no kind",
+         SocialFixture(R"("mails":[{"uid":11,"ts_create":1,"title":"t","content":"c",)"
+                       R"("attach":{"gift_7":1}}])"),
+         "mails[0]: \"attach\" \"gift_7\" is none of gift_0 to gift_6"},
+        {"an empty banned word", SocialFixture(R"("bannedWords":["darn",""])"),
+         "bannedWords: is not an array of texts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const std::optional<PeerFixture> f = PeerFixture::Parse(c.text, FIXTURE, error);
+        if (c.error.empty()) {
+            EXPECT_TRUE(f) << error;
+        } else {
+            EXPECT_FALSE(f);
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
 class PeerRunServeTest : public ::testing::Test {
   protected:
     void Serve(const std::vector<std::string>& args, const std::optional<std::string>& level) {
@@ -490,6 +563,128 @@ TEST_F(PeerRunServeTest, AFaultTakesItsAttemptAndTheNextOneIsAnswered) {
     EXPECT_EQ(busy->Status(), 503);
     EXPECT_FALSE(Fetch(peer->FileUrl("level-7")).empty());
     EXPECT_EQ(peer->SendsOf("/files/level-7"), 2);
+}
+
+// The ranks' uids, best first.
+std::vector<int> RankUids(const Json& reply) {
+    std::vector<int> uids;
+    for (const Json& e : reply["rank"])
+        uids.push_back(e["key"]["uid"].get<int>());
+    return uids;
+}
+
+TEST_F(PeerRunServeTest, TheSocialFixtureGivesTheFirstGuestFriendsNoticesMailAndRanks) {
+    Serve({"--fixture", (FIXTURE / "social.json").string(), "--", "game"}, std::nullopt);
+    const Json guest = LogInAsNewGuest();
+    EXPECT_EQ(guest["uid"], 1001) << "a fixture player of uid 2002 takes no guest's uid";
+    EXPECT_EQ(guest["followed_count"], 1);
+    EXPECT_EQ(guest["fans"], 1) << "Ada follows the guest before it was made";
+
+    // Ada and the guest follow each other; her level is the news.
+    EXPECT_EQ(Ask("common", "common_followedAndFriendsList", "{}"),
+              Json::parse(R"({"followed":[{"uid":21,"head":"3","nickname":"Ada"}],)"
+                          R"("followedEach":[{"uid":21,"head":"3","nickname":"Ada"}]})"));
+    EXPECT_EQ(Ask("common", "common_friendUpdates", "{}"),
+              Json::parse(R"({"followed":[{"uid":21,"type":"publish_stage",)"
+                          R"("content":{"who":"Ada","where":"Ada's Garden"}}]})"));
+
+    const Json notices = Ask("common", "common_notifies", "{}");
+    const struct List {
+        const char* name;
+        size_t count;
+    } lists[] = {{"gift", 1},
+                 {"reply_stage", 2},
+                 {"reply_comment", 1},
+                 {"support_stage", 1},
+                 {"support_comment", 1}};
+    ASSERT_EQ(notices.size(), std::size(lists)) << notices.dump();
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        SCOPED_TRACE(lists[i].name);
+        ASSERT_EQ(notices[lists[i].name].size(), lists[i].count);
+        for (const Json& n : notices[lists[i].name])
+            EXPECT_EQ(n["author_id"], 1001) << "notices of the guest's own levels";
+    }
+    EXPECT_EQ(notices["gift"][0], Json::parse(R"({"sid":47,"stage_name":"My Summer",)"
+                                              R"("author_id":1001,"s_gold":1500})"));
+    EXPECT_EQ(notices["support_stage"][0]["supportTotal"], 10);
+    EXPECT_EQ(notices["reply_comment"][0]["cid"], 5);
+    const Json comments = Ask("stage", "stage_listComment", R"({"sid":46})");
+    ASSERT_EQ(comments["comments"].size(), 2u) << comments.dump();
+    EXPECT_EQ(comments["comments"][0]["cid"], 5) << "the notice's comment is on its level";
+    EXPECT_EQ(comments["comments"][0]["name"], "Ada");
+
+    const Json mails = Ask("common", "common_mails", R"({"channel":null})")["mails"];
+    ASSERT_EQ(mails.size(), 3u) << mails.dump();
+    for (const Json& m : mails)
+        EXPECT_FALSE(m["is_read"].get<bool>() || m["is_got"].get<bool>()) << m.dump();
+    EXPECT_EQ(mails[0]["attach"], Json::parse(R"({"gift_0":2,"gift_4":1})"));
+    EXPECT_EQ(mails[1]["attach"], Json::parse(R"({"gift_2":3})"));
+    EXPECT_FALSE(mails[2].contains("attach"));
+    const std::string second = mails[1]["ts_create"].dump();
+    EXPECT_FALSE(Ask("common", "common_mailGetAttach", R"({"ts_create":)" + second + "}")
+                     .contains("errCode"));
+    EXPECT_FALSE(Ask("common", "common_mailGetAll",
+                     R"({"ts_create_list":[)" + mails[0]["ts_create"].dump() + "," + second + "," +
+                         mails[2]["ts_create"].dump() + "]}")
+                     .contains("errCode"));
+    const Json info = Ask("common", "common_getMyInfo", "{}");
+    ASSERT_TRUE(info.contains("assets")) << info.dump();
+    const Json& assets = info["assets"];
+    EXPECT_EQ(assets["gift_0"], 2);
+    EXPECT_EQ(assets["gift_2"], 3);
+    EXPECT_EQ(assets["gift_4"], 1);
+    EXPECT_EQ(assets["checkpoint"], 1) << "the run's props";
+    for (const auto& [key, value] : {std::pair{"score", 8800},
+                                     {"rich", 5},
+                                     {"followed_count", 1},
+                                     {"fans", 1},
+                                     {"published_stage", 2},
+                                     {"played_stage", 2}})
+        EXPECT_EQ(info[key], value) << key << " of the guest's own profile";
+
+    // The guest is third by score and beyond the hundred by activity.
+    const Json score = Ask("common", "common_getRankScore", "{}");
+    const std::vector<int> byScore = RankUids(score);
+    ASSERT_EQ(byScore.size(), 100u) << score.dump();
+    EXPECT_EQ(byScore[2], 1001);
+    EXPECT_EQ(score["rank"][2], Json::parse(R"({"key":{"head":"1","nickname":"Guest1001",)"
+                                            R"("uid":1001},"score":8800})"));
+    for (size_t i = 1; i < byScore.size(); ++i)
+        EXPECT_GE(score["rank"][i - 1]["score"], score["rank"][i]["score"]) << i;
+    const std::vector<int> byRich = RankUids(Ask("common", "common_getRankRich", "{}"));
+    EXPECT_EQ(byRich.size(), 100u);
+    EXPECT_EQ(std::count(byRich.begin(), byRich.end(), 1001), 0);
+
+    EXPECT_EQ(Ask("common", "common_modifyUser",
+                  R"({"nickname":"my badword","gender":1,"country":"","head":"1"})")
+                  .value("errCode", 0),
+              602);
+    EXPECT_EQ(Ask("common", "common_modifyUser",
+                  R"({"nickname":"Kit","gender":1,"country":"","head":"1"})"),
+              Json::parse(R"({"nickname":"Kit","gender":1,"country":""})"));
+
+    // Bex is found by uid and followed; Ada stays the only friend.
+    const Json bex = Ask("common", "common_getPlayerInfo", R"({"uid":2002})");
+    EXPECT_EQ(bex["nickname"], "Bex");
+    EXPECT_EQ(bex["country"], "Canada");
+    EXPECT_EQ(bex["gender"], 1);
+    EXPECT_EQ(bex["is_follow"], false);
+    ASSERT_EQ(bex["stages"].size(), 1u) << bex.dump();
+    EXPECT_EQ(bex["stages"][0]["name"], "Frost Peak");
+    EXPECT_EQ(Ask("common", "common_followPlayer", R"({"uid":2002})"),
+              Json::parse(R"({"followed_count":2,"followed_user_fans":1})"));
+    const Json friends = Ask("common", "common_followedAndFriendsList", "{}");
+    EXPECT_EQ(friends["followed"].size(), 2u) << friends.dump();
+    EXPECT_EQ(friends["followedEach"].size(), 1u) << friends.dump();
+    EXPECT_EQ(Ask("common", "common_friendUpdates", "{}")["followed"].size(), 2u)
+        << "Bex's level too";
+
+    // The next new guest starts with nothing of the first one's.
+    const Json next = LogInAsNewGuest();
+    EXPECT_EQ(next["uid"], 1002);
+    EXPECT_EQ(next["followed_count"], 0);
+    EXPECT_EQ(next["fans"], 0);
+    EXPECT_EQ(Ask("common", "common_mails", R"({"channel":null})"), Json::parse(R"({"mails":[]})"));
 }
 
 }  // namespace

@@ -22,12 +22,29 @@ Peer::State::State() {
 
 Peer::State::Player Peer::State::AddPlayer(const std::string& nickname, const std::string& account,
                                            const std::string& password) {
+    while (accounts.count(nextUid) > 0)
+        ++nextUid;
     Account a;
     a.uid = nextUid++;
     a.isGuest = account.empty();
     a.account = account;
     a.password = password;
     a.nickname = nickname;
+    for (const auto& [uid, other] : accounts)
+        if (other.followed.count(a.uid) > 0) ++a.fans;
+    const auto seed = newPlayers.find(a.uid);
+    if (seed != newPlayers.end()) {
+        a.gold = seed->second.gold;
+        a.sGold = seed->second.sGold;
+        a.score = seed->second.score;
+        a.rich = seed->second.rich;
+        for (int uid : seed->second.followed) {
+            Account* followed = FindAccount(uid);
+            if (followed == nullptr) continue;
+            a.followed.insert(uid);
+            ++followed->fans;
+        }
+    }
     const int uid = a.uid;
     accounts[uid] = std::move(a);
     return {uid, IssueToken(uid)};

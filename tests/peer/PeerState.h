@@ -103,6 +103,16 @@ struct Peer::State {
         std::map<std::string, int64_t> attach;  // "gift_0".."gift_6"
     };
 
+    // What the player the peer makes with uid `uid` starts with (a fixture's first new guest):
+    // its coins and board values and the players it follows, who gain it as a fan.
+    struct NewPlayer {
+        int64_t gold = 0;
+        int64_t sGold = 0;
+        int64_t score = 0;
+        int64_t rich = 0;
+        std::set<int> followed;
+    };
+
     struct ShopEntry {
         int id = 0;
         int64_t price = 0;
@@ -143,6 +153,9 @@ struct Peer::State {
     std::string newGuestProgress;
     // The levels a new guest has played already (sids, newest first).
     std::vector<int> newGuestHistory;
+    // The props and gifts a new guest owns ("checkpoint", "gift_0", ...).
+    std::map<std::string, int64_t> newGuestAssets;
+    std::map<int, NewPlayer> newPlayers;  // by the uid the player will have
     std::optional<GameStartNotice> gameStartNotice;
     // Replies as {"body": payload} when set, else the payload alone.
     bool wrapReplies = true;
@@ -150,7 +163,9 @@ struct Peer::State {
     int64_t clock = 1714564800;
     uint32_t randomSeed = 7;
 
-    int nextUid = 1001;
+    // The uid of the first player the peer makes itself (the fixture's first new guest).
+    static constexpr int FIRST_NEW_UID = 1001;
+    int nextUid = FIRST_NEW_UID;
     int nextSid = 1;
     int nextCid = 1;
     int64_t nextMailTs = 1714564800000;
@@ -163,7 +178,9 @@ struct Peer::State {
         int uid = 0;
         std::string token;
     };
-    // A logged-in player; a guest when `account` is empty.
+    // A logged-in player; a guest when `account` is empty. It takes the next uid no account has,
+    // starts as `newPlayers` says for that uid and counts as a fan every account that follows
+    // that uid already.
     Player AddPlayer(const std::string& nickname, const std::string& account = "",
                      const std::string& password = "");
     std::string IssueToken(int uid);
