@@ -112,7 +112,7 @@ bool IsPlayer(int uid, const std::set<int>& everyone) {
     return everyone.count(uid) > 0 || uid >= State::FIRST_NEW_UID;
 }
 
-// `key` of `object`, when there, is an array of distinct uids of players, none `self`.
+// The "follows" of `object`, when there, are distinct uids of players, none `self`.
 void CheckFollows(const Json& object, const std::set<int>& everyone, int self,
                   const std::string& where) {
     if (!object.contains("follows")) return;
