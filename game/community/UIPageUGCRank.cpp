@@ -25,7 +25,7 @@ namespace twofold {
 namespace {
 
 // A row of the boards, as the boards' grids lay them out.
-constexpr engine::Vector2 CELL{700.0f, 120.0f};
+constexpr engine::Vector2 CELL{640.0f, 120.0f};
 
 // The look of a rank: the row's background, the rank's text size and colour.
 struct RankStyle {
@@ -65,14 +65,14 @@ engine::GameObject* RankBoard(engine::GameObject* parent) {
     auto* background = row->AddComponent<engine::Image>();
     UIUtils::SetPhoneSprite(background, "board_rank_other");
     background->SetRaycastTarget(false);
-    Label("TextRank", row, {110.0f, 110.0f}, -290.0f, 44);
+    Label("TextRank", row, {100.0f, 110.0f}, -265.0f, 44);
     engine::Image* head =
-        UIUtils::CreatePhonePicture("ImageHead", row, {90.0f, 90.0f}, {-190.0f, 0.0f});
+        UIUtils::CreatePhonePicture("ImageHead", row, {90.0f, 90.0f}, {-170.0f, 0.0f});
     head->SetRaycastTarget(true);
     head->GetGameObject()->AddComponent<UserHead>();
-    Label("TextNickName", row, {220.0f, 80.0f}, -30.0f, 30)->SetRichText(false);
-    Label("TextScore", row, {150.0f, 80.0f}, 160.0f, 30);
-    Label("TextUID", row, {130.0f, 80.0f}, 290.0f, 24);
+    Label("TextNickName", row, {200.0f, 80.0f}, -25.0f, 30)->SetRichText(false);
+    Label("TextScore", row, {130.0f, 80.0f}, 145.0f, 30);
+    Label("TextUID", row, {110.0f, 80.0f}, 265.0f, 24);
     return row;
 }
 
@@ -203,18 +203,20 @@ struct OwnRow {
 
 OwnRow MakeOwnRow(const char* name, engine::GameObject* panel, float x) {
     engine::GameObject* row = UIUtils::CreatePlaced(name, panel, CELL, {x, -300.0f});
-    UIUtils::SetPhoneSprite(row->AddComponent<engine::Image>(), "board_rank_other");
-    OwnRow own{Label("TextMyRank", row, {110.0f, 110.0f}, -290.0f, 44),
-               Label("TextMyNickName", row, {300.0f, 80.0f}, -70.0f, 30),
-               Label("TextMyNum", row, {150.0f, 80.0f}, 160.0f, 30),
-               Label("TextMyUid", row, {130.0f, 80.0f}, 290.0f, 24)};
+    auto* background = row->AddComponent<engine::Image>();
+    UIUtils::SetPhoneSprite(background, "board_rank_other");
+    background->SetRaycastTarget(false);
+    OwnRow own{Label("TextMyRank", row, {100.0f, 110.0f}, -265.0f, 44),
+               Label("TextMyNickName", row, {290.0f, 80.0f}, -70.0f, 30),
+               Label("TextMyNum", row, {130.0f, 80.0f}, 145.0f, 30),
+               Label("TextMyUid", row, {110.0f, 80.0f}, 265.0f, 24)};
     own.name->SetRichText(false);
     return own;
 }
 
 // A board's scroll content: one column of rows, each a cell of the grid.
 engine::RectTransform* Board(const char* name, engine::GameObject* panel, float x) {
-    UIUtils::CreatePhonePicture("ImageBoardBG", panel, {740.0f, 760.0f}, {x, 0.0f}, {0.5f, 0.5f},
+    UIUtils::CreatePhonePicture("ImageBoardBG", panel, {680.0f, 760.0f}, {x, 0.0f}, {0.5f, 0.5f},
                                 "panel_board");
     engine::RectTransform* content =
         ugc_builder::VerticalScroll(name, panel, {CELL.x, 600.0f}, {x, 70.0f}, 0.0f);
@@ -231,8 +233,8 @@ engine::RectTransform* Board(const char* name, engine::GameObject* panel, float 
 void ugc_builder::BuildPlayerRank(UIPageUGC& page, engine::GameObject*) {
     if (!page.panelPlayerRank) return;
     engine::GameObject* panel = page.panelPlayerRank.Get();
-    constexpr float RICH_X = -375.0f;
-    constexpr float SCORE_X = 375.0f;
+    constexpr float RICH_X = -340.0f;
+    constexpr float SCORE_X = 340.0f;
     page.contentRichRank = Board("ScrollViewRichRank", panel, RICH_X);
     page.contentScoreRank = Board("ScrollViewScoreRank", panel, SCORE_X);
     const OwnRow rich = MakeOwnRow("ImageMyRichRank", panel, RICH_X);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "game/content/CommunitySocialEvents.h"
 #include "game/content/EventHub.h"
@@ -74,6 +75,7 @@ void NetworkController::Common_GetRankRich() {
 }
 
 void NetworkController::Common_GetRankScore_Success(const engine::Json& payload) {
+    LogReply("Common_GetRankScore_Success", "common_getRankScore", payload);
     if (!UIRootMain::GetInstance()) return;
     if (!R::Accept("common_getRankScore", payload, SCORE_REPLY))
         return DropReply([this] { Common_GetRankScore_Fail(); });
@@ -83,6 +85,7 @@ void NetworkController::Common_GetRankScore_Success(const engine::Json& payload)
 }
 
 void NetworkController::Common_GetRankScore_Fail() {
+    engine::Log::Info("Common_GetRankScore_Fail");
     FailRankPanel(Localised("Failed to load points ranking list", "加载积分排行失败"));
 }
 
@@ -96,6 +99,7 @@ void NetworkController::Common_GetRankRich_Success(const engine::Json& payload) 
 }
 
 void NetworkController::Common_GetRankRich_Fail() {
+    engine::Log::Info("Common_GetRankRich_Fail");
     FailRankPanel(Localised("Failed to load active ranking list", "加载活跃排行失败"));
 }
 
