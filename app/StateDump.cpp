@@ -552,9 +552,18 @@ engine::OrderedJson ProfileJson(const UIPageUGC&) {
     return nullptr;
 }
 
-// The friends dialog: null while closed.
-engine::OrderedJson FriendsJson(const UIPageUGC&) {
-    return nullptr;
+// The friends dialog: null while closed; else the player rows the followed tab shows, the
+// friends' rows, the followed news rows shown, the friends' news rows and the current tab.
+engine::OrderedJson FriendsJson(const UIPageUGC& page) {
+    if (!IsShown(page.imageMyFriends.Get())) return nullptr;
+    const auto rows = [](const auto& list) { return list ? static_cast<int>(list->size()) : 0; };
+    engine::OrderedJson out;
+    out["followed"] = page.CountShownFriendRows(true);
+    out["friends"] = rows(page.listFriendInfo_Friends);
+    out["news"] = page.CountShownFriendMessages(true);
+    out["friendsNews"] = rows(page.listFriendMessage_Friends);
+    out["tab"] = page.IsMyFriendsFollowedTab() ? "followed" : "friends";
+    return out;
 }
 
 // The notice dialog and its red tips.
@@ -567,9 +576,19 @@ engine::OrderedJson MailJson(const UIPageUGC&) {
     return nullptr;
 }
 
-// The player rank boards.
-engine::OrderedJson RanksJson(const UIPageUGC&) {
-    return nullptr;
+// The player rank boards: null unless they show; else the rows each board shows and the own
+// ranks as shown.
+engine::OrderedJson RanksJson(const UIPageUGC& page) {
+    if (!IsShown(page.panelPlayerRank.Get())) return nullptr;
+    const auto text = [](const engine::Ref<engine::Text>& part) {
+        return part ? part->GetText() : std::string();
+    };
+    engine::OrderedJson out;
+    out["rich"] = UIPageUGC::CountShownRankRows(page.contentRichRank.Get());
+    out["score"] = UIPageUGC::CountShownRankRows(page.contentScoreRank.Get());
+    out["myRich"] = text(page.textMyRichRank);
+    out["myScore"] = text(page.textMyScoreRank);
+    return out;
 }
 
 // The start scene's community page: whether it shows, its tab, the covers of the tab, its caches,

@@ -533,6 +533,46 @@ class UIPageUGC : public UIPage {
 
     // The friends dialog's buttons, by object name; false for a name they do not have.
     bool OnClickFriendsButton(const std::string& name);
+    // Opens the dialog and asks for the friends list and the news; the rows of the last replies
+    // show until the new ones arrive.
+    void ShowDialog_MyFriends();
+    void HideDialog_MyFriends();
+    // The two tabs: the followed players with their news, the friends with theirs.
+    void ShowMyFriendsFollowed();
+    void ShowMyFriendsFriends();
+    // Player rows 170 px apart, reused by place and trimmed to the reply; the followed tab shows.
+    void OnResponseFriendList(const std::vector<struct FriendPlayer>& jsonFollowed,
+                              const std::vector<struct FriendPlayer>& jsonFriends);
+    // News rows 110 px apart, the friends' news by the uids of the friends' rows; both lists are
+    // trimmed to the reply.
+    void OnResponseFriendsUpdate(const std::vector<struct FriendUpdate>& jsonFollowed);
+    // Every child of the player column, or of the news column, hidden.
+    void HideAllFriends();
+    void HideAllFriendsMessage();
+    // Whether the followed tab is the current one (its button's alpha).
+    bool IsMyFriendsFollowedTab() const;
+    // The player rows, or the news rows, of the followed (or the friends') lists shown.
+    int CountShownFriendRows(bool isFollowed) const;
+    int CountShownFriendMessages(bool isFollowed) const;
+    // The typed player id: decimal digits only, at most 2147483647; none otherwise.
+    static std::optional<int32_t> ReadPlayerId(std::string_view text);
+
+    static constexpr float FRIEND_ROW_STEP = 170.0f;
+    static constexpr float FRIEND_MESSAGE_STEP = 110.0f;
+    static constexpr int PLAYER_ID_MAX_CHARS = 10;
+    static constexpr int TEXT_FINDING_PLAYER = 904;
+
+    engine::Ref<engine::RectTransform> contentFriends;
+    engine::Ref<engine::RectTransform> contentMessages;
+    // The template rows; hidden while the dialog is open, copied for every row.
+    engine::Ref<class FriendInfo> friendInfo;
+    engine::Ref<class FriendMessageInfo> friendMessageInfo;
+    engine::Ref<engine::InputField> inputFieldSearchPlayer;
+    // Made by the first replies; rows are hidden and dropped, never destroyed.
+    std::optional<std::vector<engine::Ref<FriendInfo>>> listFriendInfo_Followed;
+    std::optional<std::vector<engine::Ref<FriendInfo>>> listFriendInfo_Friends;
+    std::optional<std::vector<engine::Ref<FriendMessageInfo>>> listFriendMessage_Followed;
+    std::optional<std::vector<engine::Ref<FriendMessageInfo>>> listFriendMessage_Friends;
     // ---- end of friends ----
 
   public:
@@ -558,6 +598,35 @@ class UIPageUGC : public UIPage {
 
     // The player-rank buttons, by object name; false for a name they do not have.
     bool OnClickRankButton(const std::string& name);
+    // Ask for the rich and the score board.
+    void RefreshRichInfoRecord();
+    void RefreshScoreInfoRecord();
+    // A board filled from its reply, best first: rows reused by place, the rest hidden, the
+    // first three ranks in their own style; then the own row after the own profile's reply.
+    void OnRefreshRichInfoRecord(const std::vector<struct PlayerRankEntry>& jsonRank);
+    void OnRefreshScoreInfoRecord(const std::vector<struct PlayerRankEntry>& jsonRank);
+    // A colour from "RRGGBBAA" (hexadecimal bytes over 255); opaque white for anything else.
+    static engine::Color HexToColor(std::string_view hex);
+    // The rows a board shows.
+    static int CountShownRankRows(const engine::RectTransform* content);
+
+    // The own rank while the player is not on the board.
+    static inline const std::string RANK_NOT_LISTED = "100+";
+
+    engine::Ref<engine::RectTransform> contentRichRank;
+    engine::Ref<engine::RectTransform> contentScoreRank;
+    engine::Ref<engine::Text> textMyRichRank;
+    engine::Ref<engine::Text> textMyRichNickName;
+    engine::Ref<engine::Text> textMyRichUid;
+    engine::Ref<engine::Text> textMyRichNum;
+    engine::Ref<engine::Text> textMyScoreRank;
+    engine::Ref<engine::Text> textMyScoreNickName;
+    engine::Ref<engine::Text> textMyScoreUid;
+    engine::Ref<engine::Text> textMyScoreNum;
+
+  private:
+    // Fills one board; `isRich` picks the board, its value and its own row.
+    void FillPlayerRank(const std::vector<PlayerRankEntry>& rank, bool isRich);
     // ---- end of rank boards ----
 };
 

@@ -13,6 +13,32 @@ namespace twofold {
 // ---- end of profiles ----
 
 // ---- friends ----
+// A followed player or a friend, as the friends dialog lists them.
+struct FriendPlayer {
+    int32_t uid = 0;
+    std::string head;
+    std::string nickname;
+};
+
+// One news item about a followed player (`uid`). Only "publish_stage" is shown: `who` published
+// the level `where`; other types carry no text.
+struct FriendUpdate {
+    int32_t uid = 0;
+    std::string type;
+    std::string who;
+    std::string where;
+};
+
+// The followed players and, among them, those who follow back (the friends).
+struct FriendListArrived {
+    std::vector<FriendPlayer> followed;
+    std::vector<FriendPlayer> followedEach;
+};
+
+// The news of the followed players, newest as the server orders them.
+struct FriendUpdatesArrived {
+    std::vector<FriendUpdate> followed;
+};
 // ---- end of friends ----
 
 // ---- notices ----
@@ -22,6 +48,22 @@ namespace twofold {
 // ---- end of mail ----
 
 // ---- rank boards ----
+// One row of a player rank board: the player and the board's value, as the server wrote it.
+struct PlayerRankEntry {
+    int32_t uid = 0;
+    std::string nickname;
+    std::string head;
+    std::string value;
+};
+
+// The two player boards: the rich board and the score board.
+enum class PlayerRankBoard : int32_t { Rich = 0, Score = 1 };
+
+// A board's rows arrived, best first; raised in the start scene only.
+struct PlayerRankArrived {
+    PlayerRankBoard board = PlayerRankBoard::Rich;
+    std::vector<PlayerRankEntry> rank;
+};
 // ---- end of rank boards ----
 
 }  // namespace twofold

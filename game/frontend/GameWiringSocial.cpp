@@ -14,7 +14,16 @@ void WireProfiles() {}
 // ---- end of profiles ----
 
 // ---- friends ----
-void WireFriends() {}
+void WireFriends() {
+    EventHub::Subscribe<FriendListArrived>([](const FriendListArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseFriendList(event.followed, event.followedEach);
+    });
+    EventHub::Subscribe<FriendUpdatesArrived>([](const FriendUpdatesArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseFriendsUpdate(event.followed);
+    });
+}
 // ---- end of friends ----
 
 // ---- notices ----
@@ -26,7 +35,16 @@ void WireMail() {}
 // ---- end of mail ----
 
 // ---- rank boards ----
-void WireRanks() {}
+void WireRanks() {
+    EventHub::Subscribe<PlayerRankArrived>([](const PlayerRankArrived& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (!page) return;
+        if (event.board == PlayerRankBoard::Rich)
+            page->OnRefreshRichInfoRecord(event.rank);
+        else
+            page->OnRefreshScoreInfoRecord(event.rank);
+    });
+}
 // ---- end of rank boards ----
 
 }  // namespace

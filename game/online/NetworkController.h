@@ -241,6 +241,10 @@ class NetworkController : public BaseBehaviour {
     // ---- end of mail ----
 
     // ---- player rank boards ----
+    // "common_getRankScore" and "common_getRankRich": the score and rich boards; no callback.
+    // The page shows the LOAD_RANK panel before it asks for both.
+    void Common_GetRankScore();
+    void Common_GetRankRich();
     // ---- end of rank boards ----
     // "stage_recommend": the recommended levels.
     void Stage_Recommend(std::function<void()> callBack);

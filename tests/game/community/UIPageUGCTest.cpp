@@ -177,7 +177,7 @@ TEST(UIPageUGCFrame, AButtonOfAPageNotInTheBuildSaysSoAndTheDialogCloses) {
     const std::string notInBuild =
         twofold::GameString::GetString(twofold::UIPageEditorPhone::TEXT_PART_NOT_IN_BUILD);
     ASSERT_FALSE(notInBuild.empty());
-    for (const char* name : {"ButtonFriend", "ButtonShop"}) {
+    for (const char* name : {"ButtonShop", "ButtonMapInfoGift"}) {
         SCOPED_TRACE(name);
         p.page->OnClick(p.page->GetButton(name));
         EXPECT_TRUE(p.page->imageDialog->GetGameObject()->ActiveSelf());

@@ -173,7 +173,8 @@ class ReplyDispatchTest : public ::testing::Test {
             else if (const size_t handled = line.find(": payload "); handled != std::string::npos)
                 names.push_back(line.substr(0, handled));
             // Wired handlers whose work shows elsewhere name themselves in the log.
-            else if (line == "MyStage_Publish_Success" || line == "MyStage_Save_Fail")
+            else if (line == "MyStage_Publish_Success" || line == "MyStage_Save_Fail" ||
+                     line == "Common_GetRankScore_Fail")
                 names.push_back(line);
         }
         return names;
@@ -371,13 +372,12 @@ TEST_F(ReplyDispatchTest, RepliesTooDeepOrTooCrowdedForTheirKindFailBeforeTheyAr
         EXPECT_EQ(Handlers(), std::vector<std::string>{c.handler});
         EXPECT_EQ(callbacks, c.payload ? 0 : 1);
         if (c.payload) {
-            // Unwired handlers say so; the comment handlers log the payload alone.
+            // The comment handlers log the payload alone; the rank board's failure, which takes
+            // none, names itself.
             const std::string logged =
                 std::string(c.handler) + (std::string_view(c.reqType) == "stage_supportComment"
                                               ? ": payload " + std::string(c.payload)
-                                          : *c.payload
-                                              ? std::string(": not wired yet, payload ") + c.payload
-                                              : std::string(": not wired yet"));
+                                              : std::string());
             EXPECT_NE(std::find(lines.begin(), lines.end(), logged), lines.end());
         }
         // Handed to the dispatch directly, the reply goes the same way.
