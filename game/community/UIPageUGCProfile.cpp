@@ -353,18 +353,17 @@ void UIPageUGC::OnClickFollowOtherUser() {
         return;
     }
     ShowWaiting(CommonLoadType::FOLLOW_PLAYER, GameString::GetString(TEXT_FOLLOW_WAIT));
-    const auto finish = [](int textId) {
-        return [textId] {
-            if (IsStartSceneUp())
-                FinishLoading(CommonLoadType::FOLLOW_PLAYER, GameString::GetString(textId));
+    const auto finish = [](std::string text) {
+        return [text] {
+            if (IsStartSceneUp()) FinishLoading(CommonLoadType::FOLLOW_PLAYER, text);
         };
     };
     // The button's picture is the record of whether the player follows the shown one.
     NetworkController* client = NetworkController::GetInstance();
     if (SpriteName(buttonFollowOtherUser.Get()).find("cancel") != std::string::npos)
-        client->Common_UnfollowPlayer(uid, finish(TEXT_UNFOLLOWED));
+        client->Common_UnfollowPlayer(uid, finish(GameString::GetString(TEXT_UNFOLLOWED)));
     else
-        client->Common_FollowPlayer(uid, finish(TEXT_FOLLOWED));
+        client->Common_FollowPlayer(uid, finish(GameString::GetString(TEXT_FOLLOWED)));
 }
 
 void UIPageUGC::OnResponseFollowed(int32_t followed) {
