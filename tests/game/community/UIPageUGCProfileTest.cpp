@@ -457,4 +457,51 @@ TEST_F(UIPageUGCProfileTest, FollowAndUnfollowFollowTheServerAndAFailureEndsTheW
     EXPECT_TRUE(PanelCloseShown());
 }
 
+TEST(UIPageUGCProfileOffline, EveryProfileRequestFailsItsPanelAtOnceWithItsCloseButton) {
+    twofold::test::UseNumberedEnglish(940);
+    UserInfo::uid = SELF;
+    UserInfo::head = "4";
+    CommunityPage p(false);
+    UIPageUGC& page = *p.page;
+    const std::string playerInfoFailed =
+        Localised("Failed to obtain player information", "获取玩家信息失败");
+    const struct {
+        const char* what;
+        void (*act)(UIPageUGC&);
+        std::string text;
+    } cases[] = {
+        {"own profile",
+         [](UIPageUGC& pg) {
+             pg.imageTopHead->GetGameObject()->GetComponent<twofold::UserHead>()->OnTap();
+         },
+         playerInfoFailed},
+        {"another player",
+         [](UIPageUGC&) {
+             twofold::UserHead head;
+             head.SetID(OTHER);
+             head.OnTap();
+         },
+         playerInfoFailed},
+        {"follow", [](UIPageUGC& pg) { pg.OnClickFollowOtherUser(); },
+         Localised("Failed to follow, please try again later", "关注失败,请稍后重试")},
+        {"profile change",
+         [](UIPageUGC&) {
+             twofold::NetworkController::GetInstance()->Common_ModifyUser("Me", 1, "", "4",
+                                                                          nullptr);
+         },
+         Localised("Failed to set player information", "设置玩家信息失败")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act(page);
+        p.t.RunFrames(2);
+        EXPECT_TRUE(p.IsPanelShown());
+        EXPECT_EQ(p.Panel()->textContent->GetText(), c.text);
+        EXPECT_TRUE(Shown(p.Panel()->btnCloseCommonLoading.Get()));
+        EXPECT_FALSE(page.imageMyInfo->ActiveSelf());
+        EXPECT_FALSE(page.imageOtherUserInfo->ActiveSelf());
+        p.Panel()->Hide();
+    }
+}
+
 }  // namespace
