@@ -1,5 +1,6 @@
 // The community page's profiles: the own profile with its head, name, gender and country edits, and
 // another player's profile with the follow button and their levels.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <functional>
