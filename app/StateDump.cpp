@@ -547,9 +547,33 @@ engine::OrderedJson SearchJson(const UIPageUGC& page) {
     return out;
 }
 
-// The profile dialogs: null while neither shows.
-engine::OrderedJson ProfileJson(const UIPageUGC&) {
-    return nullptr;
+// The profile dialogs: null while neither shows; else whether the own profile shows, the uid the
+// other-player dialog shows (0 while closed), its follow button ("cancel" or "add" by its
+// picture; null while hidden or closed) and fan count, and the own name, gender and country.
+engine::OrderedJson ProfileJson(const UIPageUGC& page) {
+    const bool isOwn = IsShown(page.imageMyInfo.Get());
+    const bool isOther = IsShown(page.imageOtherUserInfo.Get());
+    if (!isOwn && !isOther) return nullptr;
+    const auto text = [](const engine::Ref<engine::Text>& shown) {
+        return shown ? shown->GetText() : std::string();
+    };
+    engine::OrderedJson out;
+    out["own"] = isOwn;
+    out["other"] = isOther ? page.GetOtherUserInfoUid() : 0;
+    out["follow"] = nullptr;
+    const engine::Button* follow = page.buttonFollowOtherUser.Get();
+    if (isOther && follow && follow->GetGameObject()->ActiveSelf()) {
+        const auto* image = follow->GetGameObject()->GetComponent<engine::Image>();
+        const std::string sprite =
+            image && image->GetSprite() ? image->GetSprite()->name : std::string();
+        out["follow"] = sprite.find("cancel") != std::string::npos ? "cancel" : "add";
+    }
+    out["fans"] = isOther ? engine::OrderedJson(text(page.textOtherUserInfoFansCount))
+                          : engine::OrderedJson(nullptr);
+    out["name"] = text(page.textMyInfoName);
+    out["gender"] = text(page.textMyInfoGender);
+    out["country"] = text(page.textMyInfoPlace);
+    return out;
 }
 
 // The friends dialog: null while closed; else the player rows the followed tab shows, the

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
 #include "game/content/CommunityEvents.h"
+#include "game/content/CommunitySocialEvents.h"
 #include "game/content/MapInfo.h"
 #include "game/flow/CommonLoadType.h"
 #include "game/ui/UIPage.h"
@@ -522,10 +523,103 @@ class UIPageUGC : public UIPage {
   public:
     // ==== own and other players' profiles (UIPageUGCProfile.cpp) ====
 
-    // The profile dialogs' buttons, by object name; false for a name they do not have.
+    // The profile dialogs' buttons, by object name; false for a name they do not have. A head
+    // of the head chooser ("ImageHead" n) and a country entry ("TextCountry" n) count as theirs.
     bool OnClickProfileButton(const std::string& name);
     // Asks for player `uid`'s profile; its dialog opens once it arrived, then sucCallBack runs.
     void ShowDialog_OtherUserInfo(int32_t uid, std::function<void()> sucCallBack = {});
+    void HideDialog_OtherUserInfo();
+    // Asks for the own profile; the dialog opens filled once it arrived, then sucCallBack runs.
+    void ShowDialog_MyInfo(std::function<void()> sucCallBack = {});
+    void HideDialog_MyInfo();
+    // Another player's profile arrived: their values, the follow button and their levels.
+    void OnResponseGetOtherInfo(const PlayerProfile& jsonInfo);
+    // The edits of the own profile: opening a panel keeps the value it shows, its confirm sends
+    // the profile only when the value changed.
+    void OnClickEditMyHead();
+    void OnClickEditHeadSure();
+    void OnClickEditMyName();
+    void OnClickEditMyGender();
+    void OnClickEditGenderSure();
+    void OnClickEditMyCountry();
+    void OnClickEditCountrySure();
+    // Follows the shown player, or stops following when the button shows the cancel picture.
+    void OnClickFollowOtherUser();
+    // The follow or unfollow was taken; `followed` is the shown player's fan count now.
+    void OnResponseFollowed(int32_t followed);
+    void OnResponseUnfollow(int32_t followed);
+    // The server stored the profile: the open dialog is filled again (the name kept before the
+    // edit is dropped), else only the name text follows.
+    void OnResponseModifyUser();
+    // The server refused the nickname: the name kept before the edit comes back.
+    void OnResponseNicknameRefused();
+    // The uid the other-player dialog shows; 0 before the first.
+    int32_t GetOtherUserInfoUid() const { return otherUserInfoUid; }
+
+    static constexpr int TEXT_NO_COUNTRY = 223;
+    static constexpr int TEXT_MALE = 277;
+    static constexpr int TEXT_FEMALE = 278;
+    static constexpr int TEXT_FOLLOW_SELF = 530;
+    static constexpr int TEXT_FOLLOW_WAIT = 531;
+    static constexpr int TEXT_UNFOLLOWED = 532;
+    static constexpr int TEXT_FOLLOWED = 533;
+    static constexpr int TEXT_LOADING_PROFILE = 576;
+    // The country list: entry n shows line FIRST_COUNTRY + n.
+    static constexpr int TEXT_FIRST_COUNTRY = 676;
+    static constexpr int COUNTRY_COUNT = 20;
+    // The head grid's height with the account-picture slot and without (px).
+    static constexpr float HEAD_GRID_HEIGHT_WITH_SLOT = 640.0f;
+    static constexpr float HEAD_GRID_HEIGHT = 480.0f;
+    // The other player's levels, side by side (px).
+    static constexpr float OTHER_COVER_STEP = 480.0f;
+
+    // Own profile, made by ugc_builder::BuildProfile.
+    engine::Ref<engine::Image> imageMyInfoHead;
+    engine::Ref<engine::Text> textMyInfoID;
+    engine::Ref<engine::Text> textMyInfoFansCount;
+    engine::Ref<engine::Text> textMyInfoGender;
+    engine::Ref<engine::Text> textMyInfoPlace;
+    engine::Ref<engine::Text> textMyInfoPlayed;
+    engine::Ref<engine::Text> textMyInfoPublished;
+    engine::Ref<engine::Text> textMyInfoFollowedCount;
+    // The badges, in achievement order.
+    std::vector<engine::Ref<engine::Image>> imageAchievement;
+    engine::Ref<engine::GameObject> imageEditHead;
+    engine::Ref<engine::GameObject> imageEditGender;
+    engine::Ref<engine::GameObject> imageEditCountry;
+    engine::Ref<engine::RectTransform> contentMyInfoHead;
+    engine::Ref<engine::Image> imageChooseHead;
+    engine::Ref<engine::Image> imageChooseGender;
+    int32_t indexOfCurHead = 0;
+    int32_t preIndexOfHead = 0;
+    int32_t curGender = 0;
+    int32_t preGender = 0;
+    engine::Ref<engine::GameObject> objCountryList;
+    engine::Ref<engine::Text> textCurCountry;
+    std::string preCountry;
+
+    // Another player's profile.
+    engine::Ref<engine::Image> imageOtherInfoHead;
+    engine::Ref<engine::Text> textOtherUserInfoName;
+    engine::Ref<engine::Text> textOtherUserInfoID;
+    engine::Ref<engine::Text> textOtherUserInfoFansCount;
+    engine::Ref<engine::Text> textOtherUserInfoPlace;
+    engine::Ref<engine::Text> textOtherUserInfoGender;
+    engine::Ref<engine::Button> buttonFollowOtherUser;
+    engine::Ref<engine::RectTransform> contentOtherUserInfo;
+    // The strip's first cover, the template of the others; the list holds it first once made.
+    engine::Ref<MapCoverBG> mapCoverBGOtherUserInfo;
+    std::vector<engine::Ref<MapCoverBG>> listMapCoverBGOtherUserInfo;
+
+  private:
+    // The uid the other-player dialog shows (its text is only shown, never read back).
+    int32_t otherUserInfoUid = 0;
+    // Fills the own profile dialog from UserInfo.
+    void FillMyInfo();
+    // Moves a choice frame onto `button` at its middle.
+    static void PutChoiceOn(const engine::Ref<engine::Image>& frame, engine::Button* button);
+
+  public:
     // ---- end of profiles ----
 
   public:

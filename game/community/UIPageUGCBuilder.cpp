@@ -37,7 +37,6 @@ constexpr int TEXT_SIZE = 30;
 constexpr int TAB_COUNT = 6;
 constexpr int BIG_COVERS = 3;
 constexpr int RANK_COVERS = 10;
-constexpr int HEAD_COUNT = 16;
 // The scroll views of the tabs and the slots inside them.
 constexpr engine::Vector2 VIEW_SIZE{1500.0f, 760.0f};
 constexpr engine::Vector2 VIEW_AT{0.0f, -90.0f};
@@ -215,22 +214,9 @@ void BuildFrame(UIPageUGC& page, engine::GameObject* object) {
     page.imageEmailRedTip =
         UIUtils::CreatePhonePicture("ImageEmailRedTip", Go(mail), {30.0f, 30.0f}, {90.0f, 40.0f});
 
-    // The roots of the dialogs of the other community features; the own profile holds the
-    // built-in heads.
+    // The roots of the dialogs of the other community features.
     page.imageMyMap = Panel("ImageMyMap", object)->GetGameObject();
     page.imageMyInfo = Panel("ImageMyInfo", object)->GetGameObject();
-    for (int n = 0; n <= HEAD_COUNT; ++n) {
-        const std::string name = "ImageHead" + std::to_string(n);
-        const std::string sprite = "head_" + std::to_string(n == 0 ? 1 : n);
-        const int place = n == 0 ? 0 : n - 1;
-        const float x = -330.0f + 220.0f * static_cast<float>(place % 4);
-        const float y = 240.0f - 160.0f * static_cast<float>(place / 4);
-        engine::Button* head = UIUtils::CreatePhoneButton(name.c_str(), page.imageMyInfo.Get(),
-                                                          {140.0f, 140.0f}, {x, y}, sprite);
-        // Head 0 is the stand-in of a missing head: kept for its picture, never shown.
-        if (n == 0) head->GetGameObject()->SetActive(false);
-        page.buttonMyInfoHeads.emplace_back(head);
-    }
     page.imageMyFriends = Panel("ImageMyFriends", object)->GetGameObject();
     page.imageSearch = Panel("ImageSearch", object)->GetGameObject();
     page.imageOtherUserInfo = Panel("ImageOtherUserInfo", object)->GetGameObject();

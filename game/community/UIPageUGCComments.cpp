@@ -201,6 +201,17 @@ void UIPageUGC::CheckKeyboard() {
                 SetPlain(textSearch,
                          FirstChars(textSearch ? textSearch->GetText() : "", SEARCH_MAX_CHARS));
                 SearchMap(textSearch ? textSearch->GetText() : "");
+            } else if (isMyInfo) {
+                // An empty name is none: the old one stays and nothing is sent.
+                const std::string name = textMyInfoName ? textMyInfoName->GetText() : "";
+                if (name.empty()) {
+                    SetPlain(textMyInfoName, preUserName);
+                } else if (name != preUserName) {
+                    UserInfo::nickname = name;
+                    NetworkController::GetInstance()->Common_ModifyUser(
+                        UserInfo::nickname, UserInfo::gender, UserInfo::country, UserInfo::head,
+                        nullptr);
+                }
             } else if (isDetail) {
                 const std::string text = keyboard.GetText();
                 if (text.empty()) {
@@ -210,11 +221,6 @@ void UIPageUGC::CheckKeyboard() {
                     NetworkController::GetInstance()->Stage_AddComment(
                         info.sid, info.author_id, UserInfo::head, UserInfo::nickname, text, at_cid);
                 }
-            } else if (isMyInfo && textMyInfoName && textMyInfoName->GetText() != preUserName) {
-                UserInfo::nickname = textMyInfoName->GetText();
-                NetworkController::GetInstance()->Common_ModifyUser(
-                    UserInfo::nickname, UserInfo::gender, UserInfo::country, UserInfo::head,
-                    nullptr);
             }
             break;
         case engine::TouchKeyboard::Status::Canceled:

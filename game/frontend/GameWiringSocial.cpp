@@ -10,7 +10,26 @@ namespace twofold::wiring {
 namespace {
 
 // ---- profiles ----
-void WireProfiles() {}
+void WireProfiles() {
+    EventHub::Subscribe<CommunityPlayerInfoArrived>([](const CommunityPlayerInfoArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseGetOtherInfo(event.profile);
+    });
+    EventHub::Subscribe<CommunityFollowChanged>([](const CommunityFollowChanged& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (!page) return;
+        if (event.isFollowed)
+            page->OnResponseFollowed(event.followed_user_fans);
+        else
+            page->OnResponseUnfollow(event.followed_user_fans);
+    });
+    EventHub::Subscribe<CommunityProfileModified>([](const CommunityProfileModified&) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>()) page->OnResponseModifyUser();
+    });
+    EventHub::Subscribe<CommunityNicknameRefused>([](const CommunityNicknameRefused&) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>()) page->OnResponseNicknameRefused();
+    });
+}
 // ---- end of profiles ----
 
 // ---- friends ----

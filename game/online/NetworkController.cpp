@@ -507,7 +507,12 @@ void NetworkController::Login_User(const std::string& account, const std::string
 void NetworkController::Common_ModifyUser(const std::string& nickname, int32_t gender,
                                           const std::string& country, const std::string& head,
                                           std::function<void()> callBack) {
-    // TODO(wire): the profile page's waiting panel and its answer.
+    if (UIRootMain::GetInstance())
+        if (CommonLoading* panel = StartPagePanel())
+            panel->Show(
+                CommonLoadType::MODIFY_USERINFO, 1,
+                GameUtils::IsForeignVersion() ? "Setting player information..." : "设置玩家信息...",
+                1.0f);
     Request_Common_ModifyUser request;
     request.body.nickname = nickname;
     request.body.gender = gender;

@@ -225,6 +225,16 @@ class NetworkController : public BaseBehaviour {
     std::vector<int32_t>& GetFinishedList();
 
     // ---- other players' profiles and following ----
+    // "common_getPlayerInfo": player `uid`'s profile and levels; sucCallBack runs after a reply
+    // that was taken.
+    void Common_GetPalyerInfo(int32_t uid, std::function<void()> sucCallBack);
+    // "common_followPlayer", "common_unfollowPlayer": follow player `uid` or stop following;
+    // sucCallBack runs after a reply that was taken. A failure fails the start page's
+    // FOLLOW_PLAYER panel with its close button.
+    void Common_FollowPlayer(int32_t uid, std::function<void()> sucCallBack);
+    void Common_UnfollowPlayer(int32_t uid, std::function<void()> sucCallBack);
+    void Common_FollowPlayer_Fail();
+    void Common_UnfollowPlayer_Fail();
     // ---- end of profiles ----
 
     // ---- the followed players, the friends and their news ----

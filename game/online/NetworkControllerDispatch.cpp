@@ -282,16 +282,21 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
          [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
              n.Common_GetMyInfo_Fail();
          }},
-        {"common_followPlayer", "common", "Common_FollowPlayer_Success", "",
+        {"common_followPlayer", "common", "Common_FollowPlayer_Success", "Common_FollowPlayer_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Common_FollowPlayer_Success(payload);
          },
-         nullptr},
-        {"common_unfollowPlayer", "common", "Common_UnfollowPlayer_Success", "",
+         [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
+             n.Common_FollowPlayer_Fail();
+         }},
+        {"common_unfollowPlayer", "common", "Common_UnfollowPlayer_Success",
+         "Common_UnfollowPlayer_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Common_UnfollowPlayer_Success(payload);
          },
-         nullptr},
+         [](NetworkController& n, const engine::Json&, const std::string&, const std::string&) {
+             n.Common_UnfollowPlayer_Fail();
+         }},
         {"common_timeNow", "common", "Common_TimeNow_Success", "Common_TimeNow_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Common_TimeNow_Success(payload);

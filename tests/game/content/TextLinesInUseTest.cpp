@@ -71,6 +71,11 @@ const Indirect INDIRECT[] = {
     // the level detail's sub tags: one name per tag key
     {"UIPageUGCDetail.cpp", "TEXT_FIRST_SUB_TAG+sub", Kind::Range, "TEXT_FIRST_SUB_TAG", 0,
      "SUB_TAG_COUNT"},
+    // the profile's country list: one line per country entry
+    {"UIPageUGCProfile.cpp", "TEXT_FIRST_COUNTRY+*n", Kind::Range, "TEXT_FIRST_COUNTRY", 0,
+     "COUNTRY_COUNT"},
+    {"UIPageUGCBuilderProfile.cpp", "UIPageUGC::TEXT_FIRST_COUNTRY+n", Kind::Range,
+     "TEXT_FIRST_COUNTRY", 0, "COUNTRY_COUNT"},
     // the story caption: indices 0..2
     {"UIPageSceneBoards.cpp", "LINE_CAPTION_FIRST+index", Kind::Range, "LINE_CAPTION_FIRST", 0,
      "3"},

@@ -121,6 +121,10 @@ TEST_F(NetworkControllerLoginTest, AGuestAnswerLogsInAndOnlyAFirstGuestSendsItsC
         UserInfo::head = "12";
         Panel()->Show(CommonLoadType::Login, 1, "游客登录中...", 1.0f);
         server.Script("login_guest", {ServerDouble::Reply(Answer())});
+        // A first guest's profile goes to the server with its own waiting panel.
+        server.Script(
+            "common_modifyUser",
+            {ServerDouble::Reply(R"({"body":{"nickname":"ann","gender":1,"country":"FR"}})")});
         const int guestSendsBefore =
             server.SendsOf("login_guest") + server.SendsOf("common_modifyUser");
         const int profilesBefore = server.SendsOf("common_modifyUser");
@@ -152,7 +156,10 @@ TEST_F(NetworkControllerLoginTest, AGuestAnswerLogsInAndOnlyAFirstGuestSendsItsC
             server.SendsOf("login_guest") + server.SendsOf("common_modifyUser") - guestSendsBefore,
             isFirst ? 2 : 1);
         EXPECT_FALSE(PanelShown());
-        EXPECT_EQ(PanelText(), "游客登录成功");
+        const char* profileSet = twofold::GameUtils::IsForeignVersion()
+                                     ? "Setting player information success"
+                                     : "设置玩家信息完成";
+        EXPECT_EQ(PanelText(), isFirst ? profileSet : "游客登录成功");
         EXPECT_EQ(Logged("OnLogin: notice closed, server save none"), 1);
 
         // Kept for the next start, the token only in the credential store.
