@@ -15,6 +15,7 @@
 #include "game/community/UIPageUGC.h"
 #include "game/community/UserHead.h"
 #include "game/content/MapCover.h"
+#include "game/ui/MyText.h"
 #include "game/ui/UIUtils.h"
 
 namespace twofold::ugc_builder {
@@ -34,6 +35,10 @@ constexpr float FIRST_TAB_X = -560.0f;         // px
 constexpr float TAB_STEP_X = 200.0f;           // px
 constexpr engine::Vector2 ICON{64.0f, 64.0f};  // px: a tab's or an order button's icon
 constexpr int TEXT_SIZE = 30;
+// The menu panel's captions.
+constexpr int TEXT_FRIENDS = 864;
+constexpr int TEXT_NOTICES = 865;
+constexpr int TEXT_MAIL = 866;
 constexpr int TAB_COUNT = 6;
 constexpr int BIG_COVERS = 3;
 constexpr int RANK_COVERS = 10;
@@ -48,6 +53,15 @@ constexpr engine::Vector2 FIRST_LITTLE{-481.0f, -560.0f};  // below the big cove
 engine::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 size,
                     engine::Vector2 position, int fontSize = TEXT_SIZE) {
     return UIUtils::CreateLabel(name, parent, size, position, fontSize);
+}
+
+// A menu button's caption: line `textId` in the player's language.
+void MenuCaption(engine::Button* button, int textId) {
+    auto* line = Label("Text", button->GetGameObject(), {200.0f, 100.0f}, {})
+                     ->GetGameObject()
+                     ->AddComponent<MyText>();
+    line->IndexOfGameString = textId;
+    line->OnChangeLanguage();
 }
 
 engine::Image* Panel(const char* name, engine::GameObject* parent, engine::Color colour = DIM) {
@@ -206,13 +220,16 @@ void BuildFrame(UIPageUGC& page, engine::GameObject* object) {
     menu->AddComponent<engine::Image>()->SetColor(SLOT_COLOUR);
     page.menuStarBG = menu->GetRectTransform();
     ButtonAt("ButtonCloseMenuStarBG", menu, {90.0f, 90.0f}, {100.0f, 300.0f}, "btn_back");
-    ButtonAt("ButtonFriend", menu, {200.0f, 100.0f}, {0.0f, 150.0f});
+    engine::Button* friends = ButtonAt("ButtonFriend", menu, {200.0f, 100.0f}, {0.0f, 150.0f});
     engine::Button* notice = ButtonAt("ButtonNotice", menu, {200.0f, 100.0f}, {0.0f, 20.0f});
     page.imageNoticeRedTip = UIUtils::CreatePhonePicture("ImageNoticeRedTip", Go(notice),
                                                          {30.0f, 30.0f}, {90.0f, 40.0f});
     engine::Button* mail = ButtonAt("ButtonEmail", menu, {200.0f, 100.0f}, {0.0f, -110.0f});
     page.imageEmailRedTip =
         UIUtils::CreatePhonePicture("ImageEmailRedTip", Go(mail), {30.0f, 30.0f}, {90.0f, 40.0f});
+    MenuCaption(friends, TEXT_FRIENDS);
+    MenuCaption(notice, TEXT_NOTICES);
+    MenuCaption(mail, TEXT_MAIL);
 
     // The roots of the dialogs of the other community features.
     page.imageMyMap = Panel("ImageMyMap", object)->GetGameObject();

@@ -59,6 +59,14 @@ constexpr float COUNTRY_STEP_Y = 110.0f;
 constexpr Vector2 STRIP_VIEW{1500.0f, 500.0f};
 constexpr Vector2 STRIP_AT{0.0f, -190.0f};
 constexpr Vector2 STRIP_SLOT{440.0f, 480.0f};
+// Captions: "OK", "Published", and the profile's own lines.
+constexpr int TEXT_OK = 68;
+constexpr int TEXT_PUBLISHED = 862;
+constexpr int TEXT_EDIT = 867;
+constexpr int TEXT_FANS = 868;
+constexpr int TEXT_FOLLOWING = 869;
+constexpr int TEXT_PLAYED = 870;
+constexpr int TEXT_CHOOSE = 871;
 
 engine::Text* Label(const char* name, engine::GameObject* parent, Vector2 size, Vector2 at) {
     engine::Text* text = UIUtils::CreateLabel(name, parent, size, at, TEXT_SIZE);
@@ -77,6 +85,26 @@ engine::Text* Caption(engine::Text* text, int textId) {
 engine::Button* ButtonAt(const char* name, engine::GameObject* parent, Vector2 size, Vector2 at,
                          const char* sprite = "board_nav_1_normal") {
     return UIUtils::CreatePhoneButton(name, parent, size, at, sprite);
+}
+
+// A button with its caption on it.
+engine::Button* CaptionedButton(const char* name, engine::GameObject* parent, Vector2 size,
+                                Vector2 at, int textId) {
+    engine::Button* button = ButtonAt(name, parent, size, at);
+    Caption(Label("Text", button->GetGameObject(), size, {}), textId);
+    return button;
+}
+
+// The caption under count `i` of the own profile (fans, followed, played, published).
+void CountCaption(engine::GameObject* board, int i, int textId) {
+    Caption(Label("TextMyInfoCountCaption", board, {300.0f, 50.0f},
+                  {-480.0f + 320.0f * static_cast<float>(i), -75.0f}),
+            textId);
+}
+
+// An edit button of the own profile.
+engine::Button* EditButton(const char* name, engine::GameObject* parent, Vector2 at) {
+    return CaptionedButton(name, parent, EDIT, at, TEXT_EDIT);
 }
 
 engine::GameObject* Board(const char* name, engine::GameObject* parent, Vector2 size) {
@@ -116,7 +144,7 @@ void BuildHeadPanel(UIPageUGC& page, engine::GameObject* dialog) {
         page.buttonMyInfoHeads.emplace_back(head);
     }
     page.imageChooseHead = ChoiceFrame("ImageChooseHead", grid, {160.0f, 160.0f});
-    ButtonAt("ButtonEditHeadSure", board, SURE, {0.0f, -380.0f});
+    CaptionedButton("ButtonEditHeadSure", board, SURE, {0.0f, -380.0f}, TEXT_OK);
 }
 
 void BuildGenderPanel(UIPageUGC& page, engine::GameObject* dialog) {
@@ -129,7 +157,7 @@ void BuildGenderPanel(UIPageUGC& page, engine::GameObject* dialog) {
     engine::Button* female = ButtonAt("ButtonFemale", board, {240.0f, 120.0f}, {180.0f, 50.0f});
     Caption(Label("Text", female->GetGameObject(), {240.0f, 120.0f}, {}), UIPageUGC::TEXT_FEMALE);
     page.imageChooseGender = ChoiceFrame("ImageChooseGender", board, {260.0f, 140.0f});
-    ButtonAt("ButtonEditGenderSure", board, SURE, {0.0f, -160.0f});
+    CaptionedButton("ButtonEditGenderSure", board, SURE, {0.0f, -160.0f}, TEXT_OK);
 }
 
 void BuildCountryPanel(UIPageUGC& page, engine::GameObject* dialog) {
@@ -138,7 +166,7 @@ void BuildCountryPanel(UIPageUGC& page, engine::GameObject* dialog) {
     engine::GameObject* board =
         Board("ImageEditCountryBoard", page.imageEditCountry.Get(), {1000, 900});
     page.textCurCountry = Label("TextCurCountry", board, {500.0f, 80.0f}, {-80.0f, 340.0f});
-    ButtonAt("ButtonEditShowCountry", board, EDIT, {300.0f, 340.0f});
+    CaptionedButton("ButtonEditShowCountry", board, EDIT, {300.0f, 340.0f}, TEXT_CHOOSE);
     // The list lies over the middle of the board, clear of the confirm button.
     engine::GameObject* list =
         UIUtils::CreatePlaced("ObjCountryList", board, {900.0f, 580.0f}, {0.0f, 0.0f});
@@ -153,7 +181,7 @@ void BuildCountryPanel(UIPageUGC& page, engine::GameObject* dialog) {
         Caption(Label("Text", entry->GetGameObject(), COUNTRY_SIZE, {}),
                 UIPageUGC::TEXT_FIRST_COUNTRY + n);
     }
-    ButtonAt("ButtonEditCountrySure", board, SURE, {0.0f, -380.0f});
+    CaptionedButton("ButtonEditCountrySure", board, SURE, {0.0f, -380.0f}, TEXT_OK);
 }
 
 void BuildMyInfo(UIPageUGC& page) {
@@ -162,14 +190,14 @@ void BuildMyInfo(UIPageUGC& page) {
     ButtonAt("ButtonCloseMyInfo", board, CLOSE, {640.0f, 400.0f}, "btn_back");
     page.imageMyInfoHead = UIUtils::CreatePhonePicture("ImageMyInfoHead", board, {200.0f, 200.0f},
                                                        {-500.0f, 260.0f}, {0.5f, 0.5f}, "head_1");
-    ButtonAt("ButtonMyInfoEditHead", board, EDIT, {-500.0f, 110.0f});
+    EditButton("ButtonMyInfoEditHead", board, {-500.0f, 110.0f});
     page.textMyInfoName = Label("TextMyInfoName", board, {560.0f, 70.0f}, {-60.0f, 330.0f});
-    ButtonAt("ButtonMyInfoEditName", board, EDIT, {340.0f, 330.0f});
+    EditButton("ButtonMyInfoEditName", board, {340.0f, 330.0f});
     page.textMyInfoID = Label("TextMyInfoID", board, {560.0f, 60.0f}, {-60.0f, 250.0f});
     page.textMyInfoGender = Label("TextMyInfoGender", board, {560.0f, 60.0f}, {-60.0f, 170.0f});
-    ButtonAt("ButtonMyInfoEditGender", board, EDIT, {340.0f, 170.0f});
+    EditButton("ButtonMyInfoEditGender", board, {340.0f, 170.0f});
     page.textMyInfoPlace = Label("TextMyInfoPlace", board, {560.0f, 60.0f}, {-60.0f, 90.0f});
-    ButtonAt("ButtonMyInfoEditCountry", board, EDIT, {340.0f, 90.0f});
+    EditButton("ButtonMyInfoEditCountry", board, {340.0f, 90.0f});
     // Fans, followed, played and published, side by side.
     page.textMyInfoFansCount = Label("TextMyInfoFansCount", board, {300.0f, 60.0f}, {-480, -20});
     page.textMyInfoFollowedCount =
@@ -177,6 +205,11 @@ void BuildMyInfo(UIPageUGC& page) {
     page.textMyInfoPlayed = Label("TextMyInfoPlayed", board, {300.0f, 60.0f}, {160.0f, -20.0f});
     page.textMyInfoPublished =
         Label("TextMyInfoPublished", board, {300.0f, 60.0f}, {480.0f, -20.0f});
+    // Their captions below them.
+    CountCaption(board, 0, TEXT_FANS);
+    CountCaption(board, 1, TEXT_FOLLOWING);
+    CountCaption(board, 2, TEXT_PLAYED);
+    CountCaption(board, 3, TEXT_PUBLISHED);
     const float firstX = -BADGE_STEP * (BADGES_PER_ROW - 1) / 2.0f;
     for (int i = 0; i < 2 * BADGES_PER_ROW; ++i) {
         const std::string name = "ImageAchievement" + std::to_string(i);
@@ -251,6 +284,8 @@ void BuildOtherUserInfo(UIPageUGC& page) {
         Label("TextOtherUserInfoPlace", board, {560.0f, 60.0f}, {-200.0f, 150.0f});
     page.textOtherUserInfoFansCount =
         Label("TextOtherUserInfoFansCount", board, {240.0f, 60.0f}, {250.0f, 290.0f});
+    Caption(Label("TextOtherUserInfoFansCaption", board, {240.0f, 50.0f}, {250.0f, 345.0f}),
+            TEXT_FANS);
     page.buttonFollowOtherUser =
         ButtonAt("ButtonFollowOtherUser", board, {240.0f, 80.0f}, {520.0f, 290.0f}, "btn_add");
     page.contentOtherUserInfo = HorizontalStrip(board);
