@@ -255,7 +255,6 @@ void ugc_builder::BuildMail(UIPageUGC& page, engine::GameObject*) {
         "ButtonEmailReward", things, {240.0f, 90.0f}, {450.0f, -360.0f}, "board_nav_1_normal");
     engine::Text* rewardText =
         UIUtils::CreateLabel("TextReward", reward->GetGameObject(), {240.0f, 90.0f}, {}, TEXT_SIZE);
-    reward->GetGameObject()->SetActive(false);
 
     // The template row, with the selection frame beside it in the list.
     engine::GameObject* row =
@@ -285,8 +284,9 @@ void ugc_builder::BuildMail(UIPageUGC& page, engine::GameObject*) {
     for (engine::Text* shown : {rowTitle, title, text, rewardText})
         shown->SetRichText(false);
     page.emailInfo = mail;
+    // The buttons stay active until the page has wired them; the dialog shows its pane by the
+    // mail it got.
     row->SetActive(false);
-    page.gameObjectEmailThings->SetActive(false);
 }
 
 }  // namespace twofold
