@@ -212,6 +212,8 @@ void Caption(engine::Text* text, int textId) {
 }  // namespace
 
 void ugc_builder::BuildMail(UIPageUGC& page, engine::GameObject*) {
+    // The mail button's tip waits for the first mail.
+    UIUtils::SetShown(page.imageEmailRedTip, false);
     if (!page.imageEmail) return;
     engine::GameObject* board =
         UIUtils::CreatePhonePicture("ImageEmailBoard", page.imageEmail.Get(), BOARD, {},

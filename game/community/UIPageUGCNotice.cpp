@@ -250,6 +250,8 @@ constexpr int TEXT_SIZE = 30;
 }  // namespace
 
 void ugc_builder::BuildNotice(UIPageUGC& page, engine::GameObject*) {
+    // The notice button's tip waits for the first notices.
+    UIUtils::SetShown(page.imageNoticeRedTip, false);
     if (!page.imageNotice) return;
     engine::GameObject* board =
         UIUtils::CreatePhonePicture("ImageNoticeBoard", page.imageNotice.Get(), BOARD, {},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StateDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
 #include "engine/ui/Button.h"
@@ -358,6 +359,28 @@ TEST_F(UIPageUGCMailTest, TimeStampsKeepTheir64BitsEveryWay) {
         }
     }
     EXPECT_EQ(Icons(), (std::vector<std::string>{"icon7"}));
+}
+
+TEST_F(UIPageUGCMailTest, TheStateDumpTellsTheRowsAndTheOpenMail) {
+    EXPECT_EQ(twofold::StateDump::Make(0)["community"]["mail"],
+              (engine::OrderedJson{{"open", false},
+                                   {"rows", 0},
+                                   {"unread", 0},
+                                   {"red", false},
+                                   {"current", nullptr},
+                                   {"star", nullptr},
+                                   {"collected", nullptr},
+                                   {"reward", nullptr}}));
+    Answer(ThreeMails(), true);
+    EXPECT_EQ(twofold::StateDump::Make(0)["community"]["mail"],
+              (engine::OrderedJson{{"open", true},
+                                   {"rows", 3},
+                                   {"unread", 2},
+                                   {"red", true},
+                                   {"current", "first"},
+                                   {"star", false},
+                                   {"collected", false},
+                                   {"reward", "line 242"}}));
 }
 
 TEST(UIPageUGCMailOffline, TheDialogShowsTheEmptyBoxAndActionsTakeNothing) {

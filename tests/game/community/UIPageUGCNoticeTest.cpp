@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
@@ -337,6 +338,26 @@ TEST_F(UIPageUGCNoticeTest, ANoticeOpensItsLevelOnTheCommentsOnlyWhenAboutAComme
         ASSERT_TRUE(page().IsShowingMapInfo(c.sid));
         EXPECT_EQ(page().indexOfMapInfoRight, c.tab);
     }
+}
+
+TEST_F(UIPageUGCNoticeTest, TheStateDumpTellsTheRowsTipsAndAchievements) {
+    twofold::GameData::isAchievemented = {};
+    Answer(Lists({Notice(1, "a", 5, "s_gold", 1500)}, {Notice(2, "b", 5)},
+                 {Notice(3, "c", 5, "cid", 4)}, {Notice(4, "d", 5, "supportTotal", 10)}));
+    Press("ButtonNotice");
+    Press("ButtonNoticeMessage");
+    Press("ButtonCloseNotice");
+    const engine::OrderedJson dump = twofold::StateDump::Make(0)["community"]["notices"];
+    EXPECT_EQ(dump, (engine::OrderedJson{{"open", false},
+                                         {"tab", "reply"},
+                                         {"gift", 0},
+                                         {"reply", 2},
+                                         {"like", 1},
+                                         {"red", true},
+                                         {"redGift", true},
+                                         {"redReply", false},
+                                         {"redLike", true},
+                                         {"achievements", {10, 14, 15, 16}}}));
 }
 
 TEST(UIPageUGCNoticeOffline, TheDialogOpensEmptyWithNothingLit) {
