@@ -590,14 +590,48 @@ engine::OrderedJson FriendsJson(const UIPageUGC& page) {
     return out;
 }
 
-// The notice dialog and its red tips.
-engine::OrderedJson NoticesJson(const UIPageUGC&) {
-    return nullptr;
+// The notice dialog and its red tips, given while it is closed too (the tips are lit by their
+// flags and the button's shows on the menu): whether it shows, its tab, the rows the gift tab
+// shows, the rows of the reply and like tabs, the notice button's and the tabs' tips, and the
+// achievements granted so far by type number.
+engine::OrderedJson NoticesJson(const UIPageUGC& page) {
+    // A tip is lit by its own flag, whether or not its dialog shows now.
+    const auto isTipShown = [](const engine::Ref<engine::Image>& tip) {
+        return tip && tip->GetGameObject()->ActiveSelf();
+    };
+    engine::OrderedJson out;
+    out["open"] = IsShown(page.imageNotice.Get());
+    out["tab"] = page.GetNoticeTab();
+    out["gift"] = UIPageUGC::CountShownNotices(page.listNoticeGift);
+    out["reply"] = page.listNoticeComment.size();
+    out["like"] = page.listNoticeSupport.size();
+    out["red"] = isTipShown(page.imageNoticeRedTip);
+    out["redGift"] = isTipShown(page.imageNoticeGiftRedTip);
+    out["redReply"] = isTipShown(page.imageNoticeCommentRedTip);
+    out["redLike"] = isTipShown(page.imageNoticeSupportRedTip);
+    engine::OrderedJson granted = engine::OrderedJson::array();
+    for (size_t i = 0; i < GameData::isAchievemented.size(); ++i)
+        if (GameData::isAchievemented[i]) granted.push_back(i);
+    out["achievements"] = std::move(granted);
+    return out;
 }
 
-// The mail dialog and the unread mail.
-engine::OrderedJson MailJson(const UIPageUGC&) {
-    return nullptr;
+// The mail dialog and the unread mail: whether it shows, the rows of the latest reply and the
+// unread ones among them, the mail button's tip, and the open mail as the pane shows it (its
+// title, star, collected state and the collect button's caption, empty while the button is
+// hidden; null before a mail was opened).
+engine::OrderedJson MailJson(const UIPageUGC& page) {
+    engine::OrderedJson out;
+    out["open"] = IsShown(page.imageEmail.Get());
+    out["rows"] = page.CountEmails();
+    out["unread"] = page.CountUnreadEmails();
+    out["red"] = page.imageEmailRedTip && page.imageEmailRedTip->GetGameObject()->ActiveSelf();
+    const std::optional<UIPageUGC::ShownEmail> shown = page.GetShownEmail();
+    out["current"] = shown ? engine::OrderedJson(shown->title) : engine::OrderedJson(nullptr);
+    out["star"] = shown ? engine::OrderedJson(shown->isStar) : engine::OrderedJson(nullptr);
+    out["collected"] = shown ? engine::OrderedJson(shown->isGot) : engine::OrderedJson(nullptr);
+    out["reward"] = shown ? engine::OrderedJson(shown->reward) : engine::OrderedJson(nullptr);
+    return out;
 }
 
 // The player rank boards: null unless they show; else the rows each board shows and the own

@@ -30,11 +30,13 @@ class TouchKeyboard;
 
 namespace twofold {
 
+class EmailInfo;
 class MapCover;
 class MapCoverBG;
 class MapInfoCommentBG;
 class MapInfoRankBG;
 class MyText;
+class NoticeInfo;
 
 // The lists of the community page's tabs 2 to 5.
 enum class MapCoverBGType : int32_t { Followed = 0, Collection = 1, History = 2, AllMap = 3 };
@@ -676,6 +678,59 @@ class UIPageUGC : public UIPage {
     bool OnClickNoticeButton(const std::string& name);
     // The four red tips of the notices; whether any tab has unseen notices.
     bool EnsureNoticeRedTip();
+    // Fills the three tabs from a notices reply, its five lists in this order: the gift tab,
+    // the reply tab (answers to levels, then to comments), the like tab (likes of levels, then of
+    // comments). Rows of an earlier, longer reply go. Grants the gift-coin and like achievements
+    // of one level, and shows the gift tab without marking it seen.
+    void OnResponseNotice(const std::vector<NoticeEntry>& jsonGift,
+                          const std::vector<NoticeEntry>& jsonReplyStage,
+                          const std::vector<NoticeEntry>& jsonReplyComment,
+                          const std::vector<NoticeEntry>& jsonSupportStage,
+                          const std::vector<NoticeEntry>& jsonSupportComment);
+    // Opens the dialog on the tab selected last; closes it.
+    void ShowDialog_Notice();
+    void HideDialog_Notice();
+    // Select a tab: its rows show, the others' hide. The reply and like tabs mark their rows seen
+    // (common_gotNotifies for each) and put out their tips; the gift tab does so only `hideRed`.
+    void ShowNotice_Gift(bool hideRed);
+    void ShowNotice_Message();
+    void ShowNotice_Support();
+    // The tab the dialog shows, as its tab buttons show it: "gift", "reply" or "like".
+    std::string GetNoticeTab() const;
+    // The rows of a tab's list that show now.
+    static int CountShownNotices(const std::vector<engine::Ref<NoticeInfo>>& rows);
+
+    static constexpr float NOTICE_ROW_STEP = 150.0f;
+    // Progress texts the reply tab empties, "listNoticeComment0" on.
+    static constexpr int NOTICE_PROGRESS_KEYS = 15;
+
+    engine::Ref<engine::RectTransform> contentNotice;
+    // The template row: hidden, copied for every row.
+    engine::Ref<NoticeInfo> noticeInfo;
+    // The rows of the latest reply, per tab.
+    std::vector<engine::Ref<NoticeInfo>> listNoticeGift;
+    std::vector<engine::Ref<NoticeInfo>> listNoticeComment;
+    std::vector<engine::Ref<NoticeInfo>> listNoticeSupport;
+    bool isExistNewNoticeGift = false;
+    bool isExistNewNoticeComment = false;
+    bool isExistNewNoticeSupport = false;
+    engine::Ref<engine::Image> imageNoticeGiftRedTip;
+    engine::Ref<engine::Image> imageNoticeCommentRedTip;
+    engine::Ref<engine::Image> imageNoticeSupportRedTip;
+    // The tab buttons: gift, reply, like.
+    std::array<engine::Ref<engine::Button>, 3> buttonNoticeTabs;
+
+  private:
+    // Puts `entries` into `rows` (reused by place, made from the template when missing, surplus
+    // rows destroyed from `first` on) and fills each with `fill`; the rows show.
+    void FillNoticeRows(std::vector<engine::Ref<NoticeInfo>>& rows, size_t first,
+                        const std::vector<NoticeEntry>& entries,
+                        const std::function<void(NoticeInfo&, const NoticeEntry&)>& fill);
+    void TrimNoticeRows(std::vector<engine::Ref<NoticeInfo>>& rows, size_t count);
+    // The tab's sprites, its rows shown (the others' hidden), the content at its top.
+    void SelectNoticeTab(int tab, bool isMarkSeen);
+
+  public:
     // ---- end of notices ----
 
   public:
@@ -685,6 +740,53 @@ class UIPageUGC : public UIPage {
     bool OnClickMailButton(const std::string& name);
     // The mail button's red tip; whether unread mail exists.
     bool EnsureEmailRedTip();
+    // Rebuilds the list from a mail reply (the template row first) and opens the first mail; a
+    // reply without mail leaves the empty state.
+    void OnResponseEmail(const std::vector<MailEntry>& jsonEmails);
+    // Opens the dialog on the mail of the latest reply (or the empty state); closes it.
+    void ShowDialog_Email();
+    void HideDialog_Email();
+    // Collects the attachments of every mail of the list; once the server took it, the list is
+    // asked for again and the dialog shows it.
+    void OnClickEmailRewardAll();
+    // The star and collect buttons of the open mail.
+    void OnClickEmailStar();
+    void OnClickEmailReward();
+    // There is no deleting of mail.
+    void OnClickEmailDeleteAll();
+    void SetCurEmailInfo(EmailInfo* email);
+    EmailInfo* GetCurEmailInfo() const;
+    const std::vector<engine::Ref<EmailInfo>>& GetAllEamilInfo() const { return listEmailInfos; }
+    // Rows of the latest reply, and those of them not read.
+    int CountEmails() const;
+    int CountUnreadEmails() const;
+    // The open mail as the pane shows it: its title, star, collected state and the collect
+    // button's caption; none before a mail was opened.
+    struct ShownEmail {
+        std::string title;
+        bool isStar = false;
+        bool isGot = false;
+        std::string reward;
+    };
+    std::optional<ShownEmail> GetShownEmail() const;
+
+    static constexpr float EMAIL_ROW_STEP = 130.0f;
+
+    engine::Ref<engine::GameObject> gameObjectEmailEmptyThings;
+    engine::Ref<engine::GameObject> gameObjectEmailThings;
+    engine::Ref<engine::RectTransform> contentEmail;
+    // The template row, always the first of the list.
+    engine::Ref<EmailInfo> emailInfo;
+    std::vector<engine::Ref<EmailInfo>> listEmailInfos;
+    bool isExistEmail = false;
+    // The open mail; none before a reply with mail.
+    engine::Ref<EmailInfo> curEmainInfo;
+
+  private:
+    // The pane of the open dialog: the empty state or the mail and the rows.
+    void EnsureEmailPane();
+
+  public:
     // ---- end of mail ----
 
   public:

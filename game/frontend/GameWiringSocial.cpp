@@ -46,11 +46,24 @@ void WireFriends() {
 // ---- end of friends ----
 
 // ---- notices ----
-void WireNotices() {}
+void WireNotices() {
+    EventHub::Subscribe<CommunityNoticesArrived>([](const CommunityNoticesArrived& event) {
+        if (UIPageUGC* page = StartScenePage<UIPageUGC>())
+            page->OnResponseNotice(event.gift, event.reply_stage, event.reply_comment,
+                                   event.support_stage, event.support_comment);
+    });
+}
 // ---- end of notices ----
 
 // ---- mail ----
-void WireMail() {}
+void WireMail() {
+    EventHub::Subscribe<CommunityMailsArrived>([](const CommunityMailsArrived& event) {
+        UIPageUGC* page = StartScenePage<UIPageUGC>();
+        if (!page) return;
+        page->OnResponseEmail(event.mails);
+        if (event.isWillRefreshEmailDialog) page->ShowDialog_Email();
+    });
+}
 // ---- end of mail ----
 
 // ---- rank boards ----

@@ -245,9 +245,32 @@ class NetworkController : public BaseBehaviour {
     // ---- end of friends ----
 
     // ---- notices ----
+    // "common_gotNotifies": the notice of list `type` about level `sid` was seen; no callback.
+    void Common_GotNotifies(const std::string& type, int32_t sid, int32_t author_id);
     // ---- end of notices ----
 
     // ---- mail ----
+    // "common_mailRead", "common_mailStar", "common_mailGetAttach" and "common_mailGetAll": a
+    // mail by its creation time stamp (all of the list's for the last). onSuccess runs once the
+    // server took it; onFail after a refusal or when no answer came (offline: at once, inside
+    // the call). Either may be empty.
+    void Common_EmailRead(int64_t ts_create, std::function<void()> onSuccess = {},
+                          std::function<void()> onFail = {});
+    void Common_EmailStar(int64_t ts_create, bool is_star, std::function<void()> onSuccess = {},
+                          std::function<void()> onFail = {});
+    void Common_EmailGetAttach(int64_t ts_create, std::function<void()> onSuccess = {},
+                               std::function<void()> onFail = {});
+    void Common_EmailGetAll(const std::vector<int64_t>& ts_create_list,
+                            std::function<void()> onSuccess = {},
+                            std::function<void()> onFail = {});
+    // Their failures: the request's onFail, found by its ticket (`other`), runs.
+    void Common_EmailRead_Fail(const std::string& other);
+    void Common_EmailStar_Fail(const std::string& other);
+    void Common_EmailGetAttach_Fail(const std::string& other);
+    void Common_EmailGetAll_Fail(const std::string& other);
+    // The onFail of the mail requests waiting for their answer, by the request's ticket.
+    std::vector<std::pair<std::string, std::function<void()>>> mailRefused;
+    int32_t mailTicket = 0;
     // ---- end of mail ----
 
     // ---- player rank boards ----

@@ -332,14 +332,21 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
              n.Common_Email_Success(payload);
          },
          nullptr},
-        {"common_mailRead", "common", "", "", nullptr, nullptr},
-        {"common_mailStar", "common", "", "", nullptr, nullptr},
-        {"common_mailGetAttach", "common", "", "", nullptr, nullptr},
-        {"common_mailGetAll", "common", "Common_EmailGetAll_Success", "",
+        {"common_mailRead", "common", "", "Common_EmailRead_Fail", nullptr,
+         [](NetworkController& n, const engine::Json&, const std::string&,
+            const std::string& other) { n.Common_EmailRead_Fail(other); }},
+        {"common_mailStar", "common", "", "Common_EmailStar_Fail", nullptr,
+         [](NetworkController& n, const engine::Json&, const std::string&,
+            const std::string& other) { n.Common_EmailStar_Fail(other); }},
+        {"common_mailGetAttach", "common", "", "Common_EmailGetAttach_Fail", nullptr,
+         [](NetworkController& n, const engine::Json&, const std::string&,
+            const std::string& other) { n.Common_EmailGetAttach_Fail(other); }},
+        {"common_mailGetAll", "common", "Common_EmailGetAll_Success", "Common_EmailGetAll_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Common_EmailGetAll_Success(payload);
          },
-         nullptr},
+         [](NetworkController& n, const engine::Json&, const std::string&,
+            const std::string& other) { n.Common_EmailGetAll_Fail(other); }},
         {"common_buyAvatar", "common", "Common_BuySkin_Success", "Common_BuySkin_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Common_BuySkin_Success(payload);

@@ -69,7 +69,9 @@ void NetworkController::Common_Email(bool isWillRefresh) {
     isWillRefreshEmailDialog = isWillRefresh;
     Request_Common_Emails request;
     request.body.channel = BuildChannel();
-    Send(request, ModuleType_Common, "", nullptr, false);
+    // The request carries its flag, so that its own reply reads it even when another mail
+    // request went out meanwhile.
+    Send(request, ModuleType_Common, isWillRefresh ? "refresh" : "", nullptr, false);
 }
 
 void NetworkController::Common_GetMallList() {

@@ -1,5 +1,6 @@
 #include "game/online/ReplyReader.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -40,7 +41,11 @@ std::optional<ReplyReader::Fault> CheckValue(const Json& value, ReplyKind kind, 
             if (!engine::JsonInt32(value)) return fault("of another kind");
             return std::nullopt;
         case ReplyKind::Integer64:
-            if (!value.is_number_integer()) return fault("of another kind");
+            // An integer beyond the signed 64 bits would be read back as another number.
+            if (!value.is_number_integer() ||
+                (value.is_number_unsigned() &&
+                 value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)))
+                return fault("of another kind");
             return std::nullopt;
         case ReplyKind::Boolean:
             if (!value.is_boolean()) return fault("of another kind");

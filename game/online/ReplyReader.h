@@ -14,7 +14,7 @@ namespace twofold {
 // What a key of a server reply must hold.
 enum class ReplyKind : uint8_t {
     Integer,    // a JSON integer that fits 32 bits
-    Integer64,  // any JSON integer
+    Integer64,  // a JSON integer that fits 64 bits, signed
     String,     // a JSON string
     Text,       // any scalar but null, taken as its text form
     Boolean,    // true or false

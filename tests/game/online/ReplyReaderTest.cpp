@@ -2,6 +2,7 @@
 // naming the first key at fault.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/io/Json.h"
@@ -53,6 +54,9 @@ TEST(ReplyReader, AReplyKeepsToItsTableWholeOrNamesTheFirstKeyAtFault) {
         {"a required key missing", noName, "name", "missing"},
         {"a string given a number", with("name", 7), "name", "of another kind"},
         {"a 32-bit integer beyond 32 bits", with("ids", {1, 2147483648LL}), "ids[1]",
+         "of another kind"},
+        {"a 64-bit integer at its top", with("time", INT64_MAX), "", ""},
+        {"a 64-bit integer beyond signed 64 bits", with("time", uint64_t{1} << 63), "time",
          "of another kind"},
         {"an element's key of another kind", with("people", {{{"uid", 1}}, {{"uid", "2"}}}),
          "people[1].uid", "of another kind"},
