@@ -35,6 +35,9 @@ constexpr float FIRST_TAB_X = -560.0f;         // px
 constexpr float TAB_STEP_X = 200.0f;           // px
 constexpr engine::Vector2 ICON{64.0f, 64.0f};  // px: a tab's or an order button's icon
 constexpr int TEXT_SIZE = 30;
+// The strip the menu panel shows in: from this x (px from the page's centre) to the right edge.
+constexpr float MENU_STRIP_LEFT = 540.0f;
+constexpr engine::Vector2 MENU_STRIP_SIZE{420.0f, 1080.0f};
 // The menu panel's captions.
 constexpr int TEXT_FRIENDS = 864;
 constexpr int TEXT_NOTICES = 865;
@@ -206,7 +209,7 @@ void BuildFrame(UIPageUGC& page, engine::GameObject* object) {
         Go(ButtonAt("ButtonMenuStar", object, CORNER, {740.0f, BAR_Y}))->GetRectTransform();
     page.imageMenuStarRedTip =
         UIUtils::CreatePhonePicture("ImageMenuStarRedTip", page.buttonMenuStar->GetGameObject(),
-                                    {30.0f, 30.0f}, {40.0f, 40.0f});
+                                    {30.0f, 30.0f}, {40.0f, 40.0f}, {0.5f, 0.5f}, "red_tip");
     page.buttonShop =
         Go(ButtonAt("ButtonShop", object, CORNER, {860.0f, BAR_Y}))->GetRectTransform();
     page.buttonEndLess =
@@ -214,19 +217,26 @@ void BuildFrame(UIPageUGC& page, engine::GameObject* object) {
     page.buttonEditor = ButtonAt("ButtonEditor", object, CORNER, {-860.0f, -BAR_Y});
     page.buttonMyMap = ButtonAt("ButtonMyMap", object, CORNER, {-730.0f, -BAR_Y});
 
-    // The menu panel rests off the right edge; the star button slides it in.
+    // The menu panel rests off the right edge; the star button slides it in, its close button
+    // 1000 px to the left, out of the strip it shows in. The strip's pivot stays on the page's
+    // centre, so the panel moves in the page's own units.
+    engine::GameObject* strip =
+        UIUtils::CreatePlaced("MenuStarStrip", object, MENU_STRIP_SIZE, {0.0f, 0.0f});
+    strip->GetRectTransform()->SetPivot(
+        {-MENU_STRIP_LEFT / MENU_STRIP_SIZE.x, 0.5f});  // the page's centre, left of the strip
+    strip->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
     engine::GameObject* menu =
-        UIUtils::CreatePlaced("MenuStarBG", object, {300.0f, 700.0f}, {1200.0f, 0.0f});
+        UIUtils::CreatePlaced("MenuStarBG", strip, {300.0f, 700.0f}, {1200.0f, 0.0f});
     menu->AddComponent<engine::Image>()->SetColor(SLOT_COLOUR);
     page.menuStarBG = menu->GetRectTransform();
     ButtonAt("ButtonCloseMenuStarBG", menu, {90.0f, 90.0f}, {100.0f, 300.0f}, "btn_back");
     engine::Button* friends = ButtonAt("ButtonFriend", menu, {200.0f, 100.0f}, {0.0f, 150.0f});
     engine::Button* notice = ButtonAt("ButtonNotice", menu, {200.0f, 100.0f}, {0.0f, 20.0f});
-    page.imageNoticeRedTip = UIUtils::CreatePhonePicture("ImageNoticeRedTip", Go(notice),
-                                                         {30.0f, 30.0f}, {90.0f, 40.0f});
+    page.imageNoticeRedTip = UIUtils::CreatePhonePicture(
+        "ImageNoticeRedTip", Go(notice), {30.0f, 30.0f}, {90.0f, 40.0f}, {0.5f, 0.5f}, "red_tip");
     engine::Button* mail = ButtonAt("ButtonEmail", menu, {200.0f, 100.0f}, {0.0f, -110.0f});
-    page.imageEmailRedTip =
-        UIUtils::CreatePhonePicture("ImageEmailRedTip", Go(mail), {30.0f, 30.0f}, {90.0f, 40.0f});
+    page.imageEmailRedTip = UIUtils::CreatePhonePicture(
+        "ImageEmailRedTip", Go(mail), {30.0f, 30.0f}, {90.0f, 40.0f}, {0.5f, 0.5f}, "red_tip");
     MenuCaption(friends, TEXT_FRIENDS);
     MenuCaption(notice, TEXT_NOTICES);
     MenuCaption(mail, TEXT_MAIL);

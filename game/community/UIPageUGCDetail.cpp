@@ -245,13 +245,12 @@ void UIPageUGC::OnResponseSupportChange(int supportOffset, int32_t sid, bool isC
 void UIPageUGC::RefreshAllMapSupportCount(int32_t sid, int32_t count) {
     // Every level list of the page holds its covers under the page's object; the detail's own
     // cover already shows the count.
-    // The own levels keep the counts of their list. TODO(wire): other players' level lists,
-    // built with their issue, are kept out of this walk.
+    // The own levels and another player's levels keep the counts of their lists.
     std::vector<MapCover*> covers = GetGameObject()->GetComponentsInChildren<MapCover>(true);
     std::erase(covers, mapCoverMapInfo.Get());
     std::erase_if(covers, [this](const MapCover* cover) {
         for (const engine::GameObject* at = cover->GetGameObject(); at; at = at->GetParent())
-            if (at == imageMyMap.Get()) return true;
+            if (at == imageMyMap.Get() || at == imageOtherUserInfo.Get()) return true;
         return false;
     });
     RefrehMapSupportAndPlayed(covers, sid, count);

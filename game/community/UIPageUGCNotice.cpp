@@ -236,7 +236,6 @@ int UIPageUGC::CountShownNotices(const std::vector<engine::Ref<NoticeInfo>>& row
 namespace {
 
 constexpr engine::Color ROW_COLOUR{0.2f, 0.24f, 0.35f, 1.0f};
-constexpr engine::Color RED_TIP{0.9f, 0.15f, 0.15f, 1.0f};
 constexpr engine::Vector2 BOARD{1200.0f, 860.0f};
 constexpr engine::Vector2 TAB_SIZE{240.0f, 100.0f};
 constexpr float TAB_Y = 350.0f;
@@ -269,9 +268,9 @@ void ugc_builder::BuildNotice(UIPageUGC& page, engine::GameObject*) {
             TAB_BUTTONS[i], board, TAB_SIZE, {TAB_STEP_X * (static_cast<float>(i) - 1.0f), TAB_Y},
             sprite);
         page.buttonNoticeTabs[i] = tab;
-        engine::Image* tip = UIUtils::CreatePhonePicture(TIP_NAMES[i], tab->GetGameObject(),
-                                                         {30.0f, 30.0f}, {105.0f, 35.0f});
-        tip->SetColor(RED_TIP);
+        engine::Image* tip =
+            UIUtils::CreatePhonePicture(TIP_NAMES[i], tab->GetGameObject(), {30.0f, 30.0f},
+                                        {105.0f, 35.0f}, {0.5f, 0.5f}, "red_tip");
         tip->GetGameObject()->SetActive(false);
         *tips[i] = tip;
     }

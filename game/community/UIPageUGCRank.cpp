@@ -206,7 +206,7 @@ OwnRow MakeOwnRow(const char* name, engine::GameObject* panel, float x) {
     auto* background = row->AddComponent<engine::Image>();
     UIUtils::SetPhoneSprite(background, "board_rank_other");
     background->SetRaycastTarget(false);
-    OwnRow own{Label("TextMyRank", row, {100.0f, 110.0f}, -265.0f, 44),
+    OwnRow own{Label("TextMyRank", row, {120.0f, 110.0f}, -255.0f, 36),
                Label("TextMyNickName", row, {290.0f, 80.0f}, -70.0f, 30),
                Label("TextMyNum", row, {130.0f, 80.0f}, 145.0f, 30),
                Label("TextMyUid", row, {110.0f, 80.0f}, 265.0f, 24)};

@@ -356,6 +356,11 @@ TEST_F(UIPageUGCDetailTest, ALikeReachesEveryListCoverOfTheLevelAndOnlyThatLevel
     MapCover* same = ListCover(Level());
     MapCover* sameAgain = ListCover(Level());
     MapCover* other = ListCover(Level(8));
+    // Another player's levels keep the counts of their own list.
+    ASSERT_TRUE(page->imageOtherUserInfo);
+    auto* theirs = engine::GameObject::CreateUI("MapCover", page->imageOtherUserInfo.Get())
+                       ->AddComponent<MapCover>();
+    theirs->SetMapInfo(Level());
     page->ShowDialog_MapInfo(Level(), 0);
 
     page->OnResponseSupportChange(1, SID);
@@ -365,6 +370,7 @@ TEST_F(UIPageUGCDetailTest, ALikeReachesEveryListCoverOfTheLevelAndOnlyThatLevel
     EXPECT_EQ(same->GetMapInfo().support, 5);
     EXPECT_EQ(sameAgain->GetMapInfo().support, 5);
     EXPECT_EQ(other->GetMapInfo().support, 4);
+    EXPECT_EQ(theirs->GetMapInfo().support, 4);
 
     // The server had it so already (629, 630): the flag follows, the counts stay.
     page->OnResponseSupportChange(-1, SID, false);
