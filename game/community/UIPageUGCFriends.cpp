@@ -32,20 +32,6 @@ namespace {
 constexpr const char* TAB_FOLLOWED = "ButtonMyFriendsFollowed";
 constexpr const char* TAB_FRIENDS = "ButtonMyFriendsFriends";
 
-// A tab button's image and first child text take `alpha`.
-void SetTabAlpha(const UIPageUGC& page, const char* name, float alpha) {
-    engine::Button* button = page.GetButton(name);
-    if (!button) return;
-    engine::GameObject* object = button->GetGameObject();
-    UIUtils::SetAlpha(object->GetComponent<engine::Image>(), alpha);
-    for (int i = 0; i < object->ChildCount(); ++i) {
-        if (engine::Text* text = object->GetChild(i)->GetComponent<engine::Text>()) {
-            UIUtils::SetAlpha(text, alpha);
-            break;
-        }
-    }
-}
-
 void HideChildren(engine::RectTransform* content) {
     if (!content) return;
     engine::GameObject* object = content->GetGameObject();
@@ -160,8 +146,8 @@ void UIPageUGC::HideDialog_MyFriends() {
 }
 
 void UIPageUGC::ShowMyFriendsFollowed() {
-    SetTabAlpha(*this, TAB_FOLLOWED, 1.0f);
-    SetTabAlpha(*this, TAB_FRIENDS, 0.0f);
+    UIUtils::SetButtonAlpha(GetButton(TAB_FOLLOWED), 1.0f);
+    UIUtils::SetButtonAlpha(GetButton(TAB_FRIENDS), 0.0f);
     HideAllFriends();
     HideAllFriendsMessage();
     if (listFriendInfo_Followed) {
@@ -177,8 +163,8 @@ void UIPageUGC::ShowMyFriendsFollowed() {
 }
 
 void UIPageUGC::ShowMyFriendsFriends() {
-    SetTabAlpha(*this, TAB_FRIENDS, 1.0f);
-    SetTabAlpha(*this, TAB_FOLLOWED, 0.0f);
+    UIUtils::SetButtonAlpha(GetButton(TAB_FRIENDS), 1.0f);
+    UIUtils::SetButtonAlpha(GetButton(TAB_FOLLOWED), 0.0f);
     HideAllFriends();
     HideAllFriendsMessage();
     if (listFriendInfo_Friends) {

@@ -48,20 +48,6 @@ std::string SpriteNameOf(const engine::Image* image) {
     return image && image->GetSprite() ? image->GetSprite()->name : std::string();
 }
 
-// A tab button's image and first child text take `alpha`.
-void SetTabAlpha(const UIPageUGC& page, const char* name, float alpha) {
-    engine::Button* button = page.GetButton(name);
-    if (!button) return;
-    engine::GameObject* object = button->GetGameObject();
-    UIUtils::SetAlpha(object->GetComponent<engine::Image>(), alpha);
-    for (int i = 0; i < object->ChildCount(); ++i) {
-        if (engine::Text* text = object->GetChild(i)->GetComponent<engine::Text>()) {
-            UIUtils::SetAlpha(text, alpha);
-            break;
-        }
-    }
-}
-
 void ForEachCover(const std::vector<engine::Ref<MapCoverBG>>& slots, void (MapCover::*act)()) {
     for (const engine::Ref<MapCoverBG>& slot : slots)
         if (slot && slot->GetMapCover()) (slot->GetMapCover()->*act)();
@@ -203,8 +189,8 @@ void UIPageUGC::ShowMyMapUploaded(int orderType) {
                                       : "to_back_btn_on");
     if (gameObjectMyMapUploaded) gameObjectMyMapUploaded->SetActive(true);
     if (gameObjectMyMapUnupload) gameObjectMyMapUnupload->SetActive(false);
-    SetTabAlpha(*this, "ButtonMyUploadedMap", 1.0f);
-    SetTabAlpha(*this, "ButtonMyUnuploadMap", 0.0f);
+    UIUtils::SetButtonAlpha(GetButton("ButtonMyUploadedMap"), 1.0f);
+    UIUtils::SetButtonAlpha(GetButton("ButtonMyUnuploadMap"), 0.0f);
     for (const engine::Ref<engine::Button>& button : buttonMyMapRank)
         UIUtils::SetShown(button, true);
 
@@ -240,8 +226,8 @@ void UIPageUGC::ShowMyMapUnupload() {
                                       : "delete_btn_on");
     if (gameObjectMyMapUploaded) gameObjectMyMapUploaded->SetActive(false);
     if (gameObjectMyMapUnupload) gameObjectMyMapUnupload->SetActive(true);
-    SetTabAlpha(*this, "ButtonMyUploadedMap", 0.0f);
-    SetTabAlpha(*this, "ButtonMyUnuploadMap", 1.0f);
+    UIUtils::SetButtonAlpha(GetButton("ButtonMyUploadedMap"), 0.0f);
+    UIUtils::SetButtonAlpha(GetButton("ButtonMyUnuploadMap"), 1.0f);
     for (const engine::Ref<engine::Button>& button : buttonMyMapRank)
         UIUtils::SetShown(button, false);
 }

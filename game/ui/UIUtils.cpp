@@ -129,6 +129,18 @@ float UIUtils::GetAlpha(const engine::Graphic* graphic) {
     return graphic ? graphic->GetAlpha() : 0.0f;
 }
 
+void UIUtils::SetButtonAlpha(engine::Button* button, float alpha) {
+    if (!button) return;
+    engine::GameObject* object = button->GetGameObject();
+    SetAlpha(object->GetComponent<engine::Image>(), alpha);
+    for (int i = 0; i < object->ChildCount(); ++i) {
+        if (engine::Text* text = object->GetChild(i)->GetComponent<engine::Text>()) {
+            SetAlpha(text, alpha);
+            return;
+        }
+    }
+}
+
 void UIUtils::SetAlpha(engine::Image* image, float alpha) {
     if (image) image->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
 }

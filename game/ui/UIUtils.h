@@ -76,6 +76,8 @@ class UIUtils {
     static void SetAlpha(engine::Image* image, float alpha);
     static void SetAlpha(engine::RawImage* image, float alpha);
     static void SetAlpha(engine::Text* text, float alpha);
+    // A button's image and the first text among its children take `alpha` (null: nothing).
+    static void SetButtonAlpha(engine::Button* button, float alpha);
     static void SetColor(engine::Graphic* graphic, engine::Color color);
     // Each component capped at 1.
     static void SetColor(engine::Text* text, float r, float g, float b, float a);
