@@ -25,11 +25,13 @@ set_tests_properties(App.CommunityPagePlaysTheLevelOfItsDetail PROPERTIES TIMEOU
 # history tab fills from the server.
 foreach(phase IN ITEMS followed history)
     if(phase STREQUAL "followed")
-        set(checks -DFRAMES=590
-            "-DEXPECT=community.tab=2;community.slots=0;community.panel.state=failed;community.panel.closeButton=ON")
+        set(frames 590)
+        set(expect "community.tab=2;community.slots=0;community.panel.state=failed;community.panel.closeButton=ON")
+        set(checks "")
     else()
-        set(checks -DFRAMES=760
-            "-DEXPECT=community.tab=4;community.slots=2;community.panel.state=hidden")
+        set(frames 760)
+        set(expect "community.tab=4;community.slots=2;community.panel.state=hidden")
+        set(checks "")
     endif()
     twofold_app_run(App.CommunityPageTabFailsWithItsCloseButton-${phase}
                     app-run-community-fails-${phase}
@@ -37,7 +39,7 @@ foreach(phase IN ITEMS followed history)
                     "-DPEER_ARGS=--fixture;${PROJECT_SOURCE_DIR}/tests/data/community/page.json;--fault;stage_followed:1:reply:500"
                     -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/community-followed-fails.input
                     -DSCENE=2 -DSCENE_ONLY=ON -DPAGE=community "-DNO_MESSAGE=${no_placeholder}"
-                    ${checks})
+                    -DFRAMES=${frames} "-DEXPECT=${expect}" ${checks})
     set_tests_properties(App.CommunityPageTabFailsWithItsCloseButton-${phase}
                          PROPERTIES TIMEOUT 120)
 endforeach()
