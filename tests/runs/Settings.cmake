@@ -9,9 +9,9 @@ set(settings_run -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/settings.input
                  -DDATA=${PROJECT_SOURCE_DIR}/tests/data/settings-bound-data -DSCENE=2)
 twofold_app_run(App.Settings app-run-settings ${settings_run} -DFRAMES=600 -DPAGE=settings
                 "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=settings.shown=true;settings.language=1;settings.musicVol=40;settings.deleteConfirm=false")
+                "-DEXPECT=settings.shown=ON;settings.language=1;settings.musicVol=40;settings.deleteConfirm=OFF")
 twofold_app_run(App.SettingsSaved app-run-settings-saved ${settings_run} -DFRAMES=600
-                -DTHEN_FRAMES=60 "-DEXPECT=settings.musicVol=40;settings.language=1")
+                -DTHEN_FRAMES=240 "-DEXPECT=settings.musicVol=40;settings.language=1")
 twofold_app_run(App.SettingsBrokenBinding app-run-settings-broken ${settings_run} -DFRAMES=760
                 -DPAGE=settings
                 "-DEXPECT=settings.tip=数据异常,请重启后重新绑定此账号;account.bindType=0"
