@@ -718,6 +718,23 @@ engine::OrderedJson ResultJson() {
     return out;
 }
 
+// The start scene's settings page: whether it shows, its delete confirmation and its message
+// box's text (null while hidden), with the language and the music volume as set; null outside
+// the start scene.
+engine::OrderedJson SettingsJson() {
+    const UIRootMain* root = UIRootMain::GetInstance();
+    const UIPageSettingPhone* page = root ? root->GetPage<UIPageSettingPhone>() : nullptr;
+    if (!page) return nullptr;
+    engine::OrderedJson out;
+    out["shown"] = page->IsShowing();
+    out["deleteConfirm"] = page->IsDeleteConfirmShown();
+    out["language"] = GameData::languageIndex;
+    out["musicVol"] = GameData::musicVol;
+    out["tip"] = page->IsSettingTipShown() ? engine::OrderedJson(page->GetSettingTip())
+                                           : engine::OrderedJson(nullptr);
+    return out;
+}
+
 }  // namespace
 
 std::string StateDump::ClassNameOf(const std::type_info& type) {
@@ -770,6 +787,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     }
     dump["community"] = CommunityJson();
     dump["result"] = ResultJson();
+    dump["settings"] = SettingsJson();
     return dump;
 }
 

@@ -654,7 +654,7 @@ engine::GameObject* BuildGameUIRoot() {
     UIPageRate::CreatPage(root);
     CreatePage<UIPageDetail>("UIPageDetail", root);
     UIPageAchievement::CreatPage(root);
-    CreatePage<UIPageCommonStartScene>("UIPageCommonStartScene", root);
+    UIPageCommonStartScene::CreatPage(root);
     UIPageGameOver::CreatPage(root);
     UIPageCommon::CreatPage(root);
 

@@ -319,18 +319,12 @@ engine::GameObject* BuildStartUIRoot() {
     UIPageUGC* ugc = UIPageUGC::CreatPage(root);
     main->uiPageUGC = ugc;
 
-    auto* setting = CreatePage<UIPageSettingPhone>("UIPageSettingPhone", root);
-    engine::GameObject* settingBoard =
-        Picture("ImageSettingBG",
-                Panel("ImageSettingMask", setting->GetGameObject())->GetGameObject(),
-                {1200.0f, 800.0f}, {}, "panel_board", true)
-            ->GetGameObject();
-    ButtonAt("ButtonCloseSetting", settingBoard, {90.0f, 90.0f}, {570.0f, 370.0f}, "btn_close");
+    UIPageSettingPhone* setting = UIPageSettingPhone::CreatPage(root);
     main->uiPageSettingPhone = setting;
 
     UIPageAchievement* achievement = UIPageAchievement::CreatPage(root);
     auto* shop = CreatePage<UIPageSendGiftAndShop>("UIPageSendGiftAndShop", root);
-    auto* startNotice = CreatePage<UIPageCommonStartScene>("UIPageCommonStartScene", root);
+    UIPageCommonStartScene* startNotice = UIPageCommonStartScene::CreatPage(root);
     UIPageShare* share = UIPageShare::CreatPage(root);
 
     auto* uiRoot = root->AddComponent<UIRootMain>();

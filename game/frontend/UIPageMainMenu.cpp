@@ -26,6 +26,7 @@
 #include "game/flow/CommonLoading.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/LevelNotInBuild.h"
+#include "game/frontend/UIPageCommonStartScene.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/look/AudioController.h"
@@ -268,7 +269,11 @@ void UIPageMain::CheckAlpha() {
     // The menu takes touches before the fade ends.
     if (alpha > 0.8f && imageAgainstTouch && imageAgainstTouch->GetGameObject()->ActiveSelf())
         HideimageAgainstTouch();
-    if (alpha >= 1.0f) isChangeAlpha = false;
+    if (alpha >= 1.0f) {
+        isChangeAlpha = false;
+        // The build's notice about a new version, once per run.
+        UIPageCommonStartScene::ShowVersionNoticeOfBuild();
+    }
 }
 
 void UIPageMain::CheckOrientation() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -83,6 +84,14 @@ BuildConfig::BuildConfig() {
     shareFBToken = Take(tokenObject, tokenWhere, "shareFB", IsToken);
     shareFBUserToken = Take(tokenObject, tokenWhere, "shareFBUser", IsToken);
     pushAppId = Take(*json, where, "pushAppId", engine::Device::IsUuid);
+    // The version notice: optional; a text that is not one, or too long, is left out.
+    if (const auto notice = json->find("versionNotice"); notice != json->end()) {
+        if (notice->is_string() && notice->get<std::string>().size() <= MAX_VERSION_NOTICE_BYTES)
+            versionNotice = notice->get<std::string>();
+        else
+            engine::Log::Warning(where + ": \"versionNotice\" is no text of at most " +
+                                 std::to_string(MAX_VERSION_NOTICE_BYTES) + " bytes, left out");
+    }
     // Share hosts: a missing one keeps its default quietly, a malformed one with a warning.
     for (auto [key, host] :
          {std::pair{"storyPageHost", &storyPageHost}, std::pair{"shareHost", &shareHost}}) {

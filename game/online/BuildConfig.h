@@ -11,7 +11,8 @@ namespace twofold {
 // Values of the build that the outside services need, read once from the asset
 // "Config\BuildConfig" (JSON): "adSlotCodeId" (9 digits), "attributionTokens" (the five events'
 // tokens, 6 lower-case letters or digits each), "pushAppId" (UUID form) and "pictureHosts"
-// (host names remote pictures may come from besides the game server). A value missing or not
+// (host names remote pictures may come from besides the game server), and the optional
+// "versionNotice". A value missing or not
 // of its form is left empty, with one warning naming the key. The share hosts ("storyPageHost",
 // "shareHost") keep their defaults instead, with a warning when one is malformed. Main thread
 // only.
@@ -38,6 +39,11 @@ class BuildConfig : public LazySingleton<BuildConfig> {
     static constexpr const char* DEFAULT_SHARE_HOST = "share.twofold.invalid";
     std::string storyPageHost = DEFAULT_STORY_PAGE_HOST;
     std::string shareHost = DEFAULT_SHARE_HOST;
+
+    // The notice about a new version of the game ("versionNotice", optional), shown once per
+    // run after the main menu fades in; empty shows none.
+    static constexpr size_t MAX_VERSION_NOTICE_BYTES = 1000;
+    std::string versionNotice;
 
     // Whether `host` (any case) is one of pictureHosts.
     bool IsPictureHost(std::string_view host) const;

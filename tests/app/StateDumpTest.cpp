@@ -68,10 +68,10 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     for (const auto& item : dump.items())
         keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "frame",  "scene",      "trail",     "page",     "world",  "mapID",
-                        "state",  "inside",     "player",    "camera",   "actors", "completed",
-                        "skin",   "progress",   "account",   "tutorial", "home",   "objects",
-                        "editor", "editorSave", "community", "result"}));
+                        "frame",  "scene",      "trail",     "page",     "world",   "mapID",
+                        "state",  "inside",     "player",    "camera",   "actors",  "completed",
+                        "skin",   "progress",   "account",   "tutorial", "home",    "objects",
+                        "editor", "editorSave", "community", "result",   "settings"}));
     EXPECT_TRUE(dump["result"].is_null()) << "no game scene, no result board";
     // No editor, nothing waiting in the device cache.
     EXPECT_EQ(dump["editorSave"], OrderedJson({{"sid", 0}, {"cached", false}}));
