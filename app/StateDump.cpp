@@ -718,6 +718,18 @@ engine::OrderedJson ResultJson() {
     return out;
 }
 
+// The start scene's real-name registration: whether its panel shows, and whether the player is
+// registered. What was typed into it is never given; null outside the start scene.
+engine::OrderedJson RealNameJson() {
+    const UIRootMain* root = UIRootMain::GetInstance();
+    const UIPageMain* page = root ? root->GetPage<UIPageMain>() : nullptr;
+    if (!page) return nullptr;
+    engine::OrderedJson out;
+    out["shown"] = IsShown(page->imageAntiAddictionRegister);
+    out["registered"] = !GameData::antiAddictionID.empty();
+    return out;
+}
+
 }  // namespace
 
 std::string StateDump::ClassNameOf(const std::type_info& type) {
@@ -770,6 +782,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     }
     dump["community"] = CommunityJson();
     dump["result"] = ResultJson();
+    dump["realName"] = RealNameJson();
     return dump;
 }
 
