@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/AppEdition.h"
 #include "engine/core/NumberFormat.h"
 
 namespace twofold {
@@ -53,6 +54,11 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             o.diagnostics = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--edition") {
+            const std::string* v = value("--edition");
+            const std::string refusal = EditionRefusal(v, AreDevelopmentOptionsOn());
+            if (!refusal.empty()) return fail(refusal);
+            o.edition = *v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -151,6 +157,7 @@ std::string AppUsage() {
            "               [--input FILE]\n"
            "               [--dump FILE] [--server URL] [--server-ca FILE] [--diagnostics]\n"
            "               [--tutorial STEP] [--progress FILE] [--dev]\n"
+           "               [--edition korst|rivpod|iosin|iosout|gp]\n"
            "  --headless         run without a window (also when no display is reachable);\n"
            "                     every frame then lasts exactly 1/60 s of game time and the\n"
            "                     random draws are the same in every run\n"
@@ -192,6 +199,10 @@ std::string AppUsage() {
            "                     build ignores it\n"
            "  --dev              the developers' keys: Right Alt flips the world at once (also\n"
            "                     on in the editor build); players flip it through portals\n"
+           "  --edition NAME     development builds: run as that edition (Korst, Rivpod,\n"
+           "                     iOS domestic or foreign, Google Play) with its logins,\n"
+           "                     bindings and real-name registration; a release build\n"
+           "                     refuses it\n"
            "keys in a level (the saved key settings may change the first five):\n"
            "  A / D run, J jump, K memory point, L action (a portal flips the world),\n"
            "  Escape pause, P restart, R step back; with --dev also Right Alt flip world\n"

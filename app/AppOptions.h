@@ -30,6 +30,7 @@ struct AppOptions {
     std::filesystem::path serverCa;   // empty: none; else a CA file trusted besides the system's
     bool diagnostics = false;         // the log file and frame rate of development builds
     bool dev = false;                 // the developers' keys (Right Alt flips the world)
+    std::string edition;              // empty: the build's edition; else one of EDITION_NAMES
     bool help = false;
 };
 

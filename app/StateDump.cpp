@@ -649,6 +649,15 @@ engine::OrderedJson RanksJson(const UIPageUGC& page) {
     return out;
 }
 
+// The start scene's real-name registration: whether its panel shows, and whether the player is
+// registered. What was typed into it is never given.
+engine::OrderedJson RealNameJson(const UIPageMain& page) {
+    engine::OrderedJson out;
+    out["shown"] = IsShown(page.imageAntiAddictionRegister);
+    out["registered"] = !GameData::antiAddictionID.empty();
+    return out;
+}
+
 // The start scene's community page: whether it shows, its tab, the covers of the tab, its caches,
 // the paged order's end, the detail dialog (its level's sid, 0 while closed), the givers shown,
 // the main page's waiting panel, the my-levels and search dialogs. The played level and the
@@ -690,12 +699,14 @@ engine::OrderedJson CommunityJson() {
         out["notices"] = NoticesJson(*page);
         out["mail"] = MailJson(*page);
         out["ranks"] = RanksJson(*page);
+        out["realName"] = RealNameJson(*main);
     } else {
         for (const char* key :
              {"page", "tab", "slots", "caches", "endReached", "detail", "detailTab", "givers",
               "panel", "comments", "records", "at_cid", "myLevels", "search", "profile", "friends",
               "notices", "mail", "ranks"})
             out[key] = nullptr;
+        out["realName"] = nullptr;
     }
     out["playedSid"] = UIPageUGC::PlayedSid;
     out["isPlayNetworkMap"] = NetworkController::IsPlayingNetworkMap();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/AppEdition.h"
 #include "app/AppOptions.h"
 #include "app/CommunityMapStart.h"
 #include "app/InputScript.h"
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
     if (options->diagnostics && !isDiagnostics)
         engine::Log::Warning("--diagnostics is ignored in a release build");
     twofold::RunMode::isDeveloperMode = options->dev;
+    if (!options->edition.empty()) twofold::ApplyEdition(options->edition);
     twofold::WireGameEvents();
     twofold::RegisterGameAbilities();
     twofold::RegisterGameScenes(engine, isDiagnostics);

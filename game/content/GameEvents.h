@@ -656,6 +656,13 @@ struct RealNameRegistrationAnswered {
     std::string text;
 };
 
+// The server said whether the registration panel may be closed unregistered (false too when the
+// question failed or its reply was refused): in the start scene its close button shows only
+// when `can`.
+struct RealNameSkipAnswered {
+    bool can = false;
+};
+
 // The play time is used up and the game quits soon: the time-up message shows on the level
 // page's waiting panel, else on the start scene's.
 struct PlayTimeUpShown {};

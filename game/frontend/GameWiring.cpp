@@ -420,7 +420,7 @@ void WireCloudSaveAndAntiAddiction() {
             }
             if (panel)
                 panel->FinishAllTask(CommonLoadType::ANTI_ADDICTION_REGISTER, event.text, true);
-            UIUtils::SetShown(page->imageAntiAddictionRegister, false);
+            page->HideAntiAddictionRegister();
         });
     EventHub::Subscribe<PlayTimeUpShown>([](const PlayTimeUpShown&) {
         CommonLoading* panel = nullptr;
@@ -902,6 +902,7 @@ void WireGameEvents() {
     WireOutsideLogins();
     // Accounts: cloud save and anti-addiction.
     WireCloudSaveAndAntiAddiction();
+    WireRealName();
     WireAccountLogin();
 }
 

@@ -67,5 +67,7 @@ T* StartScenePage() {
 
 // The community page's social replies (GameWiringSocial.cpp).
 void WireCommunitySocial();
+// The real-name registration panel's skip answer (GameWiringRealName.cpp).
+void WireRealName();
 
 }  // namespace twofold::wiring

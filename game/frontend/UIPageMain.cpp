@@ -402,13 +402,6 @@ void UIPageMain::OnLogin(const std::string& progress, bool hideNotice) {
     CheckAddictionReg();
 }
 
-void UIPageMain::CheckAddictionReg() {
-    if (!IsRealNameEdition()) return;
-    // TODO(wire): the real-name check of the two channel editions (CheckAbled, the
-    // registration panel, LoginAntiAddiction).
-    engine::Log::Info("real-name check: not available on this platform");
-}
-
 void UIPageMain::ShowimageSetUserName(std::function<void()> callBack) {
     engine::Button* button = GetButton("ButtonSetUserName");
     if (button) {
@@ -535,8 +528,8 @@ bool UIPageMain::OnClickNoticeBoard(const std::string& name) {
 }
 
 void UIPageMain::OnClickOffLine() {
-    // TODO(wire): the two channel editions first follow the real-name rules (registration
-    // before playing offline); until then they go offline as the others do.
+    // The two channel editions follow the real-name rules (UIPageMainRealName.cpp).
+    if (IsRealNameEdition()) return OnClickOffLineAntiAddiction();
     if (!CheckHaveReadPrivateAndUser()) return;
     GameSetting::IS_UGC_VERSION = false;
     HideimageNoticeAndLogin();

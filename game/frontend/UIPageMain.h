@@ -84,6 +84,21 @@ class UIPageMain : public UIPage {
     void OnLogin(const std::string& progress, bool hideNotice);
     // The real-name check after a login (the two Chinese Android editions).
     void CheckAddictionReg();
+    // ---- the real-name registration panel (the Korst and Rivpod editions) ----
+    // Asks the server whether the player may close it unregistered, then shows it.
+    void ShowAntiAddictionRegister();
+    // Hides it and empties its two entries: the name and the number are kept nowhere.
+    void HideAntiAddictionRegister();
+    // The server's answer to the skip question: the close button shows only when `can`.
+    void OnCanSkipAntiAddiction(bool can);
+    // BtnRegisterAntiAddiction: the waiting panel, then the entries to the local check (with
+    // localRegisterAddiction) or to the native service.
+    void OnClickRegisterAntiAddiction();
+    // BtnCloseRegisterAntiAddiction.
+    void OnClickCloseRegisterAntiAddiction();
+    // The offline choice of these two editions: the panel first while the player is not
+    // registered.
+    void OnClickOffLineAntiAddiction();
     // The nickname dialog: its button then sends the entry (when not empty) as the new nickname,
     // and callBack runs after the server's answer.
     void ShowimageSetUserName(std::function<void()> callBack);

@@ -215,9 +215,10 @@ void UIPageMain::OnClick(engine::Button* button) {
         HideImageTutorial();
     } else if (Contains(name, "ButtonTutorial")) {
         OnClickTutorialReplay(name);
-    } else if (name == "BtnRegisterAntiAddiction" || name == "BtnCloseRegisterAntiAddiction") {
-        // TODO(wire): the real-name registration's two buttons.
-        engine::Log::Info("main menu: " + name + " (real-name registration not built)");
+    } else if (name == "BtnRegisterAntiAddiction") {
+        OnClickRegisterAntiAddiction();
+    } else if (name == "BtnCloseRegisterAntiAddiction") {
+        OnClickCloseRegisterAntiAddiction();
     }
 }
 

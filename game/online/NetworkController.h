@@ -391,6 +391,9 @@ class NetworkController : public BaseBehaviour {
     void Stage_ListRecord(int32_t sid);
 
     // ---- reply handlers, by their operation ----
+    // "login_canSkipAntiAddiction": whether the real-name registration may be closed
+    // unregistered (RealNameSkipAnswered); never sent on the Google Play and foreign iOS builds.
+    void Login_CanSkipAntiAddiction();
     void Login_CanSkipAntiAddiction_Success(const engine::Json& payload);
     void Login_CanSkipAntiAddiction_Fail(const engine::Json& payload);
     // The stored outside account is the bound one from now on: the channel account, or on the

@@ -41,10 +41,12 @@
 # time after the first run and its EXIT and MESSAGE checks, into the same data folder, with
 # that input (none without THEN_INPUT) and frame count and the same MAP, COMMUNITY_MAP or PEER;
 # it must exit with 0, and the checks above read its dump.
+# -DEDITION=NAME runs the game as that edition (--edition, development builds).
 # -DDATA=DIR copies the files of DIR into each run's fresh data folder before it starts (a
 # device as an earlier install left it); a restart goes on in the folder as it stands.
 # -DABSENT=FILE:TEXT after the runs (the restart included), FILE of the data folder must not
-# hold TEXT (a secret that must not stay in a plain file); a missing FILE holds nothing.
+# hold TEXT (a secret that must not stay in a plain file); a missing FILE holds nothing. FILE *
+# stands for every file the runs wrote: the data folder's and the dumps.
 # -DSAVED_LEVEL=FILE after the runs (the restart included) writes the level the editor cached
 # in the data folder's settings file (its "cacheMapData") to FILE; fails when none is cached.
 # -DDROP_LEVEL=ID runs on a copy, in WORK, of the assets folder the game would read (the
@@ -134,6 +136,9 @@ function(run_game dir frames input dump_name)
     if(NOT input STREQUAL "")
         list(APPEND args --input "${input}")
     endif()
+    if(DEFINED EDITION)
+        list(APPEND args --edition "${EDITION}")
+    endif()
     if(DEFINED PROGRESS AND NOT dump_name STREQUAL "then.json")
         list(APPEND args --progress "${PROGRESS}")
     endif()
@@ -199,7 +204,15 @@ if(DEFINED ABSENT)
     string(SUBSTRING "${ABSENT}" 0 ${colon} absent_file)
     math(EXPR text_at "${colon} + 1")
     string(SUBSTRING "${ABSENT}" ${text_at} -1 absent_text)
-    if(EXISTS "${WORK}/data/${absent_file}")
+    if(absent_file STREQUAL "*")
+        file(GLOB_RECURSE written "${WORK}/*")
+        foreach(file IN LISTS written)
+            file(STRINGS "${file}" holding REGEX "${absent_text}")
+            if(holding)
+                message(FATAL_ERROR "${file} still holds '${absent_text}' after ${run_name}")
+            endif()
+        endforeach()
+    elseif(EXISTS "${WORK}/data/${absent_file}")
         file(READ "${WORK}/data/${absent_file}" absent_content)
         string(FIND "${absent_content}" "${absent_text}" found_at)
         if(NOT found_at EQUAL -1)

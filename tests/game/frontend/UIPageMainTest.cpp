@@ -389,6 +389,8 @@ TEST(UIPageMain, TheConsentNudgeRestartsFromItsRestPositionsAndNeverDrifts) {
     StartRun run;
     GameSetting::IS_ANDROID_GP_VERSION = false;
     GameSetting::IS_ANDROID_RIVPOD_VERSION = true;
+    // Registered: the offline choice asks only for consent.
+    GameData::antiAddictionID = "认证成功";
     run.SetReachable(false);
     UIPageMain& page = run.Enter();
     ASSERT_FALSE(page.togglePrivateAndUser->IsOn()) << "the row shows, unticked";

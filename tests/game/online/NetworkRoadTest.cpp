@@ -51,11 +51,17 @@ class NetworkRoadTest : public ::testing::Test {
     void Settle() { t.RunFrames(3 * (NetworkController::MAX_REPEAT_COUNT + 2)); }
 
     // The log lines of a handler that reached the dispatch, with what followed its name.
+    // A wired handler's line ("NAME: payload ...") is told as an unwired one's (", payload ...").
     std::vector<std::string> Handled(const std::string& handler) const {
         std::vector<std::string> found;
-        const std::string prefix = handler + ": not wired yet";
+        const std::string unwired = handler + ": not wired yet";
+        const std::string wired = handler + ":";
         for (const std::string& line : lines) {
-            if (line.starts_with(prefix)) found.push_back(line.substr(prefix.size()));
+            if (line.starts_with(unwired)) {
+                found.push_back(line.substr(unwired.size()));
+            } else if (line.starts_with(wired)) {
+                found.push_back("," + line.substr(wired.size()));
+            }
         }
         return found;
     }
