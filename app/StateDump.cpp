@@ -39,6 +39,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
@@ -718,6 +719,26 @@ engine::OrderedJson ResultJson() {
     return out;
 }
 
+// The gift page of the scene (the start scene's first): null without one; else whether its gift
+// panel shows and the cost its confirmation dialog shows (null while the dialog is closed or the
+// gift has no price).
+engine::OrderedJson GiftJson() {
+    const UIRootMain* mainRoot = UIRootMain::GetInstance();
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageSendGiftAndShop* page = mainRoot ? mainRoot->GetPage<UIPageSendGiftAndShop>()
+                                        : root   ? root->GetPage<UIPageSendGiftAndShop>()
+                                                 : nullptr;
+    if (!page) return nullptr;
+    engine::OrderedJson out;
+    out["panel"] = page->IsShowing() && page->IsShowingSendGift();
+    const std::optional<int> cost = page->GetSendGiftCost();
+    if (page->IsShowing() && page->IsShowingSendGiftDialog() && cost)
+        out["cost"] = *cost;
+    else
+        out["cost"] = nullptr;
+    return out;
+}
+
 }  // namespace
 
 std::string StateDump::ClassNameOf(const std::type_info& type) {
@@ -770,6 +791,7 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     }
     dump["community"] = CommunityJson();
     dump["result"] = ResultJson();
+    dump["gift"] = GiftJson();
     return dump;
 }
 

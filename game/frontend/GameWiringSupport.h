@@ -67,5 +67,7 @@ T* StartScenePage() {
 
 // The community page's social replies (GameWiringSocial.cpp).
 void WireCommunitySocial();
+// Gift replies and the free gift of a watched video (GameWiringGifts.cpp).
+void WireGifts();
 
 }  // namespace twofold::wiring

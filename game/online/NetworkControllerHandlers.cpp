@@ -18,16 +18,6 @@ void NetworkController::Login_CanSkipAntiAddiction_Fail(const engine::Json& payl
     LogUnwired("Login_CanSkipAntiAddiction_Fail", "login_canSkipAntiAddiction", &payload);
 }
 
-void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionReward reply.
-    LogUnwired("Stage_Reward_Success", "stage_actionReward", &payload);
-}
-
-void NetworkController::Stage_RewardFree_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionRewardFree reply.
-    LogUnwired("Stage_RewardFree_Success", "stage_actionRewardFree", &payload);
-}
-
 void NetworkController::Common_BuyItem_Success(const engine::Json& payload) {
     // TODO(wire): the common_buyItem reply.
     LogUnwired("Common_BuyItem_Success", "common_buyItem", &payload);
