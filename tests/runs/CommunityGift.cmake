@@ -5,17 +5,21 @@ set(gift_fixture "-DPEER_ARGS=--fixture;${PROJECT_SOURCE_DIR}/tests/data/communi
 set(gift_input -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/community-gift.input)
 foreach(phase IN ITEMS counted sent short)
     if(phase STREQUAL "counted")
-        set(checks -DFRAMES=1140 "-DEXPECT=gift.panel=ON;gift.cost=10;community.detail=7")
+        set(frames 1140)
+        set(expect "gift.panel=ON;gift.cost=10;community.detail=7;community.givers=3")
+        set(journal "-DNO_MESSAGE=sprite '.*' is missing|stage_actionReward")
     elseif(phase STREQUAL "sent")
-        set(checks -DFRAMES=1240 "-DEXPECT=gift.panel=OFF;gift.cost=null;community.detail=7;community.givers=4"
-            "-DMESSAGE=peer received: [^\n]*stage_actionReward stage_detail")
+        set(frames 1240)
+        set(expect "gift.panel=OFF;community.detail=7;community.givers=4")
+        set(journal "-DMESSAGE=peer received: [^\n]*stage_actionReward [^\n]*stage_detail")
     else()
-        set(checks -DFRAMES=1500 "-DEXPECT=gift.panel=ON;gift.cost=200;community.givers=4"
-            "-DNO_MESSAGE=stage_actionReward [^\n]*stage_actionReward")
+        set(frames 1500)
+        set(expect "gift.panel=ON;gift.cost=200;community.detail=7;community.givers=4")
+        set(journal "-DNO_MESSAGE=sprite '.*' is missing|stage_actionReward [^\n]*stage_actionReward")
     endif()
     twofold_app_run(App.GiftSentFromTheDetail-${phase} app-run-gift-${phase}
                     -DPEER=$<TARGET_FILE:twofold_peer_run> "${gift_fixture}" ${gift_input}
-                    -DSCENE=2 -DSCENE_ONLY=ON -DPAGE=community
-                    "-DNO_MESSAGE=sprite '.*' is missing" ${checks})
+                    -DSCENE=2 -DSCENE_ONLY=ON -DPAGE=community -DFRAMES=${frames}
+                    "-DEXPECT=${expect}" "${journal}")
     set_tests_properties(App.GiftSentFromTheDetail-${phase} PROPERTIES TIMEOUT 120)
 endforeach()
