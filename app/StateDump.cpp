@@ -548,6 +548,26 @@ engine::OrderedJson SearchJson(const UIPageUGC& page) {
     return out;
 }
 
+// The gift page of the scene (the start scene's first): null without one; else whether its gift
+// panel shows and the cost its confirmation dialog shows (null while the dialog is closed or the
+// gift has no price).
+engine::OrderedJson GiftJson() {
+    const UIRootMain* mainRoot = UIRootMain::GetInstance();
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageSendGiftAndShop* page = mainRoot ? mainRoot->GetPage<UIPageSendGiftAndShop>()
+                                        : root   ? root->GetPage<UIPageSendGiftAndShop>()
+                                                 : nullptr;
+    if (!page) return nullptr;
+    engine::OrderedJson out;
+    out["panel"] = page->IsShowing() && page->IsShowingSendGift();
+    const std::optional<int> cost = page->GetSendGiftCost();
+    if (page->IsShowing() && page->IsShowingSendGiftDialog() && cost)
+        out["cost"] = *cost;
+    else
+        out["cost"] = nullptr;
+    return out;
+}
+
 // The profile dialogs: null while neither shows; else whether the own profile shows, the uid the
 // other-player dialog shows (0 while closed), its follow button ("cancel" or "add" by its
 // picture; null while hidden or closed) and fan count, and the own name, gender and country.
@@ -698,6 +718,7 @@ engine::OrderedJson CommunityJson() {
               "notices", "mail", "ranks"})
             out[key] = nullptr;
     }
+    out["gift"] = GiftJson();
     out["playedSid"] = UIPageUGC::PlayedSid;
     out["isPlayNetworkMap"] = NetworkController::IsPlayingNetworkMap();
     return out;
@@ -716,26 +737,6 @@ engine::OrderedJson ResultJson() {
     out["shown"] = page->IsShowingSuccess();
     out["time"] = text(page->textTime);
     out["record"] = text(page->textRecord);
-    return out;
-}
-
-// The gift page of the scene (the start scene's first): null without one; else whether its gift
-// panel shows and the cost its confirmation dialog shows (null while the dialog is closed or the
-// gift has no price).
-engine::OrderedJson GiftJson() {
-    const UIRootMain* mainRoot = UIRootMain::GetInstance();
-    const UIRoot* root = UIRoot::GetInstance();
-    const UIPageSendGiftAndShop* page = mainRoot ? mainRoot->GetPage<UIPageSendGiftAndShop>()
-                                        : root   ? root->GetPage<UIPageSendGiftAndShop>()
-                                                 : nullptr;
-    if (!page) return nullptr;
-    engine::OrderedJson out;
-    out["panel"] = page->IsShowing() && page->IsShowingSendGift();
-    const std::optional<int> cost = page->GetSendGiftCost();
-    if (page->IsShowing() && page->IsShowingSendGiftDialog() && cost)
-        out["cost"] = *cost;
-    else
-        out["cost"] = nullptr;
     return out;
 }
 
@@ -791,7 +792,6 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     }
     dump["community"] = CommunityJson();
     dump["result"] = ResultJson();
-    dump["gift"] = GiftJson();
     return dump;
 }
 
