@@ -262,6 +262,9 @@ void UIPageSendGiftAndShop::OnClikSendGift() {
 // ---- the server's answer ----
 
 void UIPageSendGiftAndShop::OnResponseRewardChnage() {
+    // Both were hidden by the send; a panel opened again since goes with the page.
+    HideDialog_SendGiftDialog();
+    HideDialog_SendGift();
     Close();
     if (UIRootMain* mainRoot = UIRootMain::GetInstance()) {
         if (UIPageUGC* ugc = mainRoot->GetUIPageUGC()) {
