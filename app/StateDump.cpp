@@ -39,6 +39,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
@@ -547,6 +548,26 @@ engine::OrderedJson SearchJson(const UIPageUGC& page) {
     return out;
 }
 
+// The gift page of the scene (the start scene's first): null without one; else whether its gift
+// panel shows and the cost its confirmation dialog shows (null while the dialog is closed or the
+// gift has no price).
+engine::OrderedJson GiftJson() {
+    const UIRootMain* mainRoot = UIRootMain::GetInstance();
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageSendGiftAndShop* page = mainRoot ? mainRoot->GetPage<UIPageSendGiftAndShop>()
+                                        : root   ? root->GetPage<UIPageSendGiftAndShop>()
+                                                 : nullptr;
+    if (!page) return nullptr;
+    engine::OrderedJson out;
+    out["panel"] = page->IsShowing() && page->IsShowingSendGift();
+    const std::optional<int> cost = page->GetSendGiftCost();
+    if (page->IsShowing() && page->IsShowingSendGiftDialog() && cost)
+        out["cost"] = *cost;
+    else
+        out["cost"] = nullptr;
+    return out;
+}
+
 // The profile dialogs: null while neither shows; else whether the own profile shows, the uid the
 // other-player dialog shows (0 while closed), its follow button ("cancel" or "add" by its
 // picture; null while hidden or closed) and fan count, and the own name, gender and country.
@@ -708,6 +729,7 @@ engine::OrderedJson CommunityJson() {
             out[key] = nullptr;
         out["realName"] = nullptr;
     }
+    out["gift"] = GiftJson();
     out["playedSid"] = UIPageUGC::PlayedSid;
     out["isPlayNetworkMap"] = NetworkController::IsPlayingNetworkMap();
     return out;

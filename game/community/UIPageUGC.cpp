@@ -26,8 +26,10 @@
 #include "game/content/UserInfo.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/MyText.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
 
@@ -72,8 +74,24 @@ bool ForSocial(UIPageUGC& page, std::string_view name) {
            page.OnClickRankButton(button);
 }
 
-void ForFrontEndPeriphery(UIPageUGC&, std::string_view) {
-    // TODO(wire): the coin shop and gift sending behind the mosaic, with the shop pages.
+// The coin shop opens behind the main page's mosaic, on the start scene's shop page or, with
+// that root gone, on the game scene's.
+void ForFrontEndPeriphery(UIPageUGC&, std::string_view name) {
+    if (name != "ButtonShop") return;
+    const auto openShop = [] {
+        UIPageSendGiftAndShop* shop = nullptr;
+        if (UIRootMain* mainRoot = UIRootMain::GetInstance())
+            shop = mainRoot->GetPage<UIPageSendGiftAndShop>();
+        else if (UIRoot* root = UIRoot::GetInstance())
+            shop = root->GetPage<UIPageSendGiftAndShop>();
+        if (shop) shop->ShowDialog_Shop(false);
+    };
+    UIRootMain* mainRoot = UIRootMain::GetInstance();
+    UIPageMain* main = mainRoot ? mainRoot->GetPage<UIPageMain>() : nullptr;
+    if (main)
+        main->AnimateMosaicEffectFull(openShop, true);
+    else
+        openShop();
 }
 
 void ShowNotInBuild(UIPageUGC& page) {
@@ -290,7 +308,6 @@ void UIPageUGC::OnClick(engine::Button* button) {
     };
     static constexpr Action SHOP = [](UIPageUGC& p, const std::string& n) {
         ForFrontEndPeriphery(p, n);
-        ShowNotInBuild(p);
     };
     static constexpr Action DETAIL = [](UIPageUGC& p, const std::string& n) {
         p.OnClickDetailButton(n);
@@ -387,7 +404,7 @@ void UIPageUGC::OnClick(engine::Button* button) {
         Row{"ButtonDialogOK", DETAIL}, Row{"ButtonDialogSure", DETAIL},
         // ---- end of the level detail's rows ----
         Row{"ButtonDialogCancel", [](UIPageUGC& p, const std::string&) { p.HideDialog(); }},
-        Row{"ButtonShop", SHOP}, Row{"ButtonMapInfoGift", SHOP},
+        Row{"ButtonShop", SHOP}, Row{"ButtonMapInfoGift", DETAIL},
         Row{"ButtonRankMap",
             [](UIPageUGC& p, const std::string&) {
                 if (engine::Button* map = p.GetButton("ButtonRankMap"))

@@ -20,6 +20,7 @@
 #include "game/flow/CommonLoadType.h"
 #include "game/flow/CommonLoading.h"
 #include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/level_ui/AchievementController.h"
 #include "game/online/NetworkController.h"
 #include "game/ui/UIRootMain.h"
@@ -43,6 +44,21 @@ void Mark(const engine::Ref<engine::GameObject>& mark, bool isMarked) {
     if (mark) mark->SetActive(isMarked);
 }
 
+// The gift page for the detail's level, behind the main page's full mosaic; at its middle only
+// while the start scene is still there.
+void OpenGiftPage() {
+    const auto open = [] {
+        UIRootMain* root = UIRootMain::GetInstance();
+        if (UIPageSendGiftAndShop* gifts = root ? root->GetPage<UIPageSendGiftAndShop>() : nullptr)
+            gifts->ShowDialog_SendGift();
+    };
+    UIRootMain* root = UIRootMain::GetInstance();
+    if (UIPageMain* main = root ? root->GetPage<UIPageMain>() : nullptr)
+        main->AnimateMosaicEffectFull(open, true);
+    else
+        open();
+}
+
 }  // namespace
 
 void UIPageUGC::OnClickDetailButton(const std::string& name) {
@@ -56,8 +72,7 @@ void UIPageUGC::OnClickDetailButton(const std::string& name) {
     if (name == "ButtonMapInfoWriteComment") return OnClickComment(0, "");
     if (name == "ButtonMapInfoShare") return OnClickShareMap();
     if (name == "ButtonMapInfoReport") return OnClickReportMap();
-    // TODO(wire): ButtonMapInfoGift runs the main page's full mosaic, then the gift page's
-    // ShowDialog_SendGift, with the front-end periphery issue.
+    if (name == "ButtonMapInfoGift") return OpenGiftPage();
     if (name == "ButtonOpenAddTagBG") return ShowAddTagBG();
     if (name == "ButtonCloseAddTag") return HideAddTagBG();
     if (name == "ButtonAddTagPuzzle") return OnClickAddMainTag(0);

@@ -20,6 +20,7 @@
 #include "game/flow/CommonLoading.h"
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/UIPageMain.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/level_ui/UIPageScene.h"
 #include "game/look/AtlasTpye.h"
 #include "game/online/NetworkController.h"
@@ -182,7 +183,9 @@ void UIPageUGCInGame::OnClickSupport() {
 }
 
 void UIPageUGCInGame::OnClickSendGift() {
-    // TODO(wire): the gift page's ShowDialog_SendGift opens here, with gift sending.
+    UIRoot* root = UIRoot::GetInstance();
+    if (UIPageSendGiftAndShop* gifts = root ? root->GetPage<UIPageSendGiftAndShop>() : nullptr)
+        gifts->ShowDialog_SendGift();
 }
 
 void UIPageUGCInGame::OnResponseCollectChange(int isCollect) {

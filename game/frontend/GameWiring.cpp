@@ -603,6 +603,7 @@ void WireCommunity() {
     });
     WireCommunityComments();
     WireCommunitySocial();
+    WireGifts();
     EventHub::Subscribe<CommunityPlayStarted>(
         [](const CommunityPlayStarted& event) { UIPageUGC::PlayedSid = event.sid; });
     EventHub::Subscribe<FinishedListArrived>(

@@ -69,5 +69,7 @@ T* StartScenePage() {
 void WireCommunitySocial();
 // The real-name registration panel's skip answer (GameWiringRealName.cpp).
 void WireRealName();
+// Gift replies and the free gift of a watched video (GameWiringGifts.cpp).
+void WireGifts();
 
 }  // namespace twofold::wiring

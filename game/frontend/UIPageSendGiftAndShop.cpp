@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/core/GameUtils.h"
@@ -144,15 +145,32 @@ void UIPageSendGiftAndShop::BuildShopPanel() {
 
 void UIPageSendGiftAndShop::InitPage() {
     if (!imageShop) BuildShopPanel();
+    if (!imageSendGift) BuildGiftPanel();
     UIPage::InitPage();
+    if (sliderSendGiftCount) {
+        engine::Ref<UIPageSendGiftAndShop> self(this);
+        sliderSendGiftCount->OnValueChanged().AddListener([self](float value) {
+            if (self) self->OnSendCountChange(value);
+        });
+    }
     UIUtils::SetShown(imageShop, false);
+    HideDialog_SendGift();
+    HideDialog_SendGiftDialog();
     EnsureInitAssets();
     Close();
 }
 
 void UIPageSendGiftAndShop::OnClick(engine::Button* button) {
     const std::string& name = button->GetGameObject()->GetName();
-    if (name == "ButtonCloseShop") {
+    if (name.find("ButtonSendGift") != std::string::npos) {
+        OnClickGiftButton(name);
+    } else if (name == "ButtonCloseSendGift") {
+        HideDialog_SendGift();
+    } else if (name == "ButtonCloseSendGiftDialog") {
+        HideDialog_SendGiftDialog();
+    } else if (name == "ButtonSend") {
+        OnClikSendGift();
+    } else if (name == "ButtonCloseShop") {
         engine::Ref<UIPageSendGiftAndShop> self(this);
         const auto closeStep = [self] {
             if (!self) return;

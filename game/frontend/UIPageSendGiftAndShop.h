@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -22,8 +24,9 @@ namespace twofold {
 // The coin shop page with gifts, themes and skins, held by both scene roots. The shop panel
 // shows one tab of rows (themes or skins) laid out three to a shelf; rows are children of the
 // tab's container made from the row templates once and reused by position. The player's coins
-// and owned items are statics that every player-info reply replaces. Main thread only.
-// TODO(wire): the gift panel's choice, sending and count slider arrive with gift sending.
+// and owned items are statics that every player-info reply replaces. The gift panel sends gifts
+// to the author of a community level: the first kind for a watched video, the others from the
+// gifts held and then with coins, counted on the confirmation dialog. Main thread only.
 class UIPageSendGiftAndShop : public UIPage {
   public:
     // Templates of the rows, registered on first use.
@@ -114,8 +117,54 @@ class UIPageSendGiftAndShop : public UIPage {
     engine::Ref<engine::GameObject> equiptSkin;
 
     // ---- gift panel ----
-    engine::Ref<engine::Text> textGiftMyCoinCount;
+    // Highest count the dialog's slider offers.
+    static constexpr int MAX_SEND_GIFT_COUNT = 10;
+    // Text line of gift g's name: TEXT_GIFT_NAME + g.
+    static constexpr int TEXT_GIFT_NAME = 281;
+    // The result board's message after a gift was taken.
+    static constexpr int TEXT_GIFT_SENT = 341;
+
+    // Shows the page with the gift panel on top, the dialog hidden; asks for the player's info
+    // and writes the price labels.
+    void ShowDialog_SendGift();
+    void HideDialog_SendGift();
+    // The confirmation dialog for indexOfCurGift, at a count of 1.
+    void ShowDialog_SendGiftDialog();
+    void HideDialog_SendGiftDialog();
+    // The slider moved: its count and the cost follow.
+    void OnSendCountChange(float val);
+    // Sends the chosen count of the chosen gift to the author of the scene's level, unless the
+    // coins do not cover the cost (or the gift has no price).
+    void OnClikSendGift();
+    // A gift was accepted: the page closes; the level's detail is asked again (start scene) or
+    // the result board says so (game scene); the gift achievement.
+    void OnResponseRewardChnage();
+    // A gift was refused or failed: the page closes (the failure is on the waiting panel).
+    void OnResponseRewardFail();
+
+    // Price in coins of gift g by the mall list; none for the free gift, a gift the list lacks
+    // or before the list arrived.
+    static std::optional<int> GetGiftPrice(int g);
+    // Gifts of kind g held; 0 until a player-info reply gave the counts.
+    int GetMyGiftCount(int g) const;
+    // Coins the dialog's count of the chosen gift costs; none when the gift has no price.
+    std::optional<int> GetSendGiftCost() const;
+    // The slider's count, truncated (1 without a slider).
+    int GetSendGiftCount() const;
+    bool IsShowingSendGift() const;
+    bool IsShowingSendGiftDialog() const;
+
+    engine::Ref<engine::RectTransform> imageSendGift;
+    engine::Ref<engine::Image> imageSendGiftDialog;
+    engine::Ref<engine::Image> imageGift;
+    engine::Ref<engine::Slider> sliderSendGiftCount;
     engine::Ref<engine::Text> textMyGiftCount;
+    engine::Ref<engine::Text> textSendGiftCount;
+    engine::Ref<engine::Text> textGiftName;
+    engine::Ref<engine::Text> textGiftMyCoinCount;
+    engine::Ref<engine::Text> textSendGiftCostCoin;
+    // Label j shows the price of gift j + 1.
+    std::vector<engine::Ref<engine::Text>> textGiftPrice;
     int indexOfCurGift = 0;
     // Gifts held per gift index; empty until a reply with "assets" gave them.
     std::vector<int> myGiftAssets;
@@ -129,6 +178,10 @@ class UIPageSendGiftAndShop : public UIPage {
     // A tab button's picture from the phone atlas, at its native size.
     static void SetNavSprite(engine::Button* button, const char* spriteName);
     void WriteBalances();
+    void BuildGiftPanel();
+    // A gift button "ButtonSendGift" + k (1..7); any other number does nothing.
+    void OnClickGiftButton(const std::string& name);
+    void WriteSendGiftCost();
 
     bool isShowSkinTab = false;
 };

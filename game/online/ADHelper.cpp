@@ -56,6 +56,8 @@ bool isADClosed = false;
 bool isRewarded = false;
 bool isPlayGPAD = false;
 bool isLoadGPAD = false;
+// The gift page's free gift, as the wiring gives it.
+ADHelper::FreeGiftTaker freeGiftTaker = nullptr;
 // The thread the game runs on: answers from it act at once, others are queued.
 std::thread::id mainThread = std::this_thread::get_id();
 
@@ -114,7 +116,8 @@ void ResumeAfterVideo() {
 
 // The reward of the page the player is on; with none of them open it is dropped.
 void GrantReward() {
-    // TODO(wire): the gift page's free gift (start and level scenes) arrives with that page.
+    // The gift page showing its gift panel, in either scene, takes the video as the free gift.
+    if (freeGiftTaker && freeGiftTaker()) return;
     UIRoot* root = UIRoot::GetInstance();
     if (!root) return;  // the start scene without its gift page: nothing
     UIPagePauseGame* pausePage = root->GetPage<UIPagePauseGame>();
@@ -179,6 +182,10 @@ void Answered(Answer answer) {
 }
 
 }  // namespace
+
+void ADHelper::SetFreeGiftTaker(FreeGiftTaker taker) {
+    freeGiftTaker = taker;
+}
 
 void ADHelper::SetService(std::unique_ptr<RewardVideoService> next) {
     service = std::move(next);

@@ -10,8 +10,9 @@ namespace twofold {
 // sound and time scale back and the "FinishGuideAD" event, one from another thread is queued
 // and Tick moves it into its flag. Tick, once per frame on the main thread, then acts on the
 // flags in the order Google play, Google load, close (the touch controls' ad button is put
-// right), reward (the reward of the page the player is on: the memory-point hint of the level,
-// the pause page's skin try-on, the skin-ad page's skin), each cleared first. Everything else
+// right), reward (the reward of the page the player is on: the gift page's free gift, the
+// memory-point hint of the level, the pause page's skin try-on, the skin-ad page's skin), each
+// cleared first. Everything else
 // is main thread only.
 class ADHelper {
   public:
@@ -30,6 +31,12 @@ class ADHelper {
         // Shows the video; answers with a reward and/or a close.
         virtual void Play() = 0;
     };
+
+    // The gift page's free gift: called first when a reward is granted; it sends the free gift
+    // for the scene's level and hides the gift page's dialogs when that page shows its gift
+    // panel, and then answers true (the reward is taken). Null: no gift page.
+    using FreeGiftTaker = bool (*)();
+    static void SetFreeGiftTaker(FreeGiftTaker taker);
 
     // Replaces the service; null restores the platform's own: the bridge's on Android, else
     // the desktop one, which never has a video and answers a Play with a close at once.

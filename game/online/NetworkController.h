@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -301,6 +302,10 @@ class NetworkController : public BaseBehaviour {
     void Stage_SetTag(int32_t sid, const std::string& mainTag,
                       const std::vector<std::string>& subtags);
     void Stage_GetTag(int32_t sid, std::function<void()> sucCallBack);
+    // Gifts for a level's author: giftCount[i] of gift i, or the free gift a watched video
+    // earned. Sent once, without a waiting panel; the reply reaches the scene's gift page.
+    void Stage_Reward(int32_t sid, int32_t author_id, const std::array<int32_t, 7>& giftCount);
+    void Stage_RewardFree(int32_t sid, int32_t author_id);
     // "mystage_recall" takes an own published level back; "mystage_delete" deletes an own level.
     void MyStage_Recall(int32_t sid);
     void MyStage_Delete(int32_t sid);
@@ -457,7 +462,12 @@ class NetworkController : public BaseBehaviour {
     void Stage_Unsupport_Success(const engine::Json& payload);
     void Stage_Unsupport_Fail(const engine::Json& payload);
     void Stage_Reward_Success(const engine::Json& payload);
+    void Stage_Reward_Fail(const engine::Json& payload);
     void Stage_RewardFree_Success(const engine::Json& payload);
+    void Stage_RewardFree_Fail(const engine::Json& payload);
+    // What both gift replies do: the page of the scene hears it, then the analytics.
+    void RewardAnswered();
+    void RewardRefused(const engine::Json& payload, bool isFree);
     void Stage_Complain_Success(const engine::Json& payload);
     void Stage_Complain_Fail(const engine::Json& payload);
     void Stage_SetTag_Success(const engine::Json& payload);

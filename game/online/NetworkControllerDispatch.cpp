@@ -214,16 +214,18 @@ const std::vector<NetworkController::Route>& NetworkController::Routes() {
          },
          [](NetworkController& n, const engine::Json& payload, const std::string&,
             const std::string&) { n.Stage_Unsupport_Fail(payload); }},
-        {"stage_actionReward", "stage", "Stage_Reward_Success", "",
+        {"stage_actionReward", "stage", "Stage_Reward_Success", "Stage_Reward_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Stage_Reward_Success(payload);
          },
-         nullptr},
-        {"stage_actionRewardFree", "stage", "Stage_RewardFree_Success", "",
+         [](NetworkController& n, const engine::Json& payload, const std::string&,
+            const std::string&) { n.Stage_Reward_Fail(payload); }},
+        {"stage_actionRewardFree", "stage", "Stage_RewardFree_Success", "Stage_RewardFree_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Stage_RewardFree_Success(payload);
          },
-         nullptr},
+         [](NetworkController& n, const engine::Json& payload, const std::string&,
+            const std::string&) { n.Stage_RewardFree_Fail(payload); }},
         {"stage_actionComplain", "stage", "Stage_Complain_Success", "Stage_Complain_Fail",
          [](NetworkController& n, const engine::Json& payload, const std::string&) {
              n.Stage_Complain_Success(payload);

@@ -8,16 +8,6 @@ namespace twofold {
 // The reply handlers of the operation families, by the order of the routing table. Until a
 // family is built its handlers only log what reached them.
 
-void NetworkController::Stage_Reward_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionReward reply.
-    LogUnwired("Stage_Reward_Success", "stage_actionReward", &payload);
-}
-
-void NetworkController::Stage_RewardFree_Success(const engine::Json& payload) {
-    // TODO(wire): the stage_actionRewardFree reply.
-    LogUnwired("Stage_RewardFree_Success", "stage_actionRewardFree", &payload);
-}
-
 void NetworkController::Common_BuyItem_Success(const engine::Json& payload) {
     // TODO(wire): the common_buyItem reply.
     LogUnwired("Common_BuyItem_Success", "common_buyItem", &payload);

@@ -17,6 +17,7 @@
 #include "game/content/GameString.h"
 #include "game/content/UserInfo.h"
 #include "game/editor/UIPageEditorPhone.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "tests/game/community/CommunityPage.h"
 #include "tests/support/LevelScene.h"
 
@@ -171,20 +172,23 @@ TEST(UIPageUGCFrame, TheMessageDialogShowsOneOrTwoButtonsAboveEverything) {
     EXPECT_FALSE(p.page->objDialogButtonCancel->ActiveSelf());
 }
 
-TEST(UIPageUGCFrame, AButtonOfAPageNotInTheBuildSaysSoAndTheDialogCloses) {
-    twofold::test::UseNumberedEnglish(940);
-    CommunityPage p;
-    const std::string notInBuild =
-        twofold::GameString::GetString(twofold::UIPageEditorPhone::TEXT_PART_NOT_IN_BUILD);
-    ASSERT_FALSE(notInBuild.empty());
-    for (const char* name : {"ButtonShop", "ButtonMapInfoGift"}) {
-        SCOPED_TRACE(name);
-        p.page->OnClick(p.page->GetButton(name));
-        EXPECT_TRUE(p.page->imageDialog->GetGameObject()->ActiveSelf());
-        EXPECT_EQ(p.page->textDialog->GetText(), notInBuild);
-        EXPECT_TRUE(p.page->objDialogButtonOK->ActiveSelf());
-        p.page->OnClick(p.page->GetButton("ButtonDialogOK"));
-        EXPECT_FALSE(p.page->imageDialog->GetGameObject()->ActiveSelf());
+TEST(UIPageUGCFrame, TheShopAndGiftButtonsOpenTheirPanelsBehindTheMosaic) {
+    const struct {
+        const char* name;
+        bool isShop;
+    } cases[] = {{"ButtonShop", true}, {"ButtonMapInfoGift", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommunityPage p;
+        auto* shop = p.root->GetPage<twofold::UIPageSendGiftAndShop>();
+        ASSERT_NE(shop, nullptr);
+        p.page->OnClick(p.page->GetButton(c.name));
+        EXPECT_FALSE(shop->IsShowing()) << "not before the mosaic's middle";
+        p.t.RunFrames(120);
+        EXPECT_TRUE(shop->IsShowing());
+        EXPECT_EQ(shop->imageShop->GetGameObject()->ActiveSelf(), c.isShop);
+        EXPECT_EQ(shop->IsShowingSendGift(), !c.isShop);
+        EXPECT_FALSE(p.page->imageDialog->GetGameObject()->ActiveSelf()) << "no not-in-build";
         EXPECT_TRUE(p.page->IsShowing());
     }
 }

@@ -102,6 +102,9 @@ const Indirect INDIRECT[] = {
      twofold::UIPagePauseGame::DETAIL_PAGE_COUNT},
     {"TextPrinter.cpp", "index", Kind::Range, "TEXT_DETAIL_FIRST", 0, "",
      twofold::UIPagePauseGame::DETAIL_PAGE_COUNT},
+    // the gift names, one per gift kind
+    {"UIPageSendGiftAndShopGift.cpp", "TEXT_GIFT_NAME+g", Kind::Range, "TEXT_GIFT_NAME", 0,
+     "GiftCount"},
     // skin names 1..SKIN_COUNT
     {"SkinCatalogue.cpp", "TEXT_SKIN_1+skinId-1", Kind::Range, "TEXT_SKIN_1", 0, "SKIN_COUNT"},
     // the lines after each chapter video

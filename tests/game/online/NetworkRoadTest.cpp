@@ -211,7 +211,7 @@ TEST_F(NetworkRoadTest, SingleSendIsSentAgainOnlyWhenNoConnectionWasMade) {
         Start("stage", "stage_actionReward", R"({"reqType":"stage_actionReward"})", true);
         Settle();
         EXPECT_EQ(server.SendsOf("stage_actionReward") - before, c.sends);
-        EXPECT_EQ(Handled("Stage_Reward_Success").size(), c.succeeds ? 1u : 0u);
+        EXPECT_EQ(Logged("Stage_Reward_Success: payload"), c.succeeds);
         EXPECT_EQ(callbacks, c.succeeds ? 1 : 0);
         EXPECT_EQ(warnings.size(), c.succeeds ? 0u : 1u) << "one warning when it gives up";
     }
