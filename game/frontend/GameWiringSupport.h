@@ -67,5 +67,7 @@ T* StartScenePage() {
 
 // The community page's social replies (GameWiringSocial.cpp).
 void WireCommunitySocial();
+// The coin-props page's coins and the chapter-pack result (GameWiringProps.cpp).
+void WirePropsAndPackResult();
 
 }  // namespace twofold::wiring

@@ -28,14 +28,4 @@ void NetworkController::Stage_RewardFree_Success(const engine::Json& payload) {
     LogUnwired("Stage_RewardFree_Success", "stage_actionRewardFree", &payload);
 }
 
-void NetworkController::Common_BuyItem_Success(const engine::Json& payload) {
-    // TODO(wire): the common_buyItem reply.
-    LogUnwired("Common_BuyItem_Success", "common_buyItem", &payload);
-}
-
-void NetworkController::Common_BuyItem_Fail() {
-    // TODO(wire): the common_buyItem failure.
-    LogUnwired("Common_BuyItem_Fail", "common_buyItem", nullptr);
-}
-
 }  // namespace twofold
