@@ -4,7 +4,7 @@ twofold_app_run(App.PackResultShowsTheLevelTheTimeAndTheFirstRecord app-run-pack
                 -DMAP=201
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-201-result.input -DFRAMES=950
                 -DSCENE=3 -DCOMPLETED=ON -DREPEATABLE=ON
-                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=2 - 1;dlcResult.time=TIME;dlcResult.record=TIME")
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=2 - 1;dlcResult.time=13.97;dlcResult.record=13.97")
 # Then its close button: the game scene loads pack 1's hub.
 twofold_app_run(App.PackResultClosesToThePacksHub app-run-pack-result-close
                 -DMAP=201

@@ -3,7 +3,7 @@
 # stays open with the coins the server left.
 twofold_app_run(App.QuickBuyBuysOneQuickSaveForItsPrice app-run-quick-buy
                 -DPEER=$<TARGET_FILE:twofold_peer_run>
-                "-DPEER_ARGS=--fixture;${PROJECT_SOURCE_DIR}/tests/data/community/quick-buy.json"
+                "-DPEER_ARGS=--fixture;${PROJECT_SOURCE_DIR}/tests/data/community/quick-buy.json;--checkpoints;0"
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/quick-buy.input -DFRAMES=1300 -DSCENE=3
                 "-DMESSAGE=peer received: [^\n]*stage_start[^\n]* common_buyItem"
                 "-DNO_MESSAGE=common_buyItem[^\n]*common_buyItem"
