@@ -38,8 +38,10 @@
 #include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
 #include "game/flow/SceneHelper.h"
+#include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
 #include "game/frontend/UIPageSendGiftAndShop.h"
+#include "game/frontend/UIPageQuickBuyProps.h"
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
@@ -768,6 +770,32 @@ engine::OrderedJson SettingsJson() {
     return out;
 }
 
+// The game scene's coin-props page: whether it shows and the coins it shows; the pack result
+// page: whether it shows, its level, time and record texts. Null outside the game scene.
+engine::OrderedJson QuickBuyJson() {
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageQuickBuyProps* page = root ? root->GetPage<UIPageQuickBuyProps>() : nullptr;
+    if (!page) return nullptr;
+    engine::OrderedJson out;
+    out["shown"] = page->IsShowing();
+    out["coins"] = page->textMyCoinCount ? page->textMyCoinCount->GetText() : std::string();
+    return out;
+}
+engine::OrderedJson DLCResultJson() {
+    const UIRoot* root = UIRoot::GetInstance();
+    const UIPageDLCSuccess* page = root ? root->GetPage<UIPageDLCSuccess>() : nullptr;
+    if (!page) return nullptr;
+    const auto text = [](const engine::Ref<engine::Text>& part) {
+        return part ? part->GetText() : std::string();
+    };
+    engine::OrderedJson out;
+    out["shown"] = page->IsShowing();
+    out["level"] = text(page->textDLCLevel);
+    out["time"] = text(page->textTime);
+    out["record"] = text(page->textRecord);
+    return out;
+}
+
 }  // namespace
 
 std::string StateDump::ClassNameOf(const std::type_info& type) {
@@ -821,6 +849,11 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["community"] = CommunityJson();
     dump["result"] = ResultJson();
     dump["settings"] = SettingsJson();
+    return out;
+}
+
+    dump["quickBuy"] = QuickBuyJson();
+    dump["dlcResult"] = DLCResultJson();
     return dump;
 }
 

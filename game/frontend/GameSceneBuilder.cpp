@@ -639,7 +639,7 @@ engine::GameObject* BuildGameUIRoot() {
     }
     UIPageEditorPhone::CreatPage(root);
     UIPageUGCInGame::CreatPage(root);
-    CreatePage<UIPageDLCSuccess>("UIPageDLCSuccess", root);
+    UIPageDLCSuccess::CreatPage(root);
     // Chapter-end videos: the controller and its ten players, drawn on the video page.
     UIPageVideo* videoPage = UIPageVideo::CreatPage(root);
     VideoController::CreatController(root, videoPage->videoDisplay.Get());
@@ -649,7 +649,7 @@ engine::GameObject* BuildGameUIRoot() {
     // Under the shop and the props page, which it opens over itself.
     UIPagePauseGame::CreatPage(root);
     CreatePage<UIPageSendGiftAndShop>("UIPageSendGiftAndShop", root);
-    CreatePage<UIPageQuickBuyProps>("UIPageQuickBuyProps", root);
+    UIPageQuickBuyProps::CreatPage(root);
     UIPageShare::CreatPage(root);
     UIPageRate::CreatPage(root);
     CreatePage<UIPageDetail>("UIPageDetail", root);

@@ -445,8 +445,7 @@ void WireCloudSaveAndAntiAddiction() {
 }
 
 void WireFrontend() {
-    EventHub::Subscribe<PackLevelFinished>(
-        [](const PackLevelFinished& event) { UIPageDLCSuccess::ShowResult(event.portalMapID); });
+    WirePropsAndPackResult();
     EventHub::Subscribe<WorldLevelChosen>(
         [](const WorldLevelChosen& event) { UIPageWorld::SetWorldCurLevel(event.level); });
     EventHub::Subscribe<MosaicTransition>([](const MosaicTransition& event) {

@@ -71,5 +71,7 @@ void WireCommunitySocial();
 void WireRealName();
 // Gift replies and the free gift of a watched video (GameWiringGifts.cpp).
 void WireGifts();
+// The coin-props page's coins and the chapter-pack result (GameWiringProps.cpp).
+void WirePropsAndPackResult();
 
 }  // namespace twofold::wiring

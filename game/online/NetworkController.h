@@ -190,6 +190,11 @@ class NetworkController : public BaseBehaviour {
                         std::function<void()> onRefused = {});
     // In the game scene: the level page's button of that prop ("checkpoint", "tip") refreshed.
     static void OnItemCountChange(const std::string& itemid);
+    // "common_buyItem": buys the prop package `packageID` (e.g. "checkpoint_1"), sent once, with
+    // the BUY_ITEM waiting panel of the level page (game scene), else of the main page.
+    void Common_BuyItem(const std::string& packageID, std::function<void()> sucCallBack);
+    // In the game scene: the coin-props page shows the coins again.
+    static void OnUserGoldCountChange();
     // "common_uploadTxt" with the level data. A backup upload (isCacheUpLoad) is tagged "-1" and
     // remembered in curUploadCacheTxt; an ordinary one keeps text and callback for its retry.
     void Common_UploadTxt(const std::string& text, std::function<void()> callBack,

@@ -81,7 +81,6 @@ void PlayAndLeaveEverythingSet() {
     GameUtils::itemPackages.emplace();
     ADHelper::HandleRewardBasedVideoClosed();
     UIPageDLCSuccess::OnGameStateEnterStart();
-    UIPageDLCSuccess::ShowResult(401);
     UIPageUGCInGame::SetIsPublishPlay(true);
     UIPageUGCInGame::SetIsPublishPlaySuccess(true);
     UIPageWorld::SetWorldCurLevel(5);
@@ -138,9 +137,7 @@ TEST(ProcessState, ResetAfterALevelLeavesNothingOfItBehind) {
     EXPECT_TRUE(GameUtils::skinPriority.empty());
     EXPECT_FALSE(GameUtils::itemPackages);
     EXPECT_EQ(ADHelper::PendingCount(), 0);
-    EXPECT_EQ(UIPageDLCSuccess::GetTimeStartLevel(), 0.0);
-    EXPECT_EQ(UIPageDLCSuccess::GetShowResultCount(), 0);
-    EXPECT_EQ(UIPageDLCSuccess::mapIDForDLCPortal, 0);
+    EXPECT_EQ(UIPageDLCSuccess::GetTimeStart(), 0.0);
     EXPECT_FALSE(UIPageUGCInGame::GetIsPublishPlay());
     EXPECT_FALSE(UIPageUGCInGame::GetIsPublishPlaySuccess());
     EXPECT_EQ(UIPageWorld::GetWorldCurLevel(), 0) << "read from the saved progress again";

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/content/GameSetting.h"
+#include "game/content/ItemPackage.h"
 #include "game/content/MapData.h"
 #include "game/content/RunMode.h"
 #include "game/core/TimeHelper.h"
@@ -459,6 +460,7 @@ TEST(UIPagePauseGameTest, PropButtonsOpenThePropsPageForTheirProp) {
     level.t.RunSeconds(0.5);
     twofold::UIPageQuickBuyProps* props = level.root->GetPage<twofold::UIPageQuickBuyProps>();
     ASSERT_NE(props, nullptr);
+    twofold::ItemPackage::itemPackages.emplace();  // the shop list arrived
     for (auto [button, type] :
          {std::pair{"BtnSuggestPropsOnPauseShop1", twofold::PropsType::CHECKPOINT},
           std::pair{"BtnSuggestPropsOnPauseShop2", twofold::PropsType::SOULTIP}}) {

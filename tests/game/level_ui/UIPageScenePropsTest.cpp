@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataController.h"
+#include "game/content/ItemPackage.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/content/RunMode.h"
@@ -114,6 +115,7 @@ TEST(UIPageScenePropsTest, ACheckPointIsPutOnlyWithStockOnTheGroundAwayFromInter
         CommunityLevel level;
         ASSERT_TRUE(level.page && level.player);
         UserInfo::checkpointCount = c.where == Where::OutOfStock ? 0 : 1;
+        twofold::ItemPackage::itemPackages.emplace();  // the shop list arrived
         level.page->ShowBtnCheckPointSave();
         ASSERT_TRUE(level.page->buttonCheckPointSave->GetGameObject()->ActiveSelf());
         EXPECT_EQ(level.page->textCheckPointCount->GetText(),

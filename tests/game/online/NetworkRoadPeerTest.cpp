@@ -247,8 +247,12 @@ TEST_F(NetworkRoadPeerTest, SingleSendIsNotSentAgainAfterATimeOut) {
     NetworkController::SetRequestTimeout(0.6);
     Start("common", "common_buyItem", R"({"reqType":"common_buyItem","token":null,"body":{}})",
           true);
-    ASSERT_TRUE(RunUntil([&] { return !Handled("Common_BuyItem_Fail").empty(); },
-                         std::chrono::milliseconds(2000)));
+    const auto failed = [&] {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("common_buyItem: purchase failed");
+        });
+    };
+    ASSERT_TRUE(RunUntil(failed, std::chrono::milliseconds(2000)));
     t.RunFrames(20);
     EXPECT_EQ(peer.SendsOf("common_buyItem"), 1);
     EXPECT_EQ(callbacks, 0);

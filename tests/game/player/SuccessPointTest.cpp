@@ -15,6 +15,7 @@
 #include "game/content/GameSetting.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
+#include "game/core/TimeHelper.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/flow/CommonLoading.h"
 #include "game/flow/GameController.h"
@@ -29,6 +30,7 @@
 #include "game/player/Player.h"
 #include "game/player/SuccessPoint.h"
 #include "game/story/TutorialController.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/NativeDoubles.h"
@@ -58,6 +60,11 @@ class SuccessPointTest : public ::testing::Test {
         const twofold::test::LevelScene scene = twofold::test::BuildLevelScene();
         page = scene.page;
         tutorial = scene.tutorial;
+        // The pack result page beside the level page; the root finds its pages when it is made.
+        GameObject* rootObject = page->GetGameObject()->GetParent();
+        twofold::UIPageDLCSuccess::CreatPage(rootObject);
+        engine::DestroyImmediate(rootObject->GetComponent<twofold::UIRoot>());
+        rootObject->AddComponent<twofold::UIRoot>();
     }
 
     void StartLevel(int mapID) {
@@ -79,7 +86,21 @@ class SuccessPointTest : public ::testing::Test {
         StartLevel(mapID);
         piece->HideGameObject();
     }
-    void EnterExit() { point->OnEnterSuccessPoint(controller->GetPlayer()->myGameObject.Get()); }
+    // Enters the exit; a pack result page it opened is counted and closed again.
+    void EnterExit() {
+        point->OnEnterSuccessPoint(controller->GetPlayer()->myGameObject.Get());
+        twofold::UIPageDLCSuccess* result = ResultPage();
+        if (result && result->IsShowing()) {
+            ++packResultsShown;
+            resultPortal = result->mapIDForDLCPortal;
+            resultLevel = result->textDLCLevel->GetText();
+            result->Close();
+        }
+    }
+    static twofold::UIPageDLCSuccess* ResultPage() {
+        twofold::UIRoot* root = twofold::UIRoot::GetInstance();
+        return root ? root->GetPage<twofold::UIPageDLCSuccess>() : nullptr;
+    }
     size_t FinishRequests() {
         size_t count = 0;
         for (const auto& request : server.Posted())
@@ -95,6 +116,10 @@ class SuccessPointTest : public ::testing::Test {
     GameController* controller = nullptr;
     SuccessPoint* point = nullptr;
     Actor* piece = nullptr;
+    // The pack result pages the exit opened, the last one's hub and level text.
+    int packResultsShown = 0;
+    int resultPortal = 0;
+    std::string resultLevel;
 };
 
 TEST_F(SuccessPointTest, ReactsOnlyToThePlayerInsideWithNoPieceLeft) {
@@ -233,8 +258,9 @@ TEST_F(SuccessPointTest, TutorialReplayReturnsToTheStartSceneAndRecordsNothing) 
 TEST_F(SuccessPointTest, PackLevelShowsItsResultPage) {
     StartReady(212);
     EnterExit();
-    EXPECT_EQ(twofold::UIPageDLCSuccess::GetShowResultCount(), 1);
-    EXPECT_EQ(twofold::UIPageDLCSuccess::mapIDForDLCPortal, 402);
+    EXPECT_EQ(packResultsShown, 1);
+    EXPECT_EQ(resultPortal, 402);
+    EXPECT_EQ(resultLevel, "1 - 2");
     EXPECT_FALSE(SuccessPoint::isSuccessed);
     EXPECT_FALSE(IsInCG());
 }
@@ -271,13 +297,12 @@ TEST_F(SuccessPointTest, PackAndCommunityFinishesRunOncePerAttemptUntilARestart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GameSetting::IS_UGC_VERSION = c.isCommunity;
-        twofold::UIPageDLCSuccess::ResetShowResult();
+        packResultsShown = 0;
         StartReady(c.mapID);
         twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(c.isCommunity);
         const size_t requestsBefore = FinishRequests();
         auto finishes = [&] {
-            return static_cast<size_t>(twofold::UIPageDLCSuccess::GetShowResultCount()) +
-                   FinishRequests() - requestsBefore;
+            return static_cast<size_t>(packResultsShown) + FinishRequests() - requestsBefore;
         };
 
         EnterExit();
@@ -295,6 +320,7 @@ TEST_F(SuccessPointTest, PackAndCommunityFinishesRunOncePerAttemptUntilARestart)
         EXPECT_EQ(finishes(), 2u);
         twofold::NetworkController::GetInstance()->SetIsPlayNetworkMap(false);
         engine::DestroyImmediate(controller->GetGameObject());
+        twofold::TimeHelper::SetTimeScale(1.0f);  // the result page froze the level
     }
 }
 
@@ -418,7 +444,7 @@ TEST_F(SuccessPointReportTest, PackLevelsReportPackAndLevelAndOtherBuildsNothing
     doubles.bridge->Clear();
     point->OnGameStateEnterRestart();  // a new attempt
     EnterExit();
-    EXPECT_EQ(twofold::UIPageDLCSuccess::GetShowResultCount(), 2) << "completed again";
+    EXPECT_EQ(packResultsShown, 2) << "completed again";
     EXPECT_TRUE(doubles.bridge->Described().empty());
 }
 
