@@ -849,9 +849,6 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["community"] = CommunityJson();
     dump["result"] = ResultJson();
     dump["settings"] = SettingsJson();
-    return out;
-}
-
     dump["quickBuy"] = QuickBuyJson();
     dump["dlcResult"] = DLCResultJson();
     return dump;
