@@ -156,8 +156,13 @@ engine::GameObject* CoverFace(const char* name, engine::GameObject* parent, engi
     return object;
 }
 
-engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* parent,
-                                      engine::Vector2 size, engine::Vector2 at, float height) {
+namespace {
+
+// A scroll view of `size` at `at` (view, viewport, content), scrolling one way: the content,
+// `contentSize` large, hangs from the viewport's point `edge` (its anchor and pivot).
+engine::RectTransform* Scroll(const char* name, engine::GameObject* parent, engine::Vector2 size,
+                              engine::Vector2 at, engine::Vector2 contentSize, engine::Vector2 edge,
+                              bool isHorizontal) {
     engine::GameObject* view = UIUtils::CreatePlaced(name, parent, size, at);
     auto* viewImage = view->AddComponent<engine::Image>();
     viewImage->SetColor(CLEAR);
@@ -165,15 +170,26 @@ engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* pare
     engine::GameObject* viewport = UIUtils::CreateStretched("Viewport", view);
     viewport->AddComponent<engine::Image>()->SetColor(CLEAR);
     viewport->AddComponent<engine::Mask>();
-    engine::GameObject* content =
-        UIUtils::CreatePlaced("Content", viewport, {size.x, height}, {}, {0.5f, 1.0f});
-    content->GetRectTransform()->SetPivot({0.5f, 1.0f});
+    engine::GameObject* content = UIUtils::CreatePlaced("Content", viewport, contentSize, {}, edge);
+    content->GetRectTransform()->SetPivot(edge);
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->SetViewport(viewport->GetRectTransform());
     scroll->SetContent(content->GetRectTransform());
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
+    scroll->SetHorizontal(isHorizontal);
+    scroll->SetVertical(!isHorizontal);
     return content->GetRectTransform();
+}
+
+}  // namespace
+
+engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* parent,
+                                      engine::Vector2 size, engine::Vector2 at, float height) {
+    return Scroll(name, parent, size, at, {size.x, height}, {0.5f, 1.0f}, false);
+}
+
+engine::RectTransform* HorizontalScroll(const char* name, engine::GameObject* parent,
+                                        engine::Vector2 size, engine::Vector2 at, float width) {
+    return Scroll(name, parent, size, at, {width, size.y}, {0.0f, 0.5f}, true);
 }
 
 void BuildFrame(UIPageUGC& page, engine::GameObject* object) {

@@ -39,6 +39,10 @@ engine::GameObject* CoverFace(const char* name, engine::GameObject* parent, engi
 // tall, hangs from the viewport's top. Its content.
 engine::RectTransform* VerticalScroll(const char* name, engine::GameObject* parent,
                                       engine::Vector2 size, engine::Vector2 at, float height);
+// A horizontal scroll view likewise: the content, `width` wide, hangs from the viewport's left
+// edge. Its content.
+engine::RectTransform* HorizontalScroll(const char* name, engine::GameObject* parent,
+                                        engine::Vector2 size, engine::Vector2 at, float width);
 void BuildSearch(UIPageUGC& page, engine::GameObject* object);
 
 // The own profile with its edit panels, and another player's profile with its level strip.

@@ -6,8 +6,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/community/MapCoverBG.h"
 #include "game/community/UIPageUGC.h"
@@ -24,7 +22,6 @@ namespace {
 using engine::Vector2;
 
 constexpr engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr engine::Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color SLOT_COLOUR{0.2f, 0.24f, 0.35f, 1.0f};
 constexpr engine::Color BADGE_EMPTY{0.3f, 0.32f, 0.4f, 1.0f};
 constexpr engine::Color CHOICE{1.0f, 0.85f, 0.2f, 0.45f};
@@ -246,28 +243,6 @@ MapCoverBG* StripSlot(engine::GameObject* content) {
     return slot;
 }
 
-// A horizontal scroll view; its content, `STRIP_VIEW` tall and as wide as its covers, starts at
-// the viewport's left edge.
-engine::RectTransform* HorizontalStrip(engine::GameObject* parent) {
-    engine::GameObject* view =
-        UIUtils::CreatePlaced("ScrollViewOtherUserInfo", parent, STRIP_VIEW, STRIP_AT);
-    auto* viewImage = view->AddComponent<engine::Image>();
-    viewImage->SetColor(CLEAR);
-    viewImage->SetRaycastTarget(true);
-    engine::GameObject* viewport = UIUtils::CreateStretched("Viewport", view);
-    viewport->AddComponent<engine::Image>()->SetColor(CLEAR);
-    viewport->AddComponent<engine::Mask>();
-    engine::GameObject* content =
-        UIUtils::CreatePlaced("Content", viewport, {0.0f, STRIP_VIEW.y}, {}, {0.0f, 0.5f});
-    content->GetRectTransform()->SetPivot({0.0f, 0.5f});
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->SetViewport(viewport->GetRectTransform());
-    scroll->SetContent(content->GetRectTransform());
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    return content->GetRectTransform();
-}
-
 void BuildOtherUserInfo(UIPageUGC& page) {
     engine::GameObject* board =
         Board("ImageOtherUserInfoBoard", page.imageOtherUserInfo.Get(), {1640, 960});
@@ -288,7 +263,8 @@ void BuildOtherUserInfo(UIPageUGC& page) {
             TEXT_FANS);
     page.buttonFollowOtherUser =
         ButtonAt("ButtonFollowOtherUser", board, {240.0f, 80.0f}, {520.0f, 290.0f}, "btn_add");
-    page.contentOtherUserInfo = HorizontalStrip(board);
+    page.contentOtherUserInfo =
+        HorizontalScroll("ScrollViewOtherUserInfo", board, STRIP_VIEW, STRIP_AT, 0.0f);
     page.mapCoverBGOtherUserInfo = StripSlot(page.contentOtherUserInfo->GetGameObject());
 }
 
