@@ -40,8 +40,8 @@
 #include "game/flow/SceneHelper.h"
 #include "game/frontend/UIPageDLCSuccess.h"
 #include "game/frontend/UIPageMain.h"
-#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageQuickBuyProps.h"
+#include "game/frontend/UIPageSendGiftAndShop.h"
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
@@ -674,9 +674,12 @@ engine::OrderedJson RanksJson(const UIPageUGC& page) {
 
 // The start scene's real-name registration: whether its panel shows, and whether the player is
 // registered. What was typed into it is never given.
-engine::OrderedJson RealNameJson(const UIPageMain& page) {
+engine::OrderedJson RealNameJson() {
+    const UIRootMain* root = UIRootMain::GetInstance();
+    const UIPageMain* page = root ? root->GetPage<UIPageMain>() : nullptr;
+    if (!page) return nullptr;
     engine::OrderedJson out;
-    out["shown"] = IsShown(page.imageAntiAddictionRegister);
+    out["shown"] = IsShown(page->imageAntiAddictionRegister);
     out["registered"] = !GameData::antiAddictionID.empty();
     return out;
 }
@@ -722,16 +725,13 @@ engine::OrderedJson CommunityJson() {
         out["notices"] = NoticesJson(*page);
         out["mail"] = MailJson(*page);
         out["ranks"] = RanksJson(*page);
-        out["realName"] = RealNameJson(*main);
     } else {
         for (const char* key :
              {"page", "tab", "slots", "caches", "endReached", "detail", "detailTab", "givers",
               "panel", "comments", "records", "at_cid", "myLevels", "search", "profile", "friends",
               "notices", "mail", "ranks"})
             out[key] = nullptr;
-        out["realName"] = nullptr;
     }
-    out["gift"] = GiftJson();
     out["playedSid"] = UIPageUGC::PlayedSid;
     out["isPlayNetworkMap"] = NetworkController::IsPlayingNetworkMap();
     return out;
@@ -770,8 +770,9 @@ engine::OrderedJson SettingsJson() {
     return out;
 }
 
-// The game scene's coin-props page: whether it shows and the coins it shows; the pack result
-// page: whether it shows, its level, time and record texts. Null outside the game scene.
+// The game scene's coin-props page: whether it shows, the coins it shows and the count of its
+// prop the level page shows; the pack result page: whether it shows, its level, time and record
+// texts. Null outside the game scene.
 engine::OrderedJson QuickBuyJson() {
     const UIRoot* root = UIRoot::GetInstance();
     const UIPageQuickBuyProps* page = root ? root->GetPage<UIPageQuickBuyProps>() : nullptr;
@@ -779,6 +780,12 @@ engine::OrderedJson QuickBuyJson() {
     engine::OrderedJson out;
     out["shown"] = page->IsShowing();
     out["coins"] = page->textMyCoinCount ? page->textMyCoinCount->GetText() : std::string();
+    const UIPageScene* scene = root->GetPage<UIPageScene>();
+    const engine::Ref<engine::Text>* held = nullptr;
+    if (scene && page->GetCurPropsType() == PropsType::CHECKPOINT)
+        held = &scene->textCheckPointCount;
+    if (scene && page->GetCurPropsType() == PropsType::SOULTIP) held = &scene->textSoulTipCount;
+    out["held"] = held && *held ? engine::OrderedJson((*held)->GetText()) : engine::OrderedJson();
     return out;
 }
 engine::OrderedJson DLCResultJson() {
@@ -851,6 +858,8 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["settings"] = SettingsJson();
     dump["quickBuy"] = QuickBuyJson();
     dump["dlcResult"] = DLCResultJson();
+    dump["gift"] = GiftJson();
+    dump["realName"] = RealNameJson();
     return dump;
 }
 

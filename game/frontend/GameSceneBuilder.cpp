@@ -411,6 +411,8 @@ engine::Button* BuildPropButton(const char* name, const char* countName, const c
 constexpr engine::Vector2 EVENT_BUBBLE_SIZE{20.0f, 18.0f};  // picture px
 constexpr engine::Vector2 MEMORY_TIP_SIZE{640.0f, 360.0f};  // px: 160 x 90 picture px
 constexpr engine::Vector2 MEMORY_TIP_CLOSE_POSITION{270.0f, 130.0f};
+// The level page's waiting and message panel: over every page of the scene.
+constexpr int LEVEL_PANEL_SORTING_ORDER = 10;
 
 // The level page's common part ("UICommonPart"): overlays, boards, the data panels, the tip,
 // dialog, text tip and help pad, and the memory-tip and prop buttons, wired into the page's
@@ -463,6 +465,10 @@ void BuildCommonPart(engine::GameObject* page, UIPageScene* scene) {
     scene->buttonSoulTip = BuildPropButton("ButtonSoulTip", "TextSoulTipCount", "tip_item_icon",
                                            {-260.0f, 455.0f}, common);
     scene->commonLoading = CommonLoading::CreatPanel(common);
+    // Drawn over the pages that report through it (the coin-props page's purchase, the shop).
+    auto* panelCanvas = scene->commonLoading->GetGameObject()->AddComponent<engine::Canvas>();
+    panelCanvas->SetOverrideSorting(true);
+    panelCanvas->SetSortingOrder(LEVEL_PANEL_SORTING_ORDER);
     scene->waitTips = WaitTips::CreatPanel(common);
     scene->chooseTips = ChooseTips::CreatPanel(common);
 }

@@ -68,14 +68,16 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     for (const auto& item : dump.items())
         keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "frame",  "scene",      "trail",     "page",     "world",    "mapID",
-                        "state",  "inside",     "player",    "camera",   "actors",   "completed",
-                        "skin",   "progress",   "account",   "tutorial", "home",     "objects",
-                        "editor", "editorSave", "community", "result",   "settings", "quickBuy",
-                        "dlcResult"}));
+                        "frame",     "scene",      "trail",     "page",     "world",    "mapID",
+                        "state",     "inside",     "player",    "camera",   "actors",   "completed",
+                        "skin",      "progress",   "account",   "tutorial", "home",     "objects",
+                        "editor",    "editorSave", "community", "result",   "settings", "quickBuy",
+                        "dlcResult", "gift",       "realName"}));
     EXPECT_TRUE(dump["result"].is_null()) << "no game scene, no result board";
     EXPECT_TRUE(dump["quickBuy"].is_null()) << "no game scene, no coin-props page";
     EXPECT_TRUE(dump["dlcResult"].is_null()) << "no game scene, no pack result page";
+    EXPECT_TRUE(dump["gift"].is_null()) << "no scene, no gift page";
+    EXPECT_TRUE(dump["realName"].is_null()) << "no start scene, no registration panel";
     // No editor, nothing waiting in the device cache.
     EXPECT_EQ(dump["editorSave"], OrderedJson({{"sid", 0}, {"cached", false}}));
     // Nobody logged in yet, no account bound.

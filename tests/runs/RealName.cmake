@@ -10,6 +10,6 @@ twofold_app_run(App.RealNameRegistersOfflineThenEntersTheMenu app-run-real-name
                 -DEDITION=rivpod
                 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/real-name.input -DFRAMES=620
                 -DSCENE=2 -DPAGE=menu
-                "-DEXPECT=community.realName.shown=OFF;community.realName.registered=ON"
+                "-DEXPECT=realName.shown=OFF;realName.registered=ON"
                 -DNO_MESSAGE=${real_name_number}
                 "-DABSENT=*:${real_name_number}")
