@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -337,6 +339,24 @@ engine::OrderedJson ProgressJson() {
     out["curLevel"] = GameData::curLevel;
     out["isFinishAllTutorial"] = GameData::isFinishAllTutorial;
     out["isForbidAutoEnterLevel"] = GameData::isForbidAutoEnterLevel;
+    // Each chapter pack's progress counter and best times ("#0.00" seconds, "" for none).
+    const std::array<const int*, 9> counters = {
+        &GameData::curLevelDLC1, &GameData::curLevelDLC2, &GameData::curLevelDLC3,
+        &GameData::curLevelDLC4, &GameData::curLevelDLC5, &GameData::curLevelDLC6,
+        &GameData::curLevelDLC7, &GameData::curLevelDLC8, &GameData::curLevelDLC9};
+    engine::OrderedJson packs = engine::OrderedJson::array();
+    for (int pack = 1; pack <= 9; ++pack) {
+        engine::OrderedJson records = engine::OrderedJson::array();
+        if (const GameData::DLCTimeRecord* times = GameData::GetDLCTimeRecord(pack)) {
+            for (const float time : *times) {
+                char text[32] = "";
+                if (time >= 0.0f) std::snprintf(text, sizeof text, "%.2f", time);
+                records.push_back(std::string(text));
+            }
+        }
+        packs.push_back({{"level", *counters[pack - 1]}, {"records", std::move(records)}});
+    }
+    out["packs"] = std::move(packs);
     return out;
 }
 

@@ -1,0 +1,1 @@
+# Chapter pack 1: its hub and its levels replayed.

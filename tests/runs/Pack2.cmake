@@ -1,0 +1,1 @@
+# Chapter pack 2: its hub and its levels replayed.

@@ -1,0 +1,1 @@
+# Chapter pack 3: its hub and its levels replayed.

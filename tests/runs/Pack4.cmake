@@ -1,0 +1,1 @@
+# Chapter pack 4: its hub and its levels replayed.

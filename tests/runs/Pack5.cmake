@@ -1,0 +1,1 @@
+# Chapter pack 5: its hub and its levels replayed.

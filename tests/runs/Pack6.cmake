@@ -1,0 +1,1 @@
+# Chapter pack 6: its hub and its levels replayed.

@@ -1,0 +1,1 @@
+# Chapter pack 7: its hub and its levels replayed.

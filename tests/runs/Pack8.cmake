@@ -1,0 +1,1 @@
+# Chapter pack 8: its hub and its levels replayed.

@@ -1,0 +1,1 @@
+# Chapter pack 9: its hub and its levels replayed.
