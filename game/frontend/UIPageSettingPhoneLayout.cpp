@@ -68,8 +68,8 @@ engine::Slider* SliderAt(const char* name, engine::GameObject* parent, engine::V
 
 // The bind-an-account and bound panels, lower right on the board.
 void BuildBinding(UIPageSettingPhone* page, engine::GameObject* board) {
-    constexpr engine::Vector2 AREA_SIZE{160.0f, 24.0f};
-    constexpr engine::Vector2 AREA_POSITION{60.0f, -60.0f};
+    static constexpr engine::Vector2 AREA_SIZE{160.0f, 24.0f};
+    static constexpr engine::Vector2 AREA_POSITION{60.0f, -60.0f};
     constexpr engine::Vector2 LOGIN_SIZE{46.0f, 11.0f};
     const auto area = [board](const char* name) {
         return UIUtils::CreatePlaced(name, board, AREA_SIZE, AREA_POSITION);
