@@ -339,7 +339,8 @@ engine::OrderedJson ProgressJson() {
     out["curLevel"] = GameData::curLevel;
     out["isFinishAllTutorial"] = GameData::isFinishAllTutorial;
     out["isForbidAutoEnterLevel"] = GameData::isForbidAutoEnterLevel;
-    // Each chapter pack's progress counter and best times ("#0.00" seconds, "" for none).
+    // Each chapter pack's progress counter and best times ("#0.00" seconds, "" for none, as the
+    // result page shows them).
     const std::array<const int*, 9> counters = {
         &GameData::curLevelDLC1, &GameData::curLevelDLC2, &GameData::curLevelDLC3,
         &GameData::curLevelDLC4, &GameData::curLevelDLC5, &GameData::curLevelDLC6,
@@ -350,7 +351,7 @@ engine::OrderedJson ProgressJson() {
         if (const GameData::DLCTimeRecord* times = GameData::GetDLCTimeRecord(pack)) {
             for (const float time : *times) {
                 char text[32] = "";
-                if (time >= 0.0f) std::snprintf(text, sizeof text, "%.2f", time);
+                if (time > 0.0f) std::snprintf(text, sizeof text, "%.2f", time);
                 records.push_back(std::string(text));
             }
         }

@@ -28,6 +28,7 @@
 #include "game/ui/UIRootMain.h"
 #include "game/ui/UIUtils.h"
 #include "tests/support/EditorScene.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;
@@ -103,10 +104,29 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     EXPECT_EQ(dump["actors"], OrderedJson::object());
     EXPECT_EQ(dump["completed"], false);
     EXPECT_EQ(dump["skin"], 0);
-    EXPECT_EQ(dump["progress"], (OrderedJson{{"curLevel", 0},
-                                             {"isFinishAllTutorial", false},
-                                             {"isForbidAutoEnterLevel", false}}));
+    OrderedJson progress = dump["progress"];
+    // Nine packs, none begun: no counter and no best time.
+    ASSERT_EQ(progress["packs"].size(), 9u);
+    EXPECT_EQ(progress["packs"][8],
+              OrderedJson({{"level", 0},
+                           {"records", OrderedJson(std::vector<std::string>(10, std::string()))}}));
+    progress.erase("packs");
+    EXPECT_EQ(progress, (OrderedJson{{"curLevel", 0},
+                                     {"isFinishAllTutorial", false},
+                                     {"isForbidAutoEnterLevel", false}}));
     EXPECT_EQ(dump["objects"], OrderedJson::array());
+}
+
+// A pack's counter and best times as the result page shows them: two decimals, none when unset.
+TEST_F(StateDumpTest, EachPackGivesItsCounterAndBestTimes) {
+    twofold::GameData::curLevelDLC3 = 4;
+    twofold::GameData::GetDLCTimeRecord(3)->fill(-1.0f);
+    (*twofold::GameData::GetDLCTimeRecord(3))[1] = 35.456f;
+    const OrderedJson pack = StateDump::Make(0)["progress"]["packs"][2];
+    EXPECT_EQ(pack["level"], 4);
+    EXPECT_EQ(pack["records"][0], "");
+    EXPECT_EQ(pack["records"][1], "35.46");
+    twofold::test::ResetGameProcessState();
 }
 
 TEST_F(StateDumpTest, ActorsCountsLiveRegisteredActorsPerAbilityName) {
@@ -372,10 +392,11 @@ TEST_F(StateDumpTest, TheWorldSceneShowsTheLevelOfTheMapItsChoiceAndTheBackButto
         EXPECT_EQ(dump["scene"], twofold::SceneHelper::SCENE_WORLD);
         EXPECT_EQ(dump["page"], "world");
         EXPECT_EQ(dump["world"], c.world);
-        EXPECT_EQ(dump["progress"],
-                  (OrderedJson{{"curLevel", c.progressLevel},
-                               {"isFinishAllTutorial", c.isFinishAllTutorial},
-                               {"isForbidAutoEnterLevel", c.isForbidAutoEnterLevel}}));
+        OrderedJson progress = dump["progress"];
+        progress.erase("packs");
+        EXPECT_EQ(progress, (OrderedJson{{"curLevel", c.progressLevel},
+                                         {"isFinishAllTutorial", c.isFinishAllTutorial},
+                                         {"isForbidAutoEnterLevel", c.isForbidAutoEnterLevel}}));
     }
     // A shown back button inside a hidden page is not seen.
     back->SetActive(true);
