@@ -1,6 +1,7 @@
 #include "game/content/LevelCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -106,13 +107,14 @@ void CheckMemoryCells(const MapData& mapData, const std::multimap<Cell, const Pl
         id >= MapDataUtils::MapIDForDLC1 && id < MapDataUtils::MapIDForDLC1 + 90;
     if (!MapDataUtils::IsMainLevel(id) && !isPackLevel) return;
     const int used = std::max(0, mapData.memoryCount);
-    if (used == 0) return;
+    if (used == 0 && !isPackLevel) return;
     const std::span<const engine::Vector2> table = MapDataUtils::GetMemoryGirdByMapID(id);
     // The table's rows are filled up with (0, 0) after the level's own cells.
     size_t given = 0;
     while (given < table.size() && (table[given].x != 0.0f || table[given].y != 0.0f))
         ++given;
-    if (static_cast<size_t>(used) > given)
+    // A pack level asks for exactly its cells: the soul tip shows each of them.
+    if (static_cast<size_t>(used) > given || (isPackLevel && static_cast<size_t>(used) != given))
         findings.push_back("memory " + std::to_string(used) + " but the map's table gives " +
                            std::to_string(given) + " memory cells");
     for (size_t i = 0; i < std::min(given, static_cast<size_t>(used)); ++i) {
@@ -175,6 +177,54 @@ void CheckWalledIn(const std::vector<Placed>& placed,
     }
 }
 
+// A pack level ends only through its exit, which opens the pack result page. A hub's doors stand
+// on its door cells, one for each of the pack's ten levels, and its pack exit leaves the pack.
+void CheckPack(const MapData& mapData, const std::vector<Placed>& placed,
+               std::vector<std::string>& findings) {
+    const int id = mapData.mapID;
+    const auto has = [&placed](AbilityType ability) {
+        return std::any_of(placed.begin(), placed.end(),
+                           [ability](const Placed& p) { return p.ability == ability; });
+    };
+    if (id >= MapDataUtils::MapIDForDLC1 && id < MapDataUtils::MapIDForDLC1 + 90) {
+        if (!has(AbilityType::SUCCESSPOINT)) findings.push_back("no exit: the level cannot end");
+        return;
+    }
+    if (!MapDataUtils::IsToDLCMap(id)) return;
+    const int pack = id - MapDataUtils::MapIDForDLC1Portal + 1;
+    const MapDataUtils::HubDoorRow& doors =
+        MapDataUtils::HubDoorGirdPos[static_cast<size_t>(pack - 1)];
+    // A door is shifted half a cell up and right: its centre, on the corner of its four cells,
+    // reads as the cell above and right of its own.
+    const auto doorCell = [](const Placed& door) {
+        return Cell{door.cell.first + 1, door.cell.second + 1};
+    };
+    std::array<bool, std::tuple_size_v<MapDataUtils::HubDoorRow>> isPlaced{};
+    for (const Placed& object : placed) {
+        if (object.ability != AbilityType::PORTAL) continue;
+        const Cell cell = doorCell(object);
+        const auto it = std::find_if(doors.begin(), doors.end(), [cell](engine::Vector2 door) {
+            return static_cast<int>(door.x) == cell.first &&
+                   static_cast<int>(door.y) == cell.second;
+        });
+        if (it == doors.end()) {
+            findings.push_back(object.name + " at " + CellText(object.cell) +
+                               " stands on no door cell of the hub: it leads to no level");
+            continue;
+        }
+        isPlaced[static_cast<size_t>(it - doors.begin())] = true;
+    }
+    const int first = MapDataUtils::MapIDForDLC1 + static_cast<int>(doors.size()) * (pack - 1);
+    for (size_t i = 0; i < doors.size(); ++i) {
+        if (isPlaced[i]) continue;
+        const Cell cell{static_cast<int>(doors[i].x) - 1, static_cast<int>(doors[i].y) - 1};
+        findings.push_back("no door for level " + std::to_string(first + static_cast<int>(i)) +
+                           ": its portal belongs at " + CellText(cell));
+    }
+    if (!has(AbilityType::EXITCHOOSEDLC))
+        findings.push_back("no pack exit: the hub cannot be left");
+}
+
 void CheckNames(const std::vector<Placed>& placed,
                 const std::set<std::string, std::less<>>& pictures,
                 std::vector<std::string>& findings) {
@@ -207,6 +257,7 @@ std::vector<std::string> LevelCheck::Check(const MapData& mapData,
     CheckBounds(placed, lastGroundColumn, findings);
     CheckSharedCells(placed, findings);
     CheckWalledIn(placed, byCell, findings);
+    CheckPack(mapData, placed, findings);
     CheckNames(placed, pictures, findings);
     return findings;
 }

@@ -21,6 +21,9 @@ namespace twofold {
 // - two objects of one layer stacked on one cell's centre (where the source's cell lines put
 //   them; an object placed by its position may overlap another on purpose);
 // - a portal or exit inside solid ground or walled in on its four sides;
+// - a pack level without an exit, or whose memory count differs from its cells in the table; a
+//   hub whose portal stands on none of its door cells, a door cell of the hub without its
+//   portal, or a hub without its pack exit;
 // - a sprite name the catalogue does not know, or one without a picture in the scene atlas.
 // Positions are read as the level reads them: the cell of an anchored position truncated
 // toward zero. Static only; the catalogue and the map tables are read, never changed.

@@ -154,6 +154,11 @@ class MapDataUtils {
     static bool IsCanDoNogravityTutorial();
     static bool IsCanDoTVTutorial();
 
+    // Door cells (column, row) of the pack hubs, hub n's at index n - 1: the door read at index
+    // i leads to the pack's level i. A door's centre lies on the lower left corner of its cell.
+    using HubDoorRow = std::array<engine::Vector2, 10>;
+    static const std::array<HubDoorRow, 9> HubDoorGirdPos;
+
   private:
     static constexpr int HomeMapID = 33;
     static constexpr int TownMapID = 34;

@@ -97,17 +97,16 @@ int HubPackOf(int mapID) {
 
 }  // namespace
 
-// clang-format off
-const Portal::GirdTable Portal::girdPosDlc1 = {{{10, 5}, {14, 8}, {16, 14}, {20, 14}, {29, 13}, {32, 15}, {35, 13}, {29, 5}, {32, 5}, {35, 5}}};
-const Portal::GirdTable Portal::girdPosDlc2 = {{{13, 5}, {12, 10}, {11, 14}, {18, 7}, {21, 7}, {24, 7}, {31, 6}, {31, 11}, {31, 15}, {20, 17}}};
-const Portal::GirdTable Portal::girdPosDlc3 = {{{11, 6}, {15, 8}, {23, 15}, {27, 5}, {24, 5}, {21, 5}, {34, 14}, {34, 10}, {34, 6}, {40, 6}}};
-const Portal::GirdTable Portal::girdPosDlc4 = {{{9, 5}, {9, 9}, {14, 12}, {18, 8}, {24, 8}, {24, 12}, {31, 13}, {32, 9}, {31, 5}, {35, 5}}};
-const Portal::GirdTable Portal::girdPosDlc5 = {{{7, 5}, {11, 7}, {9, 11}, {17, 11}, {17, 5}, {20, 5}, {33, 14}, {28, 12}, {25, 12}, {23, 12}}};
-const Portal::GirdTable Portal::girdPosDlc6 = {{{14, 6}, {20, 8}, {20, 12}, {25, 6}, {28, 6}, {28, 10}, {25, 10}, {28, 16}, {25, 16}, {33, 12}}};
-const Portal::GirdTable Portal::girdPosDlc7 = {{{12, 6}, {17, 6}, {22, 6}, {27, 6}, {24, 10}, {15, 10}, {19, 12}, {23, 14}, {15, 14}, {19, 16}}};
-const Portal::GirdTable Portal::girdPosDlc8 = {{{10, 5}, {13, 9}, {16, 5}, {19, 5}, {22, 5}, {28, 5}, {31, 5}, {34, 5}, {39, 5}, {37, 9}}};
-const Portal::GirdTable Portal::girdPosDlc9 = {{{14, 8}, {19, 6}, {21, 10}, {28, 11}, {33, 13}, {28, 15}, {33, 17}, {38, 15}, {38, 11}, {33, 7}}};
-// clang-format on
+// The door cells of the map catalogue, which the level check reads as well.
+const Portal::GirdTable Portal::girdPosDlc1 = MapDataUtils::HubDoorGirdPos[0];
+const Portal::GirdTable Portal::girdPosDlc2 = MapDataUtils::HubDoorGirdPos[1];
+const Portal::GirdTable Portal::girdPosDlc3 = MapDataUtils::HubDoorGirdPos[2];
+const Portal::GirdTable Portal::girdPosDlc4 = MapDataUtils::HubDoorGirdPos[3];
+const Portal::GirdTable Portal::girdPosDlc5 = MapDataUtils::HubDoorGirdPos[4];
+const Portal::GirdTable Portal::girdPosDlc6 = MapDataUtils::HubDoorGirdPos[5];
+const Portal::GirdTable Portal::girdPosDlc7 = MapDataUtils::HubDoorGirdPos[6];
+const Portal::GirdTable Portal::girdPosDlc8 = MapDataUtils::HubDoorGirdPos[7];
+const Portal::GirdTable Portal::girdPosDlc9 = MapDataUtils::HubDoorGirdPos[8];
 
 int Portal::GetPackOf(int mapID) {
     using M = MapDataUtils;

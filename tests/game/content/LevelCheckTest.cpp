@@ -17,7 +17,7 @@ using twofold::LevelCheck;
 using twofold::LevelSource;
 
 const std::set<std::string, std::less<>> PICTURES = {
-    "m", "ml", "nut_01", "space_cracks_01", "entrance_r", "box_a"};
+    "m", "ml", "nut_01", "space_cracks_01", "entrance_r", "entrance_l", "box_a"};
 
 // A small closed level: ground along row 0 over columns 0-9, its last column a wall.
 std::string Level(const std::string& head, const std::string& extra) {
@@ -84,6 +84,68 @@ TEST(LevelCheck, EachFaultGivesItsOneFinding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Findings(Level(c.head, c.extra)), std::vector<std::string>{c.finding});
+    }
+}
+
+// A pack-sized level: ground along row 0 over columns 0-41, its last column a wall 20 cells high.
+std::string WideLevel(const std::string& head, const std::string& extra) {
+    std::string text = head + "\n";
+    for (int column = 0; column < 42; ++column)
+        text += "cell m " + std::to_string(column) + " 0 -56 0\n";
+    for (int row = 0; row < 20; ++row)
+        text += "cell ml 42 " + std::to_string(row) + " -56 0\n";
+    return text + extra;
+}
+
+// The doors of hub 402 on the source cells that read as its door cells, less those skipped.
+std::string DoorsOf402(const std::set<int>& skipped = {}) {
+    static constexpr int CELLS[10][2] = {{13, 5}, {12, 10}, {11, 14}, {18, 7},  {21, 7},
+                                         {24, 7}, {31, 6},  {31, 11}, {31, 15}, {20, 17}};
+    std::string text;
+    for (int i = 0; i < 10; ++i) {
+        if (skipped.contains(i)) continue;
+        text += "cell space_cracks_01 " + std::to_string(CELLS[i][0] - 1) + " " +
+                std::to_string(CELLS[i][1] - 1) + " -58 0\n";
+    }
+    return text;
+}
+
+// The pack rules: a pack level asks for exactly its memory cells and has an exit; a hub has its
+// ten doors on its door cells and its pack exit. Each faulty map gets the findings naming it.
+TEST(LevelCheck, PackLevelsAndHubsFollowTheirTables) {
+    const std::string exit = "cell entrance_r 30 1 -58 0\n";
+    const std::string packExit = "cell entrance_l 0 1 -58 0\n";
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"a pack level without an exit",
+         WideLevel("map 202\nmemory 1", ""),
+         {"no exit: the level cannot end"}},
+        {"fewer points than the level's two cells",
+         WideLevel("map 217\nmemory 1", exit),
+         {"memory 1 but the map's table gives 2 memory cells"}},
+        {"no point for the level's cell",
+         WideLevel("map 211\nmemory 0", exit),
+         {"memory 0 but the map's table gives 1 memory cells"}},
+        {"a hub lacking its last door",
+         WideLevel("map 402\nmemory 0", DoorsOf402({9}) + packExit),
+         {"no door for level 220: its portal belongs at (19, 16)"}},
+        {"a door placed on its table cell itself",
+         WideLevel("map 402\nmemory 0",
+                   DoorsOf402({0}) + "cell space_cracks_01 13 5 -58 0\n" + packExit),
+         {"space_cracks_01 at (13, 5) stands on no door cell of the hub: it leads to no level",
+          "no door for level 211: its portal belongs at (12, 4)"}},
+        {"a hub without its pack exit",
+         WideLevel("map 402\nmemory 0", DoorsOf402()),
+         {"no pack exit: the hub cannot be left"}},
+        {"a whole hub", WideLevel("map 402\nmemory 0", DoorsOf402() + packExit), {}},
+        {"a pack level with its cells and its exit", WideLevel("map 217\nmemory 2", exit), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Findings(c.text), c.findings);
     }
 }
 
