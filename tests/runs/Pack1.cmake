@@ -1,1 +1,24 @@
 # Chapter pack 1: its hub and its levels replayed.
+
+# Hub 401: from the birth place into door 1, whose level is cleared: the result page reads
+# chapter 2's first level, with the run's time as the first record.
+twofold_app_run(App.Pack1HubDoor1OpensLevel1AndItsResult app-run-hub-401-result
+                -DMAP=401 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-401.input -DFRAMES=1150
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=mapID=201;dlcResult.shown=ON;dlcResult.level=2 - 1;dlcResult.time=13.98;dlcResult.record=13.98;progress.packs.0.records.0=13.98")
+# Then the result page's close button: the hub again, the player standing at door 1.
+twofold_app_run(App.Pack1HubTakesThePlayerBackToDoor1 app-run-hub-401-back
+                -DMAP=401 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-401.input -DFRAMES=1290
+                -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_STATE=PlayerStateIdle -DPLAYER_X=104:124 -DPLAYER_Y=-53:-51
+                "-DEXPECT=mapID=401;dlcResult.shown=OFF;progress.packs.0.records.0=13.98")
+# Then the walk left into the pack exit: the start scene.
+twofold_app_run(App.Pack1HubLeavesThroughThePackExitAfterLevel1 app-run-hub-401-leave
+                -DMAP=401 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-401.input -DFRAMES=1700
+                -DSCENE=2 -DSCENE_ONLY=ON)
+# Hub 401's staircase and slabs: a climb from the birth place past doors 3-6 ends in door 7.
+twofold_app_run(App.Pack1HubsSlabsLeadUpToDoor7 app-run-hub-401-climb
+                -DMAP=401 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/climb-401.input -DFRAMES=760
+                -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_STATE=PlayerStateIdle -DPLAYER_X=2712:2928 -DPLAYER_Y=811:813
+                "-DNO_MESSAGE=sprite '.*' is missing")
