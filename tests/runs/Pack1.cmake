@@ -22,3 +22,9 @@ twofold_app_run(App.Pack1HubsSlabsLeadUpToDoor7 app-run-hub-401-climb
                 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
                 -DPLAYER_STATE=PlayerStateIdle -DPLAYER_X=2712:2928 -DPLAYER_Y=811:813
                 "-DNO_MESSAGE=sprite '.*' is missing")
+# Pack 1, level 2: the memory point put on the middle of the bridge of vines is, inside, where the
+# vines are gone, the stepping stone over the thorn pit to the exit; the result page reads 2 - 2.
+twofold_app_run(App.Pack1Level2CrossesTheThornsOnTheBridgesPoint app-run-pack-202
+                -DMAP=202 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-202.input
+                -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 2;dlcResult.time=21.75;dlcResult.record=21.75;progress.packs.0.records.1=21.75")
