@@ -28,3 +28,9 @@ twofold_app_run(App.Pack1Level2CrossesTheThornsOnTheBridgesPoint app-run-pack-20
                 -DMAP=202 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-202.input
                 -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 2;dlcResult.time=21.75;dlcResult.record=21.75;progress.packs.0.records.1=21.75")
+# Pack 1, level 3: outside the pale box pushed against the ledge is the step up; the memory
+# point put on it stands, inside, where the box's top was, the step up to the exit.
+twofold_app_run(App.Pack1Level3ClimbsToTheLedgeOnThePointLeftOnThePaleBox app-run-pack-203
+                -DMAP=203 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-203.input
+                -DFRAMES=1250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 3;dlcResult.time=18.10;dlcResult.record=18.10;progress.packs.0.records.2=18.10")
