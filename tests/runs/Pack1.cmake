@@ -34,3 +34,16 @@ twofold_app_run(App.Pack1Level3ClimbsToTheLedgeOnThePointLeftOnThePaleBox app-ru
                 -DMAP=203 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-203.input
                 -DFRAMES=1250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 3;dlcResult.time=18.10;dlcResult.record=18.10;progress.packs.0.records.2=18.10")
+# Pack 1, level 4: inside, where the pale box no longer takes the laser's beam, the memory point
+# put beside it is the wall that keeps the corridor dark on the way to the exit.
+twofold_app_run(App.Pack1Level4ShieldsTheCorridorWithThePoint app-run-pack-204
+                -DMAP=204 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-204.input
+                -DFRAMES=1100 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 4;dlcResult.time=14.22;dlcResult.record=14.22;progress.packs.0.records.3=14.22")
+# Pack 1, level 4 without the memory point: inside the beam reaches the portal, the player dies
+# in it and the level restarts, the player idle at the birth place in the outside world.
+twofold_app_run(App.Pack1Level4sBeamKillsInsideWithoutThePoint app-run-pack-204-beam
+                -DMAP=204 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/beam-204.input -DFRAMES=900
+                -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_STATE=PlayerStateIdle -DPLAYER_HEALTH=1
+                -DPLAYER_X=-601:-599 -DPLAYER_Y=-53:-51 "-DEXPECT=inside=OFF;dlcResult.shown=OFF")
