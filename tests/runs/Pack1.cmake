@@ -47,3 +47,9 @@ twofold_app_run(App.Pack1Level4sBeamKillsInsideWithoutThePoint app-run-pack-204-
                 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
                 -DPLAYER_STATE=PlayerStateIdle -DPLAYER_HEALTH=1
                 -DPLAYER_X=-601:-599 -DPLAYER_Y=-53:-51 "-DEXPECT=inside=OFF;dlcResult.shown=OFF")
+# Pack 1, level 5: the memory point put on the pale box in the pit is, inside, the lid over the
+# pit that carries the box across to the foot of the exit's ledge.
+twofold_app_run(App.Pack1Level5PushesTheBoxOverThePointOnThePit app-run-pack-205
+                -DMAP=205 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-205.input
+                -DFRAMES=1150 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 5;dlcResult.time=16.40;dlcResult.record=16.40;progress.packs.0.records.4=16.40")
