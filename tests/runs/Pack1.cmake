@@ -53,3 +53,10 @@ twofold_app_run(App.Pack1Level5PushesTheBoxOverThePointOnThePit app-run-pack-205
                 -DMAP=205 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-205.input
                 -DFRAMES=1150 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 5;dlcResult.time=16.40;dlcResult.record=16.40;progress.packs.0.records.4=16.40")
+# Pack 1, level 7: the memory point put on the pale box in the pit is, inside, the lid over which
+# the box is pushed to the vines; back outside the box, left where it was pushed, is the step up to
+# the picture piece, and a third flip ends in the exit.
+twofold_app_run(App.Pack1Level7FerriesTheBoxOverThePointAndClimbsItOutside app-run-pack-207
+                -DMAP=207 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-207.input
+                -DFRAMES=2400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 7;dlcResult.time=37.60;dlcResult.record=37.60;progress.packs.0.records.6=37.60")
