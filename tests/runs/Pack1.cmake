@@ -60,3 +60,9 @@ twofold_app_run(App.Pack1Level7FerriesTheBoxOverThePointAndClimbsItOutside app-r
                 -DMAP=207 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-207.input
                 -DFRAMES=2400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 7;dlcResult.time=37.60;dlcResult.record=37.60;progress.packs.0.records.6=37.60")
+# Pack 1, level 8: the memory point put on the bridge of vines is, inside, the stone in mid-air
+# between the block of the inside world and the exit's shelf.
+twofold_app_run(App.Pack1Level8StepsFromTheInsideBlockToTheShelfOnThePoint app-run-pack-208
+                -DMAP=208 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-208.input
+                -DFRAMES=1100 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 8;dlcResult.time=15.67;dlcResult.record=15.67;progress.packs.0.records.7=15.67")
