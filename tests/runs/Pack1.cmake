@@ -66,3 +66,9 @@ twofold_app_run(App.Pack1Level8StepsFromTheInsideBlockToTheShelfOnThePoint app-r
                 -DMAP=208 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-208.input
                 -DFRAMES=1100 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 8;dlcResult.time=15.67;dlcResult.record=15.67;progress.packs.0.records.7=15.67")
+# Pack 1, level 9: inside, the one memory point both takes the laser's beam before it reaches the
+# portal and is the step up to the slab with the picture piece and the exit.
+twofold_app_run(App.Pack1Level9UsesThePointAsWallAndStepAtOnce app-run-pack-209
+                -DMAP=209 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-209.input
+                -DFRAMES=900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 9;dlcResult.time=12.00;dlcResult.record=12.00;progress.packs.0.records.8=12.00")
