@@ -72,3 +72,9 @@ twofold_app_run(App.Pack1Level9UsesThePointAsWallAndStepAtOnce app-run-pack-209
                 -DMAP=209 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-209.input
                 -DFRAMES=900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 9;dlcResult.time=12.00;dlcResult.record=12.00;progress.packs.0.records.8=12.00")
+# Pack 1, level 6: outside the pale box is pushed through the place of a wall of the inside world
+# to climb to the key; inside the memory point put at the wall's foot is the step over it.
+twofold_app_run(App.Pack1Level6ClimbsTheInsideWallFromThePoint app-run-pack-206
+                -DMAP=206 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-206.input
+                -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 6;dlcResult.time=23.25;dlcResult.record=23.25;progress.packs.0.records.5=23.25")
