@@ -15,3 +15,9 @@ twofold_app_run(App.Pack2sResultClosesBackToDoor1 app-run-hub-402-back
 twofold_app_run(App.Pack2sHubExitLeavesForTheStartScene app-run-hub-402-leave
                 -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402.input -DFRAMES=1400
                 -DSCENE=2 -DSCENE_ONLY=ON)
+# Level 2: the memory point put on the plate before the pale box holds the bridge inside,
+# where the box is gone; back over it to the exit, and the result page shows chapter 1, level 2.
+twofold_app_run(App.Pack2Level2ClearsOverTheBridgeThePointHolds app-run-pack-212
+                -DMAP=212 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-212.input -DFRAMES=2000
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 2;dlcResult.time=31.12;dlcResult.record=31.12;progress.packs.1.records.1=31.12")
