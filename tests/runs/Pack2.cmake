@@ -21,3 +21,9 @@ twofold_app_run(App.Pack2Level2ClearsOverTheBridgeThePointHolds app-run-pack-212
                 -DMAP=212 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-212.input -DFRAMES=2000
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 2;dlcResult.time=31.12;dlcResult.record=31.12;progress.packs.1.records.1=31.12")
+# Level 3: up the pale box and the plain box to the laser's plate, where the memory point keeps
+# the beam dark inside; past it into the exit, and the result page shows chapter 1, level 3.
+twofold_app_run(App.Pack2Level3ClearsUpTheTwoBoxesPastTheDarkLaser app-run-pack-213
+                -DMAP=213 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-213.input -DFRAMES=1100
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 3;dlcResult.time=16.27;dlcResult.record=16.27;progress.packs.1.records.2=16.27")
