@@ -27,3 +27,9 @@ twofold_app_run(App.Pack2Level3ClearsUpTheTwoBoxesPastTheDarkLaser app-run-pack-
                 -DMAP=213 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-213.input -DFRAMES=1100
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 3;dlcResult.time=16.27;dlcResult.record=16.27;progress.packs.1.records.2=16.27")
+# Level 4: the plain box stacked on the pale box is the stair to the high ground, and the memory
+# point at its end the step inside to the exit's shelf; the result page shows chapter 1, level 4.
+twofold_app_run(App.Pack2Level4ClearsUpTheStackAndThePoint app-run-pack-214
+                -DMAP=214 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-214.input -DFRAMES=1000
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 4;dlcResult.time=15.05;dlcResult.record=15.05;progress.packs.1.records.3=15.05")
