@@ -33,3 +33,9 @@ twofold_app_run(App.Pack2Level4ClearsUpTheStackAndThePoint app-run-pack-214
                 -DMAP=214 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-214.input -DFRAMES=1000
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 4;dlcResult.time=15.05;dlcResult.record=15.05;progress.packs.1.records.3=15.05")
+# Level 5: the plate turns round inside, where only the memory point holds it down and the TV
+# door open; the result page shows chapter 1, level 5.
+twofold_app_run(App.Pack2Level5ClearsThroughTheDoorTheTurnedPlateOpens app-run-pack-215
+                -DMAP=215 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-215.input -DFRAMES=1450
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 5;dlcResult.time=22.60;dlcResult.record=22.60;progress.packs.1.records.4=22.60")
