@@ -39,3 +39,9 @@ twofold_app_run(App.Pack2Level5ClearsThroughTheDoorTheTurnedPlateOpens app-run-p
                 -DMAP=215 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-215.input -DFRAMES=1450
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 5;dlcResult.time=22.60;dlcResult.record=22.60;progress.packs.1.records.4=22.60")
+# Level 6: the pale box and the memory point cap the first laser in one world each, the plain
+# box the second in both; the result page shows chapter 1, level 6.
+twofold_app_run(App.Pack2Level6ClearsOverTheCappedLasers app-run-pack-216
+                -DMAP=216 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-216.input -DFRAMES=1900
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 6;dlcResult.time=30.75;dlcResult.record=30.75;progress.packs.1.records.5=30.75")
