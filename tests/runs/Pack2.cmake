@@ -45,3 +45,9 @@ twofold_app_run(App.Pack2Level6ClearsOverTheCappedLasers app-run-pack-216
                 -DMAP=216 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-216.input -DFRAMES=1900
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 6;dlcResult.time=30.75;dlcResult.record=30.75;progress.packs.1.records.5=30.75")
+# Level 7: two memory points put on top of the boxes are, inside, where the pale boxes are gone,
+# the stair up to the exit's ledge; the result page shows chapter 1, level 7.
+twofold_app_run(App.Pack2Level7ClearsUpThePointsLeftOnTheBoxes app-run-pack-217
+                -DMAP=217 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-217.input -DFRAMES=1780
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 7;dlcResult.time=28.47;dlcResult.record=28.47;progress.packs.1.records.6=28.47")
