@@ -51,3 +51,10 @@ twofold_app_run(App.Pack2Level7ClearsUpThePointsLeftOnTheBoxes app-run-pack-217
                 -DMAP=217 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-217.input -DFRAMES=1780
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 7;dlcResult.time=28.47;dlcResult.record=28.47;progress.packs.1.records.6=28.47")
+# Level 8: the plain box in the pit keeps the turning plate down, which lights the laser inside;
+# one memory point caps its emitter there, the other is the step the pale box was; the result
+# page shows chapter 1, level 8.
+twofold_app_run(App.Pack2Level8ClearsPastTheLaserTheTurnedPlateLights app-run-pack-218
+                -DMAP=218 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-218.input -DFRAMES=1990
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 8;dlcResult.time=32.00;dlcResult.record=32.00;progress.packs.1.records.7=32.00")
