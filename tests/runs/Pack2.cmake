@@ -58,3 +58,10 @@ twofold_app_run(App.Pack2Level8ClearsPastTheLaserTheTurnedPlateLights app-run-pa
                 -DMAP=218 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-218.input -DFRAMES=1990
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 8;dlcResult.time=32.00;dlcResult.record=32.00;progress.packs.1.records.7=32.00")
+# Level 9: the plain box pushed onto the turning plate keeps the TV door open inside, and the
+# memory point at the ledge's foot is the step the pale box was; the result page shows chapter
+# 1, level 9.
+twofold_app_run(App.Pack2Level9ClearsThroughTheDoorThePlainBoxKeepsOpen app-run-pack-219
+                -DMAP=219 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-219.input -DFRAMES=2300
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 9;dlcResult.time=36.83;dlcResult.record=36.83;progress.packs.1.records.8=36.83")
