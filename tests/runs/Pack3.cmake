@@ -23,3 +23,9 @@ twofold_app_run(App.Pack3HubExitLeavesForTheStartScene app-run-hub-403-exit
 twofold_app_run(App.Pack3EggSkinStaysWornInLevel1 app-run-hub-403-egg
                 -DMAP=403 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-403-egg.input
                 -DFRAMES=400 -DSCENE=3 "-DEXPECT=mapID=221;skin=2")
+# Level 2: the pale box presses the floor's plate outside, the memory point the hill's plate
+# inside; either keeps the hanging laser dark, and the player walks to the exit through its column.
+twofold_app_run(App.Pack3Level2ClearsUnderTheBeamKeptDarkByTwoPlates app-run-pack-222
+                -DMAP=222 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-222.input
+                -DFRAMES=1250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 2;dlcResult.time=19.10;dlcResult.record=19.10;progress.packs.2.records.1=19.10")
