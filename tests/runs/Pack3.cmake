@@ -29,3 +29,9 @@ twofold_app_run(App.Pack3Level2ClearsUnderTheBeamKeptDarkByTwoPlates app-run-pac
                 -DMAP=222 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-222.input
                 -DFRAMES=1250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 2;dlcResult.time=19.10;dlcResult.record=19.10;progress.packs.2.records.1=19.10")
+# Level 3: the box darkens the tunnel's laser through the reversible plate outside and lights it
+# inside; the memory point put in the tunnel stops the beam short of the way up to the exit.
+twofold_app_run(App.Pack3Level3ClearsPastTheReversiblePlatesBeam app-run-pack-223
+                -DMAP=223 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-223.input
+                -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 3;dlcResult.time=22.45;dlcResult.record=22.45;progress.packs.2.records.2=22.45")
