@@ -35,3 +35,9 @@ twofold_app_run(App.Pack3Level3ClearsPastTheReversiblePlatesBeam app-run-pack-22
                 -DMAP=223 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-223.input
                 -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 3;dlcResult.time=22.45;dlcResult.record=22.45;progress.packs.2.records.2=22.45")
+# Level 4: the pale box stops the laser's beam outside, the memory point on the plate darkens it
+# inside, and the player walks back past the emitter to the exit.
+twofold_app_run(App.Pack3Level4ClearsBackPastTheLaserTheMemoryPointDarkens app-run-pack-224
+                -DMAP=224 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-224.input
+                -DFRAMES=1580 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 4;dlcResult.time=25.30;dlcResult.record=25.30;progress.packs.2.records.3=25.30")
