@@ -1,1 +1,43 @@
 # Chapter pack 3: its hub and its levels replayed.
+# Level 1: the lever on, the memory point put on the laser's emitter; inside the point stops the
+# beam, the lever goes off and the TV block lets the player on to the exit.
+twofold_app_run(App.Pack3Level1ClearsPastTheLaserStoppedByTheMemoryPoint app-run-pack-221
+                -DMAP=221 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-221.input
+                -DFRAMES=1200 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.time=18.02;dlcResult.record=18.02;progress.packs.2.records.0=18.02")
+# The hub's door 1 opens level 1; cleared, it shows the pack's result page with its time.
+twofold_app_run(App.Pack3HubDoor1LeadsToLevel1AndItsResultPage app-run-hub-403-level
+                -DMAP=403 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-403.input
+                -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=mapID=221;skin=0;dlcResult.shown=ON;dlcResult.level=3 - 1;dlcResult.time=18.00;dlcResult.record=18.00")
+# The result page's close button: back in the hub at door 1, the best time kept.
+twofold_app_run(App.Pack3ResultPageClosesBackToDoor1 app-run-hub-403-back
+                -DMAP=403 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-403.input
+                -DFRAMES=1510 -DSCENE=3 -DPLAYER_X=200:260 -DPLAYER_Y=40:70
+                "-DEXPECT=mapID=403;dlcResult.shown=OFF;progress.packs.2.records.0=18.00")
+# Then left along the floor into the pack exit: the start scene.
+twofold_app_run(App.Pack3HubExitLeavesForTheStartScene app-run-hub-403-exit
+                -DMAP=403 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-403.input
+                -DFRAMES=1800 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:403 4 3:221 4 3:403 4 2")
+# The egg's skin 2 is temporary, but the pack's levels keep it: entering level 1 wearing it.
+twofold_app_run(App.Pack3EggSkinStaysWornInLevel1 app-run-hub-403-egg
+                -DMAP=403 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-403-egg.input
+                -DFRAMES=400 -DSCENE=3 "-DEXPECT=mapID=221;skin=2")
+# Level 2: the pale box presses the floor's plate outside, the memory point the hill's plate
+# inside; either keeps the hanging laser dark, and the player walks to the exit through its column.
+twofold_app_run(App.Pack3Level2ClearsUnderTheBeamKeptDarkByTwoPlates app-run-pack-222
+                -DMAP=222 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-222.input
+                -DFRAMES=1250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 2;dlcResult.time=19.10;dlcResult.record=19.10;progress.packs.2.records.1=19.10")
+# Level 3: the box darkens the tunnel's laser through the reversible plate outside and lights it
+# inside; the memory point put in the tunnel stops the beam short of the way up to the exit.
+twofold_app_run(App.Pack3Level3ClearsPastTheReversiblePlatesBeam app-run-pack-223
+                -DMAP=223 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-223.input
+                -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 3;dlcResult.time=22.45;dlcResult.record=22.45;progress.packs.2.records.2=22.45")
+# Level 4: the pale box stops the laser's beam outside, the memory point on the plate darkens it
+# inside, and the player walks back past the emitter to the exit.
+twofold_app_run(App.Pack3Level4ClearsBackPastTheLaserTheMemoryPointDarkens app-run-pack-224
+                -DMAP=224 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-224.input
+                -DFRAMES=1580 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 4;dlcResult.time=25.30;dlcResult.record=25.30;progress.packs.2.records.3=25.30")
