@@ -28,3 +28,9 @@ twofold_app_run(App.Pack4StartAfterTheHubsExitOpensTheHome app-run-hub-404-start
                 -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
                 -DFRAMES=2950 -DSCENE=3 "-DTRAIL=3:404 4 3:231 4 3:404 4 2 4 3:33"
                 -DEXPECT=mapID=33)
+# Level 2 cleared: the belt takes the pale box to the deck's foot, the step up outside; the point
+# put in mid-air over the portal's step is the stair inside from the lift's rail to the tower.
+twofold_app_run(App.Pack4Level2ClearsUpTheBoxAndThePoint app-run-pack-232
+                -DMAP=232 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-232.input
+                -DFRAMES=1500 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 2;dlcResult.time=24.07;dlcResult.record=24.07;progress.packs.3.records.1=24.07")
