@@ -34,3 +34,9 @@ twofold_app_run(App.Pack4Level2ClearsUpTheBoxAndThePoint app-run-pack-232
                 -DMAP=232 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-232.input
                 -DFRAMES=1500 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 2;dlcResult.time=24.07;dlcResult.record=24.07;progress.packs.3.records.1=24.07")
+# Level 3 cleared: the point put on the lift's rail is, inside, the step from which the leftward
+# belt over the thorns is reached, and a run against the belt leads to the exit's shelf.
+twofold_app_run(App.Pack4Level3ClearsAgainstTheBelt app-run-pack-233
+                -DMAP=233 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-233.input
+                -DFRAMES=1750 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 3;dlcResult.time=28.12;dlcResult.record=28.12;progress.packs.3.records.2=28.12")
