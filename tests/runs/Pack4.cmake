@@ -40,3 +40,9 @@ twofold_app_run(App.Pack4Level3ClearsAgainstTheBelt app-run-pack-233
                 -DMAP=233 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-233.input
                 -DFRAMES=1750 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 3;dlcResult.time=28.12;dlcResult.record=28.12;progress.packs.3.records.2=28.12")
+# Level 4 cleared: the pale box riding the lift lifts the player to the key's perch; the point
+# put in mid-air off the low ledge is, inside, the step up to the exit's shelf.
+twofold_app_run(App.Pack4Level4ClearsOnTheBoxRidingTheLift app-run-pack-234
+                -DMAP=234 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-234.input
+                -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 4;dlcResult.time=24.25;dlcResult.record=24.25;progress.packs.3.records.3=24.25")
