@@ -1,1 +1,27 @@
 # Chapter pack 5: its hub and its levels replayed.
+
+# Level 1 cleared: the two memory points put on the plate and a double jump above it hold the
+# TV bridge on inside and are the step up to it; the result page shows the time as the record.
+twofold_app_run(App.Pack5Level1ClearsOverThePlatesTVBridge app-run-pack-241
+                -DMAP=241 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-241.input
+                -DFRAMES=1700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=2;dlcResult.shown=ON;dlcResult.level=5 - 1;dlcResult.time=24.75;dlcResult.record=24.75;progress.packs.4.records.0=24.75")
+# The hub: from the birth place through door 1 into level 1, cleared there; the result page.
+twofold_app_run(App.Pack5HubsDoor1LeadsIntoLevel1 app-run-hub-405-level
+                -DMAP=405 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-405.input
+                -DFRAMES=1700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DTRAIL=3:405 4 3:241"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.time=24.77;dlcResult.record=24.77;progress.packs.4.records.0=24.77")
+# Then the result page's close button: back in the hub, standing at door 1.
+twofold_app_run(App.Pack5HubTakesThePlayerBackToDoor1 app-run-hub-405-back
+                -DMAP=405 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-405.input
+                -DFRAMES=1810 -DSCENE=3 -DSTATE=GameControllerStatePlaying
+                -DPLAYER_STATE=PlayerStateIdle -DPLAYER_X=-215:-195 -DPLAYER_Y=-53:-51
+                "-DTRAIL=3:405 4 3:241 4 3:405"
+                "-DEXPECT=mapID=405;dlcResult.shown=OFF;progress.packs.4.records.0=24.77")
+# Then left into the pack exit: the hub is left for the start scene, and no game scene opens
+# after it (leaving hub 405 keeps 405 as the next game scene's map, which no dump field shows).
+twofold_app_run(App.Pack5HubsExitLeavesForTheStartScene app-run-hub-405-exit
+                -DMAP=405 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-405.input
+                -DFRAMES=2150 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:405 4 3:241 4 3:405 4 2"
+                "-DEXPECT=progress.packs.4.records.0=24.77")
