@@ -25,3 +25,9 @@ twofold_app_run(App.Pack5HubsExitLeavesForTheStartScene app-run-hub-405-exit
                 -DMAP=405 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-405.input
                 -DFRAMES=2150 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:405 4 3:241 4 3:405 4 2"
                 "-DEXPECT=progress.packs.4.records.0=24.77")
+# Level 2 cleared: the memory point put on the TV block before its own switch turns it off over
+# the key's pocket is, inside, the step up to the exit's high ground.
+twofold_app_run(App.Pack5Level2ClearsFromThePointOnTheSwitchedOffBlock app-run-pack-242
+                -DMAP=242 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-242.input
+                -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 2;dlcResult.time=23.17;dlcResult.record=23.17;progress.packs.4.records.1=23.17")
