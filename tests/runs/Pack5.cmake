@@ -31,3 +31,9 @@ twofold_app_run(App.Pack5Level2ClearsFromThePointOnTheSwitchedOffBlock app-run-p
                 -DMAP=242 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-242.input
                 -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 2;dlcResult.time=23.17;dlcResult.record=23.17;progress.packs.4.records.1=23.17")
+# Level 3 cleared: the lever, up on the pale box's ledge, is on before the flip, so inside the
+# flag's jet cube and the memory point above it are the two steps up to the exit.
+twofold_app_run(App.Pack5Level3ClearsOverTheFlagsCubeAndThePoint app-run-pack-243
+                -DMAP=243 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-243.input
+                -DFRAMES=1750 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 3;dlcResult.time=26.42;dlcResult.record=26.42;progress.packs.4.records.2=26.42")
