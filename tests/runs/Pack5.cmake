@@ -37,3 +37,10 @@ twofold_app_run(App.Pack5Level3ClearsOverTheFlagsCubeAndThePoint app-run-pack-24
                 -DMAP=243 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-243.input
                 -DFRAMES=1750 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 3;dlcResult.time=26.42;dlcResult.record=26.42;progress.packs.4.records.2=26.42")
+# Level 4 cleared: the key is taken while the TV switch is off, the switch turned on inside and
+# the memory point on the plate holds the high block on: both blocks bridge the thorn pit.
+twofold_app_run(App.Pack5Level4ClearsOverBothBridgeBlocks app-run-pack-244
+                -DMAP=244 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-244.input
+                -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                -DPLAYER_HEALTH=1
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 4;dlcResult.time=20.73;dlcResult.record=20.73;progress.packs.4.records.3=20.73")
