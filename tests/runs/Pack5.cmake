@@ -44,3 +44,9 @@ twofold_app_run(App.Pack5Level4ClearsOverBothBridgeBlocks app-run-pack-244
                 -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 -DPLAYER_HEALTH=1
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 4;dlcResult.time=20.73;dlcResult.record=20.73;progress.packs.4.records.3=20.73")
+# Level 5 cleared: the lever, worked in the outside world only, is off for the key under the TV
+# block and on again before the flip; inside, the block and the memory point lead up.
+twofold_app_run(App.Pack5Level5ClearsWithTheLeverBackOnBeforeTheFlip app-run-pack-245
+                -DMAP=245 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-245.input
+                -DFRAMES=1900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 5;dlcResult.time=29.05;dlcResult.record=29.05;progress.packs.4.records.4=29.05")
