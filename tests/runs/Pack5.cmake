@@ -1,1 +1,52 @@
 # Chapter pack 5: its hub and its levels replayed.
+
+# Level 1 cleared: the two memory points put on the plate and a double jump above it hold the
+# TV bridge on inside and are the step up to it; the result page shows the time as the record.
+twofold_app_run(App.Pack5Level1ClearsOverThePlatesTVBridge app-run-pack-241
+                -DMAP=241 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-241.input
+                -DFRAMES=1700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=2;dlcResult.shown=ON;dlcResult.level=5 - 1;dlcResult.time=24.75;dlcResult.record=24.75;progress.packs.4.records.0=24.75")
+# The hub: from the birth place through door 1 into level 1, cleared there; the result page.
+twofold_app_run(App.Pack5HubsDoor1LeadsIntoLevel1 app-run-hub-405-level
+                -DMAP=405 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-405.input
+                -DFRAMES=1700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DTRAIL=3:405 4 3:241"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.time=24.77;dlcResult.record=24.77;progress.packs.4.records.0=24.77")
+# Then the result page's close button: back in the hub, standing at door 1.
+twofold_app_run(App.Pack5HubTakesThePlayerBackToDoor1 app-run-hub-405-back
+                -DMAP=405 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-405.input
+                -DFRAMES=1810 -DSCENE=3 -DSTATE=GameControllerStatePlaying
+                -DPLAYER_STATE=PlayerStateIdle -DPLAYER_X=-215:-195 -DPLAYER_Y=-53:-51
+                "-DTRAIL=3:405 4 3:241 4 3:405"
+                "-DEXPECT=mapID=405;dlcResult.shown=OFF;progress.packs.4.records.0=24.77")
+# Then left into the pack exit: the hub is left for the start scene, and no game scene opens
+# after it (leaving hub 405 keeps 405 as the next game scene's map, which no dump field shows).
+twofold_app_run(App.Pack5HubsExitLeavesForTheStartScene app-run-hub-405-exit
+                -DMAP=405 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-405.input
+                -DFRAMES=2150 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:405 4 3:241 4 3:405 4 2"
+                "-DEXPECT=progress.packs.4.records.0=24.77")
+# Level 2 cleared: the memory point put on the TV block before its own switch turns it off over
+# the key's pocket is, inside, the step up to the exit's high ground.
+twofold_app_run(App.Pack5Level2ClearsFromThePointOnTheSwitchedOffBlock app-run-pack-242
+                -DMAP=242 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-242.input
+                -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 2;dlcResult.time=23.17;dlcResult.record=23.17;progress.packs.4.records.1=23.17")
+# Level 3 cleared: the lever, up on the pale box's ledge, is on before the flip, so inside the
+# flag's jet cube and the memory point above it are the two steps up to the exit.
+twofold_app_run(App.Pack5Level3ClearsOverTheFlagsCubeAndThePoint app-run-pack-243
+                -DMAP=243 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-243.input
+                -DFRAMES=1750 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 3;dlcResult.time=26.42;dlcResult.record=26.42;progress.packs.4.records.2=26.42")
+# Level 4 cleared: the key is taken while the TV switch is off, the switch turned on inside and
+# the memory point on the plate holds the high block on: both blocks bridge the thorn pit.
+twofold_app_run(App.Pack5Level4ClearsOverBothBridgeBlocks app-run-pack-244
+                -DMAP=244 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-244.input
+                -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                -DPLAYER_HEALTH=1
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 4;dlcResult.time=20.73;dlcResult.record=20.73;progress.packs.4.records.3=20.73")
+# Level 5 cleared: the lever, worked in the outside world only, is off for the key under the TV
+# block and on again before the flip; inside, the block and the memory point lead up.
+twofold_app_run(App.Pack5Level5ClearsWithTheLeverBackOnBeforeTheFlip app-run-pack-245
+                -DMAP=245 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-245.input
+                -DFRAMES=1900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 5;dlcResult.time=29.05;dlcResult.record=29.05;progress.packs.4.records.4=29.05")
