@@ -1,1 +1,30 @@
 # Chapter pack 6: its hub and its levels replayed.
+
+# Level 1: the memory point put at (15, 6) on a bubble's launch stands, inside, over the gun:
+# it stops the deadly bubbles and is the step up to the ledge of the exit.
+twofold_app_run(App.Pack6Level1ClearsOverThePointPutOnTheBubble app-run-pack-251
+                -DMAP=251 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-251.input
+                -DFRAMES=1480 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 1;dlcResult.time=22.85;dlcResult.record=22.85;progress.packs.5.records.0=22.85")
+
+# The hub: crossing the skin cell (9, 4) on the way to door 1 puts on skin 5, and level 1 entered
+# by that door starts in it.
+twofold_app_run(App.Pack6HubsSkinCellPutsOnASkinThatLevel1Keeps app-run-hub-406-skin
+                -DMAP=406 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-406.input -DFRAMES=350
+                -DSCENE=3 "-DEXPECT=mapID=251;skin=5;trail=3:406 4 3:251")
+# The same run on: back through the pause menu and in again by door 1, level 1 is cleared and its
+# result page shows the time, which is the first record.
+twofold_app_run(App.Pack6HubsDoor1LeadsToLevel1sResult app-run-hub-406-result
+                -DMAP=406 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-406.input -DFRAMES=1950
+                -DSCENE=3 -DCOMPLETED=ON
+                "-DEXPECT=mapID=251;skin=0;dlcResult.shown=ON;dlcResult.level=6 - 1;dlcResult.time=22.82;dlcResult.record=22.82;progress.packs.5.records.0=22.82")
+# Then the result page's close button: the player is back in the hub at door 1, the record kept.
+twofold_app_run(App.Pack6HubTakesThePlayerBackToDoor1 app-run-hub-406-back
+                -DMAP=406 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-406.input -DFRAMES=2040
+                -DSCENE=3 -DSTATE=GameControllerStatePlaying -DPLAYER_STATE=PlayerStateIdle
+                -DPLAYER_X=540:590 -DPLAYER_Y=40:70
+                "-DEXPECT=mapID=406;dlcResult.shown=OFF;progress.packs.5.records.0=22.82")
+# And at last walking left, over the skin cell, into the pack exit: the start scene.
+twofold_app_run(App.Pack6HubLeavesThroughThePackExit app-run-hub-406-leave
+                -DMAP=406 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-406.input -DFRAMES=2500
+                -DSCENE=2 -DSCENE_ONLY=ON)
