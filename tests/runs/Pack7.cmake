@@ -23,3 +23,10 @@ twofold_app_run(App.Pack7ResultClosesToTheHubsFirstDoor app-run-hub-407-back
 twofold_app_run(App.Pack7HubsExitLeavesForTheStartScene app-run-hub-407-exit
                 -DMAP=407 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-407.input
                 -DFRAMES=2400 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:407 4 3:261 4 3:407 4 2")
+# Level 2: the low point first, inside up the block and out again through the second portal for
+# the two high points on the ledge, then inside up to the picture piece and over to the exit:
+# the result page shows "7 - 2", the time and the same record.
+twofold_app_run(App.Pack7Level2ClearsByTheLowPointFirstThenTheHighOnes app-run-pack-262
+                -DMAP=262 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-262.input
+                -DFRAMES=2700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 2;dlcResult.time=43.55;dlcResult.record=43.55;progress.packs.6.records.1=43.55")
