@@ -30,3 +30,10 @@ twofold_app_run(App.Pack7Level2ClearsByTheLowPointFirstThenTheHighOnes app-run-p
                 -DMAP=262 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-262.input
                 -DFRAMES=2700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 2;dlcResult.time=43.55;dlcResult.record=43.55;progress.packs.6.records.1=43.55")
+# Level 3: the point at the pillar's foot before the pale box is pushed there, the two on the
+# pillar from the box, then inside behind their shelter from the lasers up to the exit: the
+# result page shows "7 - 3", the time and the same record.
+twofold_app_run(App.Pack7Level3ClearsBehindTwoStackedPointsThatStopTheLasers app-run-pack-263
+                -DMAP=263 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-263.input
+                -DFRAMES=2500 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 3;dlcResult.time=39.72;dlcResult.record=39.72;progress.packs.6.records.2=39.72")
