@@ -1,1 +1,39 @@
 # Chapter pack 7: its hub and its levels replayed.
+# Level 1: the first point from the high ground, the first portal, the climb inside onto the
+# first wall and the second portal between the walls, out for the second point and in again up
+# to the exit: the result page shows "7 - 1", the time and, the first time, the same record.
+twofold_app_run(App.Pack7Level1ClearsOverTwoWallsThroughTwoPortals app-run-pack-261
+                -DMAP=261 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-261.input
+                -DFRAMES=1700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 1;dlcResult.time=26.30;dlcResult.record=26.30;progress.packs.6.records.0=26.30")
+# Pack 7's hub, from its birth place into the first door: the door leads to level 261, the
+# pack's level 1 (the door the hub's table gives index 0, which reads "7-1"), and cleared there
+# the result page reads "7 - 1" with the run's time.
+twofold_app_run(App.Pack7HubsFirstDoorOpensLevel1 app-run-hub-407-level
+                -DMAP=407 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-407.input
+                -DFRAMES=1900 -DSCENE=3 -DCOMPLETED=ON "-DTRAIL=3:407 4 3:261"
+                "-DEXPECT=mapID=261;dlcResult.shown=ON;dlcResult.level=7 - 1;dlcResult.time=26.30;dlcResult.record=26.30")
+# Then the result page's close button: back in the hub, at the first door, the best time kept.
+twofold_app_run(App.Pack7ResultClosesToTheHubsFirstDoor app-run-hub-407-back
+                -DMAP=407 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-407.input
+                -DFRAMES=2030 -DSCENE=3 "-DTRAIL=3:407 4 3:261 4 3:407"
+                -DPLAYER_STATE=PlayerStateIdle -DPLAYER_X=300:350 -DPLAYER_Y=50:60
+                "-DEXPECT=mapID=407;inside=OFF;dlcResult.shown=OFF;progress.packs.6.records.0=26.30")
+# And from that door left into the pack exit: the start scene.
+twofold_app_run(App.Pack7HubsExitLeavesForTheStartScene app-run-hub-407-exit
+                -DMAP=407 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-407.input
+                -DFRAMES=2400 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:407 4 3:261 4 3:407 4 2")
+# Level 2: the low point first, inside up the block and out again through the second portal for
+# the two high points on the ledge, then inside up to the picture piece and over to the exit:
+# the result page shows "7 - 2", the time and the same record.
+twofold_app_run(App.Pack7Level2ClearsByTheLowPointFirstThenTheHighOnes app-run-pack-262
+                -DMAP=262 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-262.input
+                -DFRAMES=2700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 2;dlcResult.time=43.55;dlcResult.record=43.55;progress.packs.6.records.1=43.55")
+# Level 3: the point at the pillar's foot before the pale box is pushed there, the two on the
+# pillar from the box, then inside behind their shelter from the lasers up to the exit: the
+# result page shows "7 - 3", the time and the same record.
+twofold_app_run(App.Pack7Level3ClearsBehindTwoStackedPointsThatStopTheLasers app-run-pack-263
+                -DMAP=263 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-263.input
+                -DFRAMES=2500 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 3;dlcResult.time=39.72;dlcResult.record=39.72;progress.packs.6.records.2=39.72")
