@@ -1,1 +1,14 @@
 # Chapter pack 8: its hub and its levels replayed.
+
+# Level 1: the lever's jet cube breaks the wall of rocks, and the memory point put on the vine
+# bridge is the stepping stone over the chasm inside; the result page shows the time and, as the
+# first time, the same record. Skin 7 is worn in the pack's levels.
+twofold_app_run(App.Pack8Level1CrossesTheChasmOnThePointLeftOnTheVines app-run-pack-271
+                -DMAP=271 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-271.input
+                -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 1;dlcResult.time=21.20;dlcResult.record=21.20;progress.packs.7.records.0=21.20")
+# With skin 7 on, the memory point stands where the player put it, on the bridge's cell (19, 10).
+twofold_app_run(App.Pack8sSkinPutsTheMemoryPointOnTheBridge app-run-pack-271-point
+                -DMAP=271 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-271.input
+                -DFRAMES=900 -DSCENE=3 -DCOMPLETED=OFF -DEXPECT=skin=7
+                -DOBJECT_AT=MemoryPoint:1146:594)
