@@ -12,3 +12,20 @@ twofold_app_run(App.Pack8sSkinPutsTheMemoryPointOnTheBridge app-run-pack-271-poi
                 -DMAP=271 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-271.input
                 -DFRAMES=900 -DSCENE=3 -DCOMPLETED=OFF -DEXPECT=skin=7
                 -DOBJECT_AT=MemoryPoint:1146:594)
+
+# The hub: from the birth place into door 1 and through level 1 to its result page, skin 7 worn
+# all the while.
+twofold_app_run(App.Pack8sHubDoor1LeadsToLevel1AndItsResult app-run-hub-408-result
+                -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
+                -DFRAMES=1600 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=mapID=271;skin=7;dlcResult.shown=ON;dlcResult.time=21.22;dlcResult.record=21.22;progress.packs.7.records.0=21.22")
+# Then the result page's close button: back in the hub at door 1, still in skin 7.
+twofold_app_run(App.Pack8sResultClosesToDoor1OfTheHub app-run-hub-408-back
+                -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
+                -DFRAMES=1710 -DSCENE=3 "-DNO_MESSAGE=sprite '.*' is missing"
+                -DPLAYER_X=90:130 -DPLAYER_Y=-60:-40 "-DEXPECT=mapID=408;skin=7;dlcResult.shown=OFF")
+# Then the pack exit: the start scene, the real skin back and the best time kept.
+twofold_app_run(App.Pack8sHubExitLeavesThePackInTheRealSkin app-run-hub-408-leave
+                -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
+                -DFRAMES=2000 -DSCENE=2 -DSCENE_ONLY=ON
+                "-DEXPECT=skin=0;progress.packs.7.records.0=21.22")
