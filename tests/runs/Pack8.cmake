@@ -1,31 +1,32 @@
 # Chapter pack 8: its hub and its levels replayed.
 
 # Level 1: the lever's jet cube breaks the wall of rocks, and the memory point put on the vine
-# bridge is the stepping stone over the chasm inside; the result page shows the time and, as the
-# first time, the same record. Skin 7 is worn in the pack's levels.
+# bridge is the stepping stone over the chasm inside, on to the picture piece and the exit; the
+# result page shows the time and, as the first time, the same record. Skin 7 is worn in the
+# pack's levels.
 twofold_app_run(App.Pack8Level1CrossesTheChasmOnThePointLeftOnTheVines app-run-pack-271
                 -DMAP=271 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-271.input
-                -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 1;dlcResult.time=21.20;dlcResult.record=21.20;progress.packs.7.records.0=21.20")
+                -DFRAMES=1200 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 1;dlcResult.time=18.03;dlcResult.record=18.03;progress.packs.7.records.0=18.03")
 # With skin 7 on, the memory point stands where the player put it, on the bridge's cell (19, 10).
 twofold_app_run(App.Pack8sSkinPutsTheMemoryPointOnTheBridge app-run-pack-271-point
                 -DMAP=271 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-271.input
-                -DFRAMES=900 -DSCENE=3 -DCOMPLETED=OFF -DEXPECT=skin=7
+                -DFRAMES=800 -DSCENE=3 -DCOMPLETED=OFF -DEXPECT=skin=7
                 -DOBJECT_AT=MemoryPoint:1146:594)
 
 # The hub: from the birth place into door 1 and through level 1 to its result page, skin 7 worn
 # all the while.
 twofold_app_run(App.Pack8sHubDoor1LeadsToLevel1AndItsResult app-run-hub-408-result
                 -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
-                -DFRAMES=1600 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=mapID=271;skin=7;dlcResult.shown=ON;dlcResult.time=21.22;dlcResult.record=21.22;progress.packs.7.records.0=21.22")
+                -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=mapID=271;skin=7;dlcResult.shown=ON;dlcResult.time=18.02;dlcResult.record=18.02;progress.packs.7.records.0=18.02")
 # Then the result page's close button: back in the hub at door 1, still in skin 7.
 twofold_app_run(App.Pack8sResultClosesToDoor1OfTheHub app-run-hub-408-back
                 -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
-                -DFRAMES=1710 -DSCENE=3 "-DNO_MESSAGE=sprite '.*' is missing"
+                -DFRAMES=1510 -DSCENE=3 "-DNO_MESSAGE=sprite '.*' is missing"
                 -DPLAYER_X=90:130 -DPLAYER_Y=-60:-40 "-DEXPECT=mapID=408;skin=7;dlcResult.shown=OFF")
 # Then the pack exit: the start scene, the real skin back and the best time kept.
 twofold_app_run(App.Pack8sHubExitLeavesThePackInTheRealSkin app-run-hub-408-leave
                 -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
-                -DFRAMES=2000 -DSCENE=2 -DSCENE_ONLY=ON
-                "-DEXPECT=skin=0;progress.packs.7.records.0=21.22")
+                -DFRAMES=1800 -DSCENE=2 -DSCENE_ONLY=ON
+                "-DEXPECT=skin=0;progress.packs.7.records.0=18.02")
