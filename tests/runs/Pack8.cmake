@@ -30,3 +30,10 @@ twofold_app_run(App.Pack8sHubExitLeavesThePackInTheRealSkin app-run-hub-408-leav
                 -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
                 -DFRAMES=1800 -DSCENE=2 -DSCENE_ONLY=ON
                 "-DEXPECT=skin=0;progress.packs.7.records.0=18.02")
+
+# Level 2: the inside rocks on the flag break only under a cube dropped inside; a second cube on
+# the flag is the step up, and the memory point put from the vine outside the last stair inside.
+twofold_app_run(App.Pack8Level2BreaksTheInsideRocksAndClimbsThePointFromTheVine app-run-pack-272
+                -DMAP=272 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-272.input
+                -DFRAMES=2100 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 2;dlcResult.time=33.25;dlcResult.record=33.25;progress.packs.7.records.1=33.25")
