@@ -37,3 +37,10 @@ twofold_app_run(App.Pack8Level2BreaksTheInsideRocksAndClimbsThePointFromTheVine 
                 -DMAP=272 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-272.input
                 -DFRAMES=2100 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 2;dlcResult.time=33.25;dlcResult.record=33.25;progress.packs.7.records.1=33.25")
+
+# Level 3: the cube resting on the vine outside is the step to the bridge only before the first
+# flip; the memory point put at the bridge's end is the stair to the exit inside.
+twofold_app_run(App.Pack8Level3UsesTheCubeOnTheVineBeforeItSinks app-run-pack-273
+                -DMAP=273 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-273.input
+                -DFRAMES=2400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 3;dlcResult.time=37.83;dlcResult.record=37.83;progress.packs.7.records.2=37.83")
