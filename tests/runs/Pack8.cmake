@@ -44,3 +44,10 @@ twofold_app_run(App.Pack8Level3UsesTheCubeOnTheVineBeforeItSinks app-run-pack-27
                 -DMAP=273 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-273.input
                 -DFRAMES=2400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 3;dlcResult.time=37.83;dlcResult.record=37.83;progress.packs.7.records.2=37.83")
+
+# Level 4: the cube dropped outside breaks only the plain rocks of the column, and the inside
+# rocks left standing are the stair to the vine and, inside, to the memory point and the exit.
+twofold_app_run(App.Pack8Level4KeepsTheInsideRocksAsAStair app-run-pack-274
+                -DMAP=274 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-274.input
+                -DFRAMES=1850 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 4;dlcResult.time=28.63;dlcResult.record=28.63;progress.packs.7.records.3=28.63")
