@@ -51,3 +51,10 @@ twofold_app_run(App.Pack8Level4KeepsTheInsideRocksAsAStair app-run-pack-274
                 -DMAP=274 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-274.input
                 -DFRAMES=1850 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 4;dlcResult.time=28.63;dlcResult.record=28.63;progress.packs.7.records.3=28.63")
+
+# Level 5: the ledge of rocks joined to the wall falls with it, so the memory point is put from
+# it first, and inside it and a block solid there only replace the ledge.
+twofold_app_run(App.Pack8Level5PutsThePointBeforeTheLedgeFalls app-run-pack-275
+                -DMAP=275 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-275.input
+                -DFRAMES=1650 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 5;dlcResult.time=25.40;dlcResult.record=25.40;progress.packs.7.records.4=25.40")
