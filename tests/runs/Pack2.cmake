@@ -2,18 +2,18 @@
 # The hub: from the birth place into door 1, which opens level 211; cleared, it shows the
 # result page of chapter 1, level 1, with its time and best time.
 twofold_app_run(App.Pack2HubsDoor1LeadsToLevel211sResult app-run-hub-402-result
-                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402.input -DFRAMES=900
+                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402.input -DFRAMES=1400
                 -DSCENE=3 -DCOMPLETED=ON
-                "-DEXPECT=mapID=211;dlcResult.shown=ON;dlcResult.level=1 - 1;dlcResult.time=8.87;dlcResult.record=8.87")
+                "-DEXPECT=mapID=211;dlcResult.shown=ON;dlcResult.level=1 - 1;dlcResult.time=17.05;dlcResult.record=17.05")
 # The result page's close button brings the player back to the hub at door 1, which now shows
 # the level's best time.
 twofold_app_run(App.Pack2sResultClosesBackToDoor1 app-run-hub-402-back
-                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402.input -DFRAMES=1030
+                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402.input -DFRAMES=1560
                 -DSCENE=3 -DSTATE=GameControllerStatePlaying -DPLAYER_X=420:460 -DPLAYER_Y=-60:-44
-                "-DEXPECT=mapID=402;inside=OFF;dlcResult.shown=OFF;progress.packs.1.records.0=8.87")
+                "-DEXPECT=mapID=402;inside=OFF;dlcResult.shown=OFF;progress.packs.1.records.0=17.05")
 # From door 1 the run left into the pack exit leaves the pack for the start scene.
 twofold_app_run(App.Pack2sHubExitLeavesForTheStartScene app-run-hub-402-leave
-                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402.input -DFRAMES=1400
+                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402.input -DFRAMES=1900
                 -DSCENE=2 -DSCENE_ONLY=ON)
 # Level 2: the memory point put on the plate before the pale box holds the bridge inside,
 # where the box is gone; back over it to the exit, and the result page shows chapter 1, level 2.

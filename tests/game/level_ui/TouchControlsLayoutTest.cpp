@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -79,10 +80,19 @@ float ViewXAt(const CameraConreoller* camera, float x) {
     return wanted < lo ? lo : (wanted > hi ? hi : wanted);
 }
 
-// The exits and portals drawn in the current world, by the view's x that frames each. The eagle
-// that waits at the start flies off at the player's first step and is left out.
-std::map<float, std::vector<twofold::Actor*>> TargetsByView(const CameraConreoller* camera) {
-    std::map<float, std::vector<twofold::Actor*>> byView;
+// The view's y as the camera frames the player standing at canvas y `y`: a level taller than the
+// screen is followed up and down.
+float ViewYAt(const CameraConreoller* camera, float y) {
+    const float lo = camera->GetDownSideY();
+    const float hi = camera->GetUpSideY();
+    return -y < lo ? lo : (-y > hi ? hi : -y);
+}
+
+// The exits and portals drawn in the current world, by the view (x, y) that frames each. The
+// eagle that waits at the start flies off at the player's first step and is left out.
+std::map<std::pair<float, float>, std::vector<twofold::Actor*>> TargetsByView(
+    const CameraConreoller* camera) {
+    std::map<std::pair<float, float>, std::vector<twofold::Actor*>> byView;
     for (const AbilityType type :
          {AbilityType::SUCCESSPOINT, AbilityType::PORTAL, AbilityType::EXITCHOOSEDLC}) {
         for (const auto& entry : twofold::ActorManager::GetInstance()->GetAbilityActors(type)) {
@@ -90,8 +100,8 @@ std::map<float, std::vector<twofold::Actor*>> TargetsByView(const CameraConreoll
             if (!twofold::ActorManager::IsLive(entry) || !target->IsShowingGameObject() ||
                 target->IsExistAbility(AbilityType::EAGLE))
                 continue;
-            const float x = twofold::UIUtils::GetPosition(target->GetRectTransform()).x;
-            byView[ViewXAt(camera, x)].push_back(target);
+            const engine::Vector2 at = twofold::UIUtils::GetPosition(target->GetRectTransform());
+            byView[{ViewXAt(camera, at.x), ViewYAt(camera, at.y)}].push_back(target);
         }
     }
     return byView;
@@ -139,7 +149,7 @@ TEST(TouchControlsLayout, NoButtonCoversAnExitOrAPortalOfAShippedLevel) {
             for (const bool inside : {false, true}) {
                 if (inside) twofold::GameController::GetInstance()->TryChangeToInsideWorld();
                 t.RunFrames(1);
-                for (const auto& [viewX, targets] : TargetsByView(camera)) {
+                for (const auto& [view, targets] : TargetsByView(camera)) {
                     std::string names;
                     std::vector<engine::GameObject*> objects;
                     for (twofold::Actor* target : targets) {
@@ -147,7 +157,7 @@ TEST(TouchControlsLayout, NoButtonCoversAnExitOrAPortalOfAShippedLevel) {
                         objects.push_back(target->GetGameObject());
                     }
                     SCOPED_TRACE(names + (inside ? "inside" : "outside"));
-                    camera->SetPosition(viewX, camera->GetPosition().y, true);
+                    camera->SetPosition(view.first, view.second, true);
                     controls->SetActive(false);
                     const Mask seen = Footprint(objects);
                     controls->SetActive(true);
