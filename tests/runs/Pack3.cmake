@@ -41,3 +41,9 @@ twofold_app_run(App.Pack3Level4ClearsBackPastTheLaserTheMemoryPointDarkens app-r
                 -DMAP=224 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-224.input
                 -DFRAMES=1580 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 4;dlcResult.time=25.30;dlcResult.record=25.30;progress.packs.2.records.3=25.30")
+# Level 5: the memory point and the pale box share the plate that darkens the hanging laser, one
+# in each world; two levers of one id drive the TV bridge and the TV block shutting the exit.
+twofold_app_run(App.Pack3Level5ClearsWithThePointAndTheBoxOnOnePlate app-run-pack-225
+                -DMAP=225 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-225.input
+                -DFRAMES=1920 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 5;dlcResult.time=30.97;dlcResult.record=30.97;progress.packs.2.records.4=30.97")
