@@ -47,3 +47,9 @@ twofold_app_run(App.Pack3Level5ClearsWithThePointAndTheBoxOnOnePlate app-run-pac
                 -DMAP=225 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-225.input
                 -DFRAMES=1920 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 5;dlcResult.time=30.97;dlcResult.record=30.97;progress.packs.2.records.4=30.97")
+# Level 6: the memory point put on the emitter while the reversible plate keeps it dark stops
+# the beam inside, where the plate lights it, and is the step up to the exit's ledge.
+twofold_app_run(App.Pack3Level6ClearsFromTheMemoryPointOnTheEmitter app-run-pack-226
+                -DMAP=226 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-226.input
+                -DFRAMES=1220 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 6;dlcResult.time=19.60;dlcResult.record=19.60;progress.packs.2.records.5=19.60")
