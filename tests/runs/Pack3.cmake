@@ -53,3 +53,9 @@ twofold_app_run(App.Pack3Level6ClearsFromTheMemoryPointOnTheEmitter app-run-pack
                 -DMAP=226 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-226.input
                 -DFRAMES=1220 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 6;dlcResult.time=19.60;dlcResult.record=19.60;progress.packs.2.records.5=19.60")
+# Level 7: the TV block, on while the pale box presses its plate, shields the walkway from the
+# laser outside; inside the memory point put beside it is the shield.
+twofold_app_run(App.Pack3Level7ClearsBehindTheTVBlockAndThenThePoint app-run-pack-227
+                -DMAP=227 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-227.input
+                -DFRAMES=1000 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 7;dlcResult.time=15.87;dlcResult.record=15.87;progress.packs.2.records.6=15.87")
