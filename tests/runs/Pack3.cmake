@@ -59,3 +59,9 @@ twofold_app_run(App.Pack3Level7ClearsBehindTheTVBlockAndThenThePoint app-run-pac
                 -DMAP=227 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-227.input
                 -DFRAMES=1000 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 7;dlcResult.time=15.87;dlcResult.record=15.87;progress.packs.2.records.6=15.87")
+# Level 8: two lasers, one darkened by the pale box's plate, one by the reversible plate under the
+# plain box; inside both light, and the two memory points on their emitters are the way across.
+twofold_app_run(App.Pack3Level8ClearsOverTheTwoMemoryPointsOnTheEmitters app-run-pack-228
+                -DMAP=228 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-228.input
+                -DFRAMES=1190 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=2;dlcResult.shown=ON;dlcResult.level=3 - 8;dlcResult.time=19.02;dlcResult.record=19.02;progress.packs.2.records.7=19.02")
