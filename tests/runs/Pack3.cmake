@@ -65,3 +65,9 @@ twofold_app_run(App.Pack3Level8ClearsOverTheTwoMemoryPointsOnTheEmitters app-run
                 -DMAP=228 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-228.input
                 -DFRAMES=1190 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=2;dlcResult.shown=ON;dlcResult.level=3 - 8;dlcResult.time=19.02;dlcResult.record=19.02;progress.packs.2.records.7=19.02")
+# Level 9: two lasers, two boxes in two plates' pits; inside one memory point stops the beam the
+# reversible plate lights, the other presses the ledge's plate that darkens the hanging one.
+twofold_app_run(App.Pack3Level9ClearsPastTwoLasersHeldByTwoMemoryPoints app-run-pack-229
+                -DMAP=229 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-229.input
+                -DFRAMES=1540 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=2;dlcResult.shown=ON;dlcResult.level=3 - 9;dlcResult.time=24.82;dlcResult.record=24.82;progress.packs.2.records.8=24.82")
