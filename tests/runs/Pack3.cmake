@@ -71,3 +71,9 @@ twofold_app_run(App.Pack3Level9ClearsPastTwoLasersHeldByTwoMemoryPoints app-run-
                 -DMAP=229 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-229.input
                 -DFRAMES=1540 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=2;dlcResult.shown=ON;dlcResult.level=3 - 9;dlcResult.time=24.82;dlcResult.record=24.82;progress.packs.2.records.8=24.82")
+# Level 10: one reversible plate drives both the TV bridge and the gap's laser; inside the memory
+# point put on the bridge stops the beam and is the stepping stone across the gap.
+twofold_app_run(App.Pack3Level10ClearsOverTheGapOnTheMemoryPoint app-run-pack-230
+                -DMAP=230 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-230.input
+                -DFRAMES=1330 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 10;dlcResult.time=21.02;dlcResult.record=21.02;progress.packs.2.records.9=21.02")
