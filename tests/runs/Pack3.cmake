@@ -41,3 +41,39 @@ twofold_app_run(App.Pack3Level4ClearsBackPastTheLaserTheMemoryPointDarkens app-r
                 -DMAP=224 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-224.input
                 -DFRAMES=1580 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 4;dlcResult.time=25.30;dlcResult.record=25.30;progress.packs.2.records.3=25.30")
+# Level 5: the memory point and the pale box share the plate that darkens the hanging laser, one
+# in each world; two levers of one id drive the TV bridge and the TV block shutting the exit.
+twofold_app_run(App.Pack3Level5ClearsWithThePointAndTheBoxOnOnePlate app-run-pack-225
+                -DMAP=225 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-225.input
+                -DFRAMES=1920 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 5;dlcResult.time=30.97;dlcResult.record=30.97;progress.packs.2.records.4=30.97")
+# Level 6: the memory point put on the emitter while the reversible plate keeps it dark stops
+# the beam inside, where the plate lights it, and is the step up to the exit's ledge.
+twofold_app_run(App.Pack3Level6ClearsFromTheMemoryPointOnTheEmitter app-run-pack-226
+                -DMAP=226 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-226.input
+                -DFRAMES=1220 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 6;dlcResult.time=19.60;dlcResult.record=19.60;progress.packs.2.records.5=19.60")
+# Level 7: the TV block, on while the pale box presses its plate, shields the walkway from the
+# laser outside; inside the memory point put beside it is the shield.
+twofold_app_run(App.Pack3Level7ClearsBehindTheTVBlockAndThenThePoint app-run-pack-227
+                -DMAP=227 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-227.input
+                -DFRAMES=1000 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 7;dlcResult.time=15.87;dlcResult.record=15.87;progress.packs.2.records.6=15.87")
+# Level 8: two lasers, one darkened by the pale box's plate, one by the reversible plate under the
+# plain box; inside both light, and the two memory points on their emitters are the way across.
+twofold_app_run(App.Pack3Level8ClearsOverTheTwoMemoryPointsOnTheEmitters app-run-pack-228
+                -DMAP=228 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-228.input
+                -DFRAMES=1190 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=2;dlcResult.shown=ON;dlcResult.level=3 - 8;dlcResult.time=19.02;dlcResult.record=19.02;progress.packs.2.records.7=19.02")
+# Level 9: two lasers, two boxes in two plates' pits; inside one memory point stops the beam the
+# reversible plate lights, the other presses the ledge's plate that darkens the hanging one.
+twofold_app_run(App.Pack3Level9ClearsPastTwoLasersHeldByTwoMemoryPoints app-run-pack-229
+                -DMAP=229 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-229.input
+                -DFRAMES=1540 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=2;dlcResult.shown=ON;dlcResult.level=3 - 9;dlcResult.time=24.82;dlcResult.record=24.82;progress.packs.2.records.8=24.82")
+# Level 10: one reversible plate drives both the TV bridge and the gap's laser; inside the memory
+# point put on the bridge stops the beam and is the stepping stone across the gap.
+twofold_app_run(App.Pack3Level10ClearsOverTheGapOnTheMemoryPoint app-run-pack-230
+                -DMAP=230 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-230.input
+                -DFRAMES=1330 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 10;dlcResult.time=21.02;dlcResult.record=21.02;progress.packs.2.records.9=21.02")
