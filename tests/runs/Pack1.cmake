@@ -78,3 +78,9 @@ twofold_app_run(App.Pack1Level6ClimbsTheInsideWallFromThePoint app-run-pack-206
                 -DMAP=206 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-206.input
                 -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 6;dlcResult.time=23.25;dlcResult.record=23.25;progress.packs.0.records.5=23.25")
+# Pack 1, level 10: the memory point put on the vine in the chasm holds, inside, the box pushed one
+# cell out over the chasm, and only from the box so placed is the exit's slab a double jump away.
+twofold_app_run(App.Pack1Level10ClimbsToTheSlabFromTheBoxOnThePoint app-run-pack-210
+                -DMAP=210 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-210.input
+                -DFRAMES=1000 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 10;dlcResult.time=13.97;dlcResult.record=13.97;progress.packs.0.records.9=13.97")
