@@ -103,3 +103,10 @@ twofold_app_run(App.Pack1Level10ClimbsToTheSlabFromTheBoxOnThePoint app-run-pack
                 -DMAP=210 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-210.input
                 -DFRAMES=1000 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=2 - 10;dlcResult.time=13.97;dlcResult.record=13.97;progress.packs.0.records.9=13.97")
+# Pack 1, level 10 without the memory point: from the box left at the ledge's edge the double
+# jump falls short of the slab, onto the thorns, and the level restarts at the birth place.
+twofold_app_run(App.Pack1Level10sSlabIsOutOfReachWithoutThePoint app-run-pack-210-short
+                -DMAP=210 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/short-210.input -DFRAMES=950
+                -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_STATE=PlayerStateIdle -DPLAYER_HEALTH=1
+                -DPLAYER_X=-601:-599 -DPLAYER_Y=-53:-51 "-DEXPECT=inside=OFF;dlcResult.shown=OFF")
