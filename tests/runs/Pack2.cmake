@@ -65,3 +65,10 @@ twofold_app_run(App.Pack2Level9ClearsThroughTheDoorThePlainBoxKeepsOpen app-run-
                 -DMAP=219 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-219.input -DFRAMES=2300
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 9;dlcResult.time=36.83;dlcResult.record=36.83;progress.packs.1.records.8=36.83")
+# Level 10: the plain box goes onto the turning plate outside and off it again inside, the pale
+# box and then a memory point hold the TV stair, and a second point is its last step; the
+# result page shows chapter 1, level 10.
+twofold_app_run(App.Pack2Level10ClearsUpTheStairTheBoxesAndPointsHold app-run-pack-220
+                -DMAP=220 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-220.input -DFRAMES=2160
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 10;dlcResult.time=34.72;dlcResult.record=34.72;progress.packs.1.records.9=34.72")
