@@ -72,3 +72,14 @@ twofold_app_run(App.Pack2Level10ClearsUpTheStairTheBoxesAndPointsHold app-run-pa
                 -DMAP=220 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-220.input -DFRAMES=2160
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 10;dlcResult.time=34.72;dlcResult.record=34.72;progress.packs.1.records.9=34.72")
+# The hub's highest door is reached by running and jumping: up the steps over door 1 to door
+# 10, which opens level 220.
+twofold_app_run(App.Pack2sHubStepsLeadUpToDoor10 app-run-hub-402-door10
+                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402-door10.input -DFRAMES=800
+                -DSCENE=3 -DSTATE=GameControllerStatePlaying -DPLAYER_X=-610:-590
+                "-DEXPECT=mapID=220;inside=OFF;completed=OFF")
+# And up the tower at the right to door 9, which opens level 219.
+twofold_app_run(App.Pack2sHubTowerLeadsUpToDoor9 app-run-hub-402-door9
+                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402-door9.input -DFRAMES=880
+                -DSCENE=3 -DSTATE=GameControllerStatePlaying -DPLAYER_X=-610:-590
+                "-DEXPECT=mapID=219;inside=OFF;completed=OFF")
