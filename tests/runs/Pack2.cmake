@@ -83,3 +83,10 @@ twofold_app_run(App.Pack2sHubTowerLeadsUpToDoor9 app-run-hub-402-door9
                 -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402-door9.input -DFRAMES=880
                 -DSCENE=3 -DSTATE=GameControllerStatePlaying -DPLAYER_X=-610:-590
                 "-DEXPECT=mapID=219;inside=OFF;completed=OFF")
+# Level 2 without the memory point: inside the bridge is gone with the pale box, the player
+# falls onto the thorns and the level starts over outside, nothing cleared.
+twofold_app_run(App.Pack2Level2WithoutThePointFallsAndStartsOver app-run-pack-212-fall
+                -DMAP=212 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/fall-212.input -DFRAMES=2000
+                -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying -DPLAYER_HEALTH=1
+                -DPLAYER_X=-830:-800
+                "-DEXPECT=inside=OFF;dlcResult.shown=OFF")
