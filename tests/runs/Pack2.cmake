@@ -65,3 +65,28 @@ twofold_app_run(App.Pack2Level9ClearsThroughTheDoorThePlainBoxKeepsOpen app-run-
                 -DMAP=219 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-219.input -DFRAMES=2300
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 9;dlcResult.time=36.83;dlcResult.record=36.83;progress.packs.1.records.8=36.83")
+# Level 10: the plain box goes onto the turning plate outside and off it again inside, the pale
+# box and then a memory point hold the TV stair, and a second point is its last step; the
+# result page shows chapter 1, level 10.
+twofold_app_run(App.Pack2Level10ClearsUpTheStairTheBoxesAndPointsHold app-run-pack-220
+                -DMAP=220 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-220.input -DFRAMES=2160
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=1 - 10;dlcResult.time=34.72;dlcResult.record=34.72;progress.packs.1.records.9=34.72")
+# The hub's highest door is reached by running and jumping: up the steps over door 1 to door
+# 10, which opens level 220.
+twofold_app_run(App.Pack2sHubStepsLeadUpToDoor10 app-run-hub-402-door10
+                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402-door10.input -DFRAMES=800
+                -DSCENE=3 -DSTATE=GameControllerStatePlaying -DPLAYER_X=-610:-590
+                "-DEXPECT=mapID=220;inside=OFF;completed=OFF")
+# And up the tower at the right to door 9, which opens level 219.
+twofold_app_run(App.Pack2sHubTowerLeadsUpToDoor9 app-run-hub-402-door9
+                -DMAP=402 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-402-door9.input -DFRAMES=880
+                -DSCENE=3 -DSTATE=GameControllerStatePlaying -DPLAYER_X=-610:-590
+                "-DEXPECT=mapID=219;inside=OFF;completed=OFF")
+# Level 2 without the memory point: inside the bridge is gone with the pale box, the player
+# falls onto the thorns and the level starts over outside, nothing cleared.
+twofold_app_run(App.Pack2Level2WithoutThePointFallsAndStartsOver app-run-pack-212-fall
+                -DMAP=212 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/fall-212.input -DFRAMES=2000
+                -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying -DPLAYER_HEALTH=1
+                -DPLAYER_X=-830:-800
+                "-DEXPECT=inside=OFF;dlcResult.shown=OFF")
