@@ -46,3 +46,9 @@ twofold_app_run(App.Pack4Level4ClearsOnTheBoxRidingTheLift app-run-pack-234
                 -DMAP=234 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-234.input
                 -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 4;dlcResult.time=24.25;dlcResult.record=24.25;progress.packs.3.records.3=24.25")
+# Level 5 cleared: inside, the box riding the lift and the point put outside off the lift's top
+# make, together, the stair to the exit's shelf.
+twofold_app_run(App.Pack4Level5ClearsOnTheBoxAndThePointTogether app-run-pack-235
+                -DMAP=235 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-235.input
+                -DFRAMES=1800 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 5;dlcResult.time=28.75;dlcResult.record=28.75;progress.packs.3.records.4=28.75")
