@@ -29,6 +29,12 @@ twofold_app_run(App.Pack4Level5ClearsOnTheBoxAndThePointTogether app-run-pack-23
                 -DMAP=235 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-235.input
                 -DFRAMES=1800 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 5;dlcResult.time=28.75;dlcResult.record=28.75;progress.packs.3.records.4=28.75")
+# Level 6 cleared: a double jump over the thorns from one lift's top to the other lift riding
+# low, each time round; the point put off the second lift's top is, inside, the way to the shelf.
+twofold_app_run(App.Pack4Level6ClearsAcrossTheTwoLifts app-run-pack-236
+                -DMAP=236 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-236.input
+                -DFRAMES=2050 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 6;dlcResult.time=33.12;dlcResult.record=33.12;progress.packs.3.records.5=33.12")
 # The hub: from the birth place through door 1 into level 1, cleared by its own keys; the result
 # page shows the run's time as the first best time.
 twofold_app_run(App.Pack4HubsFirstDoorLeadsIntoLevel1 app-run-hub-404-level
