@@ -5,29 +5,6 @@ twofold_app_run(App.Pack4Level1ClearsOffTheBeltsEnd app-run-pack-231
                 -DMAP=231 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-231.input
                 -DFRAMES=1950 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 1;dlcResult.time=31.53;dlcResult.record=31.53;progress.packs.3.records.0=31.53")
-# The hub: from the birth place through door 1 into level 1, cleared by its own keys; the result
-# page shows the run's time as the first best time.
-twofold_app_run(App.Pack4HubsFirstDoorLeadsIntoLevel1 app-run-hub-404-level
-                -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
-                -DFRAMES=2096 -DSCENE=3 -DCOMPLETED=ON "-DTRAIL=3:404 4 3:231"
-                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 1;dlcResult.time=31.53;dlcResult.record=31.53")
-# Then the result page's close button: the hub again, the player standing at door 1 and the time
-# kept as the level's best.
-twofold_app_run(App.Pack4ResultPageClosesToTheHubAtDoor1 app-run-hub-404-back
-                -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
-                -DFRAMES=2290 -DSCENE=3 "-DTRAIL=3:404 4 3:231 4 3:404" -DPLAYER_X=40:110
-                -DPLAYER_Y=-60:-40
-                "-DEXPECT=mapID=404;dlcResult.shown=OFF;progress.packs.3.records.0=31.53")
-# Then left into the pack exit: the start scene.
-twofold_app_run(App.Pack4HubsExitLeavesForTheStartScene app-run-hub-404-exit
-                -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
-                -DFRAMES=2650 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:404 4 3:231 4 3:404 4 2")
-# Leaving the hub for the start scene turns the next map back to the hub, but the menu's Start
-# names its own map: it opens the home, not the hub.
-twofold_app_run(App.Pack4StartAfterTheHubsExitOpensTheHome app-run-hub-404-start
-                -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
-                -DFRAMES=2950 -DSCENE=3 "-DTRAIL=3:404 4 3:231 4 3:404 4 2 4 3:33"
-                -DEXPECT=mapID=33)
 # Level 2 cleared: the belt takes the pale box to the deck's foot, the step up outside; the point
 # put in mid-air over the portal's step is the stair inside from the lift's rail to the tower.
 twofold_app_run(App.Pack4Level2ClearsUpTheBoxAndThePoint app-run-pack-232
@@ -46,3 +23,38 @@ twofold_app_run(App.Pack4Level4ClearsOnTheBoxRidingTheLift app-run-pack-234
                 -DMAP=234 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-234.input
                 -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 4;dlcResult.time=24.25;dlcResult.record=24.25;progress.packs.3.records.3=24.25")
+# Level 5 cleared: inside, the box riding the lift and the point put outside off the lift's top
+# make, together, the stair to the exit's shelf.
+twofold_app_run(App.Pack4Level5ClearsOnTheBoxAndThePointTogether app-run-pack-235
+                -DMAP=235 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-235.input
+                -DFRAMES=1800 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 5;dlcResult.time=28.75;dlcResult.record=28.75;progress.packs.3.records.4=28.75")
+# Level 6 cleared: a double jump over the thorns from one lift's top to the other lift riding
+# low, each time round; the point put off the second lift's top is, inside, the way to the shelf.
+twofold_app_run(App.Pack4Level6ClearsAcrossTheTwoLifts app-run-pack-236
+                -DMAP=236 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-236.input
+                -DFRAMES=2050 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 6;dlcResult.time=33.12;dlcResult.record=33.12;progress.packs.3.records.5=33.12")
+# The hub: from the birth place through door 1 into level 1, cleared by its own keys; the result
+# page shows the run's time as the first best time.
+twofold_app_run(App.Pack4HubsFirstDoorLeadsIntoLevel1 app-run-hub-404-level
+                -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
+                -DFRAMES=2096 -DSCENE=3 -DCOMPLETED=ON "-DTRAIL=3:404 4 3:231"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 1;dlcResult.time=31.53;dlcResult.record=31.53")
+# Then the result page's close button: the hub again, the player standing at door 1 and the time
+# kept as the level's best.
+twofold_app_run(App.Pack4ResultPageClosesToTheHubAtDoor1 app-run-hub-404-back
+                -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
+                -DFRAMES=2290 -DSCENE=3 "-DTRAIL=3:404 4 3:231 4 3:404" -DPLAYER_X=40:110
+                -DPLAYER_Y=-60:-40
+                "-DEXPECT=mapID=404;dlcResult.shown=OFF;progress.packs.3.records.0=31.53")
+# Then left into the pack exit: the start scene.
+twofold_app_run(App.Pack4HubsExitLeavesForTheStartScene app-run-hub-404-exit
+                -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
+                -DFRAMES=2650 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:404 4 3:231 4 3:404 4 2")
+# Then the offline board and the menu's Start: Start names its own map, so the home opens, not
+# the hub the pack exit left for.
+twofold_app_run(App.Pack4StartAfterTheHubsExitOpensTheHome app-run-hub-404-start
+                -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
+                -DFRAMES=2950 -DSCENE=3 "-DTRAIL=3:404 4 3:231 4 3:404 4 2 4 3:33"
+                -DEXPECT=mapID=33)
