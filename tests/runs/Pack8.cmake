@@ -58,3 +58,10 @@ twofold_app_run(App.Pack8Level5PutsThePointBeforeTheLedgeFalls app-run-pack-275
                 -DMAP=275 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-275.input
                 -DFRAMES=1650 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 5;dlcResult.time=25.40;dlcResult.record=25.40;progress.packs.7.records.4=25.40")
+
+# Level 6: the way to the tower opens inside; the two memory points put from the vine stair
+# outside are the missing steps of the inside stair up to the exit.
+twofold_app_run(App.Pack8Level6ClimbsTheInsideStairOnTwoPoints app-run-pack-276
+                -DMAP=276 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-276.input
+                -DFRAMES=2700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 6;dlcResult.time=43.50;dlcResult.record=43.50;progress.packs.7.records.5=43.50")
