@@ -65,3 +65,10 @@ twofold_app_run(App.Pack8Level6ClimbsTheInsideStairOnTwoPoints app-run-pack-276
                 -DMAP=276 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-276.input
                 -DFRAMES=2700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 6;dlcResult.time=43.50;dlcResult.record=43.50;progress.packs.7.records.5=43.50")
+
+# Level 7: the flag freed from its rocks is pushed to the foot of the high ground, where its next
+# cube is the step up; the memory point put from the vine there leads on to the exit inside.
+twofold_app_run(App.Pack8Level7PushesTheFlagToWhereItsCubeIsWanted app-run-pack-277
+                -DMAP=277 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-277.input
+                -DFRAMES=1850 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 7;dlcResult.time=28.82;dlcResult.record=28.82;progress.packs.7.records.6=28.82")
