@@ -72,3 +72,10 @@ twofold_app_run(App.Pack8Level7PushesTheFlagToWhereItsCubeIsWanted app-run-pack-
                 -DMAP=277 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-277.input
                 -DFRAMES=1850 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 7;dlcResult.time=28.82;dlcResult.record=28.82;progress.packs.7.records.6=28.82")
+
+# Level 8: inside, the cube called down after the inside rocks break comes to rest on the memory
+# point, a row over it, the step up to the exit.
+twofold_app_run(App.Pack8Level8RestsTheCubeOnThePoint app-run-pack-278
+                -DMAP=278 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-278.input
+                -DFRAMES=1950 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 8;dlcResult.time=30.93;dlcResult.record=30.93;progress.packs.7.records.7=30.93")
