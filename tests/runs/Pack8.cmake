@@ -79,3 +79,10 @@ twofold_app_run(App.Pack8Level8RestsTheCubeOnThePoint app-run-pack-278
                 -DMAP=278 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-278.input
                 -DFRAMES=1950 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 8;dlcResult.time=30.93;dlcResult.record=30.93;progress.packs.7.records.7=30.93")
+
+# Level 9: the first lever's cube opens the gate outside; inside the second lever's cube breaks
+# the inside rocks over the memory point and the next rests on it, the step up to the exit.
+twofold_app_run(App.Pack8Level9OpensTheGateOutsideAndRestsTheCubeInside app-run-pack-279
+                -DMAP=279 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-279.input
+                -DFRAMES=2300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 9;dlcResult.time=36.42;dlcResult.record=36.42;progress.packs.7.records.8=36.42")
