@@ -86,3 +86,10 @@ twofold_app_run(App.Pack8Level9OpensTheGateOutsideAndRestsTheCubeInside app-run-
                 -DMAP=279 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-279.input
                 -DFRAMES=2300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 9;dlcResult.time=36.42;dlcResult.record=36.42;progress.packs.7.records.8=36.42")
+
+# Level 10: the cube on the vine over the flag is the foot of the stair of vines outside; inside
+# the two memory points put from its ends complete the stair of inside blocks up to the exit.
+twofold_app_run(App.Pack8Level10EndsTheInsideStairWithTwoPoints app-run-pack-280
+                -DMAP=280 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-280.input
+                -DFRAMES=2450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 10;dlcResult.time=39.42;dlcResult.record=39.42;progress.packs.7.records.9=39.42")
