@@ -58,3 +58,38 @@ twofold_app_run(App.Pack8Level5PutsThePointBeforeTheLedgeFalls app-run-pack-275
                 -DMAP=275 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-275.input
                 -DFRAMES=1650 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 5;dlcResult.time=25.40;dlcResult.record=25.40;progress.packs.7.records.4=25.40")
+
+# Level 6: the way to the tower opens inside; the two memory points put from the vine stair
+# outside are the missing steps of the inside stair up to the exit.
+twofold_app_run(App.Pack8Level6ClimbsTheInsideStairOnTwoPoints app-run-pack-276
+                -DMAP=276 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-276.input
+                -DFRAMES=2700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 6;dlcResult.time=43.50;dlcResult.record=43.50;progress.packs.7.records.5=43.50")
+
+# Level 7: the flag freed from its rocks is pushed to the foot of the high ground, where its next
+# cube is the step up; the memory point put from the vine there leads on to the exit inside.
+twofold_app_run(App.Pack8Level7PushesTheFlagToWhereItsCubeIsWanted app-run-pack-277
+                -DMAP=277 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-277.input
+                -DFRAMES=1850 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 7;dlcResult.time=28.82;dlcResult.record=28.82;progress.packs.7.records.6=28.82")
+
+# Level 8: inside, the cube called down after the inside rocks break comes to rest on the memory
+# point, a row over it, the step up to the exit.
+twofold_app_run(App.Pack8Level8RestsTheCubeOnThePoint app-run-pack-278
+                -DMAP=278 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-278.input
+                -DFRAMES=1950 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 8;dlcResult.time=30.93;dlcResult.record=30.93;progress.packs.7.records.7=30.93")
+
+# Level 9: the first lever's cube opens the gate outside; inside the second lever's cube breaks
+# the inside rocks over the memory point and the next rests on it, the step up to the exit.
+twofold_app_run(App.Pack8Level9OpensTheGateOutsideAndRestsTheCubeInside app-run-pack-279
+                -DMAP=279 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-279.input
+                -DFRAMES=2300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 9;dlcResult.time=36.42;dlcResult.record=36.42;progress.packs.7.records.8=36.42")
+
+# Level 10: the cube on the vine over the flag is the foot of the stair of vines outside; inside
+# the two memory points put from its ends complete the stair of inside blocks up to the exit.
+twofold_app_run(App.Pack8Level10EndsTheInsideStairWithTwoPoints app-run-pack-280
+                -DMAP=280 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-280.input
+                -DFRAMES=2450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=skin=7;dlcResult.shown=ON;dlcResult.level=8 - 10;dlcResult.time=39.42;dlcResult.record=39.42;progress.packs.7.records.9=39.42")
