@@ -37,3 +37,10 @@ twofold_app_run(App.Pack7Level3ClearsBehindTwoStackedPointsThatStopTheLasers app
                 -DMAP=263 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-263.input
                 -DFRAMES=2500 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 3;dlcResult.time=39.72;dlcResult.record=39.72;progress.packs.6.records.2=39.72")
+# Level 4: the low point on the block, inside up to the second portal, outside for the two high
+# points either side of the ledge's thorn, then inside over them to the picture piece and the
+# exit: the result page shows "7 - 4", the time and the same record.
+twofold_app_run(App.Pack7Level4ClearsOverTwoPointsHungEitherSideOfAThorn app-run-pack-264
+                -DMAP=264 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-264.input
+                -DFRAMES=2330 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 4;dlcResult.time=37.12;dlcResult.record=37.12;progress.packs.6.records.3=37.12")
