@@ -44,3 +44,10 @@ twofold_app_run(App.Pack7Level4ClearsOverTwoPointsHungEitherSideOfAThorn app-run
                 -DMAP=264 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-264.input
                 -DFRAMES=2330 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 4;dlcResult.time=37.12;dlcResult.record=37.12;progress.packs.6.records.3=37.12")
+# Level 5: the pale box pushed into the tunnel's thorn pit, the point put standing on it and the
+# one at the tunnel's mouth, then inside up onto the roof for the picture piece and over the
+# point in the pit to the exit: the result page shows "7 - 5", the time and the same record.
+twofold_app_run(App.Pack7Level5ClearsOverThePointThatTakesThePaleBoxsPlace app-run-pack-265
+                -DMAP=265 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-265.input
+                -DFRAMES=2320 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 5;dlcResult.time=36.97;dlcResult.record=36.97;progress.packs.6.records.4=36.97")
