@@ -51,3 +51,10 @@ twofold_app_run(App.Pack7Level5ClearsOverThePointThatTakesThePaleBoxsPlace app-r
                 -DMAP=265 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-265.input
                 -DFRAMES=2320 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 5;dlcResult.time=36.97;dlcResult.record=36.97;progress.packs.6.records.4=36.97")
+# Level 6: the point beside the pale box in the laser's beam, which takes over from the box
+# inside, the low step to the second portal, and out there the high point from the high ledge's
+# edge: the result page shows "7 - 6", the time and the same record.
+twofold_app_run(App.Pack7Level6ClearsPastTheLaserThePointStopsInsteadOfThePaleBox app-run-pack-266
+                -DMAP=266 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-266.input
+                -DFRAMES=2480 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 6;dlcResult.time=39.33;dlcResult.record=39.33;progress.packs.6.records.5=39.33")
