@@ -37,3 +37,24 @@ twofold_app_run(App.Pack7Level3ClearsBehindTwoStackedPointsThatStopTheLasers app
                 -DMAP=263 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-263.input
                 -DFRAMES=2500 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 3;dlcResult.time=39.72;dlcResult.record=39.72;progress.packs.6.records.2=39.72")
+# Level 4: the low point on the block, inside up to the second portal, outside for the two high
+# points either side of the ledge's thorn, then inside over them to the picture piece and the
+# exit: the result page shows "7 - 4", the time and the same record.
+twofold_app_run(App.Pack7Level4ClearsOverTwoPointsHungEitherSideOfAThorn app-run-pack-264
+                -DMAP=264 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-264.input
+                -DFRAMES=2330 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 4;dlcResult.time=37.12;dlcResult.record=37.12;progress.packs.6.records.3=37.12")
+# Level 5: the pale box pushed into the tunnel's thorn pit, the point put standing on it and the
+# one at the tunnel's mouth, then inside up onto the roof for the picture piece and over the
+# point in the pit to the exit: the result page shows "7 - 5", the time and the same record.
+twofold_app_run(App.Pack7Level5ClearsOverThePointThatTakesThePaleBoxsPlace app-run-pack-265
+                -DMAP=265 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-265.input
+                -DFRAMES=2320 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 5;dlcResult.time=36.97;dlcResult.record=36.97;progress.packs.6.records.4=36.97")
+# Level 6: the point beside the pale box in the laser's beam, which takes over from the box
+# inside, the low step to the second portal, and out there the high point from the high ledge's
+# edge: the result page shows "7 - 6", the time and the same record.
+twofold_app_run(App.Pack7Level6ClearsPastTheLaserThePointStopsInsteadOfThePaleBox app-run-pack-266
+                -DMAP=266 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-266.input
+                -DFRAMES=2480 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 6;dlcResult.time=39.33;dlcResult.record=39.33;progress.packs.6.records.5=39.33")
