@@ -50,3 +50,9 @@ twofold_app_run(App.Pack5Level5ClearsWithTheLeverBackOnBeforeTheFlip app-run-pac
                 -DMAP=245 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-245.input
                 -DFRAMES=1900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 5;dlcResult.time=29.05;dlcResult.record=29.05;progress.packs.4.records.4=29.05")
+# Level 6 cleared: the lever's TV block is the step to the key; inside, the plate that swaps
+# there would keep the gate closed, but the memory point on it holds it down and the gate open.
+twofold_app_run(App.Pack5Level6ClearsThroughTheGateThePointHoldsOpen app-run-pack-246
+                -DMAP=246 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-246.input
+                -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 6;dlcResult.time=20.92;dlcResult.record=20.92;progress.packs.4.records.5=20.92")
