@@ -56,3 +56,9 @@ twofold_app_run(App.Pack5Level6ClearsThroughTheGateThePointHoldsOpen app-run-pac
                 -DMAP=246 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-246.input
                 -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 6;dlcResult.time=20.92;dlcResult.record=20.92;progress.packs.4.records.5=20.92")
+# Level 6 without the memory point: inside, the empty plate keeps the gate closed, and the
+# player running right stands against it, alive, the level not completed.
+twofold_app_run(App.Pack5Level6sGateStaysClosedInsideWithoutThePoint app-run-gate-246
+                -DMAP=246 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/gate-246.input
+                -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_HEALTH=1 -DPLAYER_X=1790:1830 -DPLAYER_Y=-153:-151 "-DEXPECT=inside=ON")
