@@ -62,3 +62,15 @@ twofold_app_run(App.Pack5Level6sGateStaysClosedInsideWithoutThePoint app-run-gat
                 -DMAP=246 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/gate-246.input
                 -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
                 -DPLAYER_HEALTH=1 -DPLAYER_X=1790:1830 -DPLAYER_Y=-153:-151 "-DEXPECT=inside=ON")
+# Level 7 cleared: with the TV switch on first, the flag's jet cube comes to rest on the TV block
+# over the flag, the step up to the key; inside, the memory point put on the other block leads
+# up to the exit.
+twofold_app_run(App.Pack5Level7ClearsFromTheCubeOnTheTVBlock app-run-pack-247
+                -DMAP=247 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-247.input
+                -DFRAMES=2000 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 7;dlcResult.time=30.75;dlcResult.record=30.75;progress.packs.4.records.6=30.75")
+# Level 7 with the lever first: the cube falls through the switched-off block onto the flag.
+twofold_app_run(App.Pack5Level7sCubeFallsToTheFlagPastTheOffBlock app-run-cube-247
+                -DMAP=247 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/cube-247.input
+                -DFRAMES=560 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DOBJECT_AT=jet_cube_01:-258:-54 "-DEXPECT=actors.BOOM=1")
