@@ -74,3 +74,11 @@ twofold_app_run(App.Pack5Level7sCubeFallsToTheFlagPastTheOffBlock app-run-cube-2
                 -DMAP=247 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/cube-247.input
                 -DFRAMES=560 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
                 -DOBJECT_AT=jet_cube_01:-258:-54 "-DEXPECT=actors.BOOM=1")
+# Level 8 cleared in three flips: the lever that only the memory point leads up to is worked
+# inside, the picture piece that only the pale box leads up to is taken outside, both over the
+# TV bridge, and the exit is gone through inside.
+twofold_app_run(App.Pack5Level8ClearsThereAndBackOverTheBridge app-run-pack-248
+                -DMAP=248 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-248.input
+                -DFRAMES=2900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                -DPLAYER_HEALTH=1
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 8;dlcResult.time=45.53;dlcResult.record=45.53;progress.packs.4.records.7=45.53")
