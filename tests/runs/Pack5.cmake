@@ -82,3 +82,10 @@ twofold_app_run(App.Pack5Level8ClearsThereAndBackOverTheBridge app-run-pack-248
                 -DFRAMES=2900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 -DPLAYER_HEALTH=1
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 8;dlcResult.time=45.53;dlcResult.record=45.53;progress.packs.4.records.7=45.53")
+# Level 9 cleared: the key out of the pocket while the TV block is off, the block on before the
+# lever so that the flag's jet cube rests on it; inside, block, cube and memory point are the
+# three steps up.
+twofold_app_run(App.Pack5Level9ClearsUpTheBlockTheCubeAndThePoint app-run-pack-249
+                -DMAP=249 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-249.input
+                -DFRAMES=2550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 9;dlcResult.time=40.22;dlcResult.record=40.22;progress.packs.4.records.8=40.22")
