@@ -89,3 +89,10 @@ twofold_app_run(App.Pack5Level9ClearsUpTheBlockTheCubeAndThePoint app-run-pack-2
                 -DMAP=249 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-249.input
                 -DFRAMES=2550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 9;dlcResult.time=40.22;dlcResult.record=40.22;progress.packs.4.records.8=40.22")
+# Level 10 cleared: the lever's jet cube up the wall, the TV switch dropping the player onto the
+# key, and the memory point on the plate that swaps inside holding the exit's gate open there;
+# the result page shows the pack's tenth level.
+twofold_app_run(App.Pack5Level10ClearsWithEverySwitchOfThePack app-run-pack-250
+                -DMAP=250 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-250.input
+                -DFRAMES=1600 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 10;dlcResult.time=23.55;dlcResult.record=23.55;progress.packs.4.records.9=23.55")
