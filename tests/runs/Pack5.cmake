@@ -50,3 +50,49 @@ twofold_app_run(App.Pack5Level5ClearsWithTheLeverBackOnBeforeTheFlip app-run-pac
                 -DMAP=245 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-245.input
                 -DFRAMES=1900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 5;dlcResult.time=29.05;dlcResult.record=29.05;progress.packs.4.records.4=29.05")
+# Level 6 cleared: the lever's TV block is the step to the key; inside, the plate that swaps
+# there would keep the gate closed, but the memory point on it holds it down and the gate open.
+twofold_app_run(App.Pack5Level6ClearsThroughTheGateThePointHoldsOpen app-run-pack-246
+                -DMAP=246 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-246.input
+                -DFRAMES=1450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 6;dlcResult.time=20.92;dlcResult.record=20.92;progress.packs.4.records.5=20.92")
+# Level 6 without the memory point: inside, the empty plate keeps the gate closed, and the
+# player running right stands against it, alive, the level not completed.
+twofold_app_run(App.Pack5Level6sGateStaysClosedInsideWithoutThePoint app-run-gate-246
+                -DMAP=246 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/gate-246.input
+                -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DPLAYER_HEALTH=1 -DPLAYER_X=1790:1830 -DPLAYER_Y=-153:-151 "-DEXPECT=inside=ON")
+# Level 7 cleared: with the TV switch on first, the flag's jet cube comes to rest on the TV block
+# over the flag, the step up to the key; inside, the memory point put on the other block leads
+# up to the exit.
+twofold_app_run(App.Pack5Level7ClearsFromTheCubeOnTheTVBlock app-run-pack-247
+                -DMAP=247 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-247.input
+                -DFRAMES=2000 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 7;dlcResult.time=30.75;dlcResult.record=30.75;progress.packs.4.records.6=30.75")
+# Level 7 with the lever first: the cube falls through the switched-off block onto the flag.
+twofold_app_run(App.Pack5Level7sCubeFallsToTheFlagPastTheOffBlock app-run-cube-247
+                -DMAP=247 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/cube-247.input
+                -DFRAMES=560 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
+                -DOBJECT_AT=jet_cube_01:-258:-54 "-DEXPECT=actors.BOOM=1")
+# Level 8 cleared in three flips: the lever that only the memory point leads up to is worked
+# inside, the picture piece that only the pale box leads up to is taken outside, both over the
+# TV bridge, and the exit is gone through inside.
+twofold_app_run(App.Pack5Level8ClearsThereAndBackOverTheBridge app-run-pack-248
+                -DMAP=248 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-248.input
+                -DFRAMES=2900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                -DPLAYER_HEALTH=1
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 8;dlcResult.time=45.53;dlcResult.record=45.53;progress.packs.4.records.7=45.53")
+# Level 9 cleared: the key out of the pocket while the TV block is off, the block on before the
+# lever so that the flag's jet cube rests on it; inside, block, cube and memory point are the
+# three steps up.
+twofold_app_run(App.Pack5Level9ClearsUpTheBlockTheCubeAndThePoint app-run-pack-249
+                -DMAP=249 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-249.input
+                -DFRAMES=2550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 9;dlcResult.time=40.22;dlcResult.record=40.22;progress.packs.4.records.8=40.22")
+# Level 10 cleared: the lever's jet cube up the wall, the TV switch dropping the player onto the
+# key, and the memory point on the plate that swaps inside holding the exit's gate open there;
+# the result page shows the pack's tenth level.
+twofold_app_run(App.Pack5Level10ClearsWithEverySwitchOfThePack app-run-pack-250
+                -DMAP=250 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-250.input
+                -DFRAMES=1600 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 10;dlcResult.time=23.55;dlcResult.record=23.55;progress.packs.4.records.9=23.55")
