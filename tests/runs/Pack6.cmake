@@ -28,3 +28,10 @@ twofold_app_run(App.Pack6HubTakesThePlayerBackToDoor1 app-run-hub-406-back
 twofold_app_run(App.Pack6HubLeavesThroughThePackExit app-run-hub-406-leave
                 -DMAP=406 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-406.input -DFRAMES=2500
                 -DSCENE=2 -DSCENE_ONLY=ON)
+
+# Level 2: the memory point put where the fall off the zone's top begins is, inside, the step up
+# from the zone to the ledge of the exit.
+twofold_app_run(App.Pack6Level2ClearsFromThePointAtTheZonesEdge app-run-pack-252
+                -DMAP=252 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-252.input
+                -DFRAMES=1850 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 2;dlcResult.time=29.22;dlcResult.record=29.22;progress.packs.5.records.1=29.22")
