@@ -43,3 +43,10 @@ twofold_app_run(App.Pack6Level3ClearsFromTheZonesTopOverThePoint app-run-pack-25
                 -DMAP=253 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-253.input
                 -DFRAMES=1700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 3;dlcResult.time=26.80;dlcResult.record=26.80;progress.packs.5.records.2=26.80")
+
+# Level 4: the memory point put on a bubble's launch over the pit's gun is, inside, the stepping
+# stone back over the pit, where it holds the deadly bubbles under it.
+twofold_app_run(App.Pack6Level4ClearsBackOverThePitOnThePoint app-run-pack-254
+                -DMAP=254 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-254.input
+                -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 4;dlcResult.time=20.13;dlcResult.record=20.13;progress.packs.5.records.3=20.13")
