@@ -28,3 +28,25 @@ twofold_app_run(App.Pack6HubTakesThePlayerBackToDoor1 app-run-hub-406-back
 twofold_app_run(App.Pack6HubLeavesThroughThePackExit app-run-hub-406-leave
                 -DMAP=406 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-406.input -DFRAMES=2500
                 -DSCENE=2 -DSCENE_ONLY=ON)
+
+# Level 2: the memory point put where the fall off the zone's top begins is, inside, the step up
+# from the zone to the ledge of the exit.
+twofold_app_run(App.Pack6Level2ClearsFromThePointAtTheZonesEdge app-run-pack-252
+                -DMAP=252 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-252.input
+                -DFRAMES=1850 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 2;dlcResult.time=29.22;dlcResult.record=29.22;progress.packs.5.records.1=29.22")
+
+# Level 3: carried up through the zone by two bubbles, the player puts the memory point where
+# the fall off the zone's top begins; inside, from the portal on the zone's top, the point is the
+# step up to the ledge of the exit.
+twofold_app_run(App.Pack6Level3ClearsFromTheZonesTopOverThePoint app-run-pack-253
+                -DMAP=253 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-253.input
+                -DFRAMES=1700 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 3;dlcResult.time=26.80;dlcResult.record=26.80;progress.packs.5.records.2=26.80")
+
+# Level 4: the memory point put on a bubble's launch over the pit's gun is, inside, the stepping
+# stone back over the pit, where it holds the deadly bubbles under it.
+twofold_app_run(App.Pack6Level4ClearsBackOverThePitOnThePoint app-run-pack-254
+                -DMAP=254 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-254.input
+                -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 4;dlcResult.time=20.13;dlcResult.record=20.13;progress.packs.5.records.3=20.13")
