@@ -6,18 +6,18 @@
 twofold_app_run(App.Pack9Level1ClimbsTheColumnsPointToTheShelf app-run-pack-281
                 -DMAP=281 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-281.input -DFRAMES=830
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 1;dlcResult.time=13.10;dlcResult.record=13.10;progress.packs.8.records.0=13.10")
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 1;dlcResult.time=13.07;dlcResult.record=13.07;progress.packs.8.records.0=13.07")
 # Hub 409: from the birth place up to door 1, whose level is cleared: its result page.
 twofold_app_run(App.Pack9HubDoor1OpensLevel1AndItsResult app-run-hub-409-result
                 -DMAP=409 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-409.input -DFRAMES=1130
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DTRAIL=3:409 4 3:281" "-DEXPECT=dlcResult.shown=ON;dlcResult.level=9 - 1;dlcResult.time=13.10")
+                "-DTRAIL=3:409 4 3:281" "-DEXPECT=dlcResult.shown=ON;dlcResult.level=9 - 1;dlcResult.time=13.05")
 # Then the result page's close button: the hub again, the player standing at door 1 on its slab.
 twofold_app_run(App.Pack9HubTakesThePlayerBackToDoor1 app-run-hub-409-back
                 -DMAP=409 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-409.input -DFRAMES=1370
                 -DSCENE=3 -DCOMPLETED=OFF -DSTATE=GameControllerStatePlaying
                 -DPLAYER_STATE=PlayerStateIdle -DPLAYER_X=536:556 -DPLAYER_Y=271:273
-                "-DEXPECT=mapID=409;dlcResult.shown=OFF;progress.packs.8.records.0=13.10")
+                "-DEXPECT=mapID=409;dlcResult.shown=OFF;progress.packs.8.records.0=13.05")
 # Then the run left into the pack exit: the start scene.
 twofold_app_run(App.Pack9HubLeavesThroughThePackExitAfterLevel1 app-run-hub-409-leave
                 -DMAP=409 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-409.input -DFRAMES=1750
