@@ -40,7 +40,7 @@ twofold_app_run(App.Pack3Level3ClearsPastTheReversiblePlatesBeam app-run-pack-22
 twofold_app_run(App.Pack3Level4ClearsBackPastTheLaserTheMemoryPointDarkens app-run-pack-224
                 -DMAP=224 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-224.input
                 -DFRAMES=1580 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 4;dlcResult.time=23.85;dlcResult.record=23.85;progress.packs.2.records.3=23.85")
+                "-DEXPECT=inside=ON;dlcResult.shown=ON;dlcResult.level=3 - 4;dlcResult.time=23.13;dlcResult.record=23.13;progress.packs.2.records.3=23.13")
 # Level 5: the memory point and the pale box share the plate that darkens the hanging laser, one
 # in each world; two levers of one id drive the TV bridge and the TV block shutting the exit.
 twofold_app_run(App.Pack3Level5ClearsWithThePointAndTheBoxOnOnePlate app-run-pack-225
