@@ -58,3 +58,9 @@ twofold_app_run(App.Pack4StartAfterTheHubsExitOpensTheHome app-run-hub-404-start
                 -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
                 -DFRAMES=2950 -DSCENE=3 "-DTRAIL=3:404 4 3:231 4 3:404 4 2 4 3:33"
                 -DEXPECT=mapID=33)
+# Level 7 cleared: the box the belt carries shields the player from the laser and is the step up
+# the wall; the point put off the lift's top is, inside, the stair to the shelf over the wall.
+twofold_app_run(App.Pack4Level7ClearsInTheBoxsShadow app-run-pack-237
+                -DMAP=237 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-237.input
+                -DFRAMES=2450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 7;dlcResult.time=37.83;dlcResult.record=37.83;progress.packs.3.records.6=37.83")
