@@ -22,3 +22,11 @@ twofold_app_run(App.Pack9HubTakesThePlayerBackToDoor1 app-run-hub-409-back
 twofold_app_run(App.Pack9HubLeavesThroughThePackExitAfterLevel1 app-run-hub-409-leave
                 -DMAP=409 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-409.input -DFRAMES=1750
                 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:409 4 3:281 4 3:409 4 2")
+
+# Levels 287-290.
+# Pack 9, level 7: the pale box darkens the first beam outside, the memory point on the second
+# plate darkens the second beam inside; the result page reads 9 - 7 with the run's time.
+twofold_app_run(App.Pack9Level7DarkensEachBeamInItsOwnWorld app-run-pack-287
+                -DMAP=287 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-287.input -DFRAMES=1100
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 7;dlcResult.time=16.33;dlcResult.record=16.33;progress.packs.8.records.6=16.33")
