@@ -30,3 +30,9 @@ twofold_app_run(App.Pack9Level7DarkensEachBeamInItsOwnWorld app-run-pack-287
                 -DMAP=287 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-287.input -DFRAMES=1100
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 7;dlcResult.time=16.33;dlcResult.record=16.33;progress.packs.8.records.6=16.33")
+# Pack 9, level 8: up the vines outside to put the memory point, up the inside world's blocks
+# inside, and from the point onto the exit's shelf; the result page reads 9 - 8.
+twofold_app_run(App.Pack9Level8JoinsTheTwoHalfStairsWithThePoint app-run-pack-288
+                -DMAP=288 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-288.input -DFRAMES=2050
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 8;dlcResult.time=33.07;dlcResult.record=33.07;progress.packs.8.records.7=33.07")
