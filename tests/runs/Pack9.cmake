@@ -36,3 +36,9 @@ twofold_app_run(App.Pack9Level8JoinsTheTwoHalfStairsWithThePoint app-run-pack-28
                 -DMAP=288 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-288.input -DFRAMES=2050
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 8;dlcResult.time=33.07;dlcResult.record=33.07;progress.packs.8.records.7=33.07")
+# Pack 9, level 9: the plain box holds the plate down in both worlds and is the first step of the
+# stair that the memory point and the inside world's wall make; the result page reads 9 - 9.
+twofold_app_run(App.Pack9Level9TheBoxHoldsThePlateAndStartsTheStair app-run-pack-289
+                -DMAP=289 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-289.input -DFRAMES=1450
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 9;dlcResult.time=23.15;dlcResult.record=23.15;progress.packs.8.records.8=23.15")
