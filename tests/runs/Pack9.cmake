@@ -42,3 +42,10 @@ twofold_app_run(App.Pack9Level9TheBoxHoldsThePlateAndStartsTheStair app-run-pack
                 -DMAP=289 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-289.input -DFRAMES=1450
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 9;dlcResult.time=23.15;dlcResult.record=23.15;progress.packs.8.records.8=23.15")
+# Pack 9, level 10: the plain box brought back through the inside world's wall where it is not,
+# onto the beam's plate; inside, box and point are the stair over the wall; the result page
+# reads 9 - 10.
+twofold_app_run(App.Pack9Level10BringsTheBoxThroughTheWallsPlace app-run-pack-290
+                -DMAP=290 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-290.input -DFRAMES=1300
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 10;dlcResult.time=20.57;dlcResult.record=20.57;progress.packs.8.records.9=20.57")
