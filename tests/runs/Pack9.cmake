@@ -22,3 +22,30 @@ twofold_app_run(App.Pack9HubTakesThePlayerBackToDoor1 app-run-hub-409-back
 twofold_app_run(App.Pack9HubLeavesThroughThePackExitAfterLevel1 app-run-hub-409-leave
                 -DMAP=409 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-409.input -DFRAMES=1750
                 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:409 4 3:281 4 3:409 4 2")
+
+# Levels 287-290.
+# Pack 9, level 7: the pale box darkens the first beam outside, the memory point on the second
+# plate darkens the second beam inside; the result page reads 9 - 7 with the run's time.
+twofold_app_run(App.Pack9Level7DarkensEachBeamInItsOwnWorld app-run-pack-287
+                -DMAP=287 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-287.input -DFRAMES=1100
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 7;dlcResult.time=16.33;dlcResult.record=16.33;progress.packs.8.records.6=16.33")
+# Pack 9, level 8: up the vines outside to put the memory point, up the inside world's blocks
+# inside, and from the point onto the exit's shelf; the result page reads 9 - 8.
+twofold_app_run(App.Pack9Level8JoinsTheTwoHalfStairsWithThePoint app-run-pack-288
+                -DMAP=288 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-288.input -DFRAMES=2050
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 8;dlcResult.time=33.07;dlcResult.record=33.07;progress.packs.8.records.7=33.07")
+# Pack 9, level 9: the plain box holds the plate down in both worlds and is the first step of the
+# stair that the memory point and the inside world's wall make; the result page reads 9 - 9.
+twofold_app_run(App.Pack9Level9TheBoxHoldsThePlateAndStartsTheStair app-run-pack-289
+                -DMAP=289 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-289.input -DFRAMES=1450
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 9;dlcResult.time=23.15;dlcResult.record=23.15;progress.packs.8.records.8=23.15")
+# Pack 9, level 10: the plain box brought back through the inside world's wall where it is not,
+# onto the beam's plate; inside, box and point are the stair over the wall; the result page
+# reads 9 - 10.
+twofold_app_run(App.Pack9Level10BringsTheBoxThroughTheWallsPlace app-run-pack-290
+                -DMAP=290 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-290.input -DFRAMES=1300
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 10;dlcResult.time=20.57;dlcResult.record=20.57;progress.packs.8.records.9=20.57")
