@@ -58,3 +58,10 @@ twofold_app_run(App.Pack7Level6ClearsPastTheLaserThePointStopsInsteadOfThePaleBo
                 -DMAP=266 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-266.input
                 -DFRAMES=2480 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 6;dlcResult.time=39.33;dlcResult.record=39.33;progress.packs.6.records.5=39.33")
+# Level 7: the point over the high ground's end, the low and the high one further right, all
+# put outside; inside the first the step to the picture piece, the other two the stairs to the
+# exit: the result page shows "7 - 7", the time and the same record.
+twofold_app_run(App.Pack7Level7ClearsUpTwoClimbsOfHungPoints app-run-pack-267
+                -DMAP=267 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-267.input
+                -DFRAMES=1900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 7;dlcResult.time=30.63;dlcResult.record=30.63;progress.packs.6.records.6=30.63")
