@@ -65,3 +65,10 @@ twofold_app_run(App.Pack7Level7ClearsUpTwoClimbsOfHungPoints app-run-pack-267
                 -DMAP=267 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-267.input
                 -DFRAMES=1900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 7;dlcResult.time=30.63;dlcResult.record=30.63;progress.packs.6.records.6=30.63")
+# Level 8: the pale box the step up the wall outside, the point put in the basin behind it the
+# step inside up to the exit's ledge over the portal: the result page shows "7 - 8", the time
+# and the same record.
+twofold_app_run(App.Pack7Level8ClearsByThePointThatStandsInForThePaleBox app-run-pack-268
+                -DMAP=268 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-268.input
+                -DFRAMES=1150 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 8;dlcResult.time=17.55;dlcResult.record=17.55;progress.packs.6.records.7=17.55")
