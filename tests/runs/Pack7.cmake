@@ -72,3 +72,10 @@ twofold_app_run(App.Pack7Level8ClearsByThePointThatStandsInForThePaleBox app-run
                 -DMAP=268 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-268.input
                 -DFRAMES=1150 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 8;dlcResult.time=17.55;dlcResult.record=17.55;progress.packs.6.records.7=17.55")
+# Level 9: the point put past the portal and the picture piece under the ledge taken outside,
+# then inside back over the thorn pit onto the point and up to the exit: the result page shows
+# "7 - 9", the time and the same record.
+twofold_app_run(App.Pack7Level9ClearsUpThePointPutPastThePortal app-run-pack-269
+                -DMAP=269 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-269.input
+                -DFRAMES=1100 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 9;dlcResult.time=17.15;dlcResult.record=17.15;progress.packs.6.records.8=17.15")
