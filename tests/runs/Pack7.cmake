@@ -79,3 +79,10 @@ twofold_app_run(App.Pack7Level9ClearsUpThePointPutPastThePortal app-run-pack-269
                 -DMAP=269 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-269.input
                 -DFRAMES=1100 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 9;dlcResult.time=17.15;dlcResult.record=17.15;progress.packs.6.records.8=17.15")
+# Level 10: two points put in leaps off the high ground's end and one from the basin's floor,
+# then inside up the low one to the picture piece and up the two others to the exit: the result
+# page shows "7 - 10", the time and the same record.
+twofold_app_run(App.Pack7Level10ClearsUpPointsPutInLeapsOffTheHighGround app-run-pack-270
+                -DMAP=270 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-270.input
+                -DFRAMES=1600 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 10;dlcResult.time=25.55;dlcResult.record=25.55;progress.packs.6.records.9=25.55")
