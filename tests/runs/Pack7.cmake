@@ -58,3 +58,31 @@ twofold_app_run(App.Pack7Level6ClearsPastTheLaserThePointStopsInsteadOfThePaleBo
                 -DMAP=266 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-266.input
                 -DFRAMES=2480 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 6;dlcResult.time=39.33;dlcResult.record=39.33;progress.packs.6.records.5=39.33")
+# Level 7: the point over the high ground's end, the low and the high one further right, all
+# put outside; inside the first the step to the picture piece, the other two the stairs to the
+# exit: the result page shows "7 - 7", the time and the same record.
+twofold_app_run(App.Pack7Level7ClearsUpTwoClimbsOfHungPoints app-run-pack-267
+                -DMAP=267 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-267.input
+                -DFRAMES=1900 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 7;dlcResult.time=30.63;dlcResult.record=30.63;progress.packs.6.records.6=30.63")
+# Level 8: the pale box the step up the wall outside, the point put in the basin behind it the
+# step inside up to the exit's ledge over the portal: the result page shows "7 - 8", the time
+# and the same record.
+twofold_app_run(App.Pack7Level8ClearsByThePointThatStandsInForThePaleBox app-run-pack-268
+                -DMAP=268 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-268.input
+                -DFRAMES=1150 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 8;dlcResult.time=17.55;dlcResult.record=17.55;progress.packs.6.records.7=17.55")
+# Level 9: the point put past the portal and the picture piece under the ledge taken outside,
+# then inside back over the thorn pit onto the point and up to the exit: the result page shows
+# "7 - 9", the time and the same record.
+twofold_app_run(App.Pack7Level9ClearsUpThePointPutPastThePortal app-run-pack-269
+                -DMAP=269 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-269.input
+                -DFRAMES=1100 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 9;dlcResult.time=17.15;dlcResult.record=17.15;progress.packs.6.records.8=17.15")
+# Level 10: two points put in leaps off the high ground's end and one from the basin's floor,
+# then inside up the low one to the picture piece and up the two others to the exit: the result
+# page shows "7 - 10", the time and the same record.
+twofold_app_run(App.Pack7Level10ClearsUpPointsPutInLeapsOffTheHighGround app-run-pack-270
+                -DMAP=270 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-270.input
+                -DFRAMES=1600 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=7 - 10;dlcResult.time=25.55;dlcResult.record=25.55;progress.packs.6.records.9=25.55")
