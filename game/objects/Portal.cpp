@@ -371,7 +371,10 @@ void Portal::Tick() {
                !TutorialState::IsInTutorialNow(TutorialType::Stroy_3)) {
         isWait = true;
         passedTime = 0.0f;
-        if (GameController* controller = GameController::GetInstance()) controller->TryTransfer();
+        // A hub's door opens its level instead of flipping the world; a level the build lacks
+        // leaves the hub as it was.
+        GameController* controller = GameController::GetInstance();
+        if (controller && !MapDataUtils::IsToDLCMap(CurMapID())) controller->TryTransfer();
         if (TutorialState::IsInTutorialNow(TutorialType::Stroy_1))
             AudioController::GetInstance()->Play(MusicType::inside);
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameData.h"
+#include "game/content/GameDataController.h"
 #include "game/content/GameString.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
@@ -70,7 +71,9 @@ float CentreX(int col) {
 // The game scene on a floor of row 0 with the key on the way from the player's birth place to
 // the door; `extra` records are added.
 struct PortalLevel {
-    explicit PortalLevel(std::vector<SpriteData> extra = {}) {
+    // `mapID`, `floorRow` and `doorRow` place the level elsewhere (a hub's door on its cell).
+    explicit PortalLevel(std::vector<SpriteData> extra = {}, int mapID = MAP_ID, int floorRow = 0,
+                         int doorRow = DOOR_ROW) {
         engine::Input::InjectReleaseAll();
         GameData::isFinishAllTutorial = true;
         twofold::test::WriteFrames(t, "player_stand_", 4);
@@ -80,13 +83,13 @@ struct PortalLevel {
         twofold::test::WriteFrames(t, "warp_gate_", 4);
         t.WriteSound("portal_open", 5.0);
         twofold::MapData map;
-        map.mapID = MAP_ID;
+        map.mapID = mapID;
         map.memoryCount = 1;
         std::vector<SpriteData> records;
         for (int col = 0; col < FLOOR_COLUMNS; ++col)
-            records.push_back(Cell("m", col, 0, -56));
-        records.push_back(Cell("chip_a_01", KEY_COL, 1, -59));
-        records.push_back(Cell("space_cracks_01", DOOR_COL, DOOR_ROW, -58));
+            records.push_back(Cell("m", col, floorRow, -56));
+        records.push_back(Cell("chip_a_01", KEY_COL, floorRow + 1, -59));
+        records.push_back(Cell("space_cracks_01", DOOR_COL, doorRow, -58));
         for (auto& record : extra)
             records.push_back(std::move(record));
         map.spriteDatas = std::move(records);
@@ -208,6 +211,26 @@ TEST(Portal, FirstUseOpensAndStepsBackALaterUseWalksStraightIn) {
         EXPECT_FALSE(level.portal->GetIsWait());
         EXPECT_TRUE(level.portal->GetIsEverOpen());
     }
+}
+
+// A hub's door opens its pack level in place of a flip: when the build lacks that level, the
+// player steps out of the door again into the hub, in the world it was in.
+TEST(Portal, AHubDoorToALevelTheBuildLacksLeavesTheHubAsItWas) {
+    twofold::test::ResetGameProcessState();
+    GameData::curLevelDLC1 = 10;
+    // Door 1 of hub 401 reads as cell (10, 5): its record lies on (9, 4), over a floor in row 3.
+    PortalLevel level({}, twofold::MapDataUtils::MapIDForDLC1Portal, 3, 4);
+    ASSERT_TRUE(level.IsReady());
+    ASSERT_EQ(level.portal->GetDLCMapID(), twofold::MapDataUtils::MapIDForDLC1);
+    ASSERT_TRUE(level.WalkToDoor());
+    level.Press(GameData::KeyCode_Action);
+    ASSERT_TRUE(level.RunUntil([&] { return level.IsFading(); }));
+    ASSERT_TRUE(level.RunTransferToTheEnd());
+    EXPECT_FALSE(twofold::GameController::IsInside()) << "a hub door never flips the world";
+    EXPECT_TRUE(level.player->IsShowingGameObject());
+    EXPECT_EQ(twofold::GameDataController::GetInstance()->GetCurMapID(),
+              twofold::MapDataUtils::MapIDForDLC1Portal);
+    twofold::test::ResetGameProcessState();
 }
 
 // The player steps out of the door half a second after the flip, and game input comes back
