@@ -87,8 +87,8 @@ twofold_app_run(App.Pack5Level8ClearsThereAndBackOverTheBridge app-run-pack-248
 # three steps up.
 twofold_app_run(App.Pack5Level9ClearsUpTheBlockTheCubeAndThePoint app-run-pack-249
                 -DMAP=249 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-249.input
-                -DFRAMES=2550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 9;dlcResult.time=40.22;dlcResult.record=40.22;progress.packs.4.records.8=40.22")
+                -DFRAMES=2506 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 9;dlcResult.time=39.50;dlcResult.record=39.50;progress.packs.4.records.8=39.50")
 # Level 10 cleared: the lever's jet cube up the wall, the TV switch dropping the player onto the
 # key, and the memory point on the plate that swaps inside holding the exit's gate open there;
 # the result page shows the pack's tenth level.
