@@ -29,8 +29,8 @@ twofold_app_run(App.Pack5HubsExitLeavesForTheStartScene app-run-hub-405-exit
 # the key's pocket is, inside, the step up to the exit's high ground.
 twofold_app_run(App.Pack5Level2ClearsFromThePointOnTheSwitchedOffBlock app-run-pack-242
                 -DMAP=242 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-242.input
-                -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 2;dlcResult.time=23.17;dlcResult.record=23.17;progress.packs.4.records.1=23.17")
+                -DFRAMES=1506 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=5 - 2;dlcResult.time=22.42;dlcResult.record=22.42;progress.packs.4.records.1=22.42")
 # Level 3 cleared: the lever, up on the pale box's ledge, is on before the flip, so inside the
 # flag's jet cube and the memory point above it are the two steps up to the exit.
 twofold_app_run(App.Pack5Level3ClearsOverTheFlagsCubeAndThePoint app-run-pack-243
@@ -87,8 +87,8 @@ twofold_app_run(App.Pack5Level8ClearsThereAndBackOverTheBridge app-run-pack-248
 # three steps up.
 twofold_app_run(App.Pack5Level9ClearsUpTheBlockTheCubeAndThePoint app-run-pack-249
                 -DMAP=249 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-249.input
-                -DFRAMES=2550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 9;dlcResult.time=40.22;dlcResult.record=40.22;progress.packs.4.records.8=40.22")
+                -DFRAMES=2506 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;actors.BOOM=1;dlcResult.shown=ON;dlcResult.level=5 - 9;dlcResult.time=39.50;dlcResult.record=39.50;progress.packs.4.records.8=39.50")
 # Level 10 cleared: the lever's jet cube up the wall, the TV switch dropping the player onto the
 # key, and the memory point on the plate that swaps inside holding the exit's gate open there;
 # the result page shows the pack's tenth level.
