@@ -50,3 +50,10 @@ twofold_app_run(App.Pack6Level4ClearsBackOverThePitOnThePoint app-run-pack-254
                 -DMAP=254 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-254.input
                 -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 4;dlcResult.time=20.13;dlcResult.record=20.13;progress.packs.5.records.3=20.13")
+
+# Level 5: the memory point put as the second bubble carries the player over the zone's top is,
+# inside, the step from that top up to the ledge of the exit.
+twofold_app_run(App.Pack6Level5ClearsOverThePointOnTheZonesTop app-run-pack-255
+                -DMAP=255 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-255.input
+                -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 5;dlcResult.time=19.55;dlcResult.record=19.55;progress.packs.5.records.4=19.55")
