@@ -22,3 +22,11 @@ twofold_app_run(App.Pack9HubTakesThePlayerBackToDoor1 app-run-hub-409-back
 twofold_app_run(App.Pack9HubLeavesThroughThePackExitAfterLevel1 app-run-hub-409-leave
                 -DMAP=409 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-409.input -DFRAMES=1750
                 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:409 4 3:281 4 3:409 4 2")
+
+# Levels 282-286.
+# Pack 9, level 2: the pale box on the emitter lets the player up the stairs outside; the memory
+# point put on the plate holds the beam dark inside and is the last step to the exit's ground.
+twofold_app_run(App.Pack9Level2HoldsThePlateWithThePoint app-run-pack-282
+                -DMAP=282 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-282.input -DFRAMES=1450
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 2;dlcResult.time=22.35;dlcResult.record=22.35;progress.packs.8.records.1=22.35")
