@@ -30,3 +30,9 @@ twofold_app_run(App.Pack9Level2HoldsThePlateWithThePoint app-run-pack-282
                 -DMAP=282 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-282.input -DFRAMES=1450
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 2;dlcResult.time=22.35;dlcResult.record=22.35;progress.packs.8.records.1=22.35")
+# Pack 9, level 3: one lever works the laser on the pillar and the tunnel's TV door, never both
+# open; the memory point put on the emitter with the beam dark stops it inside, the door off.
+twofold_app_run(App.Pack9Level3StopsThePillarsBeamWithThePoint app-run-pack-283
+                -DMAP=283 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-283.input -DFRAMES=1500
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 3;dlcResult.time=24.25;dlcResult.record=24.25;progress.packs.8.records.2=24.25")
