@@ -36,3 +36,9 @@ twofold_app_run(App.Pack9Level3StopsThePillarsBeamWithThePoint app-run-pack-283
                 -DMAP=283 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-283.input -DFRAMES=1500
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 3;dlcResult.time=24.25;dlcResult.record=24.25;progress.packs.8.records.2=24.25")
+# Pack 9, level 4: the bridge of vines carries the player over the thorns outside; the memory
+# point put on its middle is, inside, the stepping stone up to the far ground.
+twofold_app_run(App.Pack9Level4LeavesThePointOnTheVineBridge app-run-pack-284
+                -DMAP=284 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-284.input -DFRAMES=1250
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 4;dlcResult.time=18.92;dlcResult.record=18.92;progress.packs.8.records.3=18.92")
