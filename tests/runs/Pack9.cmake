@@ -42,3 +42,9 @@ twofold_app_run(App.Pack9Level4LeavesThePointOnTheVineBridge app-run-pack-284
                 -DMAP=284 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-284.input -DFRAMES=1250
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 4;dlcResult.time=18.92;dlcResult.record=18.92;progress.packs.8.records.3=18.92")
+# Pack 9, level 5: the pale box lifts the player onto the ledge outside; the memory point put on
+# its plate holds the TV bridge on inside, where the box is gone, all the way to the exit.
+twofold_app_run(App.Pack9Level5HoldsTheTvBridgeWithThePoint app-run-pack-285
+                -DMAP=285 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-285.input -DFRAMES=860
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 5;dlcResult.time=13.03;dlcResult.record=13.03;progress.packs.8.records.4=13.03")
