@@ -48,3 +48,9 @@ twofold_app_run(App.Pack9Level5HoldsTheTvBridgeWithThePoint app-run-pack-285
                 -DMAP=285 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-285.input -DFRAMES=860
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 5;dlcResult.time=13.03;dlcResult.record=13.03;progress.packs.8.records.4=13.03")
+# Pack 9, level 6: the pale box up to the ledge of the lever and the portal; the memory point put
+# on the pillar's emitter with the beam dark stops it inside, the lever off, the TV door open.
+twofold_app_run(App.Pack9Level6FlipsOnTheLedgeWithTheBeamStopped app-run-pack-286
+                -DMAP=286 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-286.input -DFRAMES=1200
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 6;dlcResult.time=18.70;dlcResult.record=18.70;progress.packs.8.records.5=18.70")
