@@ -39,9 +39,9 @@ twofold_app_run(App.Pack9Level3StopsThePillarsBeamWithThePoint app-run-pack-283
 # Pack 9, level 4: the bridge of vines carries the player over the thorns outside; the memory
 # point put on its middle is, inside, the stepping stone up to the far ground.
 twofold_app_run(App.Pack9Level4LeavesThePointOnTheVineBridge app-run-pack-284
-                -DMAP=284 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-284.input -DFRAMES=1250
+                -DMAP=284 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-284.input -DFRAMES=1150
                 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 4;dlcResult.time=18.92;dlcResult.record=18.92;progress.packs.8.records.3=18.92")
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 4;dlcResult.time=17.20;dlcResult.record=17.20;progress.packs.8.records.3=17.20")
 # Pack 9, level 5: the pale box lifts the player onto the ledge outside; the memory point put on
 # its plate holds the TV bridge on inside, where the box is gone, all the way to the exit.
 twofold_app_run(App.Pack9Level5HoldsTheTvBridgeWithThePoint app-run-pack-285
