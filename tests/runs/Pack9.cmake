@@ -23,6 +23,38 @@ twofold_app_run(App.Pack9HubLeavesThroughThePackExitAfterLevel1 app-run-hub-409-
                 -DMAP=409 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-409.input -DFRAMES=1750
                 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:409 4 3:281 4 3:409 4 2")
 
+# Levels 282-286.
+# Pack 9, level 2: the pale box on the emitter lets the player up the stairs outside; the memory
+# point put on the plate holds the beam dark inside and is the last step to the exit's ground.
+twofold_app_run(App.Pack9Level2HoldsThePlateWithThePoint app-run-pack-282
+                -DMAP=282 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-282.input -DFRAMES=1450
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 2;dlcResult.time=22.35;dlcResult.record=22.35;progress.packs.8.records.1=22.35")
+# Pack 9, level 3: one lever works the laser on the pillar and the tunnel's TV door, never both
+# open; the memory point put on the emitter with the beam dark stops it inside, the door off.
+twofold_app_run(App.Pack9Level3StopsThePillarsBeamWithThePoint app-run-pack-283
+                -DMAP=283 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-283.input -DFRAMES=1500
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 3;dlcResult.time=24.25;dlcResult.record=24.25;progress.packs.8.records.2=24.25")
+# Pack 9, level 4: the bridge of vines carries the player over the thorns outside; the memory
+# point put on its middle is, inside, the stepping stone up to the far ground.
+twofold_app_run(App.Pack9Level4LeavesThePointOnTheVineBridge app-run-pack-284
+                -DMAP=284 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-284.input -DFRAMES=1150
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 4;dlcResult.time=17.20;dlcResult.record=17.20;progress.packs.8.records.3=17.20")
+# Pack 9, level 5: the pale box lifts the player onto the ledge outside; the memory point put on
+# its plate holds the TV bridge on inside, where the box is gone, all the way to the exit.
+twofold_app_run(App.Pack9Level5HoldsTheTvBridgeWithThePoint app-run-pack-285
+                -DMAP=285 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-285.input -DFRAMES=860
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 5;dlcResult.time=13.03;dlcResult.record=13.03;progress.packs.8.records.4=13.03")
+# Pack 9, level 6: the pale box up to the ledge of the lever and the portal; the memory point put
+# on the pillar's emitter with the beam dark stops it inside, the lever off, the TV door open.
+twofold_app_run(App.Pack9Level6FlipsOnTheLedgeWithTheBeamStopped app-run-pack-286
+                -DMAP=286 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-286.input -DFRAMES=1200
+                -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=9 - 6;dlcResult.time=18.70;dlcResult.record=18.70;progress.packs.8.records.5=18.70")
+
 # Levels 287-290.
 # Pack 9, level 7: the pale box darkens the first beam outside, the memory point on the second
 # plate darkens the second beam inside; the result page reads 9 - 7 with the run's time.
