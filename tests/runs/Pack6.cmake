@@ -57,3 +57,11 @@ twofold_app_run(App.Pack6Level5ClearsOverThePointOnTheZonesTop app-run-pack-255
                 -DMAP=255 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-255.input
                 -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 5;dlcResult.time=19.55;dlcResult.record=19.55;progress.packs.5.records.4=19.55")
+
+# Levels 259-260.
+# Level 9: the pale box on the plate darkens the laser on the way to the gun; the memory point put
+# on the zone's top is, inside, the step up to the ledge of the exit.
+twofold_app_run(App.Pack6Level9ClearsPastTheLaserOverThePoint app-run-pack-259
+                -DMAP=259 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-259.input
+                -DFRAMES=1250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 9;dlcResult.time=19.37;dlcResult.record=19.37;progress.packs.5.records.8=19.37")
