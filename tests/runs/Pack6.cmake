@@ -65,3 +65,9 @@ twofold_app_run(App.Pack6Level9ClearsPastTheLaserOverThePoint app-run-pack-259
                 -DMAP=259 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-259.input
                 -DFRAMES=1250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 9;dlcResult.time=19.37;dlcResult.record=19.37;progress.packs.5.records.8=19.37")
+# Level 10: the pale box caps the laser on the way to the key; the memory point put over the beam
+# off the zone's far edge caps it inside and is the step up to the ledge of the exit.
+twofold_app_run(App.Pack6Level10ClearsOverThePointThatCapsTheLaser app-run-pack-260
+                -DMAP=260 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-260.input
+                -DFRAMES=1550 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 10;dlcResult.time=23.80;dlcResult.record=23.80;progress.packs.5.records.9=23.80")
