@@ -57,3 +57,11 @@ twofold_app_run(App.Pack6Level5ClearsOverThePointOnTheZonesTop app-run-pack-255
                 -DMAP=255 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-255.input
                 -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 5;dlcResult.time=19.55;dlcResult.record=19.55;progress.packs.5.records.4=19.55")
+
+# Levels 256-258.
+# Level 6: the memory point put as the player drifts out of the zone's far side is, inside, the
+# middle of the stair from the step under the ledge up to the exit.
+twofold_app_run(App.Pack6Level6ClearsOverThePointAtTheZonesFarSide app-run-pack-256
+                -DMAP=256 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-256.input
+                -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 6;dlcResult.time=20.30;dlcResult.record=20.30;progress.packs.5.records.5=20.30")
