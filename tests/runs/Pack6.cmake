@@ -65,3 +65,10 @@ twofold_app_run(App.Pack6Level6ClearsOverThePointAtTheZonesFarSide app-run-pack-
                 -DMAP=256 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-256.input
                 -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 6;dlcResult.time=20.30;dlcResult.record=20.30;progress.packs.5.records.5=20.30")
+# Level 7: carried up by two guns in relay, the player puts the memory point where the drift out
+# of the high zone ends; inside, with the second gun turned off at its lever, the point is the
+# step from the stair up to the ledge of the exit.
+twofold_app_run(App.Pack6Level7ClearsByTheTwoGunsAndTheLever app-run-pack-257
+                -DMAP=257 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-257.input
+                -DFRAMES=2250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 7;dlcResult.time=34.33;dlcResult.record=34.33;progress.packs.5.records.6=34.33")
