@@ -72,3 +72,9 @@ twofold_app_run(App.Pack6Level7ClearsByTheTwoGunsAndTheLever app-run-pack-257
                 -DMAP=257 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-257.input
                 -DFRAMES=2250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 7;dlcResult.time=34.33;dlcResult.record=34.33;progress.packs.5.records.6=34.33")
+# Level 8: the memory point put as the gun's bubble carries the player up through the zone holds
+# the deadly bubbles down inside, under the player floating home in the zone's top row.
+twofold_app_run(App.Pack6Level8ClearsFloatingHomeOverThePoint app-run-pack-258
+                -DMAP=258 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-258.input
+                -DFRAMES=1600 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 8;dlcResult.time=22.85;dlcResult.record=22.85;progress.packs.5.records.7=22.85")
