@@ -58,6 +58,27 @@ twofold_app_run(App.Pack6Level5ClearsOverThePointOnTheZonesTop app-run-pack-255
                 -DFRAMES=1300 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 5;dlcResult.time=19.55;dlcResult.record=19.55;progress.packs.5.records.4=19.55")
 
+# Levels 256-258.
+# Level 6: the memory point put as the player drifts out of the zone's far side is, inside, the
+# middle of the stair from the step under the ledge up to the exit.
+twofold_app_run(App.Pack6Level6ClearsOverThePointAtTheZonesFarSide app-run-pack-256
+                -DMAP=256 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-256.input
+                -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 6;dlcResult.time=20.30;dlcResult.record=20.30;progress.packs.5.records.5=20.30")
+# Level 7: carried up by two guns in relay, the player puts the memory point where the drift out
+# of the high zone ends; inside, with the second gun turned off at its lever, the point is the
+# step from the stair up to the ledge of the exit.
+twofold_app_run(App.Pack6Level7ClearsByTheTwoGunsAndTheLever app-run-pack-257
+                -DMAP=257 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-257.input
+                -DFRAMES=2250 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 7;dlcResult.time=34.33;dlcResult.record=34.33;progress.packs.5.records.6=34.33")
+# Level 8: the memory point put as the gun's bubble carries the player up through the zone holds
+# the deadly bubbles down inside, under the player floating home in the zone's top row.
+twofold_app_run(App.Pack6Level8ClearsFloatingHomeOverThePoint app-run-pack-258
+                -DMAP=258 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-258.input
+                -DFRAMES=1600 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=inside=ON;actors.MEMORYPOINT=1;dlcResult.shown=ON;dlcResult.level=6 - 8;dlcResult.time=22.85;dlcResult.record=22.85;progress.packs.5.records.7=22.85")
+
 # Levels 259-260.
 # Level 9: the pale box on the plate darkens the laser on the way to the gun; the memory point put
 # on the zone's top is, inside, the step up to the ledge of the exit.
