@@ -64,3 +64,9 @@ twofold_app_run(App.Pack4Level7ClearsInTheBoxsShadow app-run-pack-237
                 -DMAP=237 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-237.input
                 -DFRAMES=2450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 7;dlcResult.time=37.83;dlcResult.record=37.83;progress.packs.3.records.6=37.83")
+# Level 8 cleared: the point put on the belt under the roof is, inside, the stop that holds the
+# box the belt carries, and the box held there is the step up to the exit's shelf.
+twofold_app_run(App.Pack4Level8ClearsOnTheBoxThePointHolds app-run-pack-238
+                -DMAP=238 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-238.input
+                -DFRAMES=2400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 8;dlcResult.time=38.02;dlcResult.record=38.02;progress.packs.3.records.7=38.02")
