@@ -70,3 +70,9 @@ twofold_app_run(App.Pack4Level8ClearsOnTheBoxThePointHolds app-run-pack-238
                 -DMAP=238 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-238.input
                 -DFRAMES=2400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 8;dlcResult.time=38.02;dlcResult.record=38.02;progress.packs.3.records.7=38.02")
+# Level 9 cleared: outside the pale box the belt carries onto the emitter cuts the beam; inside,
+# the point put over it cuts the beam short under the bridge, and the player walks over it.
+twofold_app_run(App.Pack4Level9ClearsOverThePointThatCutsTheBeam app-run-pack-239
+                -DMAP=239 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-239.input
+                -DFRAMES=2150 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 9;dlcResult.time=34.00;dlcResult.record=34.00;progress.packs.3.records.8=34.00")
