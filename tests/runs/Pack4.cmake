@@ -76,3 +76,9 @@ twofold_app_run(App.Pack4Level9ClearsOverThePointThatCutsTheBeam app-run-pack-23
                 -DMAP=239 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-239.input
                 -DFRAMES=2150 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 9;dlcResult.time=34.00;dlcResult.record=34.00;progress.packs.3.records.8=34.00")
+# Level 10 cleared: the point put in mid-air off the belt's end is, inside, what catches the box
+# the belt carries off, and the box standing on it is the step up to the exit's shelf.
+twofold_app_run(App.Pack4Level10ClearsOnTheBoxThePointCatches app-run-pack-240
+                -DMAP=240 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-240.input
+                -DFRAMES=2950 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 10;dlcResult.time=46.82;dlcResult.record=46.82;progress.packs.3.records.9=46.82")
