@@ -64,3 +64,21 @@ twofold_app_run(App.Pack4Level7ClearsInTheBoxsShadow app-run-pack-237
                 -DMAP=237 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-237.input
                 -DFRAMES=2450 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
                 "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 7;dlcResult.time=37.83;dlcResult.record=37.83;progress.packs.3.records.6=37.83")
+# Level 8 cleared: the point put on the belt under the roof is, inside, the stop that holds the
+# box the belt carries, and the box held there is the step up to the exit's shelf.
+twofold_app_run(App.Pack4Level8ClearsOnTheBoxThePointHolds app-run-pack-238
+                -DMAP=238 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-238.input
+                -DFRAMES=2400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 8;dlcResult.time=38.02;dlcResult.record=38.02;progress.packs.3.records.7=38.02")
+# Level 9 cleared: outside the pale box the belt carries onto the emitter cuts the beam; inside,
+# the point put over it cuts the beam short under the bridge, and the player walks over it.
+twofold_app_run(App.Pack4Level9ClearsOverThePointThatCutsTheBeam app-run-pack-239
+                -DMAP=239 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-239.input
+                -DFRAMES=2150 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 9;dlcResult.time=34.00;dlcResult.record=34.00;progress.packs.3.records.8=34.00")
+# Level 10 cleared: the point put in mid-air off the belt's end is, inside, what catches the box
+# the belt carries off, and the box standing on it is the step up to the exit's shelf.
+twofold_app_run(App.Pack4Level10ClearsOnTheBoxThePointCatches app-run-pack-240
+                -DMAP=240 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/clear-240.input
+                -DFRAMES=2950 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
+                "-DEXPECT=dlcResult.shown=ON;dlcResult.level=4 - 10;dlcResult.time=46.82;dlcResult.record=46.82;progress.packs.3.records.9=46.82")
