@@ -47,6 +47,8 @@
 #include "game/frontend/UIPageSettingPhone.h"
 #include "game/frontend/UIPageWorld.h"
 #include "game/level_ui/UIPageScene.h"
+#include "game/look/AudioController.h"
+#include "game/look/MusicType.h"
 #include "game/objects/CollisionInside.h"
 #include "game/objects/HideAtInside.h"
 #include "game/online/NetworkController.h"
@@ -881,6 +883,16 @@ engine::OrderedJson StateDump::Make(int64_t frames) {
     dump["dlcResult"] = DLCResultJson();
     dump["gift"] = GiftJson();
     dump["realName"] = RealNameJson();
+    // The map the next game scene opens (the pack hubs' fix-up shows here), and the music track
+    // playing (null for none).
+    dump["nextMapID"] = SceneHelper::GetNextMapID();
+    {
+        const AudioController* audio = AudioController::GetInstance();
+        const std::optional<MusicType> music = audio ? audio->GetCurMusic() : std::nullopt;
+        dump["music"] =
+            music ? engine::OrderedJson(std::string(MUSIC_TYPE_NAMES[static_cast<size_t>(*music)]))
+                  : engine::OrderedJson(nullptr);
+    }
     return dump;
 }
 

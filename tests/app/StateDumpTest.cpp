@@ -68,12 +68,13 @@ TEST_F(StateDumpTest, OutsideALevelEveryFieldIsThereAndTheLevelOnesAreNull) {
     std::vector<std::string> keys;
     for (const auto& item : dump.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "frame",     "scene",      "trail",     "page",     "world",    "mapID",
-                        "state",     "inside",     "player",    "camera",   "actors",   "completed",
-                        "skin",      "progress",   "account",   "tutorial", "home",     "objects",
-                        "editor",    "editorSave", "community", "result",   "settings", "quickBuy",
-                        "dlcResult", "gift",       "realName"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "frame",     "scene",      "trail",     "page",      "world",    "mapID",
+                  "state",     "inside",     "player",    "camera",    "actors",   "completed",
+                  "skin",      "progress",   "account",   "tutorial",  "home",     "objects",
+                  "editor",    "editorSave", "community", "result",    "settings", "quickBuy",
+                  "dlcResult", "gift",       "realName",  "nextMapID", "music"}));
     EXPECT_TRUE(dump["result"].is_null()) << "no game scene, no result board";
     EXPECT_TRUE(dump["quickBuy"].is_null()) << "no game scene, no coin-props page";
     EXPECT_TRUE(dump["dlcResult"].is_null()) << "no game scene, no pack result page";

@@ -48,10 +48,12 @@ twofold_app_run(App.Pack4ResultPageClosesToTheHubAtDoor1 app-run-hub-404-back
                 -DFRAMES=2290 -DSCENE=3 "-DTRAIL=3:404 4 3:231 4 3:404" -DPLAYER_X=40:110
                 -DPLAYER_Y=-60:-40
                 "-DEXPECT=mapID=404;dlcResult.shown=OFF;progress.packs.3.records.0=31.53")
-# Then left into the pack exit: the start scene.
+# Then left into the pack exit: the start scene, with the hub as the map the next game scene
+# opens.
 twofold_app_run(App.Pack4HubsExitLeavesForTheStartScene app-run-hub-404-exit
                 -DMAP=404 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-404.input
-                -DFRAMES=2650 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:404 4 3:231 4 3:404 4 2")
+                -DFRAMES=2650 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:404 4 3:231 4 3:404 4 2"
+                -DEXPECT=nextMapID=404)
 # Then the offline board and the menu's Start: Start names its own map, so the home opens, not
 # the hub the pack exit left for.
 twofold_app_run(App.Pack4StartAfterTheHubsExitOpensTheHome app-run-hub-404-start

@@ -19,12 +19,12 @@ twofold_app_run(App.Pack5HubTakesThePlayerBackToDoor1 app-run-hub-405-back
                 -DPLAYER_STATE=PlayerStateIdle -DPLAYER_X=-215:-195 -DPLAYER_Y=-53:-51
                 "-DTRAIL=3:405 4 3:241 4 3:405"
                 "-DEXPECT=mapID=405;dlcResult.shown=OFF;progress.packs.4.records.0=24.77")
-# Then left into the pack exit: the hub is left for the start scene, and no game scene opens
-# after it (leaving hub 405 keeps 405 as the next game scene's map, which no dump field shows).
+# Then left into the pack exit: the hub is left for the start scene, and the hub stays the map
+# the next game scene opens.
 twofold_app_run(App.Pack5HubsExitLeavesForTheStartScene app-run-hub-405-exit
                 -DMAP=405 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-405.input
                 -DFRAMES=2150 -DSCENE=2 -DSCENE_ONLY=ON "-DTRAIL=3:405 4 3:241 4 3:405 4 2"
-                "-DEXPECT=progress.packs.4.records.0=24.77")
+                "-DEXPECT=progress.packs.4.records.0=24.77;nextMapID=405")
 # Level 2 cleared: the memory point put on the TV block before its own switch turns it off over
 # the key's pocket is, inside, the step up to the exit's high ground.
 twofold_app_run(App.Pack5Level2ClearsFromThePointOnTheSwitchedOffBlock app-run-pack-242

@@ -19,12 +19,13 @@ twofold_app_run(App.Pack8sSkinPutsTheMemoryPointOnTheBridge app-run-pack-271-poi
 twofold_app_run(App.Pack8sHubDoor1LeadsToLevel1AndItsResult app-run-hub-408-result
                 -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
                 -DFRAMES=1400 -DSCENE=3 -DCOMPLETED=ON "-DNO_MESSAGE=sprite '.*' is missing"
-                "-DEXPECT=mapID=271;skin=7;dlcResult.shown=ON;dlcResult.time=18.02;dlcResult.record=18.02;progress.packs.7.records.0=18.02")
-# Then the result page's close button: back in the hub at door 1, still in skin 7.
+                "-DEXPECT=mapID=271;skin=7;music=newyearTopic;dlcResult.shown=ON;dlcResult.time=18.02;dlcResult.record=18.02;progress.packs.7.records.0=18.02")
+# Then the result page's close button: back in the hub at door 1, still in skin 7, under the
+# pack's new-year music.
 twofold_app_run(App.Pack8sResultClosesToDoor1OfTheHub app-run-hub-408-back
                 -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
                 -DFRAMES=1510 -DSCENE=3 "-DNO_MESSAGE=sprite '.*' is missing"
-                -DPLAYER_X=90:130 -DPLAYER_Y=-60:-40 "-DEXPECT=mapID=408;skin=7;dlcResult.shown=OFF")
+                -DPLAYER_X=90:130 -DPLAYER_Y=-60:-40 "-DEXPECT=mapID=408;skin=7;music=newyearTopic;dlcResult.shown=OFF")
 # Then the pack exit: the start scene, the real skin back and the best time kept.
 twofold_app_run(App.Pack8sHubExitLeavesThePackInTheRealSkin app-run-hub-408-leave
                 -DMAP=408 -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/hub-408.input
