@@ -100,11 +100,15 @@ void CheckCollectibles(const MapData& mapData, const std::vector<Placed>& placed
                            std::to_string(wanted));
 }
 
+// One of the nine packs' 90 levels (201..290).
+bool IsPackLevel(int id) {
+    return id >= MapDataUtils::MapIDForDLC1 && id < MapDataUtils::MapIDForDLC1 + 90;
+}
+
 void CheckMemoryCells(const MapData& mapData, const std::multimap<Cell, const Placed*>& byCell,
                       int lastGroundColumn, std::vector<std::string>& findings) {
     const int id = mapData.mapID;
-    const bool isPackLevel =
-        id >= MapDataUtils::MapIDForDLC1 && id < MapDataUtils::MapIDForDLC1 + 90;
+    const bool isPackLevel = IsPackLevel(id);
     if (!MapDataUtils::IsMainLevel(id) && !isPackLevel) return;
     const int used = std::max(0, mapData.memoryCount);
     if (used == 0 && !isPackLevel) return;
@@ -186,7 +190,7 @@ void CheckPack(const MapData& mapData, const std::vector<Placed>& placed,
         return std::any_of(placed.begin(), placed.end(),
                            [ability](const Placed& p) { return p.ability == ability; });
     };
-    if (id >= MapDataUtils::MapIDForDLC1 && id < MapDataUtils::MapIDForDLC1 + 90) {
+    if (IsPackLevel(id)) {
         if (!has(AbilityType::SUCCESSPOINT)) findings.push_back("no exit: the level cannot end");
         return;
     }
