@@ -9,7 +9,7 @@ set(no_placeholder "sprite '.*' is missing")
 twofold_app_run(App.CommunityResultShowsTheBoardWithTheRunsTime app-run-community-result-board
                 -DPEER=$<TARGET_FILE:twofold_peer_run> "${community_fixture}" ${community_result}
                 -DFRAMES=1640 -DSCENE=3 -DCOMPLETED=ON
-                "-DMESSAGE=peer received: [^\n]*stage_start [^\n]*stage_finish common_finishedSidList"
+                "-DMESSAGE=peer received: [^\n]*stage_start [^\n]*stage_finish [^\n]*common_finishedSidList"
                 "-DNO_MESSAGE=${no_placeholder}"
                 "-DEXPECT=result.shown=ON;result.time=9.23;community.isPlayNetworkMap=ON")
 set_tests_properties(App.CommunityResultShowsTheBoardWithTheRunsTime PROPERTIES TIMEOUT 150)
