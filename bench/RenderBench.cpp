@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -126,6 +127,13 @@ BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
 constexpr int WARM_COPIES = 6;
 constexpr int TIMED_COPIES = 3;
 
+// Processor seconds of the whole process, and of the calling thread.
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_LevelFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int objects = static_cast<int>(state.range(0));
@@ -169,12 +177,14 @@ void BM_LevelFrame(benchmark::State& state) {
         return;
     }
     FrameCopy copy;
-    double frameSeconds = 0.0, copySeconds = 0.0;
+    double frameSeconds = 0.0, copySeconds = 0.0, cpuSeconds = 0.0;
     for (auto _ : state) {
+        const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = Clock::now();
         renderer.Render();
         benchmark::DoNotOptimize(renderer.Frame().Pixels());
         const auto drawn = Clock::now();
+        const double mainDrawn = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         // The frame's draw leaves the caches cold for the copy: a few runs make it as hot as
         // in BM_FrameCopy's loop, then a few are timed.
         for (int i = 0; i < WARM_COPIES; ++i)
@@ -183,6 +193,10 @@ void BM_LevelFrame(benchmark::State& state) {
         for (int i = 0; i < TIMED_COPIES; ++i)
             copy.Run();
         const auto copied = Clock::now();
+        // The frame's processor time on every thread, the drawing threads' wait for the next
+        // frame included; the copies' own time on this thread is left out.
+        cpuSeconds += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart -
+                      (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainDrawn);
         const double f = std::chrono::duration<double>(drawn - start).count();
         frameSeconds += f;
         copySeconds += std::chrono::duration<double>(copied - warm).count() / TIMED_COPIES;
@@ -193,7 +207,10 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["frame_ms"] = frameSeconds / n * 1e3;
     state.counters["copy_ms"] = copySeconds / n * 1e3;
     state.counters["copy_ratio"] = copySeconds > 0.0 ? frameSeconds / copySeconds : 0.0;
-    state.counters["copy_ratio_target"] = 3.0;
+    state.counters["copy_ratio_target"] = objects >= 10000 ? 3.0 : 2.0;
+    state.counters["cpu_ms"] = cpuSeconds / n * 1e3;
+    state.counters["cpu_ratio"] = copySeconds > 0.0 ? cpuSeconds / copySeconds : 0.0;
+    state.counters["cpu_ratio_target"] = 5.0;
     state.counters["per_object"] = frameSeconds / n / objects * 1e6;
     state.counters["backdrop_images"] = static_cast<double>(backdrop);
     state.SetComplexityN(objects);

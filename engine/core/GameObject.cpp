@@ -160,6 +160,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    // What the object draws may reach further now (a text overflows its rectangle).
+    if (transform_) TransformChanges::MarkDrawnChanged(*transform_);
     Engine::Current().RegisterComponent(c);
     if (!activeInHierarchy_) return;
     // The liveness cells themselves: what the hook may destroy is read there.
@@ -213,6 +215,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    if (parent_ && parent_->transform_) TransformChanges::MarkDrawnChanged(*parent_->transform_);
 }
 
 void GameObject::SetAsLastSibling() {
@@ -229,6 +232,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    if (parent_ && parent_->transform_) TransformChanges::MarkDrawnChanged(*parent_->transform_);
     parent_ = nullptr;
     scene_ = nullptr;
     if (!list) return nullptr;
@@ -246,6 +250,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
 void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self,
                           int index) {
     auto* list = parent ? &parent->children_ : &scene->roots_;
+    if (parent && parent->transform_) TransformChanges::MarkDrawnChanged(*parent->transform_);
     parent_ = parent;
     scene_ = parent ? nullptr : scene;
     if (index < 0 || index > static_cast<int>(list->size())) {

@@ -10,12 +10,22 @@ std::vector<Transform*>& TransformChanges::Journal() {
     return *journal;
 }
 
+std::vector<Transform*>& TransformChanges::DrawJournal() {
+    static auto* journal = new std::vector<Transform*>();
+    return *journal;
+}
+
+void TransformChanges::MarkDrawnChanged(Transform& t) {
+    if (t.changes_.drawTake_ != drawTake_) ListDrawn(t, t.changes_);
+}
+
 void TransformChanges::MarkObjectChanged(Transform& t) {
     StampShape(t, t.changes_);
 }
 
 void TransformChanges::Forget(const Record& r) {
     if (r.take_ == journalTake_ && !journalFull_) Journal()[r.index_] = nullptr;
+    if (r.drawTake_ == drawTake_ && !drawFull_) DrawJournal()[r.drawIndex_] = nullptr;
 }
 
 void TransformChanges::List(Transform& t, Record& r) {
@@ -29,6 +39,28 @@ void TransformChanges::List(Transform& t, Record& r) {
     }
     r.index_ = journal.size();
     journal.push_back(&t);
+}
+
+void TransformChanges::ListDrawn(Transform& t, Record& r) {
+    r.drawTake_ = drawTake_;
+    if (drawFull_) return;
+    std::vector<Transform*>& journal = DrawJournal();
+    if (journal.size() == JOURNAL_CAPACITY) {
+        drawFull_ = true;
+        journal.clear();
+        return;
+    }
+    r.drawIndex_ = journal.size();
+    journal.push_back(&t);
+}
+
+bool TransformChanges::TakeDrawn(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(DrawJournal());
+    ++drawTake_;
+    const bool complete = !drawFull_;
+    drawFull_ = false;
+    return complete;
 }
 
 bool TransformChanges::Subscription::Take(std::vector<Transform*>& out) {

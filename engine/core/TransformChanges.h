@@ -26,6 +26,8 @@ class TransformChanges {
         friend class TransformChanges;
         uint64_t take_ = 0;  // the journal's take number while listed
         size_t index_ = 0;
+        uint64_t drawTake_ = 0;  // the same for the drawing journal
+        size_t drawIndex_ = 0;
         uint64_t position_ = 0;
         uint64_t shape_ = 0;
     };
@@ -50,6 +52,14 @@ class TransformChanges {
     // The transform goes: it leaves the journal.
     static void Forget(const Record& r);
 
+    // Something drawing caches read of the object changed that is no placement (its children,
+    // what its components draw): listed in the drawing journal alone.
+    static void MarkDrawnChanged(Transform& t);
+    // The drawing journal: every transform stamped, or marked drawn-changed, since the previous
+    // take, each once (null: destroyed since); its one reader is the renderer's culling, once a
+    // frame. False when that is not all of them (the journal overflowed).
+    static bool TakeDrawn(std::vector<Transform*>& out);
+
     // A reader of the journal. Each take hands over the transforms whose own placement changed
     // since the previous take of anyone, each once, in the order of their first change (null:
     // destroyed since); a change of one reaches its descendants too, and MarkAll is not listed.
@@ -70,14 +80,19 @@ class TransformChanges {
     static void Stamp(Transform& t, Record& r, uint64_t& stamp) {
         stamp = ++count_;
         if (r.take_ != journalTake_) List(t, r);
+        if (r.drawTake_ != drawTake_) ListDrawn(t, r);
     }
     static void List(Transform& t, Record& r);
+    static void ListDrawn(Transform& t, Record& r);
     static std::vector<Transform*>& Journal();
+    static std::vector<Transform*>& DrawJournal();
 
     inline static uint64_t count_ = 0;
     inline static uint64_t globalStamp_ = 0;
     inline static uint64_t journalTake_ = 1;
     inline static bool journalFull_ = false;
+    inline static uint64_t drawTake_ = 1;
+    inline static bool drawFull_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CullGrid.h"
 #include "engine/render/Font.h"
 #include "engine/render/FrameEffect.h"
 #include "engine/render/Material.h"
@@ -68,6 +69,28 @@ bool OffFrame(const Affine2D& toFrame, const Rect& rect, int width, int height) 
 bool Finite(const Affine2D& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+// The rectangle of an object's space that holds everything of it a width x height frame can
+// show, with room to spare for rounding; false when `toFrame` cannot tell (flat or broken).
+bool VisibleIn(const Affine2D& toFrame, int width, int height, Rect& visible) {
+    if (!Finite(toFrame) || toFrame.Determinant() == 0.0f) return false;
+    const Affine2D back = toFrame.Inverse();
+    if (!Finite(back)) return false;
+    constexpr float MARGIN = 8.0f;  // frame pixels
+    const float w = static_cast<float>(width) + MARGIN, h = static_cast<float>(height) + MARGIN;
+    const Vector2 corners[4] = {back.Apply({-MARGIN, -MARGIN}), back.Apply({w, -MARGIN}),
+                                back.Apply({w, h}), back.Apply({-MARGIN, h})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    // Bounds are worked out along other paths than the drawing's: allow for their rounding.
+    const float slack =
+        1.0f + 1.0e-4f * std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
+    visible = {x0 - slack, y0 - slack, x1 - x0 + 2.0f * slack, y1 - y0 + 2.0f * slack};
+    return std::isfinite(visible.width) && std::isfinite(visible.height);
 }
 
 Color Clamped(Color c, float alpha) {
@@ -218,6 +241,7 @@ void Renderer::Render() {
     Color background = main ? main->GetBackgroundColor() : Color::Black();
     background.a = 1.0f;
     raster_.ClearFirst(Color32::From(background));
+    CullGrid::TakeChanges();
 
     // Sizes first: nested canvases and their children lay out against their root's rectangle.
     std::vector<Canvas*> canvases = CanvasesInDrawOrder();
@@ -285,6 +309,7 @@ uint8_t Renderer::KindOf(const Component& component) {
     if (dynamic_cast<const Text*>(c)) kind |= KIND_TEXT;
     if (dynamic_cast<const RawImage*>(c)) kind |= KIND_RAW_IMAGE;
     if (dynamic_cast<const Image*>(c)) kind |= KIND_IMAGE;
+    if (dynamic_cast<const CullGrid*>(c)) kind |= KIND_CULL_GRID;
     kinds_.emplace(type, kind);
     recent = {type, kind};
     return kind;
@@ -297,12 +322,14 @@ void Renderer::DrawNode(const GameObject& object, const Affine2D& world, const R
     // group fades; graphics are drawn after it.
     const Canvas* canvas = nullptr;
     const Mask* mask = nullptr;
+    CullGrid* grid = nullptr;
     uint8_t kinds = 0;
     object.ForEachComponent([&](Component* c) {
         const uint8_t kind = KindOf(*c);
         kinds |= kind;
         if ((kind & KIND_CANVAS) && !canvas) canvas = static_cast<const Canvas*>(c);
         if ((kind & KIND_MASK) && !mask) mask = static_cast<const Mask*>(c);
+        if ((kind & KIND_CULL_GRID) && !grid) grid = static_cast<CullGrid*>(c);
         if (kind & KIND_GROUP) {
             const auto* group = static_cast<const CanvasGroup*>(c);
             if (!group->IsEnabled()) return;
@@ -335,13 +362,23 @@ void Renderer::DrawNode(const GameObject& object, const Affine2D& world, const R
             clipped = true;
         }
     }
-    // Each child is laid out against this rectangle once, not by a walk up to the root.
-    const int children = object.ChildCount();
+    // Each child is laid out against this rectangle once, not by a walk up to the root. A grid
+    // names the children that may reach the frame; the others draw nothing.
+    const std::vector<int>* visited = nullptr;
+    if (grid && CullGrid::IsEnabled()) {
+        Rect visible;
+        if (VisibleIn(toFrame, frame_.Width(), frame_.Height(), visible))
+            visited = &grid->ChildrenIn(ownRect, visible);
+    }
+    const int children = visited ? static_cast<int>(visited->size()) : object.ChildCount();
+    const auto childAt = [&](int k) {
+        return object.GetChild(visited ? (*visited)[static_cast<size_t>(k)] : k);
+    };
     for (int i = 0; i < children; ++i) {
         // The walk is bound by fetching objects from memory: ask for the next ones early.
-        if (i + 2 < children) __builtin_prefetch(object.GetChild(i + 2));
-        if (i + 1 < children) PrefetchParts(*object.GetChild(i + 1));
-        const GameObject* child = object.GetChild(i);
+        if (i + 2 < children) __builtin_prefetch(childAt(i + 2));
+        if (i + 1 < children) PrefetchParts(*childAt(i + 1));
+        const GameObject* child = childAt(i);
         if (!child->ActiveSelf()) continue;
         const Transform* t = child->GetTransform();
         if (const RectTransform* crt = child->GetRectTransform()) {

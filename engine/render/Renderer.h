@@ -87,7 +87,8 @@ class Renderer : public EngineSystem {
         KIND_GRAPHIC = 8,
         KIND_TEXT = 16,
         KIND_RAW_IMAGE = 32,
-        KIND_IMAGE = 64
+        KIND_IMAGE = 64,
+        KIND_CULL_GRID = 128
     };
     uint8_t KindOf(const Component& component);
 

@@ -14,6 +14,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
+#include "engine/render/CullGrid.h"
 #include "engine/ui/Image.h"
 #include "game/core/Actor.h"
 #include "game/core/StringHelper.h"
@@ -150,6 +151,8 @@ void MathUtil::SetInParent(engine::Transform* parent, engine::Transform* self, i
         container->SetParent(parentObject, false);
         container->SetSiblingIndex(insertAt);
         container->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
+        // A layer holds a level's worth of objects: a frame visits those near the screen.
+        container->AddComponent<engine::CullGrid>();
     }
     self->SetParent(container->GetTransform(), isStayWorldPos);
 }
