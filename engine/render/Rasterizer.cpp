@@ -128,7 +128,7 @@ void Rasterizer::EndBatch() {
         rowEnd = std::max(rowEnd, q.rowHi);
         area += q.area;
     }
-    const int threads = area >= RenderWorkers::MinPixels() ? RenderWorkers::ThreadCount() : 1;
+    const int threads = RenderWorkers::ThreadsFor(area);
     wokeAhead_ = threads > 1;
     if (scratch_.size() < static_cast<size_t>(threads)) scratch_.resize(threads);
     for (Scratch& s : scratch_)
@@ -158,7 +158,7 @@ void Rasterizer::EndBatch() {
     };
     const int count = static_cast<int>(bands_.size());
     if (threads > 1) {
-        RenderWorkers::Run(count, drawBand);
+        RenderWorkers::Run(count, threads, drawBand);
     } else {
         for (int band = 0; band < count; ++band)
             drawBand(band, 0);

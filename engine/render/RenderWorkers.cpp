@@ -17,10 +17,11 @@ namespace {
 
 constexpr int MAX_WORKERS = 8;
 // How long a worker woken ahead of a batch, or done with one, polls for the next before it
-// sleeps: long enough to cover building a frame's batch, short enough to waste little. It
-// yields as it polls, so on a busy machine it does not keep the batch's builder off a core.
-constexpr auto SPIN_AHEAD = std::chrono::microseconds(2000);
-constexpr auto SPIN_AFTER = std::chrono::microseconds(100);
+// sleeps: long enough to cover building a frame's batch (the renderer visits only what is near
+// the screen), short enough to waste little. It yields as it polls, so on a busy machine it does
+// not keep the batch's builder off a core.
+constexpr auto SPIN_AHEAD = std::chrono::microseconds(300);
+constexpr auto SPIN_AFTER = std::chrono::microseconds(20);
 
 int DefaultThreadCount() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -53,8 +54,8 @@ class Pool {
         wake_.notify_all();
     }
 
-    void Run(int count, const std::function<void(int, int)>& task) {
-        if (std::min(size_, count) <= 1) {
+    void Run(int count, int threads, const std::function<void(int, int)>& task) {
+        if (std::min({size_, count, threads}) <= 1) {
             for (int i = 0; i < count; ++i)
                 task(i, 0);
             return;
@@ -67,6 +68,7 @@ class Pool {
             generation_.store(generation, std::memory_order_release);
             task_ = &task;
             count_ = count;
+            active_ = std::min(size_, threads);
             done_.store(0, std::memory_order_relaxed);
             claims_.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
         }
@@ -148,12 +150,13 @@ class Pool {
             }
             seen = generation_.load(std::memory_order_relaxed);
             alerts = alerts_;  // those given before this run are answered by it
+            spin = SPIN_AFTER;
+            if (thread >= active_) continue;  // a run that needs fewer threads
             const std::function<void(int, int)>* task = task_;
             const int count = count_;
             lock.unlock();
             Work(task, count, seen, thread);
             lock.lock();
-            spin = SPIN_AFTER;
         }
     }
 
@@ -166,11 +169,12 @@ class Pool {
     uint64_t alerts_ = 0;                                  // Prepare calls
     const std::function<void(int, int)>* task_ = nullptr;  // of the current generation
     int count_ = 0;
+    int active_ = 0;                   // threads of the current generation, the caller's included
     std::atomic<uint64_t> claims_{0};  // generation << 32 | next index
     std::atomic<int> done_{0};
 };
 
-int64_t minPixels = RenderWorkers::DEFAULT_MIN_PIXELS;
+bool isCountSet = false;
 
 Pool& SharedPool() {
     static Pool pool;
@@ -181,11 +185,13 @@ Pool& SharedPool() {
 
 void RenderWorkers::SetThreadCount(int count) {
     SharedPool().Resize(count <= 0 ? DefaultThreadCount() : std::min(count, 1 + MAX_WORKERS));
-    minPixels = count <= 0 ? DEFAULT_MIN_PIXELS : 0;
+    isCountSet = count > 0;
 }
 
-int64_t RenderWorkers::MinPixels() {
-    return minPixels;
+int RenderWorkers::ThreadsFor(int64_t pixels) {
+    const int size = SharedPool().Size();
+    if (isCountSet) return size;
+    return static_cast<int>(std::clamp<int64_t>(1 + pixels / PIXELS_PER_THREAD, 1, size));
 }
 
 int RenderWorkers::ThreadCount() {
@@ -197,7 +203,11 @@ void RenderWorkers::Prepare() {
 }
 
 void RenderWorkers::Run(int count, const std::function<void(int, int)>& task) {
-    SharedPool().Run(count, task);
+    SharedPool().Run(count, SharedPool().Size(), task);
+}
+
+void RenderWorkers::Run(int count, int threads, const std::function<void(int, int)>& task) {
+    SharedPool().Run(count, threads, task);
 }
 
 TWOFOLD_REGISTER_RESET(RenderWorkers, Statics, [] { RenderWorkers::SetThreadCount(0); });

@@ -12,12 +12,13 @@ class RenderWorkers {
     // Threads drawing a batch, the caller's included: 1 draws on the caller alone; 0 or less
     // restores the default, sized from the machine (one more than min(cores - 1, 8)). A count
     // set here draws every batch on that many threads, however small (so tests of small frames
-    // use them); by default a batch of fewer than DEFAULT_MIN_PIXELS draws on the caller alone,
-    // where waking the threads would cost more than they give.
+    // use them); by default a batch takes one thread per PIXELS_PER_THREAD pixels it covers, up
+    // to the count, so that a thread joins only where its share pays for waking it.
     static void SetThreadCount(int count);
     static int ThreadCount();
-    static constexpr int64_t DEFAULT_MIN_PIXELS = 65536;
-    static int64_t MinPixels();
+    static constexpr int64_t PIXELS_PER_THREAD = 1 << 20;
+    // The threads to draw a batch covering `pixels` on.
+    static int ThreadsFor(int64_t pixels);
 
     // Tells the workers a Run is near, so they are awake when it comes; they sleep again if it
     // does not come within a few milliseconds.
@@ -27,6 +28,8 @@ class RenderWorkers {
     // threads; `thread` is in [0, ThreadCount()) and no two calls run with the same one at
     // once. Returns when every call has returned.
     static void Run(int count, const std::function<void(int index, int thread)>& task);
+    // The same on the first `threads` of them (at most ThreadCount()); `thread` is below it.
+    static void Run(int count, int threads, const std::function<void(int index, int thread)>& task);
 };
 
 }  // namespace engine
