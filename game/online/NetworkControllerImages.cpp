@@ -1,10 +1,14 @@
+#include <memory>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderWorkers.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/look/AtlasHelper.h"
@@ -53,6 +57,57 @@ void RestartSpinner(engine::Image* image) {
     spinner->GetTransform()->SetLocalScale(engine::Vector3::One());
 }
 
+// A picture download's decoded picture, made ahead of its routine when other downloads land in the
+// same frame: a page's covers land together, and decoding them one by one on the main thread took
+// most of the page's layout.
+struct LandedPicture {
+    std::shared_ptr<ServerExchange> exchange;
+    bool isDecoded = false;
+    std::shared_ptr<engine::Texture> texture;
+    std::string why;
+};
+
+// The downloads not decoded yet; each routine holds its own record.
+std::vector<std::weak_ptr<LandedPicture>>& WaitingPictures() {
+    static std::vector<std::weak_ptr<LandedPicture>> waiting;
+    return waiting;
+}
+
+// Decodes every waiting download that has finished, on the engine's workers with this thread
+// taking part; the pictures are the same as decoded one at a time (decoding reads only the bytes).
+void DecodeLandedPictures() {
+    std::vector<std::shared_ptr<LandedPicture>> landed;
+    std::vector<std::string> bytes;
+    std::vector<std::weak_ptr<LandedPicture>>& waiting = WaitingPictures();
+    std::erase_if(waiting, [&](const std::weak_ptr<LandedPicture>& entry) {
+        const std::shared_ptr<LandedPicture> picture = entry.lock();
+        if (!picture) return true;
+        if (picture->exchange->State() != engine::HttpState::Finished) return false;
+        bytes.push_back(picture->exchange->Text());
+        landed.push_back(picture);
+        return true;
+    });
+    engine::RenderWorkers::Run(static_cast<int>(landed.size()), [&](int i, int) {
+        const std::string& text = bytes[static_cast<size_t>(i)];
+        LandedPicture& picture = *landed[static_cast<size_t>(i)];
+        picture.texture = RemotePicture::Decode(
+            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), &picture.why);
+    });
+    for (const std::shared_ptr<LandedPicture>& picture : landed)
+        picture->isDecoded = true;
+}
+
+bool ShowPicture(engine::Image* image, std::shared_ptr<engine::Texture> texture,
+                 const std::string& why) {
+    if (!texture) {
+        engine::Log::Info("Setimage: " + NameOf(image) + ": picture refused: " + why);
+        return false;
+    }
+    image->SetSprite(UIUtils::TextureToSprite(std::move(texture)));
+    UIUtils::SetAlpha(image, 1.0f);
+    return true;
+}
+
 }  // namespace
 
 std::string NetworkController::GetImageUrl(const engine::Image* image) {
@@ -79,13 +134,7 @@ bool NetworkController::ShowImage(engine::Image* image, const std::string& bytes
     std::string why;
     std::shared_ptr<engine::Texture> texture =
         RemotePicture::Decode(std::span<const uint8_t>(data, bytes.size()), &why);
-    if (!texture) {
-        engine::Log::Info("Setimage: " + NameOf(image) + ": picture refused: " + why);
-        return false;
-    }
-    image->SetSprite(UIUtils::TextureToSprite(std::move(texture)));
-    UIUtils::SetAlpha(image, 1.0f);
-    return true;
+    return ShowPicture(image, std::move(texture), why);
 }
 
 void NetworkController::SetImageFromUrl(engine::Image* image, const std::string& url,
@@ -132,6 +181,9 @@ engine::Routine NetworkController::DownloadImage(std::string url, engine::Ref<en
     const std::shared_ptr<ServerExchange> exchange =
         FetchPicture(url, image.Get(), IMAGE_TIMEOUT_SECONDS);
     if (!exchange) co_return;
+    const auto landed = std::make_shared<LandedPicture>();
+    landed->exchange = exchange;
+    WaitingPictures().push_back(landed);
     // A named awaiter: a suspended temporary is destroyed twice when the routine is.
     engine::detail::WaitAwaiter done =
         engine::Until([exchange] { return exchange->State() != engine::HttpState::Pending; });
@@ -141,7 +193,8 @@ engine::Routine NetworkController::DownloadImage(std::string url, engine::Ref<en
     if (!target || !IsLatest(target, url)) co_return;
     switch (exchange->State()) {
         case engine::HttpState::Finished:
-            if (!ShowImage(target, exchange->Text()))
+            if (!landed->isDecoded) DecodeLandedPictures();
+            if (!ShowPicture(target, std::move(landed->texture), landed->why))
                 engine::Log::Info("Setimage: " + url + " holds no picture");
             HideImageSpinner(target);
             UnloadUnusedAssets();
