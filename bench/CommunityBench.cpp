@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "engine/render/RenderWorkers.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -142,8 +143,9 @@ struct ListBench : CommunityPage {
     }
 };
 
-// Target: at most 8 ms from the reply's arrival to 45 covers showing their levels.
-void BM_CommunityListPage(benchmark::State& state) {
+// From the reply's arrival to 45 covers showing their levels, the pictures decoded on `threads`
+// threads (0: the engine's default).
+void LayOutListPage(benchmark::State& state, int threads) {
     twofold::bench::WireGameOnce();
     const std::filesystem::path data = TWOFOLD_BENCH_DATA_DIR;
     const std::string reply = ReadText(data / "community" / "list-newest.json");
@@ -179,6 +181,7 @@ void BM_CommunityListPage(benchmark::State& state) {
     }
 
     ListBench b;
+    engine::RenderWorkers::SetThreadCount(threads);
     int pulls = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -235,12 +238,24 @@ void BM_CommunityListPage(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    state.counters["target_ms"] = TARGET_MS;
+    if (threads == 0) state.counters["target_ms"] = TARGET_MS;
     state.counters["covers"] = COVERS;
     state.counters["pulls"] = pulls;
     state.counters["png_kb"] = static_cast<double>(pngBytes) / 1024.0 / COVERS;
+    engine::RenderWorkers::SetThreadCount(0);
+}
+
+// Target: at most 8 ms.
+void BM_CommunityListPage(benchmark::State& state) {
+    LayOutListPage(state, 0);
 }
 BENCHMARK(BM_CommunityListPage)->Unit(benchmark::kMillisecond);
+
+// The same on the main thread alone, as on a machine of one core.
+void BM_CommunityListPageOneThread(benchmark::State& state) {
+    LayOutListPage(state, 1);
+}
+BENCHMARK(BM_CommunityListPageOneThread)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

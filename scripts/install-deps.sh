@@ -8,7 +8,7 @@ packages=(
     build-essential cmake pkg-config git clang-format
     nlohmann-json3-dev libssl-dev
     libcurl4-openssl-dev libcpp-httplib-dev
-    libbox2d-dev libjemalloc-dev
+    libbox2d-dev libjemalloc-dev libdeflate-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev
