@@ -324,7 +324,7 @@ engine::Routine NetworkController::Post(std::string moduleType, std::string reqT
             const bool isObject = payload && payload->is_object();
             if (isObject && (isOk || ReplyError::IsFailure(*payload))) {
                 isReplyDropped = false;
-                OnResponseSuccess(reqType, reply, other);
+                OnResponseSuccess(reqType, reply, other, *payload);
                 const bool isDropped = std::exchange(isReplyDropped, false);
                 if (isOk && callBack && !isDropped && !ReplyError::IsFailure(*payload)) callBack();
             } else {

@@ -129,6 +129,10 @@ class NetworkController : public BaseBehaviour {
     // or holding more elements than ReplyLimits allows its reqType is a failure, given "".
     void OnResponseSuccess(const std::string& reqType, const std::string& responseString,
                            const std::string& other);
+    // The same for a text already checked against ReplyLimits, whose object payload is `payload`
+    // (the road reads each reply once).
+    void OnResponseSuccess(const std::string& reqType, const std::string& responseString,
+                           const std::string& other, const engine::Json& payload);
     // A failure of reqType: the failure handler gets the reply's error object, or the text value
     // "errempty response string" for an empty text (a request given up on) and anything that is
     // not an error object; the two uploads get errorJsonBody itself as text.

@@ -490,19 +490,25 @@ void NetworkController::OnResponseSuccess(const std::string& reqType,
                           MaskForLog(responseString, reqType));
         return;
     }
-    if (ReplyError::HasErrCode(*payload)) {
+    OnResponseSuccess(reqType, responseString, other, *payload);
+}
+
+void NetworkController::OnResponseSuccess(const std::string& reqType,
+                                          const std::string& responseString,
+                                          const std::string& other, const engine::Json& payload) {
+    if (ReplyError::HasErrCode(payload)) {
         std::vector<std::string> held;
         if (!token.empty()) held.push_back(token);
         const std::string message =
             ServerLogMask::IsMaskedKey("error_msg", reqType)
                 ? std::string(ServerLogMask::MASK)
-                : ServerLogMask::Hide(ReplyError::ErrorMsgText(*payload), held);
-        engine::Log::Info("errCode : " + ReplyError::ErrCodeText(*payload) +
+                : ServerLogMask::Hide(ReplyError::ErrorMsgText(payload), held);
+        engine::Log::Info("errCode : " + ReplyError::ErrCodeText(payload) +
                           ";error_msg: " + message);
         OnResponseFail(reqType, responseString, other);
         return;
     }
-    if (ReplyError::HasErrorType(*payload)) {
+    if (ReplyError::HasErrorType(payload)) {
         engine::Log::Info("errorType : " + MaskForLog(responseString, reqType));
         OnResponseFail(reqType, responseString, other);
         return;
@@ -515,7 +521,7 @@ void NetworkController::OnResponseSuccess(const std::string& reqType,
     // Handlers that keep the reply's member order read the text again (OrderedPayload).
     const std::string outerReply = std::exchange(handlingReply, responseString);
     const std::string outerOther = std::exchange(handlingOther, other);
-    route->onSuccess(*this, *payload, other);
+    route->onSuccess(*this, payload, other);
     handlingReply = outerReply;
     handlingOther = outerOther;
 }
