@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,7 +182,11 @@ void LayOutListPage(benchmark::State& state, int threads) {
     }
 
     ListBench b;
-    engine::RenderWorkers::SetThreadCount(threads);
+    // The engine's default thread count comes back however the run ends.
+    struct Threads {
+        explicit Threads(int count) { engine::RenderWorkers::SetThreadCount(count); }
+        ~Threads() { engine::RenderWorkers::SetThreadCount(0); }
+    } const decodeThreads(threads);
     int pulls = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -209,6 +214,7 @@ void LayOutListPage(benchmark::State& state, int threads) {
         // The reply lands and the first covers are laid out.
         b.t.RunFramesUntilAtMost(
             [page] { return CommunityPage::Shown(page->listMapCoverBgAllMap) > 0; }, 5);
+        // The player pulls the list past its end until the page shows whole (24, 36, 45).
         pulls = 0;
         while (CommunityPage::Shown(page->listMapCoverBgAllMap) < COVERS && pulls < 10) {
             CommunityPage::Pull(page->contentAllMap.Get(),
@@ -242,7 +248,6 @@ void LayOutListPage(benchmark::State& state, int threads) {
     state.counters["covers"] = COVERS;
     state.counters["pulls"] = pulls;
     state.counters["png_kb"] = static_cast<double>(pngBytes) / 1024.0 / COVERS;
-    engine::RenderWorkers::SetThreadCount(0);
 }
 
 // Target: at most 8 ms.
