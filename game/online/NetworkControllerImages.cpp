@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderWorkers.h"
 #include "engine/render/Texture.h"
@@ -109,6 +110,8 @@ bool ShowPicture(engine::Image* image, std::shared_ptr<engine::Texture> texture,
 }
 
 }  // namespace
+
+TWOFOLD_REGISTER_RESET(WaitingPictures, Statics, [] { WaitingPictures().clear(); });
 
 std::string NetworkController::GetImageUrl(const engine::Image* image) {
     const RemoteImageUrl* record = image ? image->GetComponent<RemoteImageUrl>() : nullptr;
