@@ -215,6 +215,10 @@ std::shared_ptr<Texture> Texture::Create(int width, int height) {
     return std::make_shared<Texture>(width, height);
 }
 
+std::shared_ptr<Texture> Texture::DecodeOwnPng(std::span<const uint8_t> bytes) {
+    return DecodePlainPng(bytes);
+}
+
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes) {
     if (std::shared_ptr<Texture> plain = DecodePlainPng(bytes)) return plain;
     return ImageCodec::Decode(bytes);

@@ -29,6 +29,9 @@ class Texture {
     static std::shared_ptr<Texture> Create(int width, int height);
     // PNG or JPEG bytes; null (and nothing logged here) when they do not decode.
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
+    // The same for the PNG pictures this engine writes alone, read without the codec, so on any
+    // thread; null for every other file (Decode it on the main thread).
+    static std::shared_ptr<Texture> DecodeOwnPng(std::span<const uint8_t> bytes);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

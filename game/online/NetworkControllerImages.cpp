@@ -88,14 +88,26 @@ void DecodeLandedPictures() {
         landed.push_back(picture);
         return true;
     });
+    // The workers read the engine's own pictures alone; the codec reads the others here.
+    std::vector<uint8_t> isLeft(landed.size(), 0);
     engine::RenderWorkers::Run(static_cast<int>(landed.size()), [&](int i, int) {
-        const std::string& text = bytes[static_cast<size_t>(i)];
-        LandedPicture& picture = *landed[static_cast<size_t>(i)];
-        picture.texture = RemotePicture::Decode(
-            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), &picture.why);
+        const size_t k = static_cast<size_t>(i);
+        const std::string& text = bytes[k];
+        bool left = false;
+        landed[k]->texture = RemotePicture::DecodeOwnPng(
+            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), &landed[k]->why,
+            &left);
+        isLeft[k] = left;
     });
-    for (const std::shared_ptr<LandedPicture>& picture : landed)
-        picture->isDecoded = true;
+    for (size_t k = 0; k < landed.size(); ++k) {
+        if (isLeft[k]) {
+            const std::string& text = bytes[k];
+            landed[k]->texture = RemotePicture::Decode(
+                std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                &landed[k]->why);
+        }
+        landed[k]->isDecoded = true;
+    }
 }
 
 bool ShowPicture(engine::Image* image, std::shared_ptr<engine::Texture> texture,

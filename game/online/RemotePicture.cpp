@@ -114,6 +114,18 @@ std::optional<std::vector<uint8_t>> RemotePicture::ReadFileUrl(std::string_view 
 
 std::shared_ptr<engine::Texture> RemotePicture::Decode(std::span<const uint8_t> bytes,
                                                        std::string* why) {
+    return DecodeWith(bytes, why, &engine::Texture::Decode, nullptr);
+}
+
+std::shared_ptr<engine::Texture> RemotePicture::DecodeOwnPng(std::span<const uint8_t> bytes,
+                                                             std::string* why, bool* isLeft) {
+    return DecodeWith(bytes, why, &engine::Texture::DecodeOwnPng, isLeft);
+}
+
+std::shared_ptr<engine::Texture> RemotePicture::DecodeWith(
+    std::span<const uint8_t> bytes, std::string* why,
+    std::shared_ptr<engine::Texture> (*decode)(std::span<const uint8_t>), bool* isLeft) {
+    if (isLeft) *isLeft = false;
     const std::optional<engine::PictureHeader::Size> size = engine::PictureHeader::ReadSize(bytes);
     if (!size) {
         if (why) *why = "no PNG or JPEG picture";
@@ -125,7 +137,11 @@ std::shared_ptr<engine::Texture> RemotePicture::Decode(std::span<const uint8_t> 
                    " px, more than " + std::to_string(MAX_SIDE) + " either way";
         return nullptr;
     }
-    std::shared_ptr<engine::Texture> texture = engine::Texture::Decode(bytes);
+    std::shared_ptr<engine::Texture> texture = decode(bytes);
+    if (!texture && isLeft) {
+        *isLeft = true;
+        return nullptr;
+    }
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) {
         if (why) *why = "the picture does not decode";
         return nullptr;

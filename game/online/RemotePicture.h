@@ -54,6 +54,15 @@ class RemotePicture {
     // bilinear; on iPhone a pixel-art picture is copied into a fresh RGBA texture of its size.
     static std::shared_ptr<engine::Texture> Decode(std::span<const uint8_t> bytes,
                                                    std::string* why = nullptr);
+    // The same off the main thread, for the PNG pictures the engine writes alone: null with
+    // `isLeft` set for any other bytes, which Decode reads on the main thread.
+    static std::shared_ptr<engine::Texture> DecodeOwnPng(std::span<const uint8_t> bytes,
+                                                         std::string* why, bool* isLeft);
+
+  private:
+    static std::shared_ptr<engine::Texture> DecodeWith(
+        std::span<const uint8_t> bytes, std::string* why,
+        std::shared_ptr<engine::Texture> (*decode)(std::span<const uint8_t>), bool* isLeft);
 };
 
 }  // namespace twofold
