@@ -2,7 +2,13 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <set>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -14,6 +20,7 @@
 #include "game/content/ItemsData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/ElementHelper.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/editor/MyDragBG.h"
@@ -94,6 +101,42 @@ void RandomiseStone(Actor* actor, int topic) {
     const int r = engine::Random::Shared().Range(1, VARIANT_COUNT + 1);
     actor->SetSprite(AtlasTpye::SCENE, STONE_PREFIX + std::to_string(VARIANT_COUNT * topic + r));
 }
+
+// A ground tile's variant: 1 alone, 2 with a right neighbour only, 3 with both, 4 with a left
+// neighbour only.
+int GroundVariant(bool hasLeft, bool hasRight) {
+    return hasLeft ? (hasRight ? 3 : 4) : (hasRight ? 2 : 1);
+}
+
+// The cells (column, row, as MathUtil's neighbour tests truncate them) of a set of ground tiles.
+class GroundCells {
+  public:
+    explicit GroundCells(const std::vector<Actor*>& tiles) {
+        cells.reserve(tiles.size());
+        for (Actor* tile : tiles) {
+            const auto [column, row] = CellOf(tile);
+            cells.insert(Key(column, row));
+        }
+    }
+    static std::pair<int64_t, int64_t> CellOf(Actor* tile) {
+        const engine::Vector3 cell = MathUtil::GetGirdByImage(tile->GetImage());
+        return {engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y)};
+    }
+    bool Has(int64_t column, int64_t row) const {
+        constexpr int64_t LOW = std::numeric_limits<int32_t>::min();
+        constexpr int64_t HIGH = std::numeric_limits<int32_t>::max();
+        if (column < LOW || column > HIGH) return false;
+        return cells.contains(Key(column, row));
+    }
+
+  private:
+    // Both parts fit 32 bits.
+    static uint64_t Key(int64_t column, int64_t row) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32 |
+               static_cast<uint32_t>(row);
+    }
+    std::unordered_set<uint64_t> cells;
+};
 
 // Plants and stone details pick one of their variants.
 void RandomiseDecorationLook(Actor* actor) {
@@ -213,7 +256,7 @@ std::pair<Actor*, Actor*> UIPageEditor::FindGroundNeighbours(Actor* actor) {
 void UIPageEditor::EnsureGroundSprite(Actor* actor, bool isStop) {
     if (!actor || actor->IsNullActor()) return;
     const auto [left, right] = FindGroundNeighbours(actor);
-    const int variant = left ? (right ? 3 : 4) : (right ? 2 : 1);
+    const int variant = GroundVariant(left, right);
     actor->SetSprite(AtlasTpye::SCENE,
                      GROUND_PREFIX + std::to_string(VARIANT_COUNT * Topic() + variant));
     if (isStop) return;
@@ -293,8 +336,27 @@ void UIPageEditor::RefreshStone() {
 }
 
 void UIPageEditor::EnsureAllGround() {
-    for (Actor* tile : LiveActors(AbilityType::GROUND))
-        EnsureGroundSprite(tile, true);
+    // One pass over the ground list for the whole level: a tile's variant asks only whether a
+    // live tile stands one column left or right in its row, and re-tiling changes no cell.
+    // Each variant's sprite is looked up once, when the first tile with a picture needs it, as
+    // Actor::SetSprite would look it up for that tile.
+    const std::vector<Actor*> tiles = LiveActors(AbilityType::GROUND);
+    const GroundCells cells(tiles);
+    const int topic = Topic();
+    std::array<std::optional<AtlasHelper::SpritePtr>, VARIANT_COUNT + 1> sprites;
+    for (Actor* tile : tiles) {
+        if (!tile || tile->IsNullActor()) continue;
+        engine::Image* image = tile->GetImage();
+        if (!image) continue;
+        const auto [column, row] = GroundCells::CellOf(tile);
+        const int variant = GroundVariant(cells.Has(column - 1, row), cells.Has(column + 1, row));
+        std::optional<AtlasHelper::SpritePtr>& sprite = sprites[static_cast<size_t>(variant)];
+        if (!sprite)
+            sprite = AtlasHelper::GetInstance()->GetSprite(
+                AtlasTpye::SCENE, GROUND_PREFIX + std::to_string(VARIANT_COUNT * topic + variant));
+        image->SetSprite(*sprite);
+        ElementHelper::SetNativeSize(image);
+    }
 }
 
 void UIPageEditor::EnsureAllStone() {
