@@ -169,7 +169,8 @@ void PairMemoryCells(MapData& mapData) {
     ys->resize(count);
 }
 
-// The keys Write gives each object.
+// The keys Write gives the level and each of its objects.
+constexpr size_t LEVEL_KEY_COUNT = 6;
 constexpr size_t SPRITE_KEY_COUNT = 6;
 
 template <class T>
@@ -184,7 +185,10 @@ std::optional<std::string> CommunityMapJson::Write(const MapData& mapData, std::
         if (error) *error = std::move(*reason);
         return std::nullopt;
     }
+    // Every object sized for its keys up front: a key is const in its slot, so growing an object
+    // would copy its values, the whole object list among them.
     OrderedJson json = OrderedJson::object();
+    json.get_ref<OrderedJson::object_t&>().reserve(LEVEL_KEY_COUNT);
     json["mapID"] = mapData.mapID;
     json["memoryCount"] = mapData.memoryCount;
     json["topic"] = mapData.topic;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include <unordered_set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,9 +73,18 @@ std::string SpriteName(Actor* actor) {
     return sprite ? AtlasHelper::StripClone(sprite->name) : std::string();
 }
 
+// The sprite's name without the copy marks holds `mark`; a name without "(" has none to cut.
+bool SpriteNameHas(Actor* actor, std::string_view mark) {
+    engine::Image* image = actor ? actor->GetImage() : nullptr;
+    const auto& sprite = image ? image->GetSprite() : nullptr;
+    if (!sprite) return std::string_view().find(mark) != std::string_view::npos;
+    if (sprite->name.find('(') == std::string::npos)
+        return sprite->name.find(mark) != std::string::npos;
+    return AtlasHelper::StripClone(sprite->name).find(mark) != std::string::npos;
+}
+
 bool IsStoneTile(Actor* actor) {
-    return actor->IsExistAbility(AbilityType::STONE) &&
-           SpriteName(actor).find(STONE_MARK) != std::string::npos;
+    return actor->IsExistAbility(AbilityType::STONE) && SpriteNameHas(actor, STONE_MARK);
 }
 
 // Tiles that carry decorations: stone tiles of the "cube_b" family and every ground tile.
@@ -97,8 +106,42 @@ std::vector<Actor*> LiveActors(AbilityType type) {
     return actors;
 }
 
+// One family's tile pictures of a theme (prefix + 4 * topic + variant), for a pass over many
+// tiles: each variant's sprite is looked up once, when the first tile with a picture needs it,
+// where Actor::SetSprite would look it up for every tile.
+class TilePictures {
+  public:
+    TilePictures(const char* prefix, int topic) : prefix(prefix), topic(topic) {}
+    // Actor::SetSprite of the variant (1 to VARIANT_COUNT).
+    void Show(Actor* tile, int variant) {
+        if (variant < 1 || variant > VARIANT_COUNT) {
+            tile->SetSprite(AtlasTpye::SCENE, Name(variant));
+            return;
+        }
+        engine::Image* image = tile->GetImage();
+        if (!image) return;
+        std::optional<AtlasHelper::SpritePtr>& sprite = sprites[static_cast<size_t>(variant)];
+        if (!sprite)
+            sprite = AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, Name(variant));
+        image->SetSprite(*sprite);
+        ElementHelper::SetNativeSize(image);
+    }
+
+  private:
+    std::string Name(int variant) const {
+        return prefix + std::to_string(VARIANT_COUNT * topic + variant);
+    }
+    const char* prefix;
+    int topic;
+    std::array<std::optional<AtlasHelper::SpritePtr>, VARIANT_COUNT + 1> sprites;
+};
+
+int RandomStoneVariant() {
+    return engine::Random::Shared().Range(1, VARIANT_COUNT + 1);
+}
+
 void RandomiseStone(Actor* actor, int topic) {
-    const int r = engine::Random::Shared().Range(1, VARIANT_COUNT + 1);
+    const int r = RandomStoneVariant();
     actor->SetSprite(AtlasTpye::SCENE, STONE_PREFIX + std::to_string(VARIANT_COUNT * topic + r));
 }
 
@@ -108,34 +151,53 @@ int GroundVariant(bool hasLeft, bool hasRight) {
     return hasLeft ? (hasRight ? 3 : 4) : (hasRight ? 2 : 1);
 }
 
-// The cells (column, row, as MathUtil's neighbour tests truncate them) of a set of ground tiles.
-class GroundCells {
+// The cell (column, row) of a tile as MathUtil's neighbour tests truncate it.
+std::pair<int32_t, int32_t> TileCell(Actor* tile) {
+    const engine::Vector3 cell = MathUtil::GetGirdByImage(tile->GetImage());
+    return {engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y)};
+}
+
+// A set of cells for one pass over the level's tiles: open addressing with linear probing, at
+// most half full, no node per cell.
+class CellSet {
   public:
-    explicit GroundCells(const std::vector<Actor*>& tiles) {
-        cells.reserve(tiles.size());
-        for (Actor* tile : tiles) {
-            const auto [column, row] = CellOf(tile);
-            cells.insert(Key(column, row));
-        }
+    explicit CellSet(size_t count) {
+        size_t capacity = 16;
+        while (capacity < 2 * count)
+            capacity *= 2;
+        keys.resize(capacity);
+        used.resize(capacity);
     }
-    static std::pair<int64_t, int64_t> CellOf(Actor* tile) {
-        const engine::Vector3 cell = MathUtil::GetGirdByImage(tile->GetImage());
-        return {engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y)};
+    void Insert(int32_t column, int32_t row) {
+        const uint64_t key = Key(column, row);
+        size_t at = SlotOf(key);
+        while (used[at] && keys[at] != key)
+            at = (at + 1) & (keys.size() - 1);
+        keys[at] = key;
+        used[at] = 1;
     }
+    // Columns may lie one past the int range (a neighbour of a clamped cell): never in the set.
     bool Has(int64_t column, int64_t row) const {
-        constexpr int64_t LOW = std::numeric_limits<int32_t>::min();
-        constexpr int64_t HIGH = std::numeric_limits<int32_t>::max();
-        if (column < LOW || column > HIGH) return false;
-        return cells.contains(Key(column, row));
+        if (column < std::numeric_limits<int32_t>::min() ||
+            column > std::numeric_limits<int32_t>::max())
+            return false;
+        const uint64_t key = Key(static_cast<int32_t>(column), static_cast<int32_t>(row));
+        for (size_t at = SlotOf(key); used[at]; at = (at + 1) & (keys.size() - 1))
+            if (keys[at] == key) return true;
+        return false;
     }
 
   private:
-    // Both parts fit 32 bits.
-    static uint64_t Key(int64_t column, int64_t row) {
+    static uint64_t Key(int32_t column, int32_t row) {
         return static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32 |
                static_cast<uint32_t>(row);
     }
-    std::unordered_set<uint64_t> cells;
+    size_t SlotOf(uint64_t key) const {
+        // A multiplicative hash; the high bits are the well mixed ones.
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys.size() - 1);
+    }
+    std::vector<uint64_t> keys;
+    std::vector<uint8_t> used;
 };
 
 // Plants and stone details pick one of their variants.
@@ -330,32 +392,29 @@ void UIPageEditor::RefreshGround() {
 }
 
 void UIPageEditor::RefreshStone() {
-    const int topic = Topic();
+    TilePictures pictures(STONE_PREFIX, Topic());
     for (Actor* tile : LiveActors(AbilityType::STONE))
-        if (IsStoneTile(tile)) RandomiseStone(tile, topic);
+        if (IsStoneTile(tile)) pictures.Show(tile, RandomStoneVariant());
 }
 
 void UIPageEditor::EnsureAllGround() {
     // One pass over the ground list for the whole level: a tile's variant asks only whether a
     // live tile stands one column left or right in its row, and re-tiling changes no cell.
-    // Each variant's sprite is looked up once, when the first tile with a picture needs it, as
-    // Actor::SetSprite would look it up for that tile.
     const std::vector<Actor*> tiles = LiveActors(AbilityType::GROUND);
-    const GroundCells cells(tiles);
-    const int topic = Topic();
-    std::array<std::optional<AtlasHelper::SpritePtr>, VARIANT_COUNT + 1> sprites;
+    std::vector<std::pair<int32_t, int32_t>> cellOf;
+    cellOf.reserve(tiles.size());
+    CellSet cells(tiles.size());
     for (Actor* tile : tiles) {
-        if (!tile || tile->IsNullActor()) continue;
-        engine::Image* image = tile->GetImage();
-        if (!image) continue;
-        const auto [column, row] = GroundCells::CellOf(tile);
-        const int variant = GroundVariant(cells.Has(column - 1, row), cells.Has(column + 1, row));
-        std::optional<AtlasHelper::SpritePtr>& sprite = sprites[static_cast<size_t>(variant)];
-        if (!sprite)
-            sprite = AtlasHelper::GetInstance()->GetSprite(
-                AtlasTpye::SCENE, GROUND_PREFIX + std::to_string(VARIANT_COUNT * topic + variant));
-        image->SetSprite(*sprite);
-        ElementHelper::SetNativeSize(image);
+        const auto [column, row] = cellOf.emplace_back(TileCell(tile));
+        cells.Insert(column, row);
+    }
+    TilePictures pictures(GROUND_PREFIX, Topic());
+    // Re-tiling destroys nothing: every tile of the list is still live.
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        Actor* tile = tiles[i];
+        const int64_t column = cellOf[i].first;
+        const int64_t row = cellOf[i].second;
+        pictures.Show(tile, GroundVariant(cells.Has(column - 1, row), cells.Has(column + 1, row)));
     }
 }
 
