@@ -302,14 +302,20 @@ std::pair<Actor*, Actor*> UIPageEditor::FindGroundNeighbours(Actor* actor) {
     Actor* left = nullptr;
     Actor* right = nullptr;
     if (!actor) return {left, right};
+    // MathUtil::IsLeftNeighbor both ways, each cell computed once: one column apart (in 64
+    // bits), the same row.
+    const auto [column, row] = TileCell(actor);
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::GROUND)) {
         if (left && right) break;
         Actor* candidate = entry.Get();
         if (candidate == actor || !ActorManager::IsLive(entry)) continue;
-        if (!left && MathUtil::IsLeftNeighbor(candidate, actor))
+        const auto [candidateColumn, candidateRow] = TileCell(candidate);
+        if (candidateRow != row) continue;
+        const int64_t offset = static_cast<int64_t>(column) - candidateColumn;
+        if (!left && offset == 1)
             left = candidate;
-        else if (!right && MathUtil::IsLeftNeighbor(actor, candidate))
+        else if (!right && offset == -1)
             right = candidate;
     }
     return {left, right};
