@@ -256,10 +256,8 @@ void BM_EditorMoveSelection(benchmark::State& state) {
         state.ResumeTiming();
     }
     Target(state, 1.0);
-    // One gesture's share (ms): one object moved.
-    state.counters["per_move_ms"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * MOVED / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // One gesture's share: one object moved.
+    state.counters["per_move"] = twofold::bench::PerStep(state, MOVED);
 }
 BENCHMARK(BM_EditorMoveSelection)->Unit(benchmark::kMillisecond);
 
