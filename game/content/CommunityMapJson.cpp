@@ -55,14 +55,27 @@ class Reader {
         if (reason) Fail(where + ": " + *reason);
     }
 
-    template <class Int>
-    void ReadInt(const Json& object, const char* key, const std::string& path, Int& out) {
-        const auto it = object.find(key);
-        if (it == object.end() || it->is_null()) return;
-        if (!ToInt(*it, out)) Fail(path + key + ": not an integer that fits the field");
+    // The key path of object i of spriteDatas: "spriteDatas[i]", its keys after a ".".
+    struct ItemPath {
+        size_t index = 0;
+        std::string Name() const { return "spriteDatas[" + std::to_string(index) + "]"; }
+        std::string Prefix() const { return Name() + "."; }
+    };
+    // A bound refused the value of `key` of that object.
+    void Refuse(const ItemPath& path, const char* key, const std::optional<std::string>& reason) {
+        if (reason) Refuse(path.Prefix() + key, reason);
     }
 
-    void ReadText(const Json& object, const char* key, const std::string& path,
+    // `path` is the key path before `key`: a text ("" at the top) or an ItemPath.
+    template <class Int, class Path>
+    void ReadInt(const Json& object, const char* key, const Path& path, Int& out) {
+        const auto it = object.find(key);
+        if (it == object.end() || it->is_null()) return;
+        if (!ToInt(*it, out)) Fail(PrefixOf(path) + key + ": not an integer that fits the field");
+    }
+
+    template <class Path>
+    void ReadText(const Json& object, const char* key, const Path& path,
                   std::optional<std::string>& out) {
         const auto it = object.find(key);
         if (it == object.end()) return;
@@ -71,7 +84,7 @@ class Reader {
         } else if (it->is_string()) {
             out = it->get<std::string>();
         } else {
-            Fail(path + key + ": not a text");
+            Fail(PrefixOf(path) + key + ": not a text");
         }
     }
 
@@ -112,30 +125,36 @@ class Reader {
         MapBounds::CellCount cells;
         for (size_t i = 0; i < it->size() && Ok(); ++i) {
             const Json& item = (*it)[i];
-            const std::string path = "spriteDatas[" + std::to_string(i) + "]";
-            if (!item.is_object()) return Fail(path + ": not an object");
-            const std::string prefix = path + ".";
+            // The object's key path, spelled out only for a fault: most levels have none.
+            const ItemPath path{i};
+            if (!item.is_object()) return Fail(path.Name() + ": not an object");
             SpriteData& data = list.emplace_back();
-            ReadText(item, "spriteName", prefix, data.spriteName);
-            ReadInt(item, "spritePosX", prefix, data.spritePosX);
-            ReadInt(item, "spritePosY", prefix, data.spritePosY);
-            ReadInt(item, "layer", prefix, data.layer);
-            ReadText(item, "config", prefix, data.config);
-            ReadInt(item, "angle", prefix, data.angle);
+            ReadText(item, "spriteName", path, data.spriteName);
+            ReadInt(item, "spritePosX", path, data.spritePosX);
+            ReadInt(item, "spritePosY", path, data.spritePosY);
+            ReadInt(item, "layer", path, data.layer);
+            ReadText(item, "config", path, data.config);
+            ReadInt(item, "angle", path, data.angle);
             if (!Ok()) return;
             const std::string name = data.spriteName.value_or("");
-            Refuse(prefix + "spriteName", MapBounds::CheckName(name));
-            Refuse(prefix + "spritePosX", MapBounds::CheckPosition("x", data.spritePosX));
-            Refuse(prefix + "spritePosY", MapBounds::CheckPosition("y", data.spritePosY));
-            Refuse(prefix + "layer", MapBounds::CheckLayer(data.layer));
-            Refuse(prefix + "config", MapBounds::CheckConfig(name, data.config.value_or("")));
-            Refuse(prefix + "angle", MapBounds::ReduceAngle(data.angle));
-            if (Ok()) Refuse(path, cells.Add(data.spritePosX, data.spritePosY, data.layer));
+            Refuse(path, "spriteName", MapBounds::CheckName(name));
+            Refuse(path, "spritePosX", MapBounds::CheckPosition("x", data.spritePosX));
+            Refuse(path, "spritePosY", MapBounds::CheckPosition("y", data.spritePosY));
+            Refuse(path, "layer", MapBounds::CheckLayer(data.layer));
+            Refuse(path, "config", MapBounds::CheckConfig(name, data.config.value_or("")));
+            Refuse(path, "angle", MapBounds::ReduceAngle(data.angle));
+            if (Ok()) {
+                if (auto reason = cells.Add(data.spritePosX, data.spritePosY, data.layer))
+                    Refuse(path.Name(), reason);
+            }
         }
         out = std::move(list);
     }
 
   private:
+    static std::string PrefixOf(const std::string& path) { return path; }
+    static std::string PrefixOf(const ItemPath& path) { return path.Prefix(); }
+
     std::string error;
 };
 
@@ -150,6 +169,10 @@ void PairMemoryCells(MapData& mapData) {
     ys->resize(count);
 }
 
+// The keys Write gives the level and each of its objects.
+constexpr size_t LEVEL_KEY_COUNT = 6;
+constexpr size_t SPRITE_KEY_COUNT = 6;
+
 template <class T>
 OrderedJson OrNull(const std::optional<T>& value) {
     return value ? OrderedJson(*value) : OrderedJson(nullptr);
@@ -162,14 +185,19 @@ std::optional<std::string> CommunityMapJson::Write(const MapData& mapData, std::
         if (error) *error = std::move(*reason);
         return std::nullopt;
     }
+    // Every object sized for its keys up front: a key is const in its slot, so growing an object
+    // would copy its values, the whole object list among them.
     OrderedJson json = OrderedJson::object();
+    json.get_ref<OrderedJson::object_t&>().reserve(LEVEL_KEY_COUNT);
     json["mapID"] = mapData.mapID;
     json["memoryCount"] = mapData.memoryCount;
     json["topic"] = mapData.topic;
     if (mapData.spriteDatas) {
         OrderedJson list = OrderedJson::array();
+        list.get_ref<OrderedJson::array_t&>().reserve(mapData.spriteDatas->size());
         for (const SpriteData& data : *mapData.spriteDatas) {
             OrderedJson item = OrderedJson::object();
+            item.get_ref<OrderedJson::object_t&>().reserve(SPRITE_KEY_COUNT);
             item["spriteName"] = OrNull(data.spriteName);
             item["spritePosX"] = data.spritePosX;
             item["spritePosY"] = data.spritePosY;

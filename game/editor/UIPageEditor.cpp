@@ -2,7 +2,13 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -14,6 +20,7 @@
 #include "game/content/ItemsData.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorManager.h"
+#include "game/core/ElementHelper.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
 #include "game/editor/MyDragBG.h"
@@ -66,9 +73,18 @@ std::string SpriteName(Actor* actor) {
     return sprite ? AtlasHelper::StripClone(sprite->name) : std::string();
 }
 
+// The sprite's name without the copy marks holds `mark`; a name without "(" has none to cut.
+bool SpriteNameHas(Actor* actor, std::string_view mark) {
+    engine::Image* image = actor ? actor->GetImage() : nullptr;
+    const auto& sprite = image ? image->GetSprite() : nullptr;
+    if (!sprite) return std::string_view().find(mark) != std::string_view::npos;
+    if (sprite->name.find('(') == std::string::npos)
+        return sprite->name.find(mark) != std::string::npos;
+    return AtlasHelper::StripClone(sprite->name).find(mark) != std::string::npos;
+}
+
 bool IsStoneTile(Actor* actor) {
-    return actor->IsExistAbility(AbilityType::STONE) &&
-           SpriteName(actor).find(STONE_MARK) != std::string::npos;
+    return actor->IsExistAbility(AbilityType::STONE) && SpriteNameHas(actor, STONE_MARK);
 }
 
 // Tiles that carry decorations: stone tiles of the "cube_b" family and every ground tile.
@@ -90,10 +106,99 @@ std::vector<Actor*> LiveActors(AbilityType type) {
     return actors;
 }
 
+// One family's tile pictures of a theme (prefix + 4 * topic + variant), for a pass over many
+// tiles: each variant's sprite is looked up once, when the first tile with a picture needs it,
+// where Actor::SetSprite would look it up for every tile.
+class TilePictures {
+  public:
+    TilePictures(const char* prefix, int topic) : prefix(prefix), topic(topic) {}
+    // Actor::SetSprite of the variant (1 to VARIANT_COUNT).
+    void Show(Actor* tile, int variant) {
+        if (variant < 1 || variant > VARIANT_COUNT) {
+            tile->SetSprite(AtlasTpye::SCENE, Name(variant));
+            return;
+        }
+        engine::Image* image = tile->GetImage();
+        if (!image) return;
+        std::optional<AtlasHelper::SpritePtr>& sprite = sprites[static_cast<size_t>(variant)];
+        if (!sprite)
+            sprite = AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, Name(variant));
+        image->SetSprite(*sprite);
+        ElementHelper::SetNativeSize(image);
+    }
+
+  private:
+    std::string Name(int variant) const {
+        return prefix + std::to_string(VARIANT_COUNT * topic + variant);
+    }
+    const char* prefix;
+    int topic;
+    std::array<std::optional<AtlasHelper::SpritePtr>, VARIANT_COUNT + 1> sprites;
+};
+
+int RandomStoneVariant() {
+    return engine::Random::Shared().Range(1, VARIANT_COUNT + 1);
+}
+
 void RandomiseStone(Actor* actor, int topic) {
-    const int r = engine::Random::Shared().Range(1, VARIANT_COUNT + 1);
+    const int r = RandomStoneVariant();
     actor->SetSprite(AtlasTpye::SCENE, STONE_PREFIX + std::to_string(VARIANT_COUNT * topic + r));
 }
+
+// A ground tile's variant: 1 alone, 2 with a right neighbour only, 3 with both, 4 with a left
+// neighbour only.
+int GroundVariant(bool hasLeft, bool hasRight) {
+    return hasLeft ? (hasRight ? 3 : 4) : (hasRight ? 2 : 1);
+}
+
+// The cell (column, row) of a tile as MathUtil's neighbour tests truncate it.
+std::pair<int32_t, int32_t> TileCell(Actor* tile) {
+    const engine::Vector3 cell = MathUtil::GetGirdByImage(tile->GetImage());
+    return {engine::Mathf::TruncToInt(cell.x), engine::Mathf::TruncToInt(cell.y)};
+}
+
+// A set of cells for one pass over the level's tiles: open addressing with linear probing, at
+// most half full, no node per cell.
+class CellSet {
+  public:
+    explicit CellSet(size_t count) {
+        size_t capacity = 16;
+        while (capacity < 2 * count)
+            capacity *= 2;
+        keys.resize(capacity);
+        used.resize(capacity);
+    }
+    void Insert(int32_t column, int32_t row) {
+        const uint64_t key = Key(column, row);
+        size_t at = SlotOf(key);
+        while (used[at] && keys[at] != key)
+            at = (at + 1) & (keys.size() - 1);
+        keys[at] = key;
+        used[at] = 1;
+    }
+    // Columns may lie one past the int range (a neighbour of a clamped cell): never in the set.
+    bool Has(int64_t column, int64_t row) const {
+        if (column < std::numeric_limits<int32_t>::min() ||
+            column > std::numeric_limits<int32_t>::max())
+            return false;
+        const uint64_t key = Key(static_cast<int32_t>(column), static_cast<int32_t>(row));
+        for (size_t at = SlotOf(key); used[at]; at = (at + 1) & (keys.size() - 1))
+            if (keys[at] == key) return true;
+        return false;
+    }
+
+  private:
+    static uint64_t Key(int32_t column, int32_t row) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32 |
+               static_cast<uint32_t>(row);
+    }
+    size_t SlotOf(uint64_t key) const {
+        // A multiplicative hash; the high bits are the well mixed ones.
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys.size() - 1);
+    }
+    std::vector<uint64_t> keys;
+    std::vector<uint8_t> used;
+};
 
 // Plants and stone details pick one of their variants.
 void RandomiseDecorationLook(Actor* actor) {
@@ -197,14 +302,20 @@ std::pair<Actor*, Actor*> UIPageEditor::FindGroundNeighbours(Actor* actor) {
     Actor* left = nullptr;
     Actor* right = nullptr;
     if (!actor) return {left, right};
+    // MathUtil::IsLeftNeighbor both ways, each cell computed once: one column apart (in 64
+    // bits), the same row.
+    const auto [column, row] = TileCell(actor);
     for (const engine::Ref<Actor>& entry :
          ActorManager::GetInstance()->GetAbilityActors(AbilityType::GROUND)) {
         if (left && right) break;
         Actor* candidate = entry.Get();
         if (candidate == actor || !ActorManager::IsLive(entry)) continue;
-        if (!left && MathUtil::IsLeftNeighbor(candidate, actor))
+        const auto [candidateColumn, candidateRow] = TileCell(candidate);
+        if (candidateRow != row) continue;
+        const int64_t offset = static_cast<int64_t>(column) - candidateColumn;
+        if (!left && offset == 1)
             left = candidate;
-        else if (!right && MathUtil::IsLeftNeighbor(actor, candidate))
+        else if (!right && offset == -1)
             right = candidate;
     }
     return {left, right};
@@ -213,7 +324,7 @@ std::pair<Actor*, Actor*> UIPageEditor::FindGroundNeighbours(Actor* actor) {
 void UIPageEditor::EnsureGroundSprite(Actor* actor, bool isStop) {
     if (!actor || actor->IsNullActor()) return;
     const auto [left, right] = FindGroundNeighbours(actor);
-    const int variant = left ? (right ? 3 : 4) : (right ? 2 : 1);
+    const int variant = GroundVariant(left, right);
     actor->SetSprite(AtlasTpye::SCENE,
                      GROUND_PREFIX + std::to_string(VARIANT_COUNT * Topic() + variant));
     if (isStop) return;
@@ -287,14 +398,30 @@ void UIPageEditor::RefreshGround() {
 }
 
 void UIPageEditor::RefreshStone() {
-    const int topic = Topic();
+    TilePictures pictures(STONE_PREFIX, Topic());
     for (Actor* tile : LiveActors(AbilityType::STONE))
-        if (IsStoneTile(tile)) RandomiseStone(tile, topic);
+        if (IsStoneTile(tile)) pictures.Show(tile, RandomStoneVariant());
 }
 
 void UIPageEditor::EnsureAllGround() {
-    for (Actor* tile : LiveActors(AbilityType::GROUND))
-        EnsureGroundSprite(tile, true);
+    // One pass over the ground list for the whole level: a tile's variant asks only whether a
+    // live tile stands one column left or right in its row, and re-tiling changes no cell.
+    const std::vector<Actor*> tiles = LiveActors(AbilityType::GROUND);
+    std::vector<std::pair<int32_t, int32_t>> cellOf;
+    cellOf.reserve(tiles.size());
+    CellSet cells(tiles.size());
+    for (Actor* tile : tiles) {
+        const auto [column, row] = cellOf.emplace_back(TileCell(tile));
+        cells.Insert(column, row);
+    }
+    TilePictures pictures(GROUND_PREFIX, Topic());
+    // Re-tiling destroys nothing: every tile of the list is still live.
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        Actor* tile = tiles[i];
+        const int64_t column = cellOf[i].first;
+        const int64_t row = cellOf[i].second;
+        pictures.Show(tile, GroundVariant(cells.Has(column - 1, row), cells.Has(column + 1, row)));
+    }
 }
 
 void UIPageEditor::EnsureAllStone() {
