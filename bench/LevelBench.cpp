@@ -68,16 +68,13 @@ struct LevelResident {
 };
 
 // The probe: the game scene opens the generated level of `objects` records, the level loads over
-// its first build (which the next frame destroys) and loads once more, as BM_LoadLevel leaves it;
-// prints the resident MB and the images shown. Exits without tearing the game down: the figure is
-// taken, and a teardown measures nothing.
+// that first build and runs one frame, which destroys the first build: the game as it runs a
+// level it moved on to. Prints the resident MB and the images shown, then exits without tearing
+// the game down (a teardown measures nothing).
 int ProbeResident(int objects) {
     twofold::bench::BenchGame game(GenerateLevel(objects), 10);
-    if (!game.Page()) return 1;
-    for (int i = 0; i < 2; ++i) {
-        if (!twofold::ReadMapUtils::ReadMap(BENCH_MAP)) return 1;
-        if (i == 0) game.RunFrames(1);
-    }
+    if (!game.Page() || !twofold::ReadMapUtils::ReadMap(BENCH_MAP)) return 1;
+    game.RunFrames(1);
     std::printf("%f %zu\n", twofold::bench::ResidentMB(), game.Page()->GetImagesList().size());
     std::fflush(stdout);
     std::_Exit(0);
