@@ -1,11 +1,19 @@
 // A generated 1,000-object level in the real game scene: loading it (decipher, parse, build the
 // actors) and running it headless. Targets: load under 1.5 ms; tick + physics under 0.25 ms per
 // fixed step, also while the camera scrolls the level every frame; resident memory of the
-// running game under 150 MB (counter rss_mb).
+// running game under 150 MB (counter rss_mb). The 10,000-object load at most 10 ms, and a process
+// holding the 10,000-object level at most 2.5x the resident memory of one holding the
+// 1,000-object level (BM_LoadLevel's rss_ratio).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/BenchGame.h"
@@ -50,8 +58,52 @@ bool PlayedThrough(double seconds) {
            controller->GetTimeInCurState() >= 0.9 * seconds;
 }
 
-// Target: at most 1.5 ms per load of 1,000 objects, and per_object at the largest size within
-// 1.5x of per_object at 1,000.
+// The argument that makes this program a resident-memory probe of one level size (see main).
+constexpr std::string_view RESIDENT_PROBE = "--resident-of-level";
+
+// What a probe process reported: its resident MB and the images its level showed.
+struct LevelResident {
+    double mb = 0.0;
+    size_t images = 0;
+};
+
+// The probe: the game scene opens the generated level of `objects` records, the level loads over
+// that first build and runs one frame, which destroys the first build: the game as it runs a
+// level it moved on to. Prints the resident MB and the images shown, then exits without tearing
+// the game down (a teardown measures nothing).
+int ProbeResident(int objects) {
+    twofold::bench::BenchGame game(GenerateLevel(objects), 10);
+    if (!game.Page() || !twofold::ReadMapUtils::ReadMap(BENCH_MAP)) return 1;
+    game.RunFrames(1);
+    std::printf("%f %zu\n", twofold::bench::ResidentMB(), game.Page()->GetImagesList().size());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The resident memory of a process of its own holding the level of `objects` records (the probe
+// above, run once per size): nothing another size or benchmark of this run left counts. Null when
+// the probe did not run or report.
+const LevelResident* ResidentOfLevelAlone(int objects) {
+    static std::map<int, LevelResident> probed;
+    if (auto it = probed.find(objects); it != probed.end()) return &it->second;
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return nullptr;
+    const std::string command = "'" + std::string(self, static_cast<size_t>(length)) + "' " +
+                                std::string(RESIDENT_PROBE) + " " + std::to_string(objects) +
+                                " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return nullptr;
+    LevelResident resident;
+    const bool isRead = std::fscanf(pipe, "%lf %zu", &resident.mb, &resident.images) == 2;
+    if (pclose(pipe) != 0 || !isRead) return nullptr;
+    return &probed.emplace(objects, resident).first->second;
+}
+
+// Targets: at most 1.0 ms per load of 1,000 objects and 10 ms per load of 10,000, per_object at
+// the largest size within 1.5x of per_object at 1,000. rss_mb is the resident memory of a process
+// holding this size's level alone; above 1,000 objects rss_ratio divides it by that of 1,000
+// (target at 10,000: at most 2.5).
 void BM_LoadLevel(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     twofold::bench::BenchGame game(GenerateLevel(objects), 10);
@@ -68,10 +120,18 @@ void BM_LoadLevel(benchmark::State& state) {
         game.RunFrames(1);  // the previous build is destroyed at the end of the frame
         state.ResumeTiming();
     }
+    const size_t images = game.Page()->GetImagesList().size();
+    const LevelResident* alone = ResidentOfLevelAlone(objects);
+    const LevelResident* thousand = objects > 1000 ? ResidentOfLevelAlone(1000) : alone;
+    if (!alone || !thousand || alone->images != images) {
+        state.SkipWithError("the resident probe of the level did not run or showed another level");
+        return;
+    }
     state.SetComplexityN(objects);
     state.counters["per_object"] = PerObject(state);
-    state.counters["objects"] = static_cast<double>(game.Page()->GetImagesList().size());
-    state.counters["rss_mb"] = twofold::bench::ResidentMB();
+    state.counters["objects"] = static_cast<double>(images);
+    state.counters["rss_mb"] = alone->mb;
+    if (objects > 1000) state.counters["rss_ratio"] = alone->mb / thousand->mb;
 }
 BENCHMARK(BM_LoadLevel)->Apply(LoadSizes);
 
@@ -355,4 +415,11 @@ BENCHMARK(BM_RunBoxBlockLevel)->Arg(10)->Arg(50)->Iterations(5)->Unit(benchmark:
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == RESIDENT_PROBE) return ProbeResident(std::atoi(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
