@@ -40,8 +40,6 @@ void Rasterizer::DrawQuad(const QuadParams& quad) {
 void Rasterizer::BeginBatch() {
     EndBatch();
     batching_ = true;
-    // The workers wake while the batch is recorded, when the last one needed them.
-    if (wokeAhead_) RenderWorkers::Prepare();
 }
 
 void Rasterizer::Record(const QuadParams& quad) {
@@ -129,7 +127,6 @@ void Rasterizer::EndBatch() {
         area += q.area;
     }
     const int threads = RenderWorkers::ThreadsFor(area);
-    wokeAhead_ = threads > 1;
     if (scratch_.size() < static_cast<size_t>(threads)) scratch_.resize(threads);
     for (Scratch& s : scratch_)
         s.lineSetCount = 0, s.nextLineSet = 0;

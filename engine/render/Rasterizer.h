@@ -144,7 +144,6 @@ class Rasterizer {
     std::optional<Color32> clear_;
     std::vector<Band> bands_;
     std::vector<int64_t> rowCosts_;
-    bool wokeAhead_ = false;  // the last batch drew on the workers
 };
 
 }  // namespace engine

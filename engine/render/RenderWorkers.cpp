@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -16,22 +15,17 @@ namespace engine {
 namespace {
 
 constexpr int MAX_WORKERS = 8;
-// How long a worker woken ahead of a batch, or done with one, polls for the next before it
-// sleeps: long enough to cover building a frame's batch (the renderer visits only what is near
-// the screen), short enough to waste little. It yields as it polls, so on a busy machine it does
-// not keep the batch's builder off a core.
-constexpr auto SPIN_AHEAD = std::chrono::microseconds(300);
-constexpr auto SPIN_AFTER = std::chrono::microseconds(20);
 
 int DefaultThreadCount() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return 1 + std::clamp(cores - 1, 0, MAX_WORKERS);
 }
 
-// Workers wait for a new generation of work and claim its indices from one counter that also
+// Workers sleep until a new generation of work and claim its indices from one counter that also
 // holds the generation, so a worker that wakes late claims nothing of a later run. The caller
-// waits for the indices to be done, not for every worker to wake. Workers poll a while before
-// sleeping, so a run announced by Prepare starts without waiting for threads to wake.
+// works too and waits for the indices to be done, not for every worker to wake. Workers do not
+// poll: a frame's batch is built in a fraction of a millisecond, and a polling thread costs a
+// core for all of it.
 class Pool {
   public:
     ~Pool() { Stop(); }
@@ -42,16 +36,6 @@ class Pool {
         if (size == size_) return;
         Stop();
         size_ = size;
-    }
-
-    void Prepare() {
-        if (size_ <= 1) return;
-        Start();
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++alerts_;
-        }
-        wake_.notify_all();
     }
 
     void Run(int count, int threads, const std::function<void(int, int)>& task) {
@@ -118,39 +102,14 @@ class Pool {
         }
     }
 
-    // Polls for a generation after `seen` until `until`; true if one came.
-    bool SpinFor(uint32_t seen, std::chrono::steady_clock::time_point until) {
-        for (;;) {
-            if (generation_.load(std::memory_order_acquire) != seen ||
-                stopping_.load(std::memory_order_relaxed))
-                return true;
-            if (std::chrono::steady_clock::now() >= until) return false;
-            std::this_thread::yield();
-        }
-    }
-
     void Loop(int thread, uint32_t seen) {
-        using Clock = std::chrono::steady_clock;
         std::unique_lock<std::mutex> lock(mutex_);
-        uint64_t alerts = alerts_;
-        auto spin = SPIN_AFTER;
         for (;;) {
-            lock.unlock();
-            SpinFor(seen, Clock::now() + spin);
-            lock.lock();
             wake_.wait(lock, [&] {
-                return stopping_ || generation_.load(std::memory_order_relaxed) != seen ||
-                       alerts_ != alerts;
+                return stopping_ || generation_.load(std::memory_order_relaxed) != seen;
             });
             if (stopping_) return;
-            if (generation_.load(std::memory_order_relaxed) == seen) {
-                alerts = alerts_;  // woken ahead of a run: poll for it
-                spin = SPIN_AHEAD;
-                continue;
-            }
             seen = generation_.load(std::memory_order_relaxed);
-            alerts = alerts_;  // those given before this run are answered by it
-            spin = SPIN_AFTER;
             if (thread >= active_) continue;  // a run that needs fewer threads
             const std::function<void(int, int)>* task = task_;
             const int count = count_;
@@ -166,7 +125,6 @@ class Pool {
     std::condition_variable wake_, finished_;
     std::atomic<uint32_t> generation_{0};  // written under the mutex, polled without it
     std::atomic<bool> stopping_{false};
-    uint64_t alerts_ = 0;                                  // Prepare calls
     const std::function<void(int, int)>* task_ = nullptr;  // of the current generation
     int count_ = 0;
     int active_ = 0;                   // threads of the current generation, the caller's included
@@ -196,10 +154,6 @@ int RenderWorkers::ThreadsFor(int64_t pixels) {
 
 int RenderWorkers::ThreadCount() {
     return SharedPool().Size();
-}
-
-void RenderWorkers::Prepare() {
-    SharedPool().Prepare();
 }
 
 void RenderWorkers::Run(int count, const std::function<void(int, int)>& task) {

@@ -16,13 +16,9 @@ class RenderWorkers {
     // to the count, so that a thread joins only where its share pays for waking it.
     static void SetThreadCount(int count);
     static int ThreadCount();
-    static constexpr int64_t PIXELS_PER_THREAD = 1 << 20;
+    static constexpr int64_t PIXELS_PER_THREAD = 1 << 18;
     // The threads to draw a batch covering `pixels` on.
     static int ThreadsFor(int64_t pixels);
-
-    // Tells the workers a Run is near, so they are awake when it comes; they sleep again if it
-    // does not come within a few milliseconds.
-    static void Prepare();
 
     // Calls task(index, thread) for every index in [0, count), spread over ThreadCount()
     // threads; `thread` is in [0, ThreadCount()) and no two calls run with the same one at

@@ -173,7 +173,7 @@ TEST(Texture, DecodeReadsEveryPictureAsTheCodecDoes) {
     badCrc[29] ^= 1;  // the header's checksum
     files.emplace_back("a bad checksum", badCrc);
     Bytes cut = FilteredPng(6, 6, 8, 6, 4);
-    cut.resize(cut.size() - 20);
+    cut.erase(cut.end() - 20, cut.end());
     files.emplace_back("cut short", cut);
     for (const auto& [what, png] : files) {
         SCOPED_TRACE(what);
