@@ -28,30 +28,32 @@ void TransformChanges::Forget(const Record& r) {
     if (r.drawTake_ == drawTake_ && !drawFull_) DrawJournal()[r.drawIndex_] = nullptr;
 }
 
-void TransformChanges::List(Transform& t, Record& r) {
-    r.take_ = journalTake_;
-    if (journalFull_) return;
-    std::vector<Transform*>& journal = Journal();
-    if (journal.size() == JOURNAL_CAPACITY) {
-        journalFull_ = true;
+namespace {
+
+// Puts `t` at the end of `journal`, or marks the journal full when it has no room left: a full
+// journal lists nothing more until it is taken.
+void Append(std::vector<Transform*>& journal, bool& full, size_t capacity, Transform& t,
+            size_t& index) {
+    if (full) return;
+    if (journal.size() == capacity) {
+        full = true;
         journal.clear();
         return;
     }
-    r.index_ = journal.size();
+    index = journal.size();
     journal.push_back(&t);
+}
+
+}  // namespace
+
+void TransformChanges::List(Transform& t, Record& r) {
+    r.take_ = journalTake_;
+    Append(Journal(), journalFull_, JOURNAL_CAPACITY, t, r.index_);
 }
 
 void TransformChanges::ListDrawn(Transform& t, Record& r) {
     r.drawTake_ = drawTake_;
-    if (drawFull_) return;
-    std::vector<Transform*>& journal = DrawJournal();
-    if (journal.size() == JOURNAL_CAPACITY) {
-        drawFull_ = true;
-        journal.clear();
-        return;
-    }
-    r.drawIndex_ = journal.size();
-    journal.push_back(&t);
+    Append(DrawJournal(), drawFull_, JOURNAL_CAPACITY, t, r.drawIndex_);
 }
 
 bool TransformChanges::TakeDrawn(std::vector<Transform*>& out) {
