@@ -80,6 +80,9 @@ bool HasAvx2();
 bool UsesAvx2();
 void UseAvx2(bool on);
 
+// FillPixels, with the vector kernels.
+void Fill(Color32* out, size_t n, Color32 c);
+
 // Pixels [i, end) of `line` (straight colour, the alpha byte its opacity) over the premultiplied
 // row `out`. Groups of pixels may run past `end` (never past `n`), each drawn with its own opacity;
 // returns where drawing stopped.

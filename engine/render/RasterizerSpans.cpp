@@ -559,6 +559,25 @@ void UseAvx2(bool on) {
     Avx2On() = on && HasAvx2();
 }
 
+#if defined(TWOFOLD_AVX2_KERNELS)
+namespace {
+TWOFOLD_AVX2 void FillAvx2(Color32* out, size_t n, Color32 c) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(Pack(c)));
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), v);
+    FillPixels(out + i, n - i, c);
+}
+}  // namespace
+#endif
+
+void Fill(Color32* out, size_t n, Color32 c) {
+#if defined(TWOFOLD_AVX2_KERNELS)
+    if (Avx2On()) return FillAvx2(out, n, c);
+#endif
+    FillPixels(out, n, c);
+}
+
 int BlendLine(Color32* out, const uint32_t* line, int i, int end, int n) {
 #if defined(TWOFOLD_AVX2_KERNELS)
     if (Avx2On()) return BlendLineAvx2(out, line, i, end, n);
