@@ -143,8 +143,8 @@ void Rasterizer::EndBatch() {
         if (first > 0) {
             --first;
         } else if (clear) {
-            FillPixels(target_.Pixels() + static_cast<size_t>(s.bandLo) * width,
-                       static_cast<size_t>(s.bandHi - s.bandLo) * width, *clear);
+            rasterizer::Fill(target_.Pixels() + static_cast<size_t>(s.bandLo) * width,
+                             static_cast<size_t>(s.bandHi - s.bandLo) * width, *clear);
         }
         for (size_t k = first; k < queue_.size(); ++k) {
             const Queued& q = queue_[k];

@@ -73,4 +73,19 @@ inline void FillPixels(Color32* out, size_t n, Color32 c) {
         out[i] = c;
 }
 
+// The vector kernels of the spans: AVX2 ones where the processor has them (looked up once), else
+// SSE2 or plain code. Both give the same bytes; UseAvx2(false) keeps to the latter, so the two
+// can be compared.
+bool HasAvx2();
+bool UsesAvx2();
+void UseAvx2(bool on);
+
+// FillPixels, with the vector kernels.
+void Fill(Color32* out, size_t n, Color32 c);
+
+// Pixels [i, end) of `line` (straight colour, the alpha byte its opacity) over the premultiplied
+// row `out`. Groups of pixels may run past `end` (never past `n`), each drawn with its own opacity;
+// returns where drawing stopped.
+int BlendLine(Color32* out, const uint32_t* line, int i, int end, int n);
+
 }  // namespace engine::rasterizer

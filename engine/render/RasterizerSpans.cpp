@@ -1,11 +1,17 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TWOFOLD_AVX2_KERNELS 1
+#define TWOFOLD_AVX2 __attribute__((target("avx2")))
 #endif
 
 #include "engine/render/Material.h"
@@ -185,6 +191,33 @@ inline __m128i Over4(__m128i s, __m128i d, __m128i a) {
 }
 #endif
 
+bool& Avx2On() {
+    static bool on = rasterizer::HasAvx2();
+    return on;
+}
+
+#if defined(TWOFOLD_AVX2_KERNELS)
+// Div255(s x a + d x (255 - a)) on 16-bit lanes, as in Over4.
+TWOFOLD_AVX2 inline __m256i Mix16(__m256i s16, __m256i d16, __m256i a16) {
+    const __m256i x = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(s16, a16),
+                         _mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a16))),
+        _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(x, _mm256_set1_epi16(257));
+}
+
+// Over4 on eight pixels: the same arithmetic lane for lane, so the same bytes.
+TWOFOLD_AVX2 inline __m256i Over8(__m256i s, __m256i d, __m256i a) {
+    const __m256i zero = _mm256_setzero_si256();
+    s = _mm256_or_si256(s, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
+    const __m256i lo = Mix16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), aLo);
+    const __m256i hi = Mix16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), aHi);
+    return _mm256_packus_epi16(lo, hi);
+}
+#endif
+
 // A span's walk over the texels in 16.16 fixed point.
 struct TexelWalk {
     const Color32* texels;
@@ -199,6 +232,52 @@ inline uint32_t Load(const void* p) {
     return v;
 }
 
+#if defined(TWOFOLD_AVX2_KERNELS)
+// The first texels of a walk inside the box, eight at a time; returns how many (a multiple of
+// eight). Walks along a row that step at most one texel a pixel load the eight texels they span
+// and shuffle them; others gather.
+template <bool ALIGNED>
+TWOFOLD_AVX2 int GatherAvx2(const TexelWalk& w, const Color32* row, int n, uint32_t* line) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i dx = _mm256_set1_epi32(w.dfx), dy = _mm256_set1_epi32(w.dfy);
+    __m256i x8 = _mm256_add_epi32(_mm256_set1_epi32(w.fx), _mm256_mullo_epi32(lanes, dx));
+    __m256i y8 = _mm256_add_epi32(_mm256_set1_epi32(w.fy), _mm256_mullo_epi32(lanes, dy));
+    const __m256i stepX = _mm256_slli_epi32(dx, 3), stepY = _mm256_slli_epi32(dy, 3);
+    int i = 0;
+    if (ALIGNED && w.dfx >= -65536 && w.dfx <= 65536) {
+        // Eight steps of at most a texel span at most eight texels: those from the lower end.
+        const Color32* base = row;
+        for (; i + 8 <= n; i += 8) {
+            const __m256i k = _mm256_srli_epi32(x8, 16);
+            const int k0 = _mm256_cvtsi256_si32(k);
+            const int k7 = _mm256_extract_epi32(k, 7);
+            const int lo = std::min(k0, k7);
+            if (lo + 7 > w.box.x1) break;  // the eight would read past the box
+            const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + lo));
+            const __m256i picked =
+                _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(k, _mm256_set1_epi32(lo)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + i), picked);
+            x8 = _mm256_add_epi32(x8, stepX);
+        }
+        return i;
+    }
+    const __m256i weights = _mm256_set1_epi32(static_cast<int>(w.stride << 16 | 1));
+    const int* base = reinterpret_cast<const int*>(ALIGNED ? row : w.texels);
+    for (; i + 8 <= n; i += 8) {
+        __m256i k = _mm256_srli_epi32(x8, 16);
+        if (!ALIGNED) {
+            k = _mm256_madd_epi16(
+                _mm256_or_si256(k, _mm256_slli_epi32(_mm256_srai_epi32(y8, 16), 16)), weights);
+            y8 = _mm256_add_epi32(y8, stepY);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + i),
+                            _mm256_i32gather_epi32(base, k, 4));
+        x8 = _mm256_add_epi32(x8, stepX);
+    }
+    return i;
+}
+#endif
+
 // `n` texels of the walk into `line`. ALIGNED: all on one texel row; SAFE: all inside the box.
 template <bool ALIGNED, bool SAFE>
 void GatherAs(const TexelWalk& w, int n, uint32_t* line) {
@@ -207,8 +286,14 @@ void GatherAs(const TexelWalk& w, int n, uint32_t* line) {
         w.texels + static_cast<size_t>(std::clamp(w.fy >> 16, b.y0, b.y1)) * w.stride;
     int32_t fx = w.fx, fy = w.fy;
     int i = 0;
+#if defined(TWOFOLD_AVX2_KERNELS)
+    if (SAFE && n >= 8 && Avx2On()) {
+        i = GatherAvx2<ALIGNED>(w, row, n, line);
+        fx += i * w.dfx, fy += i * w.dfy;  // both inside the box, so no overflow
+    }
+#endif
 #if defined(__SSE2__)
-    if (SAFE && n >= 4) {
+    if (SAFE && n - i >= 4) {
         // Texel indices four at a time; turned walks add y x stride by one multiply-add of
         // 16-bit pairs, as the box keeps both below 32768. Lanes past the span may wrap unused.
         const __m128i dx = _mm_set1_epi32(w.dfx), dy = _mm_set1_epi32(w.dfy);
@@ -222,6 +307,7 @@ void GatherAs(const TexelWalk& w, int n, uint32_t* line) {
         const __m128i weights = _mm_set1_epi32(static_cast<int>(w.stride << 16 | 1));
         const Color32* base = ALIGNED ? row : w.texels;
         alignas(16) int32_t index[4];
+        const int first = i;
         for (; i + 4 <= n; i += 4) {
             __m128i k = _mm_srli_epi32(x4, 16);
             if (!ALIGNED) {
@@ -236,7 +322,7 @@ void GatherAs(const TexelWalk& w, int n, uint32_t* line) {
             line[i + 3] = Load(base + index[3]);
             x4 = _mm_add_epi32(x4, stepX);
         }
-        fx += i * w.dfx, fy += i * w.dfy;  // both inside the box, so no overflow
+        fx += (i - first) * w.dfx, fy += (i - first) * w.dfy;
     }
 #endif
     for (; i < n; ++i) {
@@ -352,9 +438,8 @@ void ShadeLine(uint32_t* line, int n, Shader::PixelFunction shade, const Materia
     }
 }
 
-// Pixels [i, end) of the line over the row, opacity from each alpha byte. Groups of four may run
-// past `end` (never past `n`); returns where drawing stopped.
-int BlendLine(Color32* out, const uint32_t* line, int i, int end, int n) {
+// BlendLine's SSE2 (or plain) form.
+int BlendLinePlain(Color32* out, const uint32_t* line, int i, int end, int n) {
 #if defined(__SSE2__)
     for (; i < end && i + 4 <= n; i += 4) {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
@@ -370,6 +455,17 @@ int BlendLine(Color32* out, const uint32_t* line, int i, int end, int n) {
     }
     return i;
 }
+
+#if defined(TWOFOLD_AVX2_KERNELS)
+TWOFOLD_AVX2 int BlendLineAvx2(Color32* out, const uint32_t* line, int i, int end, int n) {
+    for (; i < end && i + 8 <= n; i += 8) {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + i));
+        __m256i* o = reinterpret_cast<__m256i*>(out + i);
+        _mm256_storeu_si256(o, Over8(t, _mm256_loadu_si256(o), _mm256_srli_epi32(t, 24)));
+    }
+    return BlendLinePlain(out, line, i, end, n);
+}
+#endif
 
 // A line drawn once: every group of four is checked for fully opaque or fully clear.
 void DrawLineGroups(Color32* out, const uint32_t* line, int n) {
@@ -387,10 +483,109 @@ void DrawLineGroups(Color32* out, const uint32_t* line, int n) {
         }
     }
 #endif
-    BlendLine(out, line, i, n, n);
+    rasterizer::BlendLine(out, line, i, n, n);
+}
+
+// Bit i of `clear` / `opaque`: pixel i of the `count` (at most 64) has opacity 0 / 255.
+void AlphaMasksPlain(const uint32_t* line, int count, uint64_t& clear, uint64_t& opaque) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i full = _mm_set1_epi32(255), none = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a =
+            _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)), 24);
+        clear |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, none))))
+                 << i;
+        opaque |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, full))))
+                  << i;
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t a = line[i] >> 24;
+        clear |= static_cast<uint64_t>(a == 0) << i;
+        opaque |= static_cast<uint64_t>(a == 255) << i;
+    }
+}
+
+#if defined(TWOFOLD_AVX2_KERNELS)
+TWOFOLD_AVX2 void AlphaMasksAvx2(const uint32_t* line, int count, uint64_t& clear,
+                                 uint64_t& opaque) {
+    const __m256i full = _mm256_set1_epi32(255), none = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i a =
+            _mm256_srli_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + i)), 24);
+        clear |= static_cast<uint64_t>(
+                     _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a, none))))
+                 << i;
+        opaque |= static_cast<uint64_t>(
+                      _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a, full))))
+                  << i;
+    }
+    uint64_t restClear = 0, restOpaque = 0;
+    AlphaMasksPlain(line + i, count - i, restClear, restOpaque);
+    if (i < 64) clear |= restClear << i, opaque |= restOpaque << i;
+}
+#endif
+
+void AlphaMasks(const uint32_t* line, int count, uint64_t& clear, uint64_t& opaque) {
+#if defined(TWOFOLD_AVX2_KERNELS)
+    if (Avx2On()) return AlphaMasksAvx2(line, count, clear, opaque);
+#endif
+    AlphaMasksPlain(line, count, clear, opaque);
 }
 
 }  // namespace
+
+namespace rasterizer {
+
+bool HasAvx2() {
+#if defined(TWOFOLD_AVX2_KERNELS)
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+#else
+    return false;
+#endif
+}
+
+bool UsesAvx2() {
+    return Avx2On();
+}
+
+void UseAvx2(bool on) {
+    Avx2On() = on && HasAvx2();
+}
+
+#if defined(TWOFOLD_AVX2_KERNELS)
+namespace {
+TWOFOLD_AVX2 void FillAvx2(Color32* out, size_t n, Color32 c) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(Pack(c)));
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), v);
+    FillPixels(out + i, n - i, c);
+}
+}  // namespace
+#endif
+
+void Fill(Color32* out, size_t n, Color32 c) {
+#if defined(TWOFOLD_AVX2_KERNELS)
+    if (Avx2On()) return FillAvx2(out, n, c);
+#endif
+    FillPixels(out, n, c);
+}
+
+int BlendLine(Color32* out, const uint32_t* line, int i, int end, int n) {
+#if defined(TWOFOLD_AVX2_KERNELS)
+    if (Avx2On()) return BlendLineAvx2(out, line, i, end, n);
+#endif
+    return BlendLinePlain(out, line, i, end, n);
+}
+
+}  // namespace rasterizer
 
 bool Rasterizer::FrameBox(const QuadParams& quad, std::span<const ClipQuad> clips, int& colLo,
                           int& colHi, int& rowLo, int& rowHi) const {
@@ -631,23 +826,32 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
 
 void Rasterizer::FindRuns(const uint32_t* line, int n, std::vector<LineRun>& runs) {
     runs.clear();
-    for (int i = 0; i < n;) {
-        const uint32_t a = line[i] >> 24;
-        int j = i + 1;
-        if (a == 0) {
-            while (j < n && (line[j] >> 24) == 0)
-                ++j;
-        } else if (a == 255) {
-            while (j < n && (line[j] >> 24) == 255)
-                ++j;
-            runs.push_back({i, j, true});
-        } else {
-            while (j < n && (line[j] >> 24) - 1 < 254)
-                ++j;
-            runs.push_back({i, j, false});
+    // Per 64 pixels, a bit mask of the clear ones and one of the opaque ones: a run ends at the
+    // first pixel of another kind, found by counting zeros.
+    enum Kind { NONE, CLEAR, OPAQUE, PARTIAL };
+    Kind kind = NONE;
+    int begin = 0;
+    for (int word = 0; word < n; word += 64) {
+        const int count = std::min(64, n - word);
+        const uint64_t valid = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+        uint64_t clear = 0, opaque = 0;
+        AlphaMasks(line + word, count, clear, opaque);
+        const uint64_t partial = ~(clear | opaque) & valid;
+        for (int pos = 0; pos < count;) {
+            if (kind == NONE) {
+                const uint64_t bit = uint64_t{1} << pos;
+                kind = clear & bit ? CLEAR : opaque & bit ? OPAQUE : PARTIAL;
+                begin = word + pos;
+            }
+            const uint64_t same = kind == CLEAR ? clear : kind == OPAQUE ? opaque : partial;
+            const uint64_t other = ~same & valid & (~uint64_t{0} << pos);
+            if (other == 0) break;  // the run goes on into the next word
+            pos = std::countr_zero(other);
+            if (kind != CLEAR) runs.push_back({begin, word + pos, kind == OPAQUE});
+            kind = NONE;
         }
-        i = j;
     }
+    if (kind != NONE && kind != CLEAR) runs.push_back({begin, n, kind == OPAQUE});
 }
 
 void Rasterizer::DrawRuns(Color32* out, const uint32_t* line, const std::vector<LineRun>& runs,
@@ -661,7 +865,7 @@ void Rasterizer::DrawRuns(Color32* out, const uint32_t* line, const std::vector<
                         static_cast<size_t>(run.end - from) * sizeof(uint32_t));
             done = run.end;
         } else {
-            done = BlendLine(out, line, from, run.end, n);
+            done = rasterizer::BlendLine(out, line, from, run.end, n);
         }
     }
 }

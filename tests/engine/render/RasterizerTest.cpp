@@ -4,9 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RasterizerCommon.h"
 #include "engine/render/RenderWorkers.h"
 #include "engine/render/Texture.h"
 
@@ -152,4 +156,146 @@ TEST(Rasterizer, PlainColourOfEveryOpacityMatchesTheIntegerOver) {
             ASSERT_EQ(target.GetPixel(x, y), want) << "opacity " << a << ", row " << y;
         }
     }
+}
+
+namespace {
+
+// Opacities at the edges of the blend's arithmetic, and any other.
+uint8_t EdgeAlpha(std::mt19937& random) {
+    constexpr uint8_t EDGES[] = {0, 1, 254, 255};
+    const uint32_t pick = random() % 6;
+    return pick < 4 ? EDGES[pick] : static_cast<uint8_t>(random());
+}
+
+Color32 RandomTexel(std::mt19937& random) {
+    return {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+            static_cast<uint8_t>(random()), EdgeAlpha(random)};
+}
+
+// A premultiplied pixel: no channel above its alpha.
+Color32 RandomPremultiplied(std::mt19937& random) {
+    const uint8_t a = EdgeAlpha(random);
+    const auto channel = [&] { return static_cast<uint8_t>(a == 0 ? 0 : random() % (a + 1u)); };
+    return {channel(), channel(), channel(), a};
+}
+
+// Restores the vector kernels the processor has when a test ends.
+struct KernelsRestored {
+    ~KernelsRestored() { engine::rasterizer::UseAvx2(true); }
+};
+
+}  // namespace
+
+// Lines of edge and random opacities over random pixels: each kernel blends every pixel it
+// reaches (from the start, up to the end or a little past it, never past the line) by the
+// integer "over" of that pixel alone, and leaves the rest.
+TEST(Rasterizer, BothBlendKernelsGiveTheIntegerOverOfEachPixel) {
+    namespace r = engine::rasterizer;
+    const KernelsRestored restored;
+    std::mt19937 random(59);
+    for (const bool avx2 : {false, true}) {
+        if (avx2 && !r::HasAvx2()) continue;
+        r::UseAvx2(avx2);
+        ASSERT_EQ(r::UsesAvx2(), avx2);
+        for (int trial = 0; trial < 400; ++trial) {
+            const int n = 1 + static_cast<int>(random() % 70);
+            const int begin = static_cast<int>(random() % n);
+            const int end = begin + 1 + static_cast<int>(random() % (n - begin));
+            std::vector<uint32_t> line(static_cast<size_t>(n));
+            std::vector<Color32> under(static_cast<size_t>(n)), out;
+            for (int i = 0; i < n; ++i) {
+                line[i] = engine::rasterizer::Pack(RandomTexel(random));
+                under[i] = RandomPremultiplied(random);
+            }
+            out = under;
+            const int stop = r::BlendLine(out.data(), line.data(), begin, end, n);
+            SCOPED_TRACE(::testing::Message() << (avx2 ? "AVX2" : "plain") << ", " << n
+                                              << " pixels, [" << begin << ", " << end << ")");
+            ASSERT_GE(stop, end);
+            ASSERT_LE(stop, n);
+            for (int i = 0; i < n; ++i) {
+                Color32 texel;
+                std::memcpy(static_cast<void*>(&texel), &line[i], sizeof texel);
+                const Color32 want = i >= begin && i < stop
+                                         ? Expected(texel, Color(1, 1, 1, 1), under[i])
+                                         : under[i];
+                ASSERT_EQ(out[i], want) << "pixel " << i;
+            }
+        }
+    }
+}
+
+// A busy frame of quads that take every gathering and blending path (stretched, shrunk, flipped,
+// turned, tinted, faded, cut at the texture's edge) is the same with the AVX2 kernels and
+// without, on one thread and four.
+TEST(Rasterizer, Avx2KernelsDrawTheSameFrameAsThePlainOnes) {
+    namespace r = engine::rasterizer;
+    if (!r::HasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+    const KernelsRestored restored;
+    std::mt19937 random(7);
+    // Runs of each kind of opacity, some longer than 64 pixels, so lines hold every kind of run.
+    const auto texture = Texture::Create(150, 90);
+    for (int y = 0; y < texture->Height(); ++y) {
+        for (int x = 0; x < texture->Width();) {
+            const int run = 1 + static_cast<int>(random() % 80);
+            const uint32_t kind = random() % 4;
+            for (int i = 0; i < run && x < texture->Width(); ++i, ++x) {
+                Color32 c = RandomTexel(random);
+                if (kind < 3) c.a = kind == 0 ? 0 : kind == 1 ? 255 : 1 + random() % 254;
+                texture->SetPixel(x, y, c);
+            }
+        }
+    }
+    struct Case {
+        const char* name;
+        engine::Affine2D localToFrame;
+        engine::Rect source;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"stretched 3x", {3.08f, 0, 0, 3.08f, 5, 7}, {0, 0, 100, 60}, Color(1, 1, 1, 1)},
+        {"stretched, faded", {2.5f, 0, 0, 2.5f, -40, 3}, {10, 5, 120, 80}, Color(1, 1, 1, 0.6f)},
+        {"one to one, tinted", {1, 0, 0, 1, 20, 30}, {0, 0, 150, 90}, Color(0.5f, 1, 0.2f, 0.9f)},
+        {"shrunk", {0.45f, 0, 0, 0.45f, 100, 50}, {0, 0, 150, 90}, Color(1, 1, 1, 1)},
+        {"flipped", {-2.2f, 0, 0, 2.2f, 390, 10}, {3, 0, 140, 90}, Color(1, 1, 1, 1)},
+        {"to the right edge", {1.7f, 0, 0, 1.7f, 60, 90}, {90, 20, 60, 70}, Color(1, 1, 1, 1)},
+        {"turned", {1.6f, 0.9f, -0.9f, 1.6f, 200, 20}, {0, 0, 150, 90}, Color(1, 1, 1, 0.8f)},
+        {"strip", {400, 0, 0, 2.1f, 0, 0}, {60, 0, 2, 90}, Color(1, 1, 1, 1)},
+    };
+    const auto draw = [&](bool avx2, int threads) {
+        r::UseAvx2(avx2);
+        RenderWorkers::SetThreadCount(threads);
+        std::mt19937 under(3);
+        Texture target(397, 233);
+        for (int y = 0; y < target.Height(); ++y) {
+            for (int x = 0; x < target.Width(); ++x)
+                target.SetPixel(x, y, RandomPremultiplied(under));
+        }
+        Rasterizer raster(target);
+        if (threads > 1) raster.BeginBatch();
+        for (const Case& c : cases) {
+            QuadParams quad;
+            quad.localToFrame = c.localToFrame;
+            quad.local = {0, 0, c.source.width, c.source.height};
+            quad.texture = texture.get();
+            quad.source = c.source;
+            quad.tint = c.tint;
+            raster.DrawQuad(quad);
+            raster.FillRect({150, 40, 90, 13}, Color(0.3f, 0.6f, 0.9f, 0.5f));
+        }
+        if (threads > 1) raster.EndBatch();
+        return std::vector<Color32>(target.Pixels(), target.Pixels() + 397 * 233);
+    };
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads");
+        const std::vector<Color32> plain = draw(false, threads), avx2 = draw(true, threads);
+        ASSERT_EQ(plain.size(), avx2.size());
+        int wrong = 0;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            if (plain[i] != avx2[i] && ++wrong <= 3)
+                ADD_FAILURE() << "pixel " << i % 397 << "," << i / 397;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    RenderWorkers::SetThreadCount(0);
 }
