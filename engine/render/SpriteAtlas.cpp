@@ -41,7 +41,9 @@ void SpriteAtlas::ReportMissing(std::string_view name, std::string_view atlas) {
     Engine* engine = Engine::TryCurrent();
     if (engine) {
         MissingSpriteLog& log = engine->System<MissingSpriteLog>();
-        if (!log.known.emplace(name).second) return;
+        // Looked up before it is inserted: a name reported before costs no string or node.
+        if (log.known.find(name) != log.known.end()) return;
+        log.known.emplace(name);
         log.names.emplace_back(name);
     }
     Log::Warning(

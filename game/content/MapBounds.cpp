@@ -143,8 +143,20 @@ Reason MapBounds::CellCount::Add(int64_t x, int64_t y, int32_t layer) {
            Text(MAX_OBJECTS_PER_CELL) + " objects of the " + std::string(BandName(band)) + " band";
 }
 
+namespace {
+constexpr size_t FIRST_CELL_SLOTS = 256;  // a power of two
+}  // namespace
+
+void MapBounds::CellCount::Reserve(size_t objects) {
+    if (used > 0 || objects == 0) return;
+    size_t size = FIRST_CELL_SLOTS;
+    while ((objects + 1) * 2 > size)
+        size *= 2;
+    if (size > slots.size()) slots.assign(size, Slot{});
+}
+
 int32_t& MapBounds::CellCount::CountOf(int64_t key) {
-    constexpr size_t FIRST_SLOTS = 256;  // a power of two
+    constexpr size_t FIRST_SLOTS = FIRST_CELL_SLOTS;
     if ((used + 1) * 2 > slots.size()) {
         std::vector<Slot> old = std::move(slots);
         slots.assign(old.empty() ? FIRST_SLOTS : old.size() * 2, Slot{});

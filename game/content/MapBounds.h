@@ -100,6 +100,8 @@ class MapBounds {
         // cell already holds MAX_OBJECTS_PER_CELL objects of the band ("cell (8, 5) holds
         // more than 4 objects of the entity band").
         std::optional<std::string> Add(int64_t x, int64_t y, int32_t layer);
+        // Room for the cells of `objects` objects without growing the table on the way.
+        void Reserve(size_t objects);
 
       private:
         // Open addressing with linear probing, at most half full: a level's load adds one

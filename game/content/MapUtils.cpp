@@ -131,6 +131,7 @@ std::optional<MapData> ReadStoredLines(EncipheredLines& lines, const std::string
     const size_t hint = lines.SizeHint();
     sprites.reserve(std::min(hint / MIN_OBJECT_CHARS + 1, MapBounds::MAX_OBJECT_COUNT));
     MapBounds::CellCount cells;
+    cells.Reserve(sprites.capacity());
     bool haveMemory = false;
     constexpr size_t VALUE_LINES = 5;
     std::array<Line, VALUE_LINES> copies;

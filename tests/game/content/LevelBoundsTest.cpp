@@ -366,18 +366,25 @@ TEST(LevelBounds, EveryReaderRefusesACrowdedCellAtTheObjectThatCrowdsIt) {
     }
 }
 
-// A full cell stays full however many other cells the level fills after it.
+// A full cell stays full however many other cells the level fills after it, whether the table
+// was given room for none, a few or all of them beforehand.
 TEST(LevelBounds, ACellKeepsItsCountWhileManyOtherCellsAreFilled) {
-    twofold::MapBounds::CellCount cells;
     constexpr int64_t G = twofold::MathUtil::GIRD_LENGTH;
-    for (int i = 0; i < twofold::MapBounds::MAX_OBJECTS_PER_CELL; ++i)
-        EXPECT_FALSE(cells.Add(0, 0, -56));
-    for (int64_t row = 1; row <= 3; ++row) {
-        for (int64_t col = -400; col <= 400; ++col)
-            EXPECT_FALSE(cells.Add(col * G, row * G, -56)) << "cell " << col << ", " << row;
+    for (const size_t reserved : {size_t{0}, size_t{1}, size_t{200}, size_t{2404}, size_t{10000}}) {
+        SCOPED_TRACE("room for " + std::to_string(reserved));
+        twofold::MapBounds::CellCount cells;
+        cells.Reserve(reserved);
+        for (int i = 0; i < twofold::MapBounds::MAX_OBJECTS_PER_CELL; ++i)
+            EXPECT_FALSE(cells.Add(0, 0, -56));
+        for (int64_t row = 1; row <= 3; ++row) {
+            for (int64_t col = -400; col <= 400; ++col)
+                EXPECT_FALSE(cells.Add(col * G, row * G, -56)) << "cell " << col << ", " << row;
+        }
+        EXPECT_TRUE(cells.Add(0, 0, -56)) << "the first cell is still full";
+        EXPECT_FALSE(cells.Add(0, 0, -20)) << "another band of it is not";
+        cells.Reserve(reserved + 5000);  // a filled table keeps what it counted
+        EXPECT_TRUE(cells.Add(0, 0, -56));
     }
-    EXPECT_TRUE(cells.Add(0, 0, -56)) << "the first cell is still full";
-    EXPECT_FALSE(cells.Add(0, 0, -20)) << "another band of it is not";
 }
 
 TEST(LevelBounds, ALevelNameLongerThanTheGameShowsIsRefused) {
