@@ -38,11 +38,18 @@ class ListedCells {
         int32_t x = 0;
         int32_t y = 0;
         uint64_t readAt = 0;  // TransformChanges::Count() when the cell was read
+        // A pass's own note on the entry (what it last did to the actor, and when); reset when
+        // the entry is read afresh.
+        const void* mark = nullptr;
+        uint64_t markAt = 0;
+        int note = 0;
     };
 
     // The copy matches `list` entry for entry, every live entry with its cell as
-    // MathUtil::GetGirdByImage truncates it. Whether some entry is not live.
+    // MathUtil::GetGirdByImage truncates it. Whether some entry is not live. Changed() tells
+    // whether this sync found any entry or cell other than the previous one did.
     bool Sync(const ActorManager::ActorList& list) {
+        changed = entries.size() != list.size();
         const uint64_t now = engine::TransformChanges::Count();
         const uint64_t global = engine::TransformChanges::GlobalStamp();
         bool isAnyDead = false;
@@ -57,8 +64,10 @@ class ListedCells {
                     Entry& e = entries[j];
                     if (listed)
                         Refresh(e, now, global);
-                    else
+                    else if (e.live || e.actor) {
                         e = Entry{};
+                        changed = true;
+                    }
                     isAnyDead |= !e.live;
                     continue;
                 }
@@ -84,18 +93,21 @@ class ListedCells {
             }
             isAnyDead |= !merged.back().live;
         }
-        if (isMerging)
+        if (isMerging) {
+            changed = true;
             entries = std::move(merged);
+        }
         else
             entries.resize(list.size());
         return isAnyDead;
     }
 
-    const std::vector<Entry>& Entries() const { return entries; }
-    void Clear() { entries.clear(); }
+    std::vector<Entry>& Entries() { return entries; }
+    bool Changed() const { return changed; }
 
   private:
-    static Entry Read(const engine::Ref<Actor>& listed, uint64_t now) {
+    Entry Read(const engine::Ref<Actor>& listed, uint64_t now) {
+        changed = true;
         Entry e;
         e.actor = listed;
         e.live = ActorManager::IsLive(listed);
@@ -107,7 +119,8 @@ class ListedCells {
         return e;
     }
 
-    static void ReadCell(Entry& e, uint64_t now) {
+    void ReadCell(Entry& e, uint64_t now) {
+        changed = true;
         const engine::Image* image = e.image.Get();
         const engine::GameObject* owner = image->GetGameObject();
         e.rect = owner ? owner->GetRectTransform() : nullptr;
@@ -117,8 +130,12 @@ class ListedCells {
         e.readAt = now;
     }
 
-    static void Refresh(Entry& e, uint64_t now, uint64_t global) {
-        if (!e.live || !e.actor || !e.object || !e.image) {
+    void Refresh(Entry& e, uint64_t now, uint64_t global) {
+        if (!e.live) {
+            if (ActorManager::IsLive(e.actor)) e = Read(e.actor, now);
+            return;
+        }
+        if (!e.actor || !e.object || !e.image) {
             e = Read(e.actor, now);
             return;
         }
@@ -136,6 +153,7 @@ class ListedCells {
     }
 
     std::vector<Entry> entries;
+    bool changed = true;
 };
 
 }  // namespace twofold
