@@ -96,8 +96,7 @@ class ListedCells {
         if (isMerging) {
             changed = true;
             entries = std::move(merged);
-        }
-        else
+        } else
             entries.resize(list.size());
         return isAnyDead;
     }
