@@ -41,6 +41,7 @@ class ListedCells {
         // A pass's own note on the entry (what it last did to the actor, and when); reset when
         // the entry is read afresh.
         const void* mark = nullptr;
+        const void* holder = nullptr;
         uint64_t markAt = 0;
         int note = 0;
     };

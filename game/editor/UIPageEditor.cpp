@@ -212,26 +212,25 @@ class CellSet {
     std::vector<uint8_t> used;
 };
 
-// The latest change count of the shape (size, scale, turn, parent) of a transform and its
-// holders, for many tiles in a row: the tiles of a level share a few holders, and the holders'
-// stamps are looked up once for each run of tiles under the same one.
-class ShapeStamps {
+// The latest change count of the shape (size, scale, turn, parent) of a transform's holders, for
+// many tiles in a row: the tiles of a level share a few holders, and the holders' stamps are
+// looked up once for each run of tiles under the same one.
+class HolderStamps {
   public:
-    uint64_t Of(const engine::Transform* t) {
-        const engine::Transform* parent = t->GetParent();
+    uint64_t Of(const engine::Transform* parent) {
         if (!isKnown || parent != holder) {
             holder = parent;
-            holderStamp = 0;
+            stamp = 0;
             for (const engine::Transform* p = parent; p; p = p->GetParent())
-                holderStamp = std::max(holderStamp, engine::TransformChanges::ShapeStamp(*p));
+                stamp = std::max(stamp, engine::TransformChanges::ShapeStamp(*p));
             isKnown = true;
         }
-        return std::max(holderStamp, engine::TransformChanges::ShapeStamp(*t));
+        return stamp;
     }
 
   private:
     const engine::Transform* holder = nullptr;
-    uint64_t holderStamp = 0;
+    uint64_t stamp = 0;
     bool isKnown = false;
 };
 
@@ -478,19 +477,22 @@ void UIPageEditor::EnsureAllGround() {
     // shows what this pass gave it, on a rectangle and under holders that did not change since,
     // would be given the same again.
     const uint64_t global = engine::TransformChanges::GlobalStamp();
-    ShapeStamps stamps;
+    HolderStamps holders;
     for (ListedCells::Entry& tile : tiles) {
         if (!tile.live) continue;
         engine::Image* image = tile.image.Get();
-        if (tile.markAt != 0 && global <= tile.markAt && image->GetPreserveAspect() &&
-            image->GetSprite().get() == tile.mark && tile.mark == pictures.Picture(tile.note) &&
-            stamps.Of(image->GetTransform()) <= tile.markAt)
+        // The tile's own shape first: while it is unchanged, so is the holder noted with it.
+        if (tile.markAt != 0 && global <= tile.markAt && tile.rect &&
+            engine::TransformChanges::ShapeStamp(*tile.rect) <= tile.markAt &&
+            image->GetSprite().get() == tile.mark && image->GetPreserveAspect() &&
+            tile.mark == pictures.Picture(tile.note) &&
+            holders.Of(static_cast<const engine::Transform*>(tile.holder)) <= tile.markAt)
             continue;
         pictures.Show(tile.actor.Get(), tile.note);
         // The tile may hold other tiles.
-        stamps = ShapeStamps();
-        const auto& shown = image->GetSprite();
-        tile.mark = shown.get();
+        holders = HolderStamps();
+        tile.mark = image->GetSprite().get();
+        tile.holder = tile.rect ? tile.rect->GetParent() : nullptr;
         tile.markAt = engine::TransformChanges::Count();
     }
 }
