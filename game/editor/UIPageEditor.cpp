@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TransformChanges.h"
@@ -245,6 +246,7 @@ GroundPass& LastGroundPass() {
     static auto* pass = new GroundPass();
     return *pass;
 }
+TWOFOLD_REGISTER_RESET(EditorGroundPass, Statics, [] { LastGroundPass() = GroundPass(); });
 
 // Plants and stone details pick one of their variants.
 void RandomiseDecorationLook(Actor* actor) {

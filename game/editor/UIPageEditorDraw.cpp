@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -287,6 +288,7 @@ ListedCells& RegistryCells() {
     static auto* cells = new ListedCells();
     return *cells;
 }
+TWOFOLD_REGISTER_RESET(EditorRegistryCells, Statics, [] { RegistryCells() = ListedCells(); });
 
 }  // namespace
 
