@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TransformChanges.h"
@@ -61,6 +62,7 @@ class ListedCells {
             Actor* listed = list[j].Get();
             if (!isMerging) {
                 // The same actor at the same place (or a dead entry against a dead one).
+                if (j + AHEAD < entries.size()) Prefetch(entries[j + AHEAD]);
                 if (j < entries.size() && entries[j].actor.Get() == listed) {
                     Entry& e = entries[j];
                     if (listed)
@@ -106,6 +108,16 @@ class ListedCells {
     bool Changed() const { return changed; }
 
   private:
+    // The stamps of the rectangles a few entries ahead are asked for early: the rectangles lie
+    // scattered over the level's memory, and waiting for each in turn is most of a sync. The
+    // stamps sit in the record that follows a transform's component part.
+    static constexpr size_t AHEAD = 8;
+    static void Prefetch(const Entry& e) {
+        if (e.rect)
+            __builtin_prefetch(reinterpret_cast<const char*>(e.rect) + sizeof(engine::Component) +
+                               2 * sizeof(uint64_t) + 2 * sizeof(size_t));
+    }
+
     Entry Read(const engine::Ref<Actor>& listed, uint64_t now) {
         changed = true;
         Entry e;
@@ -130,7 +142,18 @@ class ListedCells {
         e.readAt = now;
     }
 
+    // The common case inline: a live entry whose handles and rectangle did not change.
     void Refresh(Entry& e, uint64_t now, uint64_t global) {
+        if (e.live && e.rect && e.object && e.image && e.readAt < now && global <= e.readAt &&
+            engine::TransformChanges::PositionStamp(*e.rect) <= e.readAt &&
+            engine::TransformChanges::ShapeStamp(*e.rect) <= e.readAt) {
+            e.readAt = now;
+            return;
+        }
+        RefreshChanged(e, now, global);
+    }
+
+    [[gnu::noinline]] void RefreshChanged(Entry& e, uint64_t now, uint64_t global) {
         if (!e.live) {
             if (ActorManager::IsLive(e.actor)) e = Read(e.actor, now);
             return;
