@@ -1,5 +1,6 @@
 #include "game/editor/UIPageEditor.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/TransformChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +26,7 @@
 #include "game/core/ElementHelper.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
+#include "game/editor/ListedCells.h"
 #include "game/editor/MyDragBG.h"
 #include "game/editor/UIPageEditorPhone.h"
 #include "game/editor/UIPageItem.h"
@@ -127,6 +131,15 @@ class TilePictures {
         ElementHelper::SetNativeSize(image);
     }
 
+    // The sprite Show gives the variant; null outside 1 to VARIANT_COUNT.
+    const engine::Sprite* Picture(int variant) {
+        if (variant < 1 || variant > VARIANT_COUNT) return nullptr;
+        std::optional<AtlasHelper::SpritePtr>& sprite = sprites[static_cast<size_t>(variant)];
+        if (!sprite)
+            sprite = AtlasHelper::GetInstance()->GetSprite(AtlasTpye::SCENE, Name(variant));
+        return sprite->get();
+    }
+
   private:
     std::string Name(int variant) const {
         return prefix + std::to_string(VARIANT_COUNT * topic + variant);
@@ -199,6 +212,41 @@ class CellSet {
     std::vector<uint64_t> keys;
     std::vector<uint8_t> used;
 };
+
+// The latest change count of the shape (size, scale, turn, parent) of a transform's holders, for
+// many tiles in a row: the tiles of a level share a few holders, and the holders' stamps are
+// looked up once for each run of tiles under the same one.
+class HolderStamps {
+  public:
+    uint64_t Of(const engine::Transform* parent) {
+        if (!isKnown || parent != holder) {
+            holder = parent;
+            stamp = 0;
+            for (const engine::Transform* p = parent; p; p = p->GetParent())
+                stamp = std::max(stamp, engine::TransformChanges::ShapeStamp(*p));
+            isKnown = true;
+        }
+        return stamp;
+    }
+
+  private:
+    const engine::Transform* holder = nullptr;
+    uint64_t stamp = 0;
+    bool isKnown = false;
+};
+
+// The ground list as the latest re-tile of the whole ground saw it, each tile with the variant it
+// works out to (the entry's note) and the picture the pass gave it (its mark, and when).
+struct GroundPass {
+    ListedCells tiles;
+};
+
+// Never destroyed: it holds handles, which may outlive the scene.
+GroundPass& LastGroundPass() {
+    static auto* pass = new GroundPass();
+    return *pass;
+}
+TWOFOLD_REGISTER_RESET(EditorGroundPass, Statics, [] { LastGroundPass() = GroundPass(); });
 
 // Plants and stone details pick one of their variants.
 void RandomiseDecorationLook(Actor* actor) {
@@ -405,22 +453,49 @@ void UIPageEditor::RefreshStone() {
 
 void UIPageEditor::EnsureAllGround() {
     // One pass over the ground list for the whole level: a tile's variant asks only whether a
-    // live tile stands one column left or right in its row, and re-tiling changes no cell.
-    const std::vector<Actor*> tiles = LiveActors(AbilityType::GROUND);
-    std::vector<std::pair<int32_t, int32_t>> cellOf;
-    cellOf.reserve(tiles.size());
-    CellSet cells(tiles.size());
-    for (Actor* tile : tiles) {
-        const auto [column, row] = cellOf.emplace_back(TileCell(tile));
-        cells.Insert(column, row);
+    // live tile stands one column left or right in its row, and re-tiling changes no cell. The
+    // copy of the list knows the cells; the variants are worked out again only when some tile
+    // came, went or had its cell read again.
+    GroundPass& pass = LastGroundPass();
+    ListedCells& listed = pass.tiles;
+    listed.Sync(ActorManager::GetInstance()->GetAbilityActors(AbilityType::GROUND));
+    std::vector<ListedCells::Entry>& tiles = listed.Entries();
+    if (listed.Changed()) {
+        size_t live = 0;
+        for (const ListedCells::Entry& tile : tiles)
+            live += tile.live ? 1 : 0;
+        CellSet cells(live);
+        for (const ListedCells::Entry& tile : tiles)
+            if (tile.live) cells.Insert(tile.x, tile.y);
+        for (ListedCells::Entry& tile : tiles) {
+            if (!tile.live) continue;
+            const int64_t column = tile.x;
+            const int64_t row = tile.y;
+            tile.note = GroundVariant(cells.Has(column - 1, row), cells.Has(column + 1, row));
+        }
     }
     TilePictures pictures(GROUND_PREFIX, Topic());
-    // Re-tiling destroys nothing: every tile of the list is still live.
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        Actor* tile = tiles[i];
-        const int64_t column = cellOf[i].first;
-        const int64_t row = cellOf[i].second;
-        pictures.Show(tile, GroundVariant(cells.Has(column - 1, row), cells.Has(column + 1, row)));
+    // Re-tiling destroys nothing: every live tile of the list stays live. A tile that still
+    // shows what this pass gave it, on a rectangle and under holders that did not change since,
+    // would be given the same again.
+    const uint64_t global = engine::TransformChanges::GlobalStamp();
+    HolderStamps holders;
+    for (ListedCells::Entry& tile : tiles) {
+        if (!tile.live) continue;
+        engine::Image* image = tile.image.Get();
+        // The tile's own shape first: while it is unchanged, so is the holder noted with it.
+        if (tile.markAt != 0 && global <= tile.markAt && tile.rect &&
+            engine::TransformChanges::ShapeStamp(*tile.rect) <= tile.markAt &&
+            image->GetSprite().get() == tile.mark && image->GetPreserveAspect() &&
+            tile.mark == pictures.Picture(tile.note) &&
+            holders.Of(static_cast<const engine::Transform*>(tile.holder)) <= tile.markAt)
+            continue;
+        pictures.Show(tile.actor.Get(), tile.note);
+        // The tile may hold other tiles.
+        holders = HolderStamps();
+        tile.mark = image->GetSprite().get();
+        tile.holder = tile.rect ? tile.rect->GetParent() : nullptr;
+        tile.markAt = engine::TransformChanges::Count();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "game/core/DebugHelper.h"
 #include "game/core/LevelView.h"
 #include "game/core/MathUtil.h"
+#include "game/editor/ListedCells.h"
 #include "game/editor/MyDragButton.h"
 #include "game/editor/UIPageEditor.h"
 #include "game/editor/UIPageEditorPhone.h"
@@ -278,6 +280,18 @@ bool UIPageEditorPhone::IsDown4Gird(UnnomalType drawUnnomal) const {
 
 // ---- occupancy ----
 
+namespace {
+
+// The registry's list of all actors as the occupancy questions last saw it. Never destroyed: it
+// holds handles, which may outlive the scene.
+ListedCells& RegistryCells() {
+    static auto* cells = new ListedCells();
+    return *cells;
+}
+TWOFOLD_REGISTER_RESET(EditorRegistryCells, Statics, [] { RegistryCells() = ListedCells(); });
+
+}  // namespace
+
 engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(float targetGirdPos_x,
                                                         float targetGirdPos_y,
                                                         UnnomalType unnomalType,
@@ -288,12 +302,19 @@ engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(float targetGirdPos_x,
     const int Y = Whole(y);
     Actor* const b = beMoveActor;
     ActorManager* manager = ActorManager::GetInstance();
-    manager->RemoveNullActors();
 
-    // Plain cells: whatever stands on the cell itself.
+    // Plain cells: whatever stands on the cell itself, the first in registry order. The copy of
+    // the registry names the live actors of the cell; dropping the dead entries changes the list
+    // only when there are some.
     if (ActorManager::ActorList* all = manager->GetAllActors()) {
-        for (const engine::Ref<Actor>& entry : *all) {
-            Actor* actor = entry.Get();
+        ListedCells& cells = RegistryCells();
+        if (cells.Sync(*all)) {
+            manager->RemoveNullActors();
+            cells.Sync(*all);
+        }
+        for (const ListedCells::Entry& entry : cells.Entries()) {
+            if (!entry.live || entry.x != X || entry.y != Y) continue;
+            Actor* actor = entry.actor.Get();
             if (IsGone(actor)) continue;
             if (actor->IsExistAbility(AbilityType::BACKGROUND) ||
                 actor->IsExistAbility(AbilityType::BACKGROUNDAPPEND))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -499,6 +500,107 @@ TEST_F(EditorSelectionMove, AGunCarriedByTheMoveShootsFromItsCell) {
     Actor* bubble = ability->GetBubbles().front().Get();
     EXPECT_EQ(CellAt(PosOf(bubble)), (GridCell{12, ROW}));
     EXPECT_NEAR(PosOf(bubble).x, X(12), 0.01f);
+}
+
+// ---- what the editor keeps of the level between edits ----
+
+// After each edit of a run that moves, undoes, erases, places and reads tiles, and changes a
+// tile's picture or size behind the editor's back, the ground is tiled as a pass over every tile
+// from scratch tiles it, and every cell of the row answers who stands there.
+TEST_F(EditorSelectionMove, TheGroundAndTheCellsStayRightThroughEveryKindOfEdit) {
+    std::vector<Actor*> tiles;
+    for (int col : {5, 6, 7, 9})
+        tiles.push_back(Ground(col, ROW));
+    Actor* const moved = tiles[2];
+    Actor* const erased = tiles[1];
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"placed", [&] { model->EnsureAllGround(); }},
+        {"moved a column right",
+         [&] {
+             Drag(moved, {CELL, 0.0f});
+         }},
+        {"moved back by the undo", [&] { page->Undo(); }},
+        {"moved onto a free row",
+         [&] {
+             Drag(moved, {0.0f, 2 * CELL});
+             Drag(moved, {0.0f, -2 * CELL});
+         }},
+        {"erased",
+         [&] {
+             page->DeleteImage(erased->GetImage());
+             t.RunFrames(1);
+             model->EnsureAllGround();
+         }},
+        {"placed again",
+         [&] {
+             Ground(6, ROW);
+             model->EnsureAllGround();
+         }},
+        {"given a wrong picture",
+         [&] {
+             moved->SetSprite(AtlasTpye::SCENE, "cube_a_1");
+             model->EnsureAllGround();
+         }},
+        {"resized and scaled",
+         [&] {
+             moved->GetRectTransform()->SetSizeDelta({5.0f, 5.0f});
+             moved->GetTransform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+             model->EnsureAllGround();
+         }},
+        {"read as a level reads them",
+         [&] {
+             for (int col : {12, 13, 14})
+                 Build("cube_a_1", col, ROW, -59);
+             model->EnsureAllGround();
+         }},
+        {"read again after a clear",
+         [&] {
+             model->OnClickClearEditor();
+             t.RunFrames(1);
+             for (int col : {2, 3, 5})
+                 Build("cube_a_1", col, ROW, -59);
+             model->EnsureAllGround();
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.edit();
+        const std::vector<Actor*> ground = test::LiveActors(AbilityType::GROUND);
+        ASSERT_FALSE(ground.empty());
+        std::vector<GridCell> cells;
+        for (Actor* tile : ground)
+            cells.push_back(CellAt(PosOf(tile)));
+        auto has = [&](GridCell c) {
+            return std::find(cells.begin(), cells.end(), c) != cells.end();
+        };
+        for (size_t i = 0; i < ground.size(); ++i) {
+            const GridCell c = cells[i];
+            const bool left = has({c.x - 1, c.y});
+            const bool right = has({c.x + 1, c.y});
+            const int variant = left ? (right ? 3 : 4) : (right ? 2 : 1);
+            EXPECT_EQ(SpriteOf(ground[i]), "cube_a_" + std::to_string(variant))
+                << "the tile on column " << c.x;
+            const engine::Image* image = ground[i]->GetImage();
+            EXPECT_EQ(ground[i]->GetRectTransform()->GetSizeDelta(), image->GetSprite()->Size());
+        }
+        for (int col = 1; col <= 16; ++col) {
+            for (int row = ROW - 1; row <= ROW + 3; ++row) {
+                const auto at = std::find(cells.begin(), cells.end(), GridCell{col, row});
+                const engine::Image* expected =
+                    at == cells.end() ? nullptr
+                                      : ground[static_cast<size_t>(at - cells.begin())]->GetImage();
+                EXPECT_EQ(
+                    page->GetRemoveUnnormalGird(col + 0.5f, row + 0.5f,
+                                                UIPageEditorPhone::UnnomalType::None, nullptr),
+                    expected)
+                    << "cell " << col << "," << row;
+            }
+        }
+    }
 }
 
 }  // namespace

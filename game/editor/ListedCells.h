@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/TransformChanges.h"
+#include "engine/ui/Image.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorManager.h"
+#include "game/core/MathUtil.h"
+
+namespace twofold {
+
+// The editor's copy of one registry list with the liveness and cell of each entry, brought up to
+// date by Sync at each use, so that a question about a few cells or a pass over unchanged tiles
+// reads the copy instead of every object of a big level.
+//
+// What the copy keeps stays true without looking again:
+// - An entry found live (ActorManager::IsLive) stays live while the handles of its actor, of
+//   its scene object and of its image are alive: the actor caches that image and takes another
+//   only once it is gone, and its scene object is set once.
+// - A cell read from the image's rectangle stays right while the rectangle's placement stamps
+//   and the global stamp are no later than the read.
+// The registry only appends and drops entries in order, so a changed list is matched entry by
+// entry from the copy, and whatever does not match is read afresh.
+class ListedCells {
+  public:
+    struct Entry {
+        engine::Ref<Actor> actor;
+        bool live = false;
+        // Kept while live.
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<engine::Image> image;
+        const engine::RectTransform* rect = nullptr;
+        int32_t x = 0;
+        int32_t y = 0;
+        uint64_t readAt = 0;  // TransformChanges::Count() when the cell was read
+        // A pass's own note on the entry (what it last did to the actor, and when); reset when
+        // the entry is read afresh.
+        const void* mark = nullptr;
+        const void* holder = nullptr;
+        uint64_t markAt = 0;
+        int note = 0;
+    };
+
+    // The copy matches `list` entry for entry, every live entry with its cell as
+    // MathUtil::GetGirdByImage truncates it. Whether some entry is not live. Changed() tells
+    // whether this sync found any entry or cell other than the previous one did.
+    bool Sync(const ActorManager::ActorList& list) {
+        changed = entries.size() != list.size();
+        const uint64_t now = engine::TransformChanges::Count();
+        const uint64_t global = engine::TransformChanges::GlobalStamp();
+        bool isAnyDead = false;
+        size_t k = 0;
+        std::vector<Entry> merged;
+        bool isMerging = false;
+        for (size_t j = 0; j < list.size(); ++j) {
+            Actor* listed = list[j].Get();
+            if (!isMerging) {
+                // The same actor at the same place (or a dead entry against a dead one).
+                if (j + AHEAD < entries.size()) Prefetch(entries[j + AHEAD]);
+                if (j < entries.size() && entries[j].actor.Get() == listed) {
+                    Entry& e = entries[j];
+                    if (listed)
+                        Refresh(e, now, global);
+                    else if (e.live || e.actor) {
+                        e = Entry{};
+                        changed = true;
+                    }
+                    isAnyDead |= !e.live;
+                    continue;
+                }
+                // The list changed from here: the rest is matched against the old entries.
+                isMerging = true;
+                merged.reserve(list.size());
+                for (size_t i = 0; i < j; ++i)
+                    merged.push_back(std::move(entries[i]));
+                k = j;
+            }
+            if (!listed) {
+                merged.emplace_back();
+                isAnyDead = true;
+                continue;
+            }
+            while (k < entries.size() && entries[k].actor.Get() != listed)
+                ++k;
+            if (k < entries.size()) {
+                merged.push_back(std::move(entries[k++]));
+                Refresh(merged.back(), now, global);
+            } else {
+                merged.push_back(Read(list[j], now));
+            }
+            isAnyDead |= !merged.back().live;
+        }
+        if (isMerging) {
+            changed = true;
+            entries = std::move(merged);
+        } else
+            entries.resize(list.size());
+        return isAnyDead;
+    }
+
+    std::vector<Entry>& Entries() { return entries; }
+    bool Changed() const { return changed; }
+
+  private:
+    // The stamps of the rectangles a few entries ahead are asked for early: the rectangles lie
+    // scattered over the level's memory, and waiting for each in turn is most of a sync. The
+    // stamps sit in the record that follows a transform's component part.
+    static constexpr size_t AHEAD = 8;
+    static void Prefetch(const Entry& e) {
+        if (e.rect)
+            __builtin_prefetch(reinterpret_cast<const char*>(e.rect) + sizeof(engine::Component) +
+                               2 * sizeof(uint64_t) + 2 * sizeof(size_t));
+    }
+
+    Entry Read(const engine::Ref<Actor>& listed, uint64_t now) {
+        changed = true;
+        Entry e;
+        e.actor = listed;
+        e.live = ActorManager::IsLive(listed);
+        if (!e.live) return e;
+        Actor* actor = listed.Get();
+        e.object = actor->myGameObject;
+        e.image = engine::Ref<engine::Image>(actor->GetImage());
+        ReadCell(e, now);
+        return e;
+    }
+
+    void ReadCell(Entry& e, uint64_t now) {
+        changed = true;
+        const engine::Image* image = e.image.Get();
+        const engine::GameObject* owner = image->GetGameObject();
+        e.rect = owner ? owner->GetRectTransform() : nullptr;
+        const engine::Vector3 cell = MathUtil::GetGirdByImage(image);
+        e.x = engine::Mathf::TruncToInt(cell.x);
+        e.y = engine::Mathf::TruncToInt(cell.y);
+        e.readAt = now;
+    }
+
+    // The common case inline: a live entry whose handles and rectangle did not change.
+    void Refresh(Entry& e, uint64_t now, uint64_t global) {
+        if (e.live && e.rect && e.object && e.image && e.readAt < now && global <= e.readAt &&
+            engine::TransformChanges::PositionStamp(*e.rect) <= e.readAt &&
+            engine::TransformChanges::ShapeStamp(*e.rect) <= e.readAt) {
+            e.readAt = now;
+            return;
+        }
+        RefreshChanged(e, now, global);
+    }
+
+    [[gnu::noinline]] void RefreshChanged(Entry& e, uint64_t now, uint64_t global) {
+        if (!e.live) {
+            if (ActorManager::IsLive(e.actor)) e = Read(e.actor, now);
+            return;
+        }
+        if (!e.actor || !e.object || !e.image) {
+            e = Read(e.actor, now);
+            return;
+        }
+        if (!e.rect) {
+            ReadCell(e, now);
+            return;
+        }
+        if (e.readAt == now) return;
+        if (global > e.readAt || engine::TransformChanges::PositionStamp(*e.rect) > e.readAt ||
+            engine::TransformChanges::ShapeStamp(*e.rect) > e.readAt) {
+            ReadCell(e, now);
+        } else {
+            e.readAt = now;
+        }
+    }
+
+    std::vector<Entry> entries;
+    bool changed = true;
+};
+
+}  // namespace twofold
