@@ -699,7 +699,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
         ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float, float, float, float) {
             Color32* out = frame + static_cast<size_t>(row) * width;
             if (ta == 255) {
-                FillPixels(out + lo, static_cast<size_t>(hi - lo), Unpack(solid));
+                rasterizer::Fill(out + lo, static_cast<size_t>(hi - lo), Unpack(solid));
                 return;
             }
             int x = lo;

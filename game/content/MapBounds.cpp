@@ -156,10 +156,9 @@ void MapBounds::CellCount::Reserve(size_t objects) {
 }
 
 int32_t& MapBounds::CellCount::CountOf(int64_t key) {
-    constexpr size_t FIRST_SLOTS = FIRST_CELL_SLOTS;
     if ((used + 1) * 2 > slots.size()) {
         std::vector<Slot> old = std::move(slots);
-        slots.assign(old.empty() ? FIRST_SLOTS : old.size() * 2, Slot{});
+        slots.assign(old.empty() ? FIRST_CELL_SLOTS : old.size() * 2, Slot{});
         used = 0;
         for (const Slot& slot : old)
             if (slot.key >= 0) CountOf(slot.key) = slot.count;

@@ -236,17 +236,13 @@ class HolderStamps {
 };
 
 // The ground list as the latest re-tile of the whole ground saw it, each tile with the variant it
-// works out to (the entry's note) and the picture the pass gave it (its mark, and when).
-struct GroundPass {
-    ListedCells tiles;
-};
-
-// Never destroyed: it holds handles, which may outlive the scene.
-GroundPass& LastGroundPass() {
-    static auto* pass = new GroundPass();
+// works out to (the entry's note) and the picture the pass gave it (its mark, and when). Never
+// destroyed: it holds handles, which may outlive the scene.
+ListedCells& LastGroundPass() {
+    static auto* pass = new ListedCells();
     return *pass;
 }
-TWOFOLD_REGISTER_RESET(EditorGroundPass, Statics, [] { LastGroundPass() = GroundPass(); });
+TWOFOLD_REGISTER_RESET(EditorGroundPass, Statics, [] { LastGroundPass() = ListedCells(); });
 
 // Plants and stone details pick one of their variants.
 void RandomiseDecorationLook(Actor* actor) {
@@ -456,8 +452,7 @@ void UIPageEditor::EnsureAllGround() {
     // live tile stands one column left or right in its row, and re-tiling changes no cell. The
     // copy of the list knows the cells; the variants are worked out again only when some tile
     // came, went or had its cell read again.
-    GroundPass& pass = LastGroundPass();
-    ListedCells& listed = pass.tiles;
+    ListedCells& listed = LastGroundPass();
     listed.Sync(ActorManager::GetInstance()->GetAbilityActors(AbilityType::GROUND));
     std::vector<ListedCells::Entry>& tiles = listed.Entries();
     if (listed.Changed()) {
