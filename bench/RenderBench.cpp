@@ -230,6 +230,8 @@ void BM_LevelFrameFullRedraw(benchmark::State& state) {
     engine::rasterizer::UseDamage(false);
     BM_LevelFrame(state);
     engine::rasterizer::UseDamage(true);
+    state.counters.erase("copy_ratio_target");
+    state.counters.erase("cpu_ratio_target");
 }
 BENCHMARK(BM_LevelFrameFullRedraw)
     ->Arg(1000)

@@ -705,9 +705,9 @@ bool Rasterizer::PixelMap(const QuadParams& quad, std::vector<std::pair<int, int
     const double f0 = down.c * (rowLo + 0.5) + down.t, f1 = down.c * (rowHi - 0.5) + down.t;
     if (down.c >= 0.0 ? (f1 < 0.0 || f0 >= 1.0) : (f0 < 0.0 || f1 >= 1.0)) return false;
     {
-        // The first drawn row: f >= 0 and f < 1 each flip once along the rows.
+        // f >= 0 and f < 1 each flip at most once along the rows: find where.
         const auto firstWhere = [&](auto&& test) {
-            int lo = rowLo, hi = rowHi;  // test is false below lo... true from the answer on
+            int lo = rowLo, hi = rowHi;  // the first row where `test` holds, or rowHi
             while (lo < hi) {
                 const int mid = lo + (hi - lo) / 2;
                 if (test(mid)) {
@@ -728,86 +728,26 @@ bool Rasterizer::PixelMap(const QuadParams& quad, std::vector<std::pair<int, int
         }
     }
     if (drawnLo >= drawnHi || !drawn(drawnLo) || !drawn(drawnHi - 1)) return false;
+    // Each drawn row's texel row, as DrawFast finds it.
     rows.clear();
-    // Each drawn row's texel row is floor((fyC + fyX colLo + 0x8000 + fyY row) / 2^32).
-    const int64_t fyRow = fyC + fyX * colLo + 0x8000;
-    const auto rawRow = [&](int row) {
-        return static_cast<int64_t>(static_cast<int32_t>((fyRow + fyY * row) >> 16)) >> 16;
-    };
-    const auto within = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
-    if (!tex) {
-        rows.emplace_back(drawnLo, 0);
-    } else if (std::abs(fyY) >= (int64_t{1} << 32) || !within((fyRow + fyY * drawnLo) >> 16) ||
-               !within((fyRow + fyY * (drawnHi - 1)) >> 16)) {
-        int last = INT32_MIN;
-        for (int row = drawnLo; row < drawnHi; ++row) {
-            const int texRow = static_cast<int>(std::clamp<int64_t>(rawRow(row), box.y0, box.y1));
-            if (texRow != last) rows.emplace_back(row, texRow);
-            last = texRow;
-        }
-    } else {
-        for (int64_t row = drawnLo; row < drawnHi;) {
-            const int64_t f = fyRow + fyY * row;
-            const int64_t raw = f >> 32;
-            rows.emplace_back(static_cast<int>(row),
-                              static_cast<int>(std::clamp<int64_t>(raw, box.y0, box.y1)));
-            int64_t next;
-            if (fyY > 0) {
-                if (raw >= box.y1) break;
-                const int64_t target = std::max<int64_t>(raw + 1, box.y0 + 1) << 32;
-                next = (target - f + fyY - 1) / fyY;
-            } else if (fyY < 0) {
-                if (raw <= box.y0) break;
-                const int64_t target = (std::min<int64_t>(raw, box.y1) << 32) - 1;
-                next = (f - target + (-fyY) - 1) / (-fyY);
-            } else {
-                break;
-            }
-            row += std::max<int64_t>(next, 1);
-        }
+    const int64_t fyRow = fyC + fyX * colLo;
+    int last = INT32_MIN;
+    for (int row = drawnLo; row < drawnHi; ++row) {
+        const int32_t fy = to16(fyRow + fyY * row);
+        const int texRow = tex ? std::clamp(fy >> 16, box.y0, box.y1) : 0;
+        if (texRow != last) rows.emplace_back(row, texRow);
+        last = texRow;
     }
     // Columns: where along the span the texel column changes, and to which.
     columns.clear();
-    const int32_t fx0 = to16(fxC + fxX * colLo + fxY * 0);
-    if (!tex) {
-        columns.emplace_back(colLo, 0);
-        return true;
-    }
-    const int64_t n = colHi - colLo;
-    const int64_t end = fx0 + (n - 1) * static_cast<int64_t>(dfx);
-    // A texel a pixel or more: every pixel is a change, found without a division.
-    if (end < INT32_MIN || end > INT32_MAX || std::abs(dfx) >= 65536) {
-        int last = INT32_MIN;
-        for (int x = colLo; x < colHi; ++x) {
-            const int32_t fx =
-                static_cast<int32_t>(static_cast<uint32_t>(fx0) +
-                                     static_cast<uint32_t>(x - colLo) * static_cast<uint32_t>(dfx));
-            const int texCol = std::clamp(fx >> 16, box.x0, box.x1);
-            if (texCol != last) columns.emplace_back(x, texCol);
-            last = texCol;
-        }
-        return true;
-    }
-    // No wrap along the span: from one change of texel column straight to the next.
-    const int64_t step = dfx;
-    for (int64_t k = 0; k < n;) {
-        const int64_t f = fx0 + k * step;
-        const int64_t raw = f >> 16;
-        const int texCol = static_cast<int>(std::clamp<int64_t>(raw, box.x0, box.x1));
-        columns.emplace_back(colLo + static_cast<int>(k), texCol);
-        int64_t next;
-        if (step > 0) {
-            if (raw >= box.x1) break;
-            const int64_t target = std::max<int64_t>(raw + 1, box.x0 + 1) * 65536;
-            next = (target - f + step - 1) / step;
-        } else if (step < 0) {
-            if (raw <= box.x0) break;
-            const int64_t target = std::min<int64_t>(raw, box.x1) * 65536 - 1;
-            next = (f - target + (-step) - 1) / (-step);
-        } else {
-            break;
-        }
-        k += std::max<int64_t>(next, 1);
+    const uint32_t fx0 = static_cast<uint32_t>(to16(fxC + fxX * colLo + fxY * 0));
+    last = INT32_MIN;
+    for (int x = colLo; x < colHi; ++x) {
+        const int32_t fx = static_cast<int32_t>(fx0 + static_cast<uint32_t>(x - colLo) *
+                                                          static_cast<uint32_t>(dfx));
+        const int texCol = tex ? std::clamp(fx >> 16, box.x0, box.x1) : 0;
+        if (texCol != last) columns.emplace_back(x, texCol);
+        last = texCol;
     }
     rowLo = drawnLo, rowHi = drawnHi;
     return true;
