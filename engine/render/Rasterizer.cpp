@@ -479,7 +479,7 @@ void Rasterizer::EndBatch() {
     out_ = target_.Pixels();
     int threads = 1;
     if (partial) {
-        threads = SplitDirtyBands(RenderWorkers::ThreadsFor(int64_t{1} << 62));
+        threads = SplitDirtyBands(RenderWorkers::ThreadCount());
     } else {
         int rowEnd = clear ? target_.Height() : 0;
         int64_t area = clear ? static_cast<int64_t>(width) * target_.Height() : 0;
