@@ -189,8 +189,8 @@ TEST_P(Damage, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
     const auto kept = DrawSteps(true);
     ASSERT_EQ(kept.size(), whole.size());
     for (size_t i = 0; i < whole.size(); ++i) {
-        ASSERT_EQ(kept[i].size(), whole[i].size()) << "after step " << i;
-        EXPECT_TRUE(kept[i] == whole[i]) << "frames differ after step " << i;
+        ASSERT_EQ(kept[i].size(), whole[i].size()) << "frame " << i;
+        EXPECT_TRUE(kept[i] == whole[i]) << "frame " << i << " (0: before the first step) differs";
     }
     // The steps change the frame: a scheme that never redraws would fail above.
     EXPECT_NE(whole[1], whole[2]);
