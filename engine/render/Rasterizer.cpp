@@ -421,7 +421,9 @@ int Rasterizer::SplitDirtyBands(int maxThreads) {
     }
     std::stable_sort(bands_.begin(), bands_.end(),
                      [](const Band& x, const Band& y) { return x.cost > y.cost; });
-    return std::clamp(RenderWorkers::ThreadsFor(total), 1,
+    // The dirty tiles lie where the frame changes, mostly where it is drawn thickest, so
+    // their cost counts twice against a thread's share.
+    return std::clamp(RenderWorkers::ThreadsFor(2 * total), 1,
                       std::max(1, std::min(maxThreads, static_cast<int>(bands_.size()))));
 }
 
