@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Device.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -221,6 +222,21 @@ BENCHMARK(BM_LevelFrame)
     ->Arg(10000)
     ->UseManualTime()
     ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// BM_LevelFrame with every frame drawn whole (no tiles kept from the frame before): what a
+// screen that changes everywhere, such as one under a scrolling camera, costs. No target.
+void BM_LevelFrameFullRedraw(benchmark::State& state) {
+    engine::rasterizer::UseDamage(false);
+    BM_LevelFrame(state);
+    engine::rasterizer::UseDamage(true);
+    state.counters.erase("copy_ratio_target");
+    state.counters.erase("cpu_ratio_target");
+}
+BENCHMARK(BM_LevelFrameFullRedraw)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,7 @@ using rasterizer::CeilSafe;
 using rasterizer::ExtendBounds;
 using rasterizer::FillPixels;
 using rasterizer::FloorSafe;
+using rasterizer::Pack;
 using rasterizer::TexelBox;
 
 }  // namespace
@@ -29,6 +30,8 @@ void Rasterizer::DrawQuad(const QuadParams& quad) {
     Scratch& s = scratch_[0];
     s.lineSetCount = 0, s.nextLineSet = 0;  // textures may have changed since the last quad
     s.bandLo = 0, s.bandHi = 1 << 30;
+    s.colLo = 0, s.colHi = 1 << 30;
+    out_ = target_.Pixels();
     if (clips_) {
         s.clips = *clips_;
     } else {
@@ -57,7 +60,7 @@ void Rasterizer::Record(const QuadParams& quad) {
     if (!FrameBox(quad, {clipPool_.data() + clipFirst, clipCount}, colLo, colHi, rowLo, rowHi))
         return;
     const int64_t area = static_cast<int64_t>(colHi - colLo) * (rowHi - rowLo);
-    queue_.push_back({quad, clipFirst, clipCount, rowLo, rowHi, area, 0, 0});
+    queue_.push_back({quad, clipFirst, clipCount, colLo, colHi, rowLo, rowHi, area, 0, 0});
     if (clipCount == 0) OpaqueRows(queue_.back());
 }
 
@@ -112,6 +115,356 @@ void Rasterizer::Flush() {
     clear_.reset();
 }
 
+namespace {
+
+// Tiles of the target compared between batches: small enough that a moving sprite dirties
+// little around it, large enough that their bookkeeping stays far below their drawing.
+constexpr int TILE = 64;
+
+bool damageOn = true;
+
+uint64_t Bits(float a, float b) {
+    uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return static_cast<uint64_t>(x) << 32 | y;
+}
+
+uint64_t Bits(const void* p) {
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
+}
+
+// A running hash of 64-bit words, order-sensitive; Finish mixes every bit into every other.
+struct Hasher {
+    uint64_t h;
+    void Add(uint64_t v) {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    uint64_t Finish() const {
+        uint64_t x = h;
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
+    }
+};
+
+void AddAffine(Hasher& h, const Affine2D& m) {
+    h.Add(Bits(m.a, m.b));
+    h.Add(Bits(m.c, m.d));
+    h.Add(Bits(m.tx, m.ty));
+}
+
+void AddRect(Hasher& h, const Rect& r) {
+    h.Add(Bits(r.x, r.y));
+    h.Add(Bits(r.width, r.height));
+}
+
+void AddColor(Hasher& h, const Color& c) {
+    h.Add(Bits(c.r, c.g));
+    h.Add(Bits(c.b, c.a));
+}
+
+}  // namespace
+
+namespace rasterizer {
+
+bool UsesDamage() {
+    return damageOn;
+}
+
+void UseDamage(bool on) {
+    damageOn = on;
+}
+
+}  // namespace rasterizer
+
+uint64_t Rasterizer::HashOf(const Queued& q, bool placed, bool& always) {
+    const QuadParams& quad = q.quad;
+    if (q.clipFirst != clipHashFirst_ || q.clipCount == 0) {
+        Hasher c{q.clipCount};
+        for (size_t k = 0; k < q.clipCount; ++k)
+            AddAffine(c, clipPool_[q.clipFirst + k].frameToUnit);
+        clipHash_ = c.Finish();
+        clipHashFirst_ = q.clipCount == 0 ? SIZE_MAX : q.clipFirst;
+    }
+    Hasher h{clipHash_};
+    if (placed) {
+        AddAffine(h, quad.localToFrame);
+        AddRect(h, quad.local);
+    } else {
+        h.Add(1);
+        // The texel box: PixelMap's texel indices are clamped to it.
+        if (const Texture* t = quad.texture) {
+            const rasterizer::TexelBox box = BoxOf(*t, quad.source);
+            h.Add(static_cast<uint64_t>(static_cast<uint32_t>(box.x0)) << 32 |
+                  static_cast<uint32_t>(box.y0));
+            h.Add(static_cast<uint64_t>(static_cast<uint32_t>(box.x1)) << 32 |
+                  static_cast<uint32_t>(box.y1));
+        }
+    }
+    if (const Texture* t = quad.texture) {
+        h.Add(Bits(t));
+        h.Add(t->Stamp());
+        h.Add(static_cast<uint64_t>(static_cast<uint32_t>(t->Width())) << 32 |
+              static_cast<uint32_t>(t->Height()));
+        h.Add(static_cast<uint64_t>(t->filter));
+    } else {
+        h.Add(0);
+    }
+    if (placed) AddRect(h, quad.source);
+    AddColor(h, quad.tint);
+    h.Add(Bits(quad.material));
+    if (const Shader* shader = quad.shader) {
+        h.Add(Bits(shader));
+        h.Add(Bits(reinterpret_cast<const void*>(shader->Pixel())));
+        h.Add(static_cast<uint64_t>(shader->Blend()) << 1 | (shader->IsColourOnly() ? 1 : 0));
+        // Other image shaders read the material's values (they have no stamp) or may read
+        // anything else: their quads are drawn every time.
+        if (shader->Pixel() && quad.material && !shader->IsColourOnly()) always = true;
+    } else {
+        h.Add(0);
+    }
+    AddRect(h, quad.materialRect);
+    h.Add(Bits(quad.fillAmount, 0.0f));
+    h.Add(static_cast<uint64_t>(static_cast<uint32_t>(quad.fillOrigin)) << 3 |
+          (quad.repeat ? 4u : 0u) | (quad.radial ? 2u : 0u) | (quad.fillClockwise ? 1u : 0u));
+    return h.Finish();
+}
+
+const Rasterizer::TexelRuns* Rasterizer::RunsOf(const Texture& texture,
+                                                const std::array<int, 6>& key) {
+    for (TexelRuns& known : texelRuns_) {
+        if (known.texture == &texture && known.stamp == texture.Stamp() && known.key == key) {
+            known.used = batches_;
+            return &known;
+        }
+    }
+    const int x0 = key[0], x1 = key[2], y0 = key[4], y1 = key[5];
+    const int w = x1 - x0 + 1;
+    constexpr int64_t MAX_SCAN = 1 << 18;
+    if (static_cast<int64_t>(w) * (y1 - y0 + 1) > MAX_SCAN) return nullptr;
+    TexelRuns runs{&texture, texture.Stamp(), key, std::vector<int>(static_cast<size_t>(w), 0),
+                   batches_};
+    std::vector<uint8_t>& differs = runsScratch_;
+    differs.assign(static_cast<size_t>(w), 0);
+    for (int y = y0; y <= y1; ++y) {
+        const Color32* row = texture.Pixels() + static_cast<size_t>(y) * texture.Width() + x0;
+        for (int x = 1; x < w; ++x)
+            differs[static_cast<size_t>(x)] |= row[x] == row[x - 1] ? 0 : 1;
+    }
+    for (int x = 1; x < w; ++x) {
+        runs.columns[static_cast<size_t>(x)] =
+            differs[static_cast<size_t>(x)] ? x : runs.columns[static_cast<size_t>(x) - 1];
+    }
+    texelRuns_.push_back(std::move(runs));
+    return &texelRuns_.back();
+}
+
+bool Rasterizer::FindDamage(Color32 clear, bool usable) {
+    ++batches_;
+    // Runs of textures no longer drawn (or changed since) go.
+    std::erase_if(texelRuns_, [&](const TexelRuns& r) { return r.used + 1 < batches_; });
+    const int width = target_.Width(), height = target_.Height();
+    tileCols_ = (width + TILE - 1) / TILE, tileRows_ = (height + TILE - 1) / TILE;
+    const size_t tiles = static_cast<size_t>(tileCols_) * tileRows_;
+    Hasher start{Pack(clear)};
+    start.Add(static_cast<uint64_t>(static_cast<uint32_t>(width)) << 32 |
+              static_cast<uint32_t>(height));
+    tileHashes_.assign(tiles, start.Finish());
+    tileAlways_.assign(tiles, 0);
+    clipHashFirst_ = SIZE_MAX;
+    const auto combine = [](uint64_t h, uint64_t v) {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 32);
+    };
+    for (const Queued& q : queue_) {
+        bool always = false;
+        // A quad that moves by less than a texel mostly shows the same texels in the same
+        // pixels: such quads hash what each tile shows of them, not their place.
+        int colLo = q.colLo, colHi = q.colHi, rowLo = q.rowLo, rowHi = q.rowHi;
+        const bool mapped = q.clipCount == 0 &&
+                            PixelMap(q.quad, texelColumns_, texelRows_, colLo, colHi, rowLo, rowHi);
+        const uint64_t qh = HashOf(q, !mapped, always);
+        const int c0 = colLo / TILE, c1 = (colHi - 1) / TILE;
+        const int r0 = rowLo / TILE, r1 = (rowHi - 1) / TILE;
+        const Texture* texture = q.quad.texture;
+        TexelBox box{0, 0, 0, 0};
+        if (mapped && texture) box = BoxOf(*texture, q.quad.source);
+        for (int r = r0; r <= r1; ++r) {
+            const size_t row = static_cast<size_t>(r) * tileCols_;
+            uint64_t rh = qh;
+            const int* columns = nullptr;
+            if (mapped) {
+                // The drawn rows of this row of tiles and where the texel rows they show change.
+                const int lo = std::max(rowLo, r * TILE), hi = std::min(rowHi, r * TILE + TILE);
+                int texLo = INT32_MAX, texHi = INT32_MIN;
+                rh = combine(rh, static_cast<uint64_t>(lo) << 32 | static_cast<uint32_t>(hi));
+                const auto begin = texelRows_.data();
+                const auto end = begin + texelRows_.size();
+                auto it = std::upper_bound(
+                              begin, end, lo,
+                              [](int y, const std::pair<int, int>& p) { return y < p.first; }) -
+                          1;
+                for (; it != end && it->first < hi; ++it) {
+                    const int y = std::max(it->first, lo);
+                    rh = combine(
+                        rh, static_cast<uint64_t>(y) << 32 | static_cast<uint32_t>(it->second));
+                    texLo = std::min(texLo, it->second), texHi = std::max(texHi, it->second);
+                }
+                if (texture && colHi - colLo >= 4 * TILE) {
+                    const TexelRuns* runs =
+                        RunsOf(*texture, {box.x0, box.y0, box.x1, box.y1, texLo, texHi});
+                    if (runs) columns = runs->columns.data();
+                }
+            }
+            for (int c = c0; c <= c1; ++c) {
+                uint64_t v = rh;
+                if (mapped) {
+                    // The drawn columns of the tile and where the texels they show change.
+                    const int lo = std::max(colLo, c * TILE), hi = std::min(colHi, c * TILE + TILE);
+                    v = combine(v, static_cast<uint64_t>(lo) << 32 | static_cast<uint32_t>(hi));
+                    // From the change at or before the tile's first column.
+                    const auto begin = texelColumns_.data();
+                    const auto end = begin + texelColumns_.size();
+                    auto it = std::upper_bound(
+                                  begin, end, lo,
+                                  [](int x, const std::pair<int, int>& p) { return x < p.first; }) -
+                              1;
+                    int last = INT32_MIN;
+                    for (; it != end && it->first < hi; ++it) {
+                        int t = it->second;
+                        if (columns) t = columns[t - box.x0];
+                        if (t == last) continue;
+                        last = t;
+                        const int x = std::max(it->first, lo);
+                        v = combine(v, static_cast<uint64_t>(x) << 32 | static_cast<uint32_t>(t));
+                    }
+                }
+                uint64_t& t = tileHashes_[row + c];
+                t = (t ^ v) * 0xD6E8FEB86659FD93ull;
+                t ^= t >> 29;
+                tileAlways_[row + c] |= always ? 1 : 0;
+            }
+        }
+    }
+    usable = usable && kept_.valid && kept_.stamp == target_.Stamp() && kept_.width == width &&
+             kept_.height == height && kept_.tiles.size() == tiles;
+    dirty_.assign(tiles, 1);
+    size_t dirtyCount = tiles;
+    if (usable) {
+        dirtyCount = 0;
+        for (size_t t = 0; t < tiles; ++t) {
+            dirty_[t] = tileHashes_[t] != kept_.tiles[t] || tileAlways_[t] || kept_.always[t];
+            dirtyCount += dirty_[t];
+        }
+    }
+    kept_.tiles.swap(tileHashes_);
+    kept_.always.swap(tileAlways_);
+    kept_.width = width, kept_.height = height;
+    return dirtyCount < tiles;
+}
+
+int Rasterizer::SplitDirtyBands(int maxThreads) {
+    bands_.clear();
+    const int width = target_.Width(), height = target_.Height();
+    // Each row of tiles lists the quads that meet one of its dirty tiles, in order.
+    rowQuadStart_.assign(static_cast<size_t>(tileRows_) + 1, 0);
+    rowQuads_.clear();
+    for (int r = 0; r < tileRows_; ++r) {
+        rowQuadStart_[static_cast<size_t>(r)] = static_cast<uint32_t>(rowQuads_.size());
+        const uint8_t* dirty = dirty_.data() + static_cast<size_t>(r) * tileCols_;
+        if (std::find(dirty, dirty + tileCols_, 1) == dirty + tileCols_) continue;
+        const int lo = r * TILE, hi = std::min(height, lo + TILE);
+        for (size_t k = 0; k < queue_.size(); ++k) {
+            const Queued& q = queue_[k];
+            if (q.rowHi <= lo || q.rowLo >= hi) continue;
+            const int c0 = q.colLo / TILE, c1 = (q.colHi - 1) / TILE;
+            if (std::find(dirty + c0, dirty + c1 + 1, 1) != dirty + c1 + 1)
+                rowQuads_.push_back(static_cast<uint32_t>(k));
+        }
+    }
+    rowQuadStart_[static_cast<size_t>(tileRows_)] = static_cast<uint32_t>(rowQuads_.size());
+    // A band per run of dirty tiles in a row of tiles; its cost is the pixels it clears (a
+    // quarter each) and those of its quads inside it.
+    constexpr int64_t CLEAR_SHARE = 4;
+    int64_t total = 0;
+    for (int r = 0; r < tileRows_; ++r) {
+        const uint8_t* dirty = dirty_.data() + static_cast<size_t>(r) * tileCols_;
+        const int lo = r * TILE, hi = std::min(height, lo + TILE);
+        for (int c = 0; c < tileCols_;) {
+            if (!dirty[c]) {
+                ++c;
+                continue;
+            }
+            // Runs of a few tiles at most, so that threads share the work evenly.
+            constexpr int MAX_RUN = 4;
+            int end = c;
+            while (end < tileCols_ && dirty[end] && end - c < MAX_RUN)
+                ++end;
+            Band band{lo, hi, 0, c * TILE, std::min(width, end * TILE), r};
+            int64_t cost = static_cast<int64_t>(band.colHi - band.colLo) * (hi - lo) / CLEAR_SHARE;
+            for (uint32_t i = rowQuadStart_[static_cast<size_t>(r)];
+                 i < rowQuadStart_[static_cast<size_t>(r) + 1]; ++i) {
+                const Queued& q = queue_[rowQuads_[i]];
+                const int64_t w = std::min(q.colHi, band.colHi) - std::max(q.colLo, band.colLo);
+                const int64_t h = std::min(q.rowHi, hi) - std::max(q.rowLo, lo);
+                if (w > 0 && h > 0) cost += w * h;
+            }
+            band.cost = cost;
+            total += cost;
+            bands_.push_back(band);
+            c = end;
+        }
+    }
+    std::stable_sort(bands_.begin(), bands_.end(),
+                     [](const Band& x, const Band& y) { return x.cost > y.cost; });
+    // The dirty tiles lie where the frame changes, mostly where it is drawn thickest, so
+    // their cost counts twice against a thread's share.
+    return std::clamp(RenderWorkers::ThreadsFor(2 * total), 1,
+                      std::max(1, std::min(maxThreads, static_cast<int>(bands_.size()))));
+}
+
+void Rasterizer::DrawBand(const Band& band, Scratch& s, const std::optional<Color32>& clear) {
+    s.bandLo = band.lo, s.bandHi = band.hi;
+    s.colLo = band.colLo, s.colHi = band.colHi;
+    const int width = target_.Width();
+    const uint32_t* list = nullptr;
+    size_t count = queue_.size();
+    if (band.tileRow >= 0) {
+        const uint32_t first = rowQuadStart_[static_cast<size_t>(band.tileRow)];
+        list = rowQuads_.data() + first;
+        count = rowQuadStart_[static_cast<size_t>(band.tileRow) + 1] - first;
+    }
+    const auto at = [&](size_t k) -> const Queued& { return queue_[list ? list[k] : k]; };
+    // What lies under the last quad that covers the band's rows opaquely is not drawn.
+    size_t first = count;
+    while (first > 0 && !(at(first - 1).opaqueLo <= s.bandLo && at(first - 1).opaqueHi >= s.bandHi))
+        --first;
+    if (first > 0) {
+        --first;
+    } else if (clear) {
+        const int colLo = std::max(0, band.colLo), colHi = std::min(width, band.colHi);
+        if (colLo == 0 && colHi == width) {
+            rasterizer::Fill(out_ + static_cast<size_t>(s.bandLo) * width,
+                             static_cast<size_t>(s.bandHi - s.bandLo) * width, *clear);
+        } else {
+            for (int row = s.bandLo; row < s.bandHi; ++row)
+                rasterizer::Fill(out_ + static_cast<size_t>(row) * width + colLo,
+                                 static_cast<size_t>(colHi - colLo), *clear);
+        }
+    }
+    for (size_t k = first; k < count; ++k) {
+        const Queued& q = at(k);
+        if (q.rowHi <= s.bandLo || q.rowLo >= s.bandHi) continue;
+        if (q.colHi <= s.colLo || q.colLo >= s.colHi) continue;
+        s.clips = {clipPool_.data() + q.clipFirst, q.clipCount};
+        DrawNow(q.quad, s);
+    }
+}
+
 void Rasterizer::EndBatch() {
     if (!batching_) return;
     batching_ = false;
@@ -120,38 +473,30 @@ void Rasterizer::EndBatch() {
     const int bandRows = std::clamp(65536 / width, 8, 256);
     const std::optional<Color32> clear = clear_;
     clear_.reset();
-    int rowEnd = clear ? target_.Height() : 0;
-    int64_t area = clear ? static_cast<int64_t>(width) * target_.Height() : 0;
-    for (const Queued& q : queue_) {
-        rowEnd = std::max(rowEnd, q.rowHi);
-        area += q.area;
+    // Only a batch that begins with the clear draws every pixel it leaves, so only such a
+    // batch can be compared with the last one.
+    const bool damage =
+        rasterizer::UsesDamage() && clear && target_.Width() > 0 && target_.Height() > 0;
+    const bool partial = damage && FindDamage(*clear, true);
+    out_ = target_.Pixels();
+    int threads = 1;
+    if (partial) {
+        threads = SplitDirtyBands(RenderWorkers::ThreadCount());
+    } else {
+        int rowEnd = clear ? target_.Height() : 0;
+        int64_t area = clear ? static_cast<int64_t>(width) * target_.Height() : 0;
+        for (const Queued& q : queue_) {
+            rowEnd = std::max(rowEnd, q.rowHi);
+            area += q.area;
+        }
+        threads = RenderWorkers::ThreadsFor(area);
+        SplitBands(rowEnd, bandRows, threads, clear.has_value());
     }
-    const int threads = RenderWorkers::ThreadsFor(area);
     if (scratch_.size() < static_cast<size_t>(threads)) scratch_.resize(threads);
     for (Scratch& s : scratch_)
         s.lineSetCount = 0, s.nextLineSet = 0;
-    SplitBands(rowEnd, bandRows, threads, clear.has_value());
     const auto drawBand = [&](int index, int thread) {
-        Scratch& s = scratch_[static_cast<size_t>(thread)];
-        const Band& band = bands_[static_cast<size_t>(index)];
-        s.bandLo = band.lo, s.bandHi = band.hi;
-        // What lies under the last quad that covers the band's rows opaquely is not drawn.
-        size_t first = queue_.size();
-        while (first > 0 &&
-               !(queue_[first - 1].opaqueLo <= s.bandLo && queue_[first - 1].opaqueHi >= s.bandHi))
-            --first;
-        if (first > 0) {
-            --first;
-        } else if (clear) {
-            rasterizer::Fill(target_.Pixels() + static_cast<size_t>(s.bandLo) * width,
-                             static_cast<size_t>(s.bandHi - s.bandLo) * width, *clear);
-        }
-        for (size_t k = first; k < queue_.size(); ++k) {
-            const Queued& q = queue_[k];
-            if (q.rowHi <= s.bandLo || q.rowLo >= s.bandHi) continue;
-            s.clips = {clipPool_.data() + q.clipFirst, q.clipCount};
-            DrawNow(q.quad, s);
-        }
+        DrawBand(bands_[static_cast<size_t>(index)], scratch_[static_cast<size_t>(thread)], clear);
     };
     const int count = static_cast<int>(bands_.size());
     if (threads > 1) {
@@ -162,9 +507,12 @@ void Rasterizer::EndBatch() {
     }
     for (Scratch& s : scratch_) {
         s.bandLo = 0, s.bandHi = 1 << 30;
+        s.colLo = 0, s.colHi = 1 << 30;
         s.lineSetCount = 0, s.nextLineSet = 0;
         s.clips = {};
     }
+    kept_.valid = damage;
+    kept_.stamp = target_.Stamp();
     queue_.clear();
     clipPool_.clear();
     opaqueBoxes_.clear();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,6 +43,14 @@ struct QuadParams {
     int fillOrigin = 0;  // 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
 };
+
+namespace rasterizer {
+// Whether a batch that begins with the clear draws again only the tiles of the target whose
+// drawing changed since the last such batch (on by default). Off, every batch draws the whole
+// target; the pixels are the same either way.
+bool UsesDamage();
+void UseDamage(bool on);
+}  // namespace rasterizer
 
 // Draws quads into an RGBA target (premultiplied "over", or the shader's blend), clipped by a
 // stack of quads. Pixel art samples nearest-neighbour; Bilinear textures are filtered.
@@ -96,10 +105,12 @@ class Rasterizer {
         size_t lineSetCount = 0, nextLineSet = 0;  // valid sets; the one to replace next
         std::span<const ClipQuad> clips;           // those of the quad being drawn
         int bandLo = 0, bandHi = 1 << 30;          // rows drawn now
+        int colLo = 0, colHi = 1 << 30;            // and columns
     };
     struct Queued {
         QuadParams quad;
         size_t clipFirst, clipCount;  // in clipPool_
+        int colLo, colHi;             // columns the quad may touch
         int rowLo, rowHi;             // rows the quad may touch
         int64_t area;                 // pixels of its frame box
         int opaqueLo, opaqueHi;       // rows it covers opaquely across the whole target
@@ -107,6 +118,16 @@ class Rasterizer {
     struct Band {
         int lo, hi;    // rows
         int64_t cost;  // guessed
+        int colLo = 0, colHi = 1 << 30;
+        int tileRow = -1;  // drawn from that row of tiles' quads; -1: from the whole queue
+    };
+    // What the last batch that began with the clear left on the target.
+    struct Kept {
+        bool valid = false;
+        uint64_t stamp = 0;  // the target's when that batch ended
+        int width = 0, height = 0;
+        std::vector<uint64_t> tiles;  // per tile: a hash of all that decides its pixels
+        std::vector<uint8_t> always;  // per tile: drawn by a quad that must be drawn every time
     };
     struct OpaqueBox {
         const Texture* texture;
@@ -115,11 +136,26 @@ class Rasterizer {
     };
 
     void Record(const QuadParams& quad);
+    // Hashes this batch's tiles into kept_ and marks in dirty_ those to draw; false when every
+    // tile is to be drawn.
+    bool FindDamage(Color32 clear, bool usable);
+    // `placed`: with the quad's place and size (else PixelMap stands for them).
+    uint64_t HashOf(const Queued& q, bool placed, bool& always);
+    // Bands of the dirty tiles only, each limited to the columns of a run of them.
+    int SplitDirtyBands(int maxThreads);
+    void DrawBand(const Band& band, Scratch& s, const std::optional<Color32>& clear);
     // The rows [0, rowEnd) as bands of at most maxRows, in the order to draw them.
     void SplitBands(int rowEnd, int maxRows, int threads, bool clear);
     // Sets the rows of the target the quad covers edge to edge with opaque pixels, if any.
     void OpaqueRows(Queued& q);
     void DrawNow(const QuadParams& quad, Scratch& s) const;
+    // For an unturned quad without clips drawn by DrawFast, what it draws: the columns
+    // [colLo, colHi) of every drawn row [rowLo, rowHi); the texel column and row (0 without a
+    // texture) as pairs of the column (row) where it changes and the new one. False for other
+    // quads.
+    bool PixelMap(const QuadParams& quad, std::vector<std::pair<int, int>>& columns,
+                  std::vector<std::pair<int, int>>& rows, int& colLo, int& colHi, int& rowLo,
+                  int& rowHi) const;
     // Frame pixels the quad and its clips may touch: columns and rows, each [lo, hi).
     bool FrameBox(const QuadParams& quad, std::span<const ClipQuad> clips, int& colLo, int& colHi,
                   int& rowLo, int& rowHi) const;
@@ -135,6 +171,7 @@ class Rasterizer {
                          int n);
 
     Texture& target_;
+    Color32* out_ = nullptr;  // the target's pixels, taken on the caller's thread before drawing
     const std::vector<ClipQuad>* clips_ = nullptr;
     std::vector<Scratch> scratch_;  // one per drawing thread; [0] is the caller's
     bool batching_ = false;
@@ -144,6 +181,30 @@ class Rasterizer {
     std::optional<Color32> clear_;
     std::vector<Band> bands_;
     std::vector<int64_t> rowCosts_;
+    Kept kept_;
+    std::vector<uint64_t> tileHashes_;
+    std::vector<uint8_t> tileAlways_;
+    std::vector<uint8_t> dirty_;
+    std::vector<std::pair<int, int>> texelColumns_, texelRows_;  // PixelMap's
+    // Of a texture's content, its texel box and a range of its rows: each column of the box
+    // numbered by the first of the run of columns equal on those rows it belongs to, so a
+    // layer that slides under the screen by less than its runs of equal texels keeps its
+    // tiles. Dropped when a batch did not use them.
+    struct TexelRuns {
+        const Texture* texture;
+        uint64_t stamp;
+        std::array<int, 6> key;  // box x0, y0, x1, y1; rows
+        std::vector<int> columns;
+        uint64_t used;
+    };
+    const TexelRuns* RunsOf(const Texture& texture, const std::array<int, 6>& key);
+    std::vector<TexelRuns> texelRuns_;
+    std::vector<uint8_t> runsScratch_;
+    uint64_t batches_ = 0;
+    int tileCols_ = 0, tileRows_ = 0;
+    std::vector<uint32_t> rowQuadStart_, rowQuads_;  // per row of tiles, its quads in order
+    size_t clipHashFirst_ = SIZE_MAX;                // the clip set hashed last
+    uint64_t clipHash_ = 0;
 };
 
 }  // namespace engine

@@ -610,7 +610,7 @@ void Rasterizer::ForEachSpan(const QuadParams& quad, const Affine2D& unit, Scrat
     int colLo, colHi, rowLo, rowHi;
     if (!FrameBox(quad, s.clips, colLo, colHi, rowLo, rowHi)) return;
     rowLo = std::max(rowLo, s.bandLo), rowHi = std::min(rowHi, s.bandHi);
-    if (rowLo >= rowHi) return;
+    if (rowLo >= rowHi || colHi <= s.colLo || colLo >= s.colHi) return;
     // The quad's own bounds first, then those of every clip.
     std::vector<SpanBound>& bounds = s.bounds;
     bounds.clear();
@@ -643,11 +643,114 @@ void Rasterizer::ForEachSpan(const QuadParams& quad, const Affine2D& unit, Scrat
             }
         }
         if (!visible) continue;
+        // Pixels outside the drawn columns are left alone, but the span's walk still starts at
+        // its own first pixel, so the pixels inside come out as when the whole span is drawn.
+        const int drawLo = std::max(lo, s.colLo), drawHi = std::min(hi, s.colHi);
+        if (drawLo >= drawHi) continue;
         const float xc = lo + 0.5f;
         const float u = unit.a * xc + unit.c * static_cast<float>(yc) + unit.tx;
         const float v = unit.b * xc + unit.d * static_cast<float>(yc) + unit.ty;
-        fn(row, lo, hi, u, v, unit.a, unit.b);
+        fn(row, lo, drawLo, drawHi, u, v, unit.a, unit.b);
     }
+}
+
+bool Rasterizer::PixelMap(const QuadParams& quad, std::vector<std::pair<int, int>>& columns,
+                          std::vector<std::pair<int, int>>& rows, int& colLo, int& colHi,
+                          int& rowLo, int& rowHi) const {
+    // The same tests, in the same arithmetic, as DrawNow, ForEachSpan and DrawFast: only an
+    // unturned quad of the fast path without clips qualifies.
+    if (quad.local.width == 0.0f || quad.local.height == 0.0f) return false;
+    if (quad.localToFrame.Determinant() == 0.0f || quad.tint.a <= 0.0f) return false;
+    const Texture* tex = quad.texture;
+    if (tex && (tex->Width() <= 0 || tex->Height() <= 0)) return false;
+    const Affine2D unit = UnitOf(quad.local) * quad.localToFrame.Inverse();
+    for (const float v : {unit.a, unit.b, unit.c, unit.d, unit.tx, unit.ty}) {
+        if (!std::isfinite(v)) return false;
+    }
+    if (unit.b != 0.0f || unit.c != 0.0f) return false;
+    const Shader* shader = quad.shader;
+    const bool alpha = !shader || shader->Blend() == BlendMode::Alpha;
+    const bool shades = shader && shader->Pixel() && quad.material;
+    if (!alpha || (shades && !shader->IsColourOnly())) return false;
+    const auto sane = [](float v) { return std::fabs(v) < 1e6f; };
+    if (tex && !(tex->Width() < 32768 && tex->Height() < 32768 && sane(unit.a) && sane(unit.b) &&
+                 sane(unit.c) && sane(unit.d) && sane(unit.tx) && sane(unit.ty)))
+        return false;
+    if (quad.radial || quad.repeat || (tex && tex->filter != FilterMode::Point)) return false;
+    const SpanBound across = BoundOf(unit.a, unit.c, unit.tx);
+    const SpanBound down = BoundOf(unit.b, unit.d, unit.ty);
+    if (across.flat || !down.flat) return false;
+    if (!FrameBox(quad, {}, colLo, colHi, rowLo, rowHi)) return false;
+    if (!Narrow(across, 0.0, colLo, colHi)) return false;
+    const double ux = unit.a, uy = unit.c, u0 = unit.tx, vx = unit.b, vy = unit.d, v0 = unit.ty;
+    const auto fixed32 = [](double f) {
+        const double scaled = f * 4294967296.0;
+        return static_cast<int64_t>(scaled + (scaled >= 0.0 ? 0.5 : -0.5));
+    };
+    const auto to16 = [](int64_t f) { return static_cast<int32_t>((f + 0x8000) >> 16); };
+    const Rect s = quad.source;
+    const TexelBox box = tex ? BoxOf(*tex, s) : TexelBox{0, 0, 0, 0};
+    const int64_t fxX = fixed32(s.width * ux), fxY = fixed32(s.width * uy);
+    const int64_t fxC = fixed32(s.x + s.width * (u0 + 0.5 * (ux + uy)));
+    const int64_t fyX = fixed32(-s.height * vx), fyY = fixed32(-s.height * vy);
+    const int64_t fyC = fixed32(s.y + s.height * (1.0 - v0 - 0.5 * (vx + vy)));
+    const int32_t dfx = to16(fxX);
+    // Rows: the drawn ones are one run (the test is linear in the row); where along it the
+    // texel row changes, and to which.
+    const auto drawn = [&](int row) {
+        int lo = colLo, hi = colHi;
+        return Narrow(down, row + 0.5, lo, hi);
+    };
+    int drawnLo = rowHi, drawnHi = rowLo;
+    const double f0 = down.c * (rowLo + 0.5) + down.t, f1 = down.c * (rowHi - 0.5) + down.t;
+    if (down.c >= 0.0 ? (f1 < 0.0 || f0 >= 1.0) : (f0 < 0.0 || f1 >= 1.0)) return false;
+    {
+        // f >= 0 and f < 1 each flip at most once along the rows: find where.
+        const auto firstWhere = [&](auto&& test) {
+            int lo = rowLo, hi = rowHi;  // the first row where `test` holds, or rowHi
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (test(mid)) {
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
+            }
+            return lo;
+        };
+        const auto f = [&](int row) { return down.c * (row + 0.5) + down.t; };
+        if (down.c >= 0.0) {
+            drawnLo = firstWhere([&](int row) { return f(row) >= 0.0; });
+            drawnHi = firstWhere([&](int row) { return !(f(row) < 1.0); });
+        } else {
+            drawnLo = firstWhere([&](int row) { return f(row) < 1.0; });
+            drawnHi = firstWhere([&](int row) { return !(f(row) >= 0.0); });
+        }
+    }
+    if (drawnLo >= drawnHi || !drawn(drawnLo) || !drawn(drawnHi - 1)) return false;
+    // Each drawn row's texel row, as DrawFast finds it.
+    rows.clear();
+    const int64_t fyRow = fyC + fyX * colLo;
+    int last = INT32_MIN;
+    for (int row = drawnLo; row < drawnHi; ++row) {
+        const int32_t fy = to16(fyRow + fyY * row);
+        const int texRow = tex ? std::clamp(fy >> 16, box.y0, box.y1) : 0;
+        if (texRow != last) rows.emplace_back(row, texRow);
+        last = texRow;
+    }
+    // Columns: where along the span the texel column changes, and to which.
+    columns.clear();
+    const uint32_t fx0 = static_cast<uint32_t>(to16(fxC + fxX * colLo + fxY * 0));
+    last = INT32_MIN;
+    for (int x = colLo; x < colHi; ++x) {
+        const int32_t fx = static_cast<int32_t>(fx0 + static_cast<uint32_t>(x - colLo) *
+                                                          static_cast<uint32_t>(dfx));
+        const int texCol = tex ? std::clamp(fx >> 16, box.x0, box.x1) : 0;
+        if (texCol != last) columns.emplace_back(x, texCol);
+        last = texCol;
+    }
+    rowLo = drawnLo, rowHi = drawnHi;
+    return true;
 }
 
 void Rasterizer::DrawNow(const QuadParams& quad, Scratch& s) const {
@@ -691,12 +794,12 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
     const uint32_t tr = channel(tintColor.r), tg = channel(tintColor.g), tb = channel(tintColor.b),
                    ta = channel(tintColor.a);
     if (ta == 0) return;
-    Color32* frame = target_.Pixels();
+    Color32* frame = out_;
     const int width = target_.Width();
     if (!quad.texture) {
         const uint32_t solid = Pack(Color32{static_cast<uint8_t>(tr), static_cast<uint8_t>(tg),
                                             static_cast<uint8_t>(tb), 255});
-        ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float, float, float, float) {
+        ForEachSpan(quad, unit, sc, [&](int row, int, int lo, int hi, float, float, float, float) {
             Color32* out = frame + static_cast<size_t>(row) * width;
             if (ta == 255) {
                 rasterizer::Fill(out + lo, static_cast<size_t>(hi - lo), Unpack(solid));
@@ -782,46 +885,53 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
     int32_t setFx = 0;
     int32_t lineFx = 0;
     int lineRow = -1, lineN = -1;  // what `line` holds
-    ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float, float, float, float) {
-        const int n = hi - lo;
-        if (n <= 0) return;
-        Color32* out = frame + static_cast<size_t>(row) * width + lo;
-        walk.fx = to16(fxC + fxX * lo + fxY * row);
-        walk.fy = to16(fyC + fyX * lo + fyY * row);
-        if (!shareLines) {
-            Gather<false>(walk, n, line);
-            TintLine(line, n, mode, tint);
-            if (shade) ShadeLine(line, n, shade, *quad.material);
-            DrawLineGroups(out, line, n);
-            return;
-        }
-        if (!set || setFx != walk.fx || set->n != n) set = findSet(walk.fx, n), setFx = walk.fx;
-        if (!set) {
-            // Rows of a stretched quad that pick the same texels draw the line they share.
-            const int texRow = std::clamp(walk.fy >> 16, box.y0, box.y1);
-            if (walk.fx != lineFx || texRow != lineRow || n != lineN) {
-                Gather<true>(walk, n, line);
+    ForEachSpan(
+        quad, unit, sc, [&](int row, int spanLo, int lo, int hi, float, float, float, float) {
+            const int n = hi - lo;
+            if (n <= 0) return;
+            Color32* out = frame + static_cast<size_t>(row) * width + lo;
+            // The walk from the span's first pixel, stepped on to the first drawn one.
+            const int64_t skipped = lo - spanLo;
+            walk.fx =
+                static_cast<int32_t>(static_cast<uint32_t>(to16(fxC + fxX * spanLo + fxY * row)) +
+                                     static_cast<uint32_t>(skipped * walk.dfx));
+            walk.fy =
+                static_cast<int32_t>(static_cast<uint32_t>(to16(fyC + fyX * spanLo + fyY * row)) +
+                                     static_cast<uint32_t>(skipped * walk.dfy));
+            if (!shareLines) {
+                Gather<false>(walk, n, line);
                 TintLine(line, n, mode, tint);
                 if (shade) ShadeLine(line, n, shade, *quad.material);
-                FindRuns(line, n, sc.lineRuns);
-                lineFx = walk.fx, lineRow = texRow, lineN = n;
+                DrawLineGroups(out, line, n);
+                return;
             }
-            DrawRuns(out, line, sc.lineRuns, n);
-            return;
-        }
-        const size_t texRow =
-            static_cast<size_t>(std::clamp(walk.fy >> 16, box.y0, box.y1) - box.y0);
-        uint32_t* kept = set->pixels.data() + texRow * static_cast<size_t>(n);
-        std::vector<LineRun>& runs = set->runs[texRow];
-        if (!set->ready[texRow]) {
-            Gather<true>(walk, n, kept);
-            TintLine(kept, n, mode, tint);
-            if (shade) ShadeLine(kept, n, shade, *quad.material);
-            FindRuns(kept, n, runs);
-            set->ready[texRow] = 1;
-        }
-        DrawRuns(out, kept, runs, n);
-    });
+            if (!set || setFx != walk.fx || set->n != n) set = findSet(walk.fx, n), setFx = walk.fx;
+            if (!set) {
+                // Rows of a stretched quad that pick the same texels draw the line they share.
+                const int texRow = std::clamp(walk.fy >> 16, box.y0, box.y1);
+                if (walk.fx != lineFx || texRow != lineRow || n != lineN) {
+                    Gather<true>(walk, n, line);
+                    TintLine(line, n, mode, tint);
+                    if (shade) ShadeLine(line, n, shade, *quad.material);
+                    FindRuns(line, n, sc.lineRuns);
+                    lineFx = walk.fx, lineRow = texRow, lineN = n;
+                }
+                DrawRuns(out, line, sc.lineRuns, n);
+                return;
+            }
+            const size_t texRow =
+                static_cast<size_t>(std::clamp(walk.fy >> 16, box.y0, box.y1) - box.y0);
+            uint32_t* kept = set->pixels.data() + texRow * static_cast<size_t>(n);
+            std::vector<LineRun>& runs = set->runs[texRow];
+            if (!set->ready[texRow]) {
+                Gather<true>(walk, n, kept);
+                TintLine(kept, n, mode, tint);
+                if (shade) ShadeLine(kept, n, shade, *quad.material);
+                FindRuns(kept, n, runs);
+                set->ready[texRow] = 1;
+            }
+            DrawRuns(out, kept, runs, n);
+        });
 }
 
 void Rasterizer::FindRuns(const uint32_t* line, int n, std::vector<LineRun>& runs) {
@@ -880,43 +990,49 @@ void Rasterizer::DrawGeneric(const QuadParams& quad, const Affine2D& unit, Scrat
     const Affine2D materialUnit = UnitOf(mr) * quad.localToFrame.Inverse();
     const Shader* shader = quad.shader;
     const BlendMode blend = shader ? shader->Blend() : BlendMode::Alpha;
-    Color32* frame = target_.Pixels();
+    Color32* frame = out_;
     const int width = target_.Width();
-    ForEachSpan(quad, unit, sc, [&](int row, int lo, int hi, float u, float v, float du, float dv) {
-        Color32* out = frame + static_cast<size_t>(row) * width;
-        for (int x = lo; x < hi; ++x, u += du, v += dv) {
-            Color c =
-                tex ? Sample(*tex, box, quad.repeat, s.x + u * s.width, s.y + (1.0f - v) * s.height)
-                    : Color::White();
-            c = {c.r * quad.tint.r, c.g * quad.tint.g, c.b * quad.tint.b, c.a * quad.tint.a};
-            // Local space runs y up, so this uv is (0, 0) at the rectangle's bottom-left.
-            const Vector2 fillUv = materialUnit.Apply({x + 0.5f, row + 0.5f});
-            if (quad.radial &&
-                !InRadialFill(fillUv, quad.fillAmount, quad.fillOrigin, quad.fillClockwise)) {
-                continue;
+    ForEachSpan(
+        quad, unit, sc,
+        [&](int row, int spanLo, int lo, int hi, float u, float v, float du, float dv) {
+            Color32* out = frame + static_cast<size_t>(row) * width;
+            // u and v step from the span's first pixel, as when the whole span is drawn.
+            for (int x = spanLo; x < lo; ++x)
+                u += du, v += dv;
+            for (int x = lo; x < hi; ++x, u += du, v += dv) {
+                Color c = tex ? Sample(*tex, box, quad.repeat, s.x + u * s.width,
+                                       s.y + (1.0f - v) * s.height)
+                              : Color::White();
+                c = {c.r * quad.tint.r, c.g * quad.tint.g, c.b * quad.tint.b, c.a * quad.tint.a};
+                // Local space runs y up, so this uv is (0, 0) at the rectangle's bottom-left.
+                const Vector2 fillUv = materialUnit.Apply({x + 0.5f, row + 0.5f});
+                if (quad.radial &&
+                    !InRadialFill(fillUv, quad.fillAmount, quad.fillOrigin, quad.fillClockwise)) {
+                    continue;
+                }
+                if (shader && shader->Pixel() && quad.material) {
+                    c = shader->Pixel()(c, fillUv, *quad.material);
+                }
+                const float a = Mathf::Clamp01(c.a);
+                if (a <= 0.0f) continue;
+                Color32& d = out[x];
+                if (blend == BlendMode::Alpha) {
+                    const Color32 s32 = Color32::From({c.r, c.g, c.b, a});
+                    Over(d, s32.r, s32.g, s32.b, s32.a);
+                } else if (blend == BlendMode::Additive) {
+                    const Color dc = d.ToColor();
+                    d = Color32::From({dc.r + Mathf::Clamp01(c.r) * a,
+                                       dc.g + Mathf::Clamp01(c.g) * a,
+                                       dc.b + Mathf::Clamp01(c.b) * a, dc.a + a * (1.0f - dc.a)});
+                } else {
+                    const Color dc = d.ToColor();
+                    const auto mix = [&](float base, float src) {
+                        return Mathf::Lerp(base, Overlay(base, Mathf::Clamp01(src)), a);
+                    };
+                    d = Color32::From({mix(dc.r, c.r), mix(dc.g, c.g), mix(dc.b, c.b), dc.a});
+                }
             }
-            if (shader && shader->Pixel() && quad.material) {
-                c = shader->Pixel()(c, fillUv, *quad.material);
-            }
-            const float a = Mathf::Clamp01(c.a);
-            if (a <= 0.0f) continue;
-            Color32& d = out[x];
-            if (blend == BlendMode::Alpha) {
-                const Color32 s32 = Color32::From({c.r, c.g, c.b, a});
-                Over(d, s32.r, s32.g, s32.b, s32.a);
-            } else if (blend == BlendMode::Additive) {
-                const Color dc = d.ToColor();
-                d = Color32::From({dc.r + Mathf::Clamp01(c.r) * a, dc.g + Mathf::Clamp01(c.g) * a,
-                                   dc.b + Mathf::Clamp01(c.b) * a, dc.a + a * (1.0f - dc.a)});
-            } else {
-                const Color dc = d.ToColor();
-                const auto mix = [&](float base, float src) {
-                    return Mathf::Lerp(base, Overlay(base, Mathf::Clamp01(src)), a);
-                };
-                d = Color32::From({mix(dc.r, c.r), mix(dc.g, c.g), mix(dc.b, c.b), dc.a});
-            }
-        }
-    });
+        });
 }
 
 }  // namespace engine

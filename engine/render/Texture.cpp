@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -206,10 +207,68 @@ Color32 Color32::From(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+namespace {
+
+std::atomic<uint64_t> lastStamp{0};
+
+uint64_t NextStamp() {
+    return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 Texture::Texture(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)),
+      stamp_(NextStamp()) {}
+
+Texture::Texture(const Texture& other)
+    : filter(other.filter),
+      name(other.name),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_),
+      stamp_(NextStamp()) {}
+
+Texture::Texture(Texture&& other) noexcept
+    : filter(other.filter),
+      name(std::move(other.name)),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(std::move(other.pixels_)),
+      stamp_(NextStamp()) {
+    other.Touch();
+}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this != &other) {
+        filter = other.filter;
+        name = other.name;
+        width_ = other.width_;
+        height_ = other.height_;
+        pixels_ = other.pixels_;
+    }
+    Touch();
+    return *this;
+}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    if (this != &other) {
+        filter = other.filter;
+        name = std::move(other.name);
+        width_ = other.width_;
+        height_ = other.height_;
+        pixels_ = std::move(other.pixels_);
+        other.Touch();
+    }
+    Touch();
+    return *this;
+}
+
+void Texture::Touch() {
+    stamp_ = NextStamp();
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
     return std::make_shared<Texture>(width, height);
@@ -231,10 +290,12 @@ Color32 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Touch();
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
 void Texture::Fill(Color32 c) {
+    Touch();
     std::fill(pixels_.begin(), pixels_.end(), c);
 }
 

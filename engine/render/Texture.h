@@ -26,6 +26,12 @@ enum class FilterMode { Point, Bilinear };
 class Texture {
   public:
     Texture(int width, int height);  // transparent black
+    // Copies and moves give both sides new content stamps.
+    Texture(const Texture& other);
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(const Texture& other);
+    Texture& operator=(Texture&& other) noexcept;
+    ~Texture() = default;
     static std::shared_ptr<Texture> Create(int width, int height);
     // PNG or JPEG bytes; null (and nothing logged here) when they do not decode.
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
@@ -35,8 +41,17 @@ class Texture {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Color32* Pixels() { return pixels_.data(); }
+    // Writable pixels: the content stamp moves on, so write through the pointer at once and ask
+    // again for later writes.
+    Color32* Pixels() {
+        Touch();
+        return pixels_.data();
+    }
     const Color32* Pixels() const { return pixels_.data(); }
+    // A process-wide number that changes whenever the pixels may have (construction, copy,
+    // assignment, every writing call) and is never given twice, so a texture and its stamp
+    // together name one content even after another texture takes a freed one's address.
+    uint64_t Stamp() const { return stamp_; }
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
     void Fill(Color32 c);
@@ -48,9 +63,12 @@ class Texture {
     std::string name;
 
   private:
+    void Touch();
+
     int width_;
     int height_;
     std::vector<Color32> pixels_;
+    uint64_t stamp_;
 };
 
 // Decoding and encoding of picture files; served by the SDL_image backend.
