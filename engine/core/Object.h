@@ -66,12 +66,18 @@ class Object {
     Object();
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { handle_->ptr = nullptr; }
+    virtual ~Object() {
+        handle_->ptr = nullptr;
+        ++destroyed_;
+    }
 
     const HandlePtr& Handle() const { return handle_; }
+    // Grows with every object destroyed: while it stays put, every handle keeps its answer.
+    static uint64_t DestroyedCount() { return destroyed_; }
 
   private:
     HandlePtr handle_;
+    static inline uint64_t destroyed_ = 0;  // main thread, as the objects are
 };
 
 // Untyped weak handle. Copies made while an Instantiate is in progress are recorded so that
@@ -96,6 +102,9 @@ class RefBase {
 
     Object* GetObject() const { return handle_ ? handle_->ptr : nullptr; }
     bool IsAlive() const { return handle_ && handle_->ptr; }
+    // Whether both handles name the same object (or both none), read without reaching the
+    // object's liveness cell: equal cells mean one object, and a cell names one object for life.
+    bool SharesCell(const RefBase& other) const { return handle_.get() == other.handle_.get(); }
     void Reset() { handle_.reset(); }
 
   private:

@@ -38,7 +38,10 @@ class Image final : public Graphic {
     ENGINE_CLONEABLE(Image)
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        ++pictureChanges_;
+    }
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     // Sizes the rectangle to the sprite's pixel size (no sprite: unchanged).
@@ -47,7 +50,13 @@ class Image final : public Graphic {
     Type GetType() const { return type_; }
     void SetType(Type type) { type_ = type; }
     bool GetPreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    void SetPreserveAspect(bool on) {
+        preserveAspect_ = on;
+        ++pictureChanges_;
+    }
+    // Grows whenever any image is given a sprite or its preserve-aspect flag is set: while it
+    // stays put, every image shows what it showed (images made since aside). Main thread.
+    static uint64_t PictureChanges() { return pictureChanges_; }
     // Sliced: draw the middle part (off leaves a frame).
     bool GetFillCenter() const { return fillCenter_; }
     void SetFillCenter(bool on) { fillCenter_ = on; }
@@ -71,6 +80,7 @@ class Image final : public Graphic {
     Rect DrawnRect(Rect rect) const;
 
   private:
+    static inline uint64_t pictureChanges_ = 0;
     std::shared_ptr<const Sprite> sprite_;
     std::shared_ptr<Material> material_;
     Type type_ = Type::Simple;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -38,13 +39,15 @@ class ListedCells {
         const engine::RectTransform* rect = nullptr;
         int32_t x = 0;
         int32_t y = 0;
-        uint64_t readAt = 0;  // TransformChanges::Count() when the cell was read
+        uint64_t readAt = 0;   // TransformChanges::Count() when the cell was read
+        uint64_t shapeAt = 0;  // the rectangle's shape stamp as of readAt
         // A pass's own note on the entry (what it last did to the actor, and when); reset when
         // the entry is read afresh.
         const void* mark = nullptr;
         const void* holder = nullptr;
         uint64_t markAt = 0;
         int note = 0;
+        bool isShowingMark = false;  // the image showed the mark, preserving aspect, at markAt
     };
 
     // The copy matches `list` entry for entry, every live entry with its cell as
@@ -58,7 +61,31 @@ class ListedCells {
         size_t k = 0;
         std::vector<Entry> merged;
         bool isMerging = false;
-        for (size_t j = 0; j < list.size(); ++j) {
+        // Nothing destroyed since the previous sync: every handle the copy holds answers as it
+        // did, so an entry whose actor shares the list's cell needs only its placement looked at.
+        const uint64_t destroyed = engine::Object::DestroyedCount();
+        const bool isNoneDestroyed = isSynced && destroyed == syncedDestroyed;
+        isSynced = true;
+        syncedDestroyed = destroyed;
+        size_t j = 0;
+        if (isNoneDestroyed) {
+            const size_t common = std::min(entries.size(), list.size());
+            for (; j < common; ++j) {
+                if (j + AHEAD < common) Prefetch(entries[j + AHEAD]);
+                Entry& e = entries[j];
+                if (!e.live || !e.rect || !e.actor.SharesCell(list[j])) break;
+                const uint64_t shape = engine::TransformChanges::ShapeStamp(*e.rect);
+                if (e.readAt < now && global <= e.readAt &&
+                    engine::TransformChanges::PositionStamp(*e.rect) <= e.readAt &&
+                    shape <= e.readAt) {
+                    e.readAt = now;
+                    e.shapeAt = shape;
+                    continue;
+                }
+                if (e.readAt != now) ReadCell(e, now);
+            }
+        }
+        for (; j < list.size(); ++j) {
             Actor* listed = list[j].Get();
             if (!isMerging) {
                 // The same actor at the same place (or a dead entry against a dead one).
@@ -140,6 +167,7 @@ class ListedCells {
         e.x = engine::Mathf::TruncToInt(cell.x);
         e.y = engine::Mathf::TruncToInt(cell.y);
         e.readAt = now;
+        e.shapeAt = e.rect ? engine::TransformChanges::ShapeStamp(*e.rect) : 0;
     }
 
     // The common case inline: a live entry whose handles and rectangle did not change.
@@ -148,6 +176,7 @@ class ListedCells {
             engine::TransformChanges::PositionStamp(*e.rect) <= e.readAt &&
             engine::TransformChanges::ShapeStamp(*e.rect) <= e.readAt) {
             e.readAt = now;
+            e.shapeAt = engine::TransformChanges::ShapeStamp(*e.rect);
             return;
         }
         RefreshChanged(e, now, global);
@@ -172,11 +201,14 @@ class ListedCells {
             ReadCell(e, now);
         } else {
             e.readAt = now;
+            e.shapeAt = engine::TransformChanges::ShapeStamp(*e.rect);
         }
     }
 
     std::vector<Entry> entries;
     bool changed = true;
+    bool isSynced = false;
+    uint64_t syncedDestroyed = 0;  // engine::Object::DestroyedCount() at the latest sync
 };
 
 }  // namespace twofold

@@ -242,7 +242,27 @@ ListedCells& LastGroundPass() {
     static auto* pass = new ListedCells();
     return *pass;
 }
-TWOFOLD_REGISTER_RESET(EditorGroundPass, Statics, [] { LastGroundPass() = ListedCells(); });
+// What the latest re-tile knew when it ended, so that the next can tell that nothing it reads
+// changed and leave every tile as it is.
+struct GroundPassEnd {
+    uint64_t pictures = 0;  // engine::Image::PictureChanges(); 0 before the first pass
+    uint64_t global = 0;    // TransformChanges::GlobalStamp() through the pass
+    int topic = 0;
+    std::array<const engine::Sprite*, VARIANT_COUNT + 1> shown{};  // Picture of each variant
+    // Every live tile would have been left alone by one more pass run at once.
+    bool isSettled = false;
+    // The tiles' holders, each with the earliest mark of a tile under it.
+    std::vector<std::pair<const engine::Transform*, uint64_t>> holders;
+};
+constexpr size_t SETTLED_HOLDERS = 16;
+GroundPassEnd& LastGroundPassEnd() {
+    static auto* end = new GroundPassEnd();
+    return *end;
+}
+TWOFOLD_REGISTER_RESET(EditorGroundPass, Statics, [] {
+    LastGroundPass() = ListedCells();
+    LastGroundPassEnd() = GroundPassEnd();
+});
 
 // Plants and stone details pick one of their variants.
 void RandomiseDecorationLook(Actor* actor) {
@@ -470,28 +490,82 @@ void UIPageEditor::EnsureAllGround() {
         }
     }
     TilePictures pictures(GROUND_PREFIX, Topic());
+    const uint64_t global = engine::TransformChanges::GlobalStamp();
+    GroundPassEnd& end = LastGroundPassEnd();
+    // No image anywhere was given a picture since the previous pass ended: a tile that pass
+    // left showing its mark still shows it.
+    const bool isPictureKept = end.pictures != 0 && end.pictures == engine::Image::PictureChanges();
+    std::array<const engine::Sprite*, VARIANT_COUNT + 1> shown{};
+    for (int variant = 1; variant <= VARIANT_COUNT; ++variant)
+        shown[static_cast<size_t>(variant)] = pictures.Picture(variant);
+    // Nothing a tile's check reads changed since a pass that left every tile settled: no tile
+    // came, went or moved (the sync read no cell again), no picture, topic or global placement
+    // changed, and no holder was reshaped. Another pass would leave every tile alone.
+    if (end.isSettled && isPictureKept && !listed.Changed() && end.global == global &&
+        end.topic == Topic() && end.shown == shown &&
+        std::all_of(end.holders.begin(), end.holders.end(),
+                    [](const auto& held) { return HolderStamps().Of(held.first) <= held.second; }))
+        return;
+
     // Re-tiling destroys nothing: every live tile of the list stays live. A tile that still
     // shows what this pass gave it, on a rectangle and under holders that did not change since,
     // would be given the same again.
-    const uint64_t global = engine::TransformChanges::GlobalStamp();
+    // While no placement changed since the sync, the shape stamps it read are the stamps.
+    const uint64_t synced = engine::TransformChanges::Count();
+    bool isSettled = true;
+    std::vector<std::pair<const engine::Transform*, uint64_t>> held;
+    const auto settle = [&](const ListedCells::Entry& tile) {
+        const auto* holder = static_cast<const engine::Transform*>(tile.holder);
+        for (auto& h : held) {
+            if (h.first != holder) continue;
+            h.second = std::min(h.second, tile.markAt);
+            return;
+        }
+        if (held.size() == SETTLED_HOLDERS)
+            isSettled = false;
+        else
+            held.emplace_back(holder, tile.markAt);
+    };
     HolderStamps holders;
     for (ListedCells::Entry& tile : tiles) {
         if (!tile.live) continue;
-        engine::Image* image = tile.image.Get();
         // The tile's own shape first: while it is unchanged, so is the holder noted with it.
+        // The image is reached only when some picture may have changed.
         if (tile.markAt != 0 && global <= tile.markAt && tile.rect &&
-            engine::TransformChanges::ShapeStamp(*tile.rect) <= tile.markAt &&
-            image->GetSprite().get() == tile.mark && image->GetPreserveAspect() &&
+            (engine::TransformChanges::Count() == synced
+                 ? tile.shapeAt
+                 : engine::TransformChanges::ShapeStamp(*tile.rect)) <= tile.markAt &&
+            ((isPictureKept && tile.isShowingMark) ||
+             (tile.image->GetSprite().get() == tile.mark && tile.image->GetPreserveAspect())) &&
             tile.mark == pictures.Picture(tile.note) &&
-            holders.Of(static_cast<const engine::Transform*>(tile.holder)) <= tile.markAt)
+            holders.Of(static_cast<const engine::Transform*>(tile.holder)) <= tile.markAt) {
+            tile.isShowingMark = true;
+            settle(tile);
             continue;
+        }
+        engine::Image* image = tile.image.Get();
         pictures.Show(tile.actor.Get(), tile.note);
         // The tile may hold other tiles.
         holders = HolderStamps();
         tile.mark = image->GetSprite().get();
+        tile.isShowingMark = image->GetPreserveAspect();
         tile.holder = tile.rect ? tile.rect->GetParent() : nullptr;
         tile.markAt = engine::TransformChanges::Count();
+        // Left alone by a pass run now? (A later tile's picture may still reshape its holder:
+        // the holders are looked at again before a pass is left out.)
+        if (tile.markAt != 0 && global <= tile.markAt && tile.rect && tile.isShowingMark &&
+            tile.mark == pictures.Picture(tile.note) &&
+            holders.Of(static_cast<const engine::Transform*>(tile.holder)) <= tile.markAt)
+            settle(tile);
+        else
+            isSettled = false;
     }
+    end.pictures = engine::Image::PictureChanges();
+    end.global = global;
+    end.topic = Topic();
+    end.shown = shown;
+    end.isSettled = isSettled && engine::TransformChanges::GlobalStamp() == global;
+    end.holders = std::move(held);
 }
 
 void UIPageEditor::EnsureAllStone() {

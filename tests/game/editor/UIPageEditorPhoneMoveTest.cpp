@@ -505,8 +505,8 @@ TEST_F(EditorSelectionMove, AGunCarriedByTheMoveShootsFromItsCell) {
 // ---- what the editor keeps of the level between edits ----
 
 // After each edit of a run that moves, undoes, erases, places and reads tiles, and changes a
-// tile's picture or size behind the editor's back, the ground is tiled as a pass over every tile
-// from scratch tiles it, and every cell of the row answers who stands there.
+// tile's picture, aspect or size behind the editor's back, the ground is tiled as a pass over every
+// tile from scratch tiles it, and every cell of the row answers who stands there.
 TEST_F(EditorSelectionMove, TheGroundAndTheCellsStayRightThroughEveryKindOfEdit) {
     std::vector<Actor*> tiles;
     for (int col : {5, 6, 7, 9})
@@ -551,6 +551,21 @@ TEST_F(EditorSelectionMove, TheGroundAndTheCellsStayRightThroughEveryKindOfEdit)
              moved->GetTransform()->SetLocalScale({2.0f, 2.0f, 1.0f});
              model->EnsureAllGround();
          }},
+        // Passes with nothing to do come first, so that the picture changes meet a ground
+        // the editor found settled.
+        {"given another tile's picture on its image after passes with nothing to do",
+         [&] {
+             model->EnsureAllGround();
+             model->EnsureAllGround();
+             moved->GetImage()->SetSprite(tiles[0]->GetImage()->GetSprite());
+             model->EnsureAllGround();
+         }},
+        {"its aspect let go",
+         [&] {
+             model->EnsureAllGround();
+             moved->GetImage()->SetPreserveAspect(false);
+             model->EnsureAllGround();
+         }},
         {"read as a level reads them",
          [&] {
              for (int col : {12, 13, 14})
@@ -586,6 +601,7 @@ TEST_F(EditorSelectionMove, TheGroundAndTheCellsStayRightThroughEveryKindOfEdit)
                 << "the tile on column " << c.x;
             const engine::Image* image = ground[i]->GetImage();
             EXPECT_EQ(ground[i]->GetRectTransform()->GetSizeDelta(), image->GetSprite()->Size());
+            EXPECT_TRUE(image->GetPreserveAspect()) << "the tile on column " << c.x;
         }
         for (int col = 1; col <= 16; ++col) {
             for (int row = ROW - 1; row <= ROW + 3; ++row) {
