@@ -5,9 +5,9 @@
 // A level load frees the previous build's objects and makes the next one's: several MB of pages
 // that the next load touches again. With the default time-based purge, jemalloc hands part of them
 // back to the system between loads, and the next load faults every one of them in afresh (about a
-// sixth of a 10,000-object load). The freed pages are kept for reuse instead; what a process holds
-// stays bounded by its largest level, as the resident-memory probe of bench_level shows.
+// sixth of a 10,000-object load). Freed pages are kept for reuse for 30 s instead, so a level that
+// follows another finds them, and a game that stays on a lighter page hands them back after.
 extern "C" {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): jemalloc's own interface
-const char* malloc_conf = "dirty_decay_ms:-1";
+const char* malloc_conf = "dirty_decay_ms:30000";
 }
