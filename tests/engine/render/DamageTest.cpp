@@ -24,22 +24,6 @@ namespace {
 
 constexpr int SCREEN_W = 640, SCREEN_H = 360;  // 10 x 6 tiles
 
-// Turns red and blue of every pixel round.
-class SwapEffect : public engine::Component, public engine::FrameEffect {
-  public:
-    SwapEffect() = default;
-    SwapEffect(const SwapEffect&) = default;
-    ENGINE_CLONEABLE(SwapEffect)
-    void OnRenderFrame(const Texture& src, Texture& dst) override {
-        for (int y = 0; y < src.Height(); ++y) {
-            for (int x = 0; x < src.Width(); ++x) {
-                const Color32 c = src.GetPixel(x, y);
-                dst.SetPixel(x, y, {c.b, c.g, c.r, c.a});
-            }
-        }
-    }
-};
-
 // A pixel-art picture with runs of equal texels and single odd ones.
 std::shared_ptr<Texture> Pattern(int w, int h, uint8_t seed) {
     auto t = Texture::Create(w, h);

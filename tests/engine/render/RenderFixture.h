@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Device.h"
+#include "engine/render/FrameEffect.h"
 #include "engine/render/RenderWorkers.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -105,6 +106,24 @@ class RenderFixture {
   private:
     TestEngine engine_;
     int logId_ = 0;
+};
+
+// A frame effect that swaps red and blue of every pixel, counting its runs.
+class SwapEffect : public engine::Component, public engine::FrameEffect {
+  public:
+    SwapEffect() = default;
+    SwapEffect(const SwapEffect&) = default;
+    ENGINE_CLONEABLE(SwapEffect)
+    void OnRenderFrame(const engine::Texture& src, engine::Texture& dst) override {
+        ++runs;
+        for (int y = 0; y < src.Height(); ++y) {
+            for (int x = 0; x < src.Width(); ++x) {
+                const engine::Color32 c = src.GetPixel(x, y);
+                dst.SetPixel(x, y, {c.b, c.g, c.r, c.a});
+            }
+        }
+    }
+    int runs = 0;
 };
 
 // Tests of drawn pixels, run with batches drawn on the caller alone and on four threads: the

@@ -419,28 +419,6 @@ TEST_P(Renderer, MissingSpriteDrawsItsPlaceholder) {
     EXPECT_NE(f.AtCanvas(0, 0), f.AtCanvas(-75, 75));
 }
 
-namespace {
-
-// Swaps red and blue of every pixel.
-class SwapEffect : public engine::Component, public engine::FrameEffect {
-  public:
-    SwapEffect() = default;
-    SwapEffect(const SwapEffect&) = default;
-    ENGINE_CLONEABLE(SwapEffect)
-    void OnRenderFrame(const Texture& src, Texture& dst) override {
-        ++runs;
-        for (int y = 0; y < src.Height(); ++y) {
-            for (int x = 0; x < src.Width(); ++x) {
-                const Color32 c = src.GetPixel(x, y);
-                dst.SetPixel(x, y, {c.b, c.g, c.r, c.a});
-            }
-        }
-    }
-    int runs = 0;
-};
-
-}  // namespace
-
 TEST_P(Renderer, FrameEffectsRunBetweenCameraAndOverlayCanvases) {
     RenderFixture f;
     GameObject* eye = GameObject::Create("Camera");
