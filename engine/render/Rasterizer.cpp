@@ -167,6 +167,15 @@ void AddColor(Hasher& h, const Color& c) {
     h.Add(Bits(c.b, c.a));
 }
 
+// Of changes (where, what) sorted by where, the first starting at or before `at`, which must not
+// come before the first.
+const std::pair<int, int>* ChangeAtOrBefore(const std::vector<std::pair<int, int>>& changes,
+                                            int at) {
+    return std::upper_bound(changes.data(), changes.data() + changes.size(), at,
+                            [](int x, const std::pair<int, int>& p) { return x < p.first; }) -
+           1;
+}
+
 }  // namespace
 
 namespace rasterizer {
@@ -302,13 +311,9 @@ bool Rasterizer::FindDamage(Color32 clear, bool usable) {
                 const int lo = std::max(rowLo, r * TILE), hi = std::min(rowHi, r * TILE + TILE);
                 int texLo = INT32_MAX, texHi = INT32_MIN;
                 rh = combine(rh, static_cast<uint64_t>(lo) << 32 | static_cast<uint32_t>(hi));
-                const auto begin = texelRows_.data();
-                const auto end = begin + texelRows_.size();
-                auto it = std::upper_bound(
-                              begin, end, lo,
-                              [](int y, const std::pair<int, int>& p) { return y < p.first; }) -
-                          1;
-                for (; it != end && it->first < hi; ++it) {
+                const auto end = texelRows_.data() + texelRows_.size();
+                for (auto it = ChangeAtOrBefore(texelRows_, lo); it != end && it->first < hi;
+                     ++it) {
                     const int y = std::max(it->first, lo);
                     rh = combine(
                         rh, static_cast<uint64_t>(y) << 32 | static_cast<uint32_t>(it->second));
@@ -327,14 +332,10 @@ bool Rasterizer::FindDamage(Color32 clear, bool usable) {
                     const int lo = std::max(colLo, c * TILE), hi = std::min(colHi, c * TILE + TILE);
                     v = combine(v, static_cast<uint64_t>(lo) << 32 | static_cast<uint32_t>(hi));
                     // From the change at or before the tile's first column.
-                    const auto begin = texelColumns_.data();
-                    const auto end = begin + texelColumns_.size();
-                    auto it = std::upper_bound(
-                                  begin, end, lo,
-                                  [](int x, const std::pair<int, int>& p) { return x < p.first; }) -
-                              1;
+                    const auto end = texelColumns_.data() + texelColumns_.size();
                     int last = INT32_MIN;
-                    for (; it != end && it->first < hi; ++it) {
+                    for (auto it = ChangeAtOrBefore(texelColumns_, lo); it != end && it->first < hi;
+                         ++it) {
                         int t = it->second;
                         if (columns) t = columns[t - box.x0];
                         if (t == last) continue;

@@ -74,15 +74,7 @@ class ListedCells {
                 if (j + AHEAD < common) Prefetch(entries[j + AHEAD]);
                 Entry& e = entries[j];
                 if (!e.live || !e.rect || !e.actor.SharesCell(list[j])) break;
-                const uint64_t shape = engine::TransformChanges::ShapeStamp(*e.rect);
-                if (e.readAt < now && global <= e.readAt &&
-                    engine::TransformChanges::PositionStamp(*e.rect) <= e.readAt &&
-                    shape <= e.readAt) {
-                    e.readAt = now;
-                    e.shapeAt = shape;
-                    continue;
-                }
-                if (e.readAt != now) ReadCell(e, now);
+                RefreshPlaced(e, now, global);
             }
         }
         for (; j < list.size(); ++j) {
@@ -170,13 +162,31 @@ class ListedCells {
         e.shapeAt = e.rect ? engine::TransformChanges::ShapeStamp(*e.rect) : 0;
     }
 
+    // Whether the rectangle of an entry with one kept its placement since its cell was read;
+    // then its shape stamp is noted.
+    static bool IsPlaced(Entry& e, uint64_t global) {
+        const uint64_t shape = engine::TransformChanges::ShapeStamp(*e.rect);
+        if (global > e.readAt || engine::TransformChanges::PositionStamp(*e.rect) > e.readAt ||
+            shape > e.readAt)
+            return false;
+        e.shapeAt = shape;
+        return true;
+    }
+
+    // A live entry with a rectangle whose handles are known to be alive: its cell is read again
+    // only when its placement changed.
+    void RefreshPlaced(Entry& e, uint64_t now, uint64_t global) {
+        if (e.readAt == now) return;
+        if (IsPlaced(e, global))
+            e.readAt = now;
+        else
+            ReadCell(e, now);
+    }
+
     // The common case inline: a live entry whose handles and rectangle did not change.
     void Refresh(Entry& e, uint64_t now, uint64_t global) {
-        if (e.live && e.rect && e.object && e.image && e.readAt < now && global <= e.readAt &&
-            engine::TransformChanges::PositionStamp(*e.rect) <= e.readAt &&
-            engine::TransformChanges::ShapeStamp(*e.rect) <= e.readAt) {
+        if (e.live && e.rect && e.object && e.image && e.readAt < now && IsPlaced(e, global)) {
             e.readAt = now;
-            e.shapeAt = engine::TransformChanges::ShapeStamp(*e.rect);
             return;
         }
         RefreshChanged(e, now, global);
@@ -195,14 +205,7 @@ class ListedCells {
             ReadCell(e, now);
             return;
         }
-        if (e.readAt == now) return;
-        if (global > e.readAt || engine::TransformChanges::PositionStamp(*e.rect) > e.readAt ||
-            engine::TransformChanges::ShapeStamp(*e.rect) > e.readAt) {
-            ReadCell(e, now);
-        } else {
-            e.readAt = now;
-            e.shapeAt = engine::TransformChanges::ShapeStamp(*e.rect);
-        }
+        RefreshPlaced(e, now, global);
     }
 
     std::vector<Entry> entries;
