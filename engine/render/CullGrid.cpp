@@ -53,6 +53,7 @@ struct Box {
 struct CellRange {
     int64_t cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
     int64_t Count() const { return (cx1 - cx0 + 1) * (cy1 - cy0 + 1); }
+    bool operator==(const CellRange&) const = default;
 };
 
 bool RangeOf(float x0, float y0, float x1, float y1, int64_t limit, CellRange& out) {
@@ -66,6 +67,24 @@ bool RangeOf(float x0, float y0, float x1, float y1, int64_t limit, CellRange& o
     out.cy1 = static_cast<int64_t>(std::floor(y1 / CELL));
     return out.Count() <= limit;
 }
+
+// Where File puts a child of these bounds: nowhere, on the wide list, or in a range of cells.
+struct Filing {
+    int where = 0;  // 0 cells, 1 wide, 2 nowhere
+    CellRange range;
+
+    static Filing Of(const Box& b) {
+        Filing f;
+        if (b.Empty()) {
+            f.where = 2;
+        } else if (b.unbounded || !RangeOf(b.x0, b.y0, b.x1, b.y1, MAX_CELLS_FILED, f.range)) {
+            f.where = 1;
+            f.range = {};
+        }
+        return f;
+    }
+    bool operator==(const Filing&) const = default;
+};
 
 uint64_t CellKey(int64_t cx, int64_t cy) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
@@ -134,8 +153,11 @@ struct CullGrid::Index {
     std::unordered_map<const GameObject*, int> slots;
     std::unordered_map<uint64_t, std::vector<int>> cells;
     std::vector<int> wide;
-    std::vector<uint8_t> picked;  // per child, during a query
     std::vector<int> result;
+    // Of the last query's cells: the children filed there and the wide ones, ascending.
+    std::vector<int> candidates;
+    CellRange candidateRange;
+    bool candidatesValid = false;
 
     Box BoundsOf(const GameObject& child) const {
         Box box;
@@ -150,6 +172,7 @@ struct CullGrid::Index {
     }
 
     void File(int i) {
+        candidatesValid = false;
         const Box& b = bounds[static_cast<size_t>(i)];
         CellRange range;
         if (b.Empty()) {
@@ -174,6 +197,7 @@ struct CullGrid::Index {
             *it = list.back();
             list.pop_back();
         };
+        candidatesValid = false;
         const uint8_t where = filedWide[static_cast<size_t>(i)];
         if (where == 2) return;
         if (where == 1) {
@@ -201,7 +225,7 @@ struct CullGrid::Index {
         bounds.resize(static_cast<size_t>(count));
         filedWide.assign(static_cast<size_t>(count), 0);
         stale.assign(static_cast<size_t>(count), 0);
-        picked.assign(static_cast<size_t>(count), 0);
+        candidatesValid = false;
         staleList.clear();
         slots.clear();
         slots.reserve(static_cast<size_t>(count));
@@ -307,38 +331,47 @@ const std::vector<int>& CullGrid::ChildrenIn(const Rect* ownRect, const Rect& vi
     for (const int i : x.staleList) {
         const size_t k = static_cast<size_t>(i);
         x.stale[k] = 0;
+        // Most changes move a child within the cells it is filed in, or not at all.
+        const Box fresh = x.BoundsOf(*x.children[k]);
+        if (Filing::Of(fresh) == Filing::Of(x.bounds[k])) {
+            x.bounds[k] = fresh;
+            continue;
+        }
         x.Unfile(i);
-        x.bounds[k] = x.BoundsOf(*x.children[k]);
+        x.bounds[k] = fresh;
         x.File(i);
     }
     x.staleList.clear();
 
-    const auto pick = [&x, &visible](int i) {
-        const size_t k = static_cast<size_t>(i);
-        if (x.picked[k] || !x.bounds[k].Meets(visible)) return;
-        x.picked[k] = 1;
-        x.result.push_back(i);
-    };
     CellRange range;
     if (!RangeOf(visible.x, visible.y, visible.XMax(), visible.YMax(), MAX_CELLS_ASKED, range)) {
         for (int i = 0; i < static_cast<int>(x.children.size()); ++i) {
-            if (x.filedWide[static_cast<size_t>(i)] != 2) pick(i);
+            const size_t k = static_cast<size_t>(i);
+            if (x.filedWide[k] != 2 && x.bounds[k].Meets(visible)) x.result.push_back(i);
         }
     } else {
-        for (int64_t cy = range.cy0; cy <= range.cy1; ++cy) {
-            for (int64_t cx = range.cx0; cx <= range.cx1; ++cx) {
-                const auto it = x.cells.find(CellKey(cx, cy));
-                if (it == x.cells.end()) continue;
-                for (const int i : it->second)
-                    pick(i);
+        // The children filed in the cells asked for, and the wide ones, stay the same while
+        // nothing is filed anew and the view stays in the same cells (as when it holds still).
+        if (!x.candidatesValid || !(range == x.candidateRange)) {
+            x.candidates.clear();
+            for (int64_t cy = range.cy0; cy <= range.cy1; ++cy) {
+                for (int64_t cx = range.cx0; cx <= range.cx1; ++cx) {
+                    const auto it = x.cells.find(CellKey(cx, cy));
+                    if (it == x.cells.end()) continue;
+                    x.candidates.insert(x.candidates.end(), it->second.begin(), it->second.end());
+                }
             }
+            x.candidates.insert(x.candidates.end(), x.wide.begin(), x.wide.end());
+            std::sort(x.candidates.begin(), x.candidates.end());
+            x.candidates.erase(std::unique(x.candidates.begin(), x.candidates.end()),
+                               x.candidates.end());
+            x.candidateRange = range;
+            x.candidatesValid = true;
         }
-        for (const int i : x.wide)
-            pick(i);
+        for (const int i : x.candidates) {
+            if (x.bounds[static_cast<size_t>(i)].Meets(visible)) x.result.push_back(i);
+        }
     }
-    std::sort(x.result.begin(), x.result.end());
-    for (const int i : x.result)
-        x.picked[static_cast<size_t>(i)] = 0;
     // A list of children changed behind the journal's back would be drawn wrong: file anew.
     for (const int i : x.result) {
         if (owner->GetChild(i) != x.children[static_cast<size_t>(i)]) {

@@ -289,8 +289,40 @@ bool Rasterizer::FindDamage(Color32 clear, bool usable) {
         h = (h ^ v) * 0x9E3779B97F4A7C15ull;
         return h ^ (h >> 32);
     };
+    // What each quad adds to its tiles depends on nothing but its fields, its clips, its
+    // texture's content and the target's size: a quad of the last batch drawn alike again adds
+    // the same, without working it out.
+    if (quadTiles_.width != width || quadTiles_.height != height) {
+        quadTiles_.byKey.clear();
+        quadTiles_.values.clear();
+        quadTiles_.width = width, quadTiles_.height = height;
+    }
+    QuadTiles& last = quadTiles_;
+    QuadTiles& next = quadTilesNext_;
+    next.byKey.clear();
+    next.values.clear();
+    const auto add = [&](uint32_t tile, uint64_t v, bool always) {
+        uint64_t& t = tileHashes_[tile];
+        t = (t ^ v) * 0xD6E8FEB86659FD93ull;
+        t ^= t >> 29;
+        tileAlways_[tile] |= always ? 1 : 0;
+    };
     for (const Queued& q : queue_) {
         bool always = false;
+        const uint64_t key = HashOf(q, true, always);
+        if (const auto known = last.byKey.find(key); known != last.byKey.end()) {
+            const QuadTiles::Span& span = known->second;
+            const auto first = last.values.begin() + static_cast<ptrdiff_t>(span.first);
+            const auto end = first + static_cast<ptrdiff_t>(span.count);
+            next.byKey.try_emplace(key,
+                                   QuadTiles::Span{next.values.size(), span.count, span.always});
+            next.values.insert(next.values.end(), first, end);
+            for (auto it = first; it != end; ++it)
+                add(it->first, it->second, span.always);
+            continue;
+        }
+        const size_t valuesFirst = next.values.size();
+        always = false;
         // A quad that moves by less than a texel mostly shows the same texels in the same
         // pixels: such quads hash what each tile shows of them, not their place.
         int colLo = q.colLo, colHi = q.colHi, rowLo = q.rowLo, rowHi = q.rowHi;
@@ -344,13 +376,16 @@ bool Rasterizer::FindDamage(Color32 clear, bool usable) {
                         v = combine(v, static_cast<uint64_t>(x) << 32 | static_cast<uint32_t>(t));
                     }
                 }
-                uint64_t& t = tileHashes_[row + c];
-                t = (t ^ v) * 0xD6E8FEB86659FD93ull;
-                t ^= t >> 29;
-                tileAlways_[row + c] |= always ? 1 : 0;
+                const uint32_t tile = static_cast<uint32_t>(row + c);
+                add(tile, v, always);
+                next.values.emplace_back(tile, v);
             }
         }
+        next.byKey.try_emplace(
+            key, QuadTiles::Span{valuesFirst, next.values.size() - valuesFirst, always});
     }
+    std::swap(quadTiles_.byKey, quadTilesNext_.byKey);
+    std::swap(quadTiles_.values, quadTilesNext_.values);
     usable = usable && kept_.valid && kept_.stamp == target_.Stamp() && kept_.width == width &&
              kept_.height == height && kept_.tiles.size() == tiles;
     dirty_.assign(tiles, 1);

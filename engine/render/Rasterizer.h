@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -204,6 +205,17 @@ class Rasterizer {
     int tileCols_ = 0, tileRows_ = 0;
     std::vector<uint32_t> rowQuadStart_, rowQuads_;  // per row of tiles, its quads in order
     size_t clipHashFirst_ = SIZE_MAX;                // the clip set hashed last
+    // Of a batch's quads, by a hash of all they are drawn with: what each added to which tile.
+    struct QuadTiles {
+        struct Span {
+            size_t first, count;  // in values
+            bool always;
+        };
+        std::unordered_map<uint64_t, Span> byKey;
+        std::vector<std::pair<uint32_t, uint64_t>> values;  // tile, value
+        int width = -1, height = -1;                        // of the target
+    };
+    QuadTiles quadTiles_, quadTilesNext_;
     uint64_t clipHash_ = 0;
 };
 

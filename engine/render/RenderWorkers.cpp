@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,11 +22,12 @@ int DefaultThreadCount() {
     return 1 + std::clamp(cores - 1, 0, MAX_WORKERS);
 }
 
-// Workers sleep until a new generation of work and claim its indices from one counter that also
-// holds the generation, so a worker that wakes late claims nothing of a later run. The caller
-// works too and waits for the indices to be done, not for every worker to wake. Workers do not
-// poll: a frame's batch is built in a fraction of a millisecond, and a polling thread costs a
-// core for all of it.
+// Each worker sleeps on its own word until a run gives it a new generation of work, so a run
+// on a few threads wakes only those (a wake costs a switch into the kernel and back on both
+// sides). Workers claim indices from one counter that also holds the generation, so a worker
+// that wakes late claims nothing of a later run. The caller works too and waits for the indices
+// to be done, not for every worker to wake. Workers do not poll: a frame's batch is built in a
+// fraction of a millisecond, and a polling thread costs a core for all of it.
 class Pool {
   public:
     ~Pool() { Stop(); }
@@ -45,18 +47,16 @@ class Pool {
             return;
         }
         Start();
-        uint32_t generation;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            generation = generation_.load(std::memory_order_relaxed) + 1;
-            generation_.store(generation, std::memory_order_release);
-            task_ = &task;
-            count_ = count;
-            active_ = std::min(size_, threads);
-            done_.store(0, std::memory_order_relaxed);
-            claims_.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
-        }
-        wake_.notify_all();
+        const uint32_t generation = generation_ + 1;
+        generation_ = generation;
+        task_.store(&task, std::memory_order_relaxed);
+        count_.store(count, std::memory_order_relaxed);
+        done_.store(0, std::memory_order_relaxed);
+        claims_.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
+        // More threads than indices would wake for nothing.
+        const int active = std::min({size_, threads, count});
+        for (int t = 1; t < active; ++t)
+            slots_[static_cast<size_t>(t)]->Give(generation);
         Work(&task, count, generation, 0);
         if (done_.load(std::memory_order_acquire) == count) return;
         std::unique_lock<std::mutex> lock(mutex_);
@@ -64,24 +64,46 @@ class Pool {
     }
 
   private:
+    // What wakes one worker. (Waits on atomics spin and yield before they sleep, which costs
+    // the processor time a worker's wait is to save.)
+    struct alignas(64) Slot {
+        std::mutex mutex;
+        std::condition_variable wake;
+        uint32_t go = 0;  // the generation it is to work on
+        bool stop = false;
+
+        void Give(uint32_t generation) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                go = generation;
+            }
+            wake.notify_one();
+        }
+    };
+
     void Start() {
         if (!workers_.empty()) return;
-        stopping_.store(false, std::memory_order_relaxed);
-        // A new worker waits for work given after it starts.
-        const uint32_t seen = generation_.load(std::memory_order_relaxed);
-        for (int t = 1; t < size_; ++t)
-            workers_.emplace_back([this, t, seen] { Loop(t, seen); });
+        slots_.clear();
+        for (int t = 0; t < size_; ++t)
+            slots_.push_back(std::make_unique<Slot>());
+        for (int t = 1; t < size_; ++t) {
+            slots_[static_cast<size_t>(t)]->go = generation_;
+            workers_.emplace_back([this, t] { Loop(t); });
+        }
     }
 
     void Stop() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_.store(true, std::memory_order_relaxed);
+        for (size_t t = 1; t < slots_.size(); ++t) {
+            {
+                std::lock_guard<std::mutex> lock(slots_[t]->mutex);
+                slots_[t]->stop = true;
+            }
+            slots_[t]->wake.notify_one();
         }
-        wake_.notify_all();
         for (std::thread& worker : workers_)
             worker.join();
         workers_.clear();
+        slots_.clear();
     }
 
     // Claims and runs indices of `generation` until none is left.
@@ -102,32 +124,30 @@ class Pool {
         }
     }
 
-    void Loop(int thread, uint32_t seen) {
-        std::unique_lock<std::mutex> lock(mutex_);
+    void Loop(int thread) {
+        Slot& slot = *slots_[static_cast<size_t>(thread)];
+        std::unique_lock<std::mutex> lock(slot.mutex);
+        uint32_t seen = slot.go;
         for (;;) {
-            wake_.wait(lock, [&] {
-                return stopping_ || generation_.load(std::memory_order_relaxed) != seen;
-            });
-            if (stopping_) return;
-            seen = generation_.load(std::memory_order_relaxed);
-            if (thread >= active_) continue;  // a run that needs fewer threads
-            const std::function<void(int, int)>* task = task_;
-            const int count = count_;
+            slot.wake.wait(lock, [&] { return slot.stop || slot.go != seen; });
+            if (slot.stop) return;
+            seen = slot.go;
             lock.unlock();
-            Work(task, count, seen, thread);
+            // The task and count of a later run than `seen` claim nothing: the claims say which.
+            Work(task_.load(std::memory_order_relaxed), count_.load(std::memory_order_relaxed),
+                 seen, thread);
             lock.lock();
         }
     }
 
     int size_ = DefaultThreadCount();
     std::vector<std::thread> workers_;
-    std::mutex mutex_;
-    std::condition_variable wake_, finished_;
-    std::atomic<uint32_t> generation_{0};  // written under the mutex, polled without it
-    std::atomic<bool> stopping_{false};
-    const std::function<void(int, int)>* task_ = nullptr;  // of the current generation
-    int count_ = 0;
-    int active_ = 0;                   // threads of the current generation, the caller's included
+    std::vector<std::unique_ptr<Slot>> slots_;  // [0], the caller's, is never woken
+    uint32_t generation_ = 0;                   // of the last run; the caller's alone
+    std::mutex mutex_;                          // of finished_
+    std::condition_variable finished_;
+    std::atomic<const std::function<void(int, int)>*> task_{nullptr};  // of the current run
+    std::atomic<int> count_{0};
     std::atomic<uint64_t> claims_{0};  // generation << 32 | next index
     std::atomic<int> done_{0};
 };

@@ -97,6 +97,14 @@ TEST(CullGrid, AFrameIsTheSameWithAndWithoutTheGridWhateverTheLayerDoes) {
              GameObject* tile = l.Tile(17, 0);  // 17: it has a piece
              tile->GetChild(0)->GetRectTransform()->SetAnchoredPosition({1500.0f, 300.0f});
          }},
+        {"a shown tile nudged by a few pixels",
+         [](Layer& l) {
+             l.Tile(30, 4)->GetRectTransform()->SetAnchoredPosition({2703.5f, 1.5f});
+         }},
+        {"a shown tile moved off the screen while the view holds still",
+         [](Layer& l) {
+             l.Tile(31, 4)->GetRectTransform()->SetAnchoredPosition({-5000.0f, 0.0f});
+         }},
         {"a shown tile destroyed", [](Layer& l) { engine::DestroyImmediate(l.Tile(25, 3)); }},
         {"a tile added in view",
          [](Layer& l) {

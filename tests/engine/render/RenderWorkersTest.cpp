@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <set>
 #include <utility>
@@ -132,4 +134,33 @@ TEST(RenderWorkers, BandsCutAtAnyRowDrawEachRowOnce) {
     auto& renderer = f.Renderer();
     const std::vector<Color32> alone = FrameOn(renderer, 1);
     ExpectSameFrameOn(renderer, alone, {2, 4, 5, 9});
+}
+
+// Runs on few threads and on many, in turn: a worker left asleep through runs that did not
+// need it joins a later one, each index runs once, and no thread runs two at once.
+TEST(RenderWorkers, RunsOnFewAndManyThreadsInTurnCallEachIndexOnceOnTheThreadsAskedFor) {
+    RenderWorkers::SetThreadCount(6);
+    ASSERT_EQ(RenderWorkers::ThreadCount(), 6);
+    const struct Case {
+        int count, threads;
+    } cases[] = {{40, 2}, {3, 6}, {40, 6}, {1, 6}, {40, 3}, {0, 6}, {64, 6}, {7, 1}, {40, 6}};
+    for (int round = 0; round < 50; ++round) {
+        for (const Case& c : cases) {
+            std::vector<std::atomic<int>> calls(static_cast<size_t>(c.count));
+            std::vector<std::atomic<int>> busy(6);
+            std::atomic<bool> wrong{false};
+            RenderWorkers::Run(c.count, c.threads, [&](int index, int thread) {
+                if (thread < 0 || thread >= std::max(1, std::min(c.threads, c.count)) ||
+                    busy[static_cast<size_t>(thread)].fetch_add(1) != 0)
+                    wrong = true;
+                calls[static_cast<size_t>(index)].fetch_add(1);
+                busy[static_cast<size_t>(thread)].fetch_sub(1);
+            });
+            for (int i = 0; i < c.count; ++i)
+                ASSERT_EQ(calls[static_cast<size_t>(i)].load(), 1)
+                    << c.count << " on " << c.threads;
+            ASSERT_FALSE(wrong) << c.count << " on " << c.threads;
+        }
+    }
+    RenderWorkers::SetThreadCount(0);
 }
