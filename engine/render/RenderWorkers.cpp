@@ -49,14 +49,12 @@ class Pool {
         Start();
         const uint32_t generation = generation_ + 1;
         generation_ = generation;
-        task_.store(&task, std::memory_order_relaxed);
-        count_.store(count, std::memory_order_relaxed);
         done_.store(0, std::memory_order_relaxed);
         claims_.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
         // More threads than indices would wake for nothing.
         const int active = std::min({size_, threads, count});
         for (int t = 1; t < active; ++t)
-            slots_[static_cast<size_t>(t)]->Give(generation);
+            slots_[static_cast<size_t>(t)]->Give(generation, &task, count);
         Work(&task, count, generation, 0);
         if (done_.load(std::memory_order_acquire) == count) return;
         std::unique_lock<std::mutex> lock(mutex_);
@@ -69,13 +67,17 @@ class Pool {
     struct alignas(64) Slot {
         std::mutex mutex;
         std::condition_variable wake;
-        uint32_t go = 0;  // the generation it is to work on
+        uint32_t go = 0;  // the generation it is to work on, with that run's task and count
+        const std::function<void(int, int)>* task = nullptr;
+        int count = 0;
         bool stop = false;
 
-        void Give(uint32_t generation) {
+        void Give(uint32_t generation, const std::function<void(int, int)>* runTask, int runCount) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 go = generation;
+                task = runTask;
+                count = runCount;
             }
             wake.notify_one();
         }
@@ -132,10 +134,12 @@ class Pool {
             slot.wake.wait(lock, [&] { return slot.stop || slot.go != seen; });
             if (slot.stop) return;
             seen = slot.go;
+            // Read with the generation they were given with: a worker that wakes after a later
+            // run began claims nothing of it, as the claims name their generation.
+            const std::function<void(int, int)>* task = slot.task;
+            const int count = slot.count;
             lock.unlock();
-            // The task and count of a later run than `seen` claim nothing: the claims say which.
-            Work(task_.load(std::memory_order_relaxed), count_.load(std::memory_order_relaxed),
-                 seen, thread);
+            Work(task, count, seen, thread);
             lock.lock();
         }
     }
@@ -146,8 +150,6 @@ class Pool {
     uint32_t generation_ = 0;                   // of the last run; the caller's alone
     std::mutex mutex_;                          // of finished_
     std::condition_variable finished_;
-    std::atomic<const std::function<void(int, int)>*> task_{nullptr};  // of the current run
-    std::atomic<int> count_{0};
     std::atomic<uint64_t> claims_{0};  // generation << 32 | next index
     std::atomic<int> done_{0};
 };
