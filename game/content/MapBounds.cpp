@@ -1,6 +1,7 @@
 #include "game/content/MapBounds.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/NumberFormat.h"
@@ -14,6 +15,11 @@ namespace twofold {
 namespace {
 
 using Reason = std::optional<std::string>;
+
+// The crowded-cell keys: more cells than one axis holds, and three bands to each cell.
+constexpr int64_t CELL_SPAN = 4 * (MapBounds::MAX_POSITION / GridMetrics::GIRD_LENGTH + 1);
+constexpr int64_t COLUMN_KEYS = 3 * CELL_SPAN;
+static_assert(CELL_SPAN * COLUMN_KEYS < INT32_MAX, "a cell's key fits a slot");
 
 std::string Text(int64_t value) {
     return engine::NumberFormat::FormatInt(value);
@@ -129,12 +135,12 @@ Reason MapBounds::CellCount::Add(int64_t x, int64_t y, int32_t layer) {
     constexpr int64_t G = GridMetrics::GIRD_LENGTH;
     constexpr int64_t HALF_WIDTH = static_cast<int64_t>(GridMetrics::SCENE_WIDTH) / 2;
     constexpr int64_t HALF_HEIGHT = static_cast<int64_t>(GridMetrics::SCENE_HEIGHT) / 2;
-    constexpr int64_t SPAN = 4 * (MAX_POSITION / G + 1);  // more than the cells of one axis
     const int64_t col = (std::clamp(x, -MAX_POSITION, MAX_POSITION) + HALF_WIDTH) / G;
     const int64_t row = (std::clamp(y, -MAX_POSITION, MAX_POSITION) + HALF_HEIGHT) / G;
     const LayerType band = GridMetrics::GetLayerType(layer);
-    const int64_t key = ((col + SPAN / 2) * SPAN + (row + SPAN / 2)) * 3 + static_cast<int>(band);
-    int32_t& count = CountOf(key);
+    const int64_t key =
+        (col + CELL_SPAN / 2) * COLUMN_KEYS + (row + CELL_SPAN / 2) * 3 + static_cast<int>(band);
+    int32_t& count = CountOf(static_cast<int32_t>(key));
     if (count < MAX_OBJECTS_PER_CELL) {
         ++count;
         return std::nullopt;
@@ -145,6 +151,13 @@ Reason MapBounds::CellCount::Add(int64_t x, int64_t y, int32_t layer) {
 
 namespace {
 constexpr size_t FIRST_CELL_SLOTS = 256;  // a power of two
+
+// Where the probe for `key` starts: the column's scattered start, then its row and band.
+size_t FirstSlot(int32_t key, size_t mask) {
+    const auto column = static_cast<uint64_t>(key / COLUMN_KEYS);
+    const auto within = static_cast<size_t>(key % COLUMN_KEYS);
+    return (static_cast<size_t>((column * 0x9E3779B97F4A7C15ull) >> 32) + within) & mask;
+}
 }  // namespace
 
 void MapBounds::CellCount::Reserve(size_t objects) {
@@ -155,7 +168,7 @@ void MapBounds::CellCount::Reserve(size_t objects) {
     if (size > slots.size()) slots.assign(size, Slot{});
 }
 
-int32_t& MapBounds::CellCount::CountOf(int64_t key) {
+int32_t& MapBounds::CellCount::CountOf(int32_t key) {
     if ((used + 1) * 2 > slots.size()) {
         std::vector<Slot> old = std::move(slots);
         slots.assign(old.empty() ? FIRST_CELL_SLOTS : old.size() * 2, Slot{});
@@ -164,8 +177,7 @@ int32_t& MapBounds::CellCount::CountOf(int64_t key) {
             if (slot.key >= 0) CountOf(slot.key) = slot.count;
     }
     const size_t mask = slots.size() - 1;
-    size_t i =
-        static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    size_t i = FirstSlot(key, mask);
     while (slots[i].key >= 0 && slots[i].key != key)
         i = (i + 1) & mask;
     if (slots[i].key < 0) {

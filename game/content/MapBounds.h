@@ -105,12 +105,14 @@ class MapBounds {
 
       private:
         // Open addressing with linear probing, at most half full: a level's load adds one
-        // object after another without a node allocation each. Keys are never negative.
+        // object after another without a node allocation each. Keys are never negative. A
+        // column's cells probe from one scattered start on, row after row, so the objects of a
+        // column, which a level file lists close together, share a few cache lines.
         struct Slot {
-            int64_t key = -1;
+            int32_t key = -1;
             int32_t count = 0;
         };
-        int32_t& CountOf(int64_t key);
+        int32_t& CountOf(int32_t key);
         std::vector<Slot> slots;
         size_t used = 0;
     };

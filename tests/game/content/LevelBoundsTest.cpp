@@ -387,6 +387,27 @@ TEST(LevelBounds, ACellKeepsItsCountWhileManyOtherCellsAreFilled) {
     }
 }
 
+// Whole columns filled row after row, as a level lists its stacks: every cell counts its own
+// objects, however the cells of neighbouring columns lie in the table.
+TEST(LevelBounds, CellsOfFullColumnsAreCountedApart) {
+    constexpr int64_t G = twofold::MathUtil::GIRD_LENGTH;
+    constexpr int FULL = twofold::MapBounds::MAX_OBJECTS_PER_CELL;
+    twofold::MapBounds::CellCount cells;
+    cells.Reserve(5 * 601 * FULL);
+    for (int64_t col = -2; col <= 2; ++col) {
+        for (int64_t row = -300; row <= 300; ++row) {
+            for (int i = 0; i < FULL; ++i)
+                ASSERT_FALSE(cells.Add(col * G, row * G, -56)) << "cell " << col << ", " << row;
+        }
+    }
+    for (int64_t col = -2; col <= 2; ++col) {
+        for (int64_t row = -300; row <= 300; ++row) {
+            ASSERT_TRUE(cells.Add(col * G, row * G, -56)) << "cell " << col << ", " << row;
+            ASSERT_FALSE(cells.Add(col * G, row * G, -20)) << "cell " << col << ", " << row;
+        }
+    }
+}
+
 TEST(LevelBounds, ALevelNameLongerThanTheGameShowsIsRefused) {
     const std::string cjk = "\xE5\x85\xB3";  // one full-width character, three bytes
     std::string cjk64;
