@@ -10,8 +10,8 @@ class Transform;
 
 // Counts and journals the changes of transforms' placement, so that caches of world positions
 // (the physics world's) can tell what moved and when nothing did. Every transform stamps its
-// record here when its placement changes; a cache subscribes and takes the journal. Main thread
-// only.
+// record here when its placement changes; a cache subscribes and takes the journal, or, beside
+// it, watches the log of stamped transforms with a cursor of its own. Main thread only.
 class TransformChanges {
   public:
     // What the service keeps of one transform: the stamps of its latest changes and its place in
