@@ -15,6 +15,11 @@ std::vector<Transform*>& TransformChanges::DrawJournal() {
     return *journal;
 }
 
+std::vector<const Transform*>& TransformChanges::WatchLog() {
+    static auto* log = new std::vector<const Transform*>();
+    return *log;
+}
+
 void TransformChanges::MarkDrawnChanged(Transform& t) {
     if (t.changes_.drawTake_ != drawTake_) ListDrawn(t, t.changes_);
 }
@@ -54,6 +59,31 @@ void TransformChanges::List(Transform& t, Record& r) {
 void TransformChanges::ListDrawn(Transform& t, Record& r) {
     r.drawTake_ = drawTake_;
     Append(DrawJournal(), drawFull_, JOURNAL_CAPACITY, t, r.drawIndex_);
+}
+
+void TransformChanges::ListWatched(Transform& t, Record& r) {
+    r.watchTake_ = watchTake_;
+    std::vector<const Transform*>& log = WatchLog();
+    if (log.size() == WATCH_CAPACITY) {
+        // The older half goes: a watcher that takes now and then still finds all it needs.
+        const size_t dropped = WATCH_CAPACITY / 2;
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(dropped));
+        watchBase_ += dropped;
+    }
+    log.push_back(&t);
+}
+
+bool TransformChanges::Watcher::Take(std::vector<const Transform*>& out) {
+    out.clear();
+    const std::vector<const Transform*>& log = WatchLog();
+    const bool isComplete = isStarted_ && next_ >= watchBase_;
+    if (isComplete)
+        out.assign(log.begin() + static_cast<std::ptrdiff_t>(next_ - watchBase_), log.end());
+    next_ = watchBase_ + log.size();
+    isStarted_ = true;
+    // From here on each transform is logged again at its next stamp.
+    ++watchTake_;
+    return isComplete;
 }
 
 bool TransformChanges::TakeDrawn(std::vector<Transform*>& out) {

@@ -10,8 +10,8 @@ class Transform;
 
 // Counts and journals the changes of transforms' placement, so that caches of world positions
 // (the physics world's) can tell what moved and when nothing did. Every transform stamps its
-// record here when its placement changes; a cache subscribes and takes the journal. Main thread
-// only.
+// record here when its placement changes; a cache subscribes and takes the journal, or, beside
+// it, watches the log of stamped transforms with a cursor of its own. Main thread only.
 class TransformChanges {
   public:
     // What the service keeps of one transform: the stamps of its latest changes and its place in
@@ -30,6 +30,7 @@ class TransformChanges {
         size_t drawIndex_ = 0;
         uint64_t position_ = 0;
         uint64_t shape_ = 0;
+        uint64_t watchTake_ = 0;  // the watchers' take number when last logged for them
     };
 
     // Grows whenever any transform's placement, the hierarchy or the screen size changes.
@@ -74,18 +75,39 @@ class TransformChanges {
         uint64_t nextTake_ = 0;
     };
 
+    // A reader of its own of which transforms were stamped, for a cache that looks at a few of
+    // many transforms now and then and wants to know which of them changed in between. Any number
+    // of watchers: a take changes nothing another watcher or the journal's subscriber sees.
+    class Watcher {
+      public:
+        // Puts into `out` every transform stamped since this watcher's previous take, each at
+        // least once, in no order that means anything; MarkAll is not listed. A transform
+        // destroyed since may be among them by its former address: compare such pointers, never
+        // follow them. False when that is not all that was stamped: the log dropped entries this
+        // watcher had not taken yet (too many changes in between), or this is its first take.
+        bool Take(std::vector<const Transform*>& out);
+
+      private:
+        uint64_t next_ = 0;  // the log's sequence number where this watcher's next take starts
+        bool isStarted_ = false;
+    };
+
   private:
     static constexpr size_t JOURNAL_CAPACITY = 8192;
+    static constexpr size_t WATCH_CAPACITY = 8192;
 
     static void Stamp(Transform& t, Record& r, uint64_t& stamp) {
         stamp = ++count_;
         if (r.take_ != journalTake_) List(t, r);
         if (r.drawTake_ != drawTake_) ListDrawn(t, r);
+        if (r.watchTake_ != watchTake_) ListWatched(t, r);
     }
     static void List(Transform& t, Record& r);
     static void ListDrawn(Transform& t, Record& r);
+    static void ListWatched(Transform& t, Record& r);
     static std::vector<Transform*>& Journal();
     static std::vector<Transform*>& DrawJournal();
+    static std::vector<const Transform*>& WatchLog();
 
     inline static uint64_t count_ = 0;
     inline static uint64_t globalStamp_ = 0;
@@ -93,6 +115,10 @@ class TransformChanges {
     inline static bool journalFull_ = false;
     inline static uint64_t drawTake_ = 1;
     inline static bool drawFull_ = false;
+    // The watchers' log lists each transform once per take of any watcher, from its first stamp
+    // after that take. Nothing is logged before the first take: every record starts at 0.
+    inline static uint64_t watchTake_ = 0;
+    inline static uint64_t watchBase_ = 0;  // the sequence number of the log's first entry
 };
 
 }  // namespace engine

@@ -28,6 +28,10 @@ namespace twofold {
 //   and the global stamp are no later than the read.
 // The registry only appends and drops entries in order, so a changed list is matched entry by
 // entry from the copy, and whatever does not match is read afresh.
+// While the list holds the same handles, nothing was destroyed and no global change came, only
+// the entries whose rectangle was stamped since the previous sync (as a watcher of the transform
+// changes tells) and those not live or without a rectangle are looked at again: a big level's
+// rectangles are not visited one by one to find the few that moved.
 class ListedCells {
   public:
     struct Entry {
@@ -54,6 +58,38 @@ class ListedCells {
     // MathUtil::GetGirdByImage truncates it. Whether some entry is not live. Changed() tells
     // whether this sync found any entry or cell other than the previous one did.
     bool Sync(const ActorManager::ActorList& list) {
+        // Taken first: whatever is stamped from here on is in the next take.
+        const bool isWatched = watcher.Take(stamped);
+        const uint64_t destroyed = engine::Object::DestroyedCount();
+        const uint64_t global = engine::TransformChanges::GlobalStamp();
+        if (isWatched && isSynced && destroyed == syncedDestroyed && global == syncedGlobal &&
+            IsSameList(list)) {
+            SyncStamped();
+        } else {
+            isAnyDeadSynced = SyncAll(list);
+            NoteList(list);
+        }
+        syncedGlobal = global;
+        return isAnyDeadSynced;
+    }
+
+    std::vector<Entry>& Entries() { return entries; }
+    bool Changed() const { return changed; }
+
+    // Calls `visit` with each live entry standing on the cell, in list order, until it returns
+    // true.
+    template <class Visit>
+    void VisitAt(int32_t x, int32_t y, Visit&& visit) const {
+        const uint64_t key = Key(x, y);
+        for (size_t i = 0; i < spots.size(); ++i) {
+            if (spots[i] != key || !entries[i].live) continue;
+            if (visit(entries[i])) return;
+        }
+    }
+
+  private:
+    // Every entry read against the list, the stamps of every rectangle looked at.
+    bool SyncAll(const ActorManager::ActorList& list) {
         changed = entries.size() != list.size();
         const uint64_t now = engine::TransformChanges::Count();
         const uint64_t global = engine::TransformChanges::GlobalStamp();
@@ -123,10 +159,102 @@ class ListedCells {
         return isAnyDead;
     }
 
-    std::vector<Entry>& Entries() { return entries; }
-    bool Changed() const { return changed; }
+    // The list holds the handles the copy was matched with.
+    bool IsSameList(const ActorManager::ActorList& list) const {
+        if (handles.size() != list.size()) return false;
+        for (size_t j = 0; j < list.size(); ++j)
+            if (!handles[j].SharesCell(list[j])) return false;
+        return true;
+    }
 
-  private:
+    // The list as matched, and what the quiet syncs after it need: each entry's cell key, the
+    // entries they must look at every time, and (made when first needed) where each rectangle
+    // is listed.
+    void NoteList(const ActorManager::ActorList& list) {
+        handles.resize(list.size());
+        for (size_t j = 0; j < list.size(); ++j)
+            if (!handles[j].SharesCell(list[j])) handles[j] = list[j];
+        spots.resize(entries.size());
+        unsettled.clear();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const Entry& e = entries[i];
+            spots[i] = Key(e.x, e.y);
+            if (!e.live || !e.rect) unsettled.push_back(i);
+        }
+        rectSlots.clear();
+    }
+
+    // Nothing was destroyed and the list is the same: the entries whose rectangle was stamped
+    // are looked at, and the unsettled ones. An entry that changes how it is kept (its liveness,
+    // its handles or its rectangle) has the notes of the list made again.
+    void SyncStamped() {
+        changed = false;
+        const uint64_t now = engine::TransformChanges::Count();
+        const uint64_t global = engine::TransformChanges::GlobalStamp();
+        bool isReshaped = false;
+        const auto look = [&](size_t i) {
+            Entry& e = entries[i];
+            const bool wasSettled = e.live && e.rect;
+            const engine::RectTransform* rect = e.rect;
+            if (wasSettled)
+                RefreshPlaced(e, now, global);
+            else
+                Refresh(e, now, global);
+            spots[i] = Key(e.x, e.y);
+            isReshaped |= wasSettled != (e.live && e.rect) || rect != e.rect;
+        };
+        if (!stamped.empty()) {
+            if (rectSlots.empty()) IndexRects();
+            for (const engine::Transform* t : stamped) {
+                for (size_t at = SlotOf(t);; at = (at + 1) & (rectSlots.size() - 1)) {
+                    const RectSlot& slot = rectSlots[at];
+                    if (!slot.rect) break;
+                    if (slot.rect == t) look(slot.index);
+                }
+            }
+        }
+        for (const size_t i : unsettled)
+            look(i);
+        if (isReshaped) {
+            unsettled.clear();
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (!entries[i].live || !entries[i].rect) unsettled.push_back(i);
+            rectSlots.clear();
+        }
+        // A dead entry is an unsettled one.
+        isAnyDeadSynced = std::any_of(unsettled.begin(), unsettled.end(),
+                                      [&](size_t i) { return !entries[i].live; });
+    }
+
+    // Where each settled entry's rectangle is listed: open addressing, at most half full, an
+    // entry per listing (two entries may share a rectangle).
+    struct RectSlot {
+        const engine::Transform* rect = nullptr;
+        size_t index = 0;
+    };
+    size_t SlotOf(const engine::Transform* t) const {
+        const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t));
+        return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (rectSlots.size() - 1);
+    }
+    void IndexRects() {
+        size_t capacity = 16;
+        while (capacity < 2 * entries.size())
+            capacity *= 2;
+        rectSlots.assign(capacity, RectSlot{});
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const Entry& e = entries[i];
+            if (!e.live || !e.rect) continue;
+            size_t at = SlotOf(e.rect);
+            while (rectSlots[at].rect)
+                at = (at + 1) & (capacity - 1);
+            rectSlots[at] = {e.rect, i};
+        }
+    }
+
+    static uint64_t Key(int32_t x, int32_t y) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+    }
+
     // The stamps of the rectangles a few entries ahead are asked for early: the rectangles lie
     // scattered over the level's memory, and waiting for each in turn is most of a sync. The
     // stamps sit in the record that follows a transform's component part.
@@ -211,7 +339,15 @@ class ListedCells {
     std::vector<Entry> entries;
     bool changed = true;
     bool isSynced = false;
+    bool isAnyDeadSynced = false;  // what the latest sync returned
     uint64_t syncedDestroyed = 0;  // engine::Object::DestroyedCount() at the latest sync
+    uint64_t syncedGlobal = 0;     // engine::TransformChanges::GlobalStamp() at the latest sync
+    engine::TransformChanges::Watcher watcher;
+    std::vector<const engine::Transform*> stamped;  // the latest take
+    std::vector<engine::Ref<Actor>> handles;        // the list the copy was matched with
+    std::vector<uint64_t> spots;                    // each entry's cell, as Key(x, y)
+    std::vector<size_t> unsettled;                  // entries not live or without a rectangle
+    std::vector<RectSlot> rectSlots;                // empty until a quiet sync needs it
 };
 
 }  // namespace twofold

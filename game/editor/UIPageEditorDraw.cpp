@@ -312,20 +312,24 @@ engine::Image* UIPageEditorPhone::GetRemoveUnnormalGird(float targetGirdPos_x,
             manager->RemoveNullActors();
             cells.Sync(*all);
         }
-        for (const ListedCells::Entry& entry : cells.Entries()) {
-            if (!entry.live || entry.x != X || entry.y != Y) continue;
+        bool isFound = false;
+        engine::Image* found = nullptr;
+        cells.VisitAt(X, Y, [&](const ListedCells::Entry& entry) {
             Actor* actor = entry.actor.Get();
-            if (IsGone(actor)) continue;
+            if (IsGone(actor)) return false;
             if (actor->IsExistAbility(AbilityType::BACKGROUND) ||
                 actor->IsExistAbility(AbilityType::BACKGROUNDAPPEND))
-                continue;
+                return false;
             engine::Image* image = actor->GetImage();
             const engine::Vector3 cell = MathUtil::GetGirdByImage(image);
-            if (Whole(cell.x) != X || Whole(cell.y) != Y) continue;
-            if (!actor->GetGameObject()->ActiveInHierarchy() || IsSeeThrough(actor)) continue;
-            if (!b) return image;
-            if (actor != b && !ActorManager::isParentWithExpandActor(b, actor)) return image;
-        }
+            if (Whole(cell.x) != X || Whole(cell.y) != Y) return false;
+            if (!actor->GetGameObject()->ActiveInHierarchy() || IsSeeThrough(actor)) return false;
+            if (b && (actor == b || ActorManager::isParentWithExpandActor(b, actor))) return false;
+            found = image;
+            isFound = true;
+            return true;
+        });
+        if (isFound) return found;
     }
 
     // A portal blocks hidden or not; while the palette holds the portal, only its own cell.

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/RunMode.h"
@@ -505,8 +506,8 @@ TEST_F(EditorSelectionMove, AGunCarriedByTheMoveShootsFromItsCell) {
 // ---- what the editor keeps of the level between edits ----
 
 // After each edit of a run that moves, undoes, erases, places and reads tiles, and changes a
-// tile's picture, aspect or size behind the editor's back, the ground is tiled as a pass over every
-// tile from scratch tiles it, and every cell of the row answers who stands there.
+// tile's picture, aspect, size or place behind the editor's back, the ground is tiled as a pass
+// over every tile from scratch tiles it, and every cell of the row answers who stands there.
 TEST_F(EditorSelectionMove, TheGroundAndTheCellsStayRightThroughEveryKindOfEdit) {
     std::vector<Actor*> tiles;
     for (int col : {5, 6, 7, 9})
@@ -564,6 +565,26 @@ TEST_F(EditorSelectionMove, TheGroundAndTheCellsStayRightThroughEveryKindOfEdit)
          [&] {
              model->EnsureAllGround();
              moved->GetImage()->SetPreserveAspect(false);
+             model->EnsureAllGround();
+         }},
+        // The editor is not told of these: it has to find what moved.
+        {"moved by the game between two looks",
+         [&] {
+             UIUtils::SetPosition(tiles[3]->GetRectTransform(), X(8), Y(ROW));
+             model->EnsureAllGround();
+         }},
+        {"carried back by a tween over frames",
+         [&] {
+             engine::Tweens::AnchorPos(tiles[3]->GetRectTransform(), {X(9), Y(ROW)}, 0.05f);
+             t.RunFrames(10);
+             model->EnsureAllGround();
+         }},
+        {"moved among more changes than the editor hears of",
+         [&] {
+             UIUtils::SetPosition(tiles[3]->GetRectTransform(), X(11), Y(ROW + 1));
+             for (int i = 0; i < 9000; ++i)
+                 engine::GameObject::Create("filler")->GetTransform()->SetLocalPosition(
+                     {1.0f, 0.0f, 0.0f});
              model->EnsureAllGround();
          }},
         {"read as a level reads them",
