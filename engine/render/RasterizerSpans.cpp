@@ -568,22 +568,24 @@ void FindRunsIn(const uint32_t* line, int begin, int end, Runs& runs) {
     if (kind != NONE && kind != CLEAR) runs.push_back({first, end, kind == OPAQUE});
 }
 
-// Bit i: texel i of the `count` (at most 64) is wholly clear.
-uint64_t ClearTexels(const Color32* texels, int count) {
-    uint64_t clear = 0;
+// Bit i of `clear` / `opaque`: texel i of the `count` (at most 64) has opacity 0 / 255.
+void TexelMasks(const Color32* texels, int count, uint64_t& clear, uint64_t& opaque) {
     int i = 0;
 #if defined(__SSE2__)
+    const __m128i none = _mm_setzero_si128(), full = _mm_set1_epi32(255);
     for (; i + 4 <= count; i += 4) {
         const __m128i a =
             _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)), 24);
-        clear |= static_cast<uint64_t>(
-                     _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, _mm_setzero_si128()))))
+        clear |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, none))))
                  << i;
+        opaque |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, full))))
+                  << i;
     }
 #endif
-    for (; i < count; ++i)
+    for (; i < count; ++i) {
         clear |= static_cast<uint64_t>(texels[i].a == 0) << i;
-    return clear;
+        opaque |= static_cast<uint64_t>(texels[i].a == 255) << i;
+    }
 }
 
 // BlendLine's groups of pixels run at most this far past the end they are given.
@@ -593,10 +595,11 @@ constexpr int CLEAR_GAP = 16;
 
 // Of a walk of n pixels along one texel row that steps forward by at most a texel a pixel, the
 // ranges [p0, p1) of pixels outside which every pixel picks a wholly clear texel (each clear
-// gap at least CLEAR_GAP pixels), in order, to `fn`; none for a wholly clear line. False, with
-// no call, for other walks. The pixels picked are those of Gather's walk.
-template <class Fn>
-bool ForEachIsland(const TexelWalk& w, int n, Fn&& fn) {
+// gap at least CLEAR_GAP pixels), in order, to `fn`; none for a wholly clear line. `kinds` gets
+// the pixels of each run of opaque or of translucent texels, in order. False, with no call, for
+// other walks. The pixels picked are those of Gather's walk.
+template <class Fn, class KindFn>
+bool ForEachIsland(const TexelWalk& w, int n, Fn&& fn, KindFn&& kinds) {
     if (w.dfx <= 0 || w.dfx > 65536 || n <= 0) return false;
     const int64_t fx = w.fx, dfx = w.dfx, lastFx = fx + dfx * (n - 1);
     if (lastFx > INT32_MAX) return false;  // the 32-bit walk of the gather would wrap
@@ -612,9 +615,10 @@ bool ForEachIsland(const TexelWalk& w, int n, Fn&& fn) {
     };
     const Color32* row =
         w.texels + static_cast<size_t>(std::clamp(w.fy >> 16, b.y0, b.y1)) * w.stride;
-    int from = 0, to = -1;                  // the range not yet given
-    const auto solid = [&](int a, int c) {  // texels [a, c) are not wholly clear
+    int from = 0, to = -1;                               // the range not yet given
+    const auto solid = [&](int a, int c, bool opaque) {  // texels [a, c) of one kind, not clear
         const int p0 = a == t0 ? 0 : firstOn(a), p1 = c > t1 ? n : firstOn(c);
+        kinds(p0, p1, opaque);
         if (to >= 0 && p0 - to < CLEAR_GAP) {
             to = p1;
             return;
@@ -622,22 +626,31 @@ bool ForEachIsland(const TexelWalk& w, int n, Fn&& fn) {
         if (to >= 0) fn(from, to);
         from = p0, to = p1;
     };
-    bool inRun = false;
-    int runFrom = t0;
+    // As FindRunsIn, over the texels.
+    enum Kind { NONE, CLEAR, OPAQUE, PARTIAL };
+    Kind kind = NONE;
+    int first = t0;
     for (int word = t0; word <= t1; word += 64) {
         const int count = std::min(64, t1 + 1 - word);
         const uint64_t valid = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
-        const uint64_t shown = ~ClearTexels(row + word, count) & valid;
-        for (int pos = 0;;) {
-            // The next texel of the other kind than the run (or gap) under way.
-            const uint64_t next = (inRun ? ~shown & valid : shown) & (~uint64_t{0} << pos);
-            if (next == 0) break;
-            pos = std::countr_zero(next);
-            if (inRun) solid(runFrom, word + pos);
-            runFrom = word + pos, inRun = !inRun;
+        uint64_t clear = 0, opaque = 0;
+        TexelMasks(row + word, count, clear, opaque);
+        const uint64_t partial = ~(clear | opaque) & valid;
+        for (int pos = 0; pos < count;) {
+            if (kind == NONE) {
+                const uint64_t bit = uint64_t{1} << pos;
+                kind = clear & bit ? CLEAR : opaque & bit ? OPAQUE : PARTIAL;
+                first = word + pos;
+            }
+            const uint64_t same = kind == CLEAR ? clear : kind == OPAQUE ? opaque : partial;
+            const uint64_t other = ~same & valid & (~uint64_t{0} << pos);
+            if (other == 0) break;  // the run goes on into the next word
+            pos = std::countr_zero(other);
+            if (kind != CLEAR) solid(first, word + pos, kind == OPAQUE);
+            kind = NONE;
         }
     }
-    if (inRun) solid(runFrom, t1 + 1);
+    if (kind != NONE && kind != CLEAR) solid(first, t1 + 1, kind == OPAQUE);
     if (to >= 0) fn(from, to);
     return true;
 }
@@ -996,6 +1009,9 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
     // wholly clear texels.
     const auto prepare = [&](uint32_t* to, int n, std::vector<LineRun>& runs) {
         runs.clear();
+        // Unfaded and unshaded, each pixel is as opaque, translucent or clear as its texel: the
+        // runs are those of the texels.
+        bool keepsKinds = ta == 255 && !shade;
         const auto part = [&](int p0, int p1, int end) {
             TexelWalk from = walk;
             from.fx =
@@ -1004,11 +1020,17 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
             Gather<true>(from, end - p0, to + p0);
             TintLine(to + p0, end - p0, mode, tint);
             if (shade) ShadeLine(to + p0, end - p0, shade, *quad.material);
-            FindRunsIn(to, p0, p1, runs);
+            if (!keepsKinds) FindRunsIn(to, p0, p1, runs);
         };
         const bool split = ForEachIsland(
-            walk, n, [&](int p0, int p1) { part(p0, p1, std::min(n, p1 + BLEND_OVERRUN)); });
-        if (!split) part(0, n, n);
+            walk, n, [&](int p0, int p1) { part(p0, p1, std::min(n, p1 + BLEND_OVERRUN)); },
+            [&](int p0, int p1, bool opaque) {
+                if (keepsKinds) runs.push_back({p0, p1, opaque});
+            });
+        if (!split) {
+            keepsKinds = false;
+            part(0, n, n);
+        }
     };
     int32_t setFx = 0;
     int32_t lineFx = 0;
