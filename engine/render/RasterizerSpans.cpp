@@ -536,12 +536,12 @@ void AlphaMasks(const uint32_t* line, int count, uint64_t& clear, uint64_t& opaq
     AlphaMasksPlain(line, count, clear, opaque);
 }
 
-// The runs of a line's pixels [begin, end) that are opaque or partly clear, appended to `runs`;
-// wholly clear ones are left out.
-template <class Runs>
-void FindRunsIn(const uint32_t* line, int begin, int end, Runs& runs) {
-    // Per 64 pixels, a bit mask of the clear ones and one of the opaque ones: a run ends at the
-    // first pixel of another kind, found by counting zeros.
+// The runs of one kind (wholly clear, opaque, partly clear) of the items [begin, end), each not
+// wholly clear to `fn(first, end, opaque)` in order. `masks(at, count, clear, opaque)` gives, for
+// the `count` (at most 64) items from `at`, a bit mask of the clear ones and one of the opaque
+// ones: a run ends at the first item of another kind, found by counting zeros.
+template <class Masks, class Fn>
+void ForEachKindRun(int begin, int end, Masks&& masks, Fn&& fn) {
     enum Kind { NONE, CLEAR, OPAQUE, PARTIAL };
     Kind kind = NONE;
     int first = begin;
@@ -549,7 +549,7 @@ void FindRunsIn(const uint32_t* line, int begin, int end, Runs& runs) {
         const int count = std::min(64, end - word);
         const uint64_t valid = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
         uint64_t clear = 0, opaque = 0;
-        AlphaMasks(line + word, count, clear, opaque);
+        masks(word, count, clear, opaque);
         const uint64_t partial = ~(clear | opaque) & valid;
         for (int pos = 0; pos < count;) {
             if (kind == NONE) {
@@ -561,11 +561,25 @@ void FindRunsIn(const uint32_t* line, int begin, int end, Runs& runs) {
             const uint64_t other = ~same & valid & (~uint64_t{0} << pos);
             if (other == 0) break;  // the run goes on into the next word
             pos = std::countr_zero(other);
-            if (kind != CLEAR) runs.push_back({first, word + pos, kind == OPAQUE});
+            if (kind != CLEAR) fn(first, word + pos, kind == OPAQUE);
             kind = NONE;
         }
     }
-    if (kind != NONE && kind != CLEAR) runs.push_back({first, end, kind == OPAQUE});
+    if (kind != NONE && kind != CLEAR) fn(first, end, kind == OPAQUE);
+}
+
+// The runs of a line's pixels [begin, end) that are opaque or partly clear, appended to `runs`;
+// wholly clear ones are left out.
+template <class Runs>
+void FindRunsIn(const uint32_t* line, int begin, int end, Runs& runs) {
+    ForEachKindRun(
+        begin, end,
+        [&](int at, int count, uint64_t& clear, uint64_t& opaque) {
+            AlphaMasks(line + at, count, clear, opaque);
+        },
+        [&](int first, int last, bool opaque) {
+            runs.push_back({first, last, opaque});
+        });
 }
 
 // Bit i of `clear` / `opaque`: texel i of the `count` (at most 64) has opacity 0 / 255.
@@ -626,31 +640,12 @@ bool ForEachIsland(const TexelWalk& w, int n, Fn&& fn, KindFn&& kinds) {
         if (to >= 0) fn(from, to);
         from = p0, to = p1;
     };
-    // As FindRunsIn, over the texels.
-    enum Kind { NONE, CLEAR, OPAQUE, PARTIAL };
-    Kind kind = NONE;
-    int first = t0;
-    for (int word = t0; word <= t1; word += 64) {
-        const int count = std::min(64, t1 + 1 - word);
-        const uint64_t valid = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
-        uint64_t clear = 0, opaque = 0;
-        TexelMasks(row + word, count, clear, opaque);
-        const uint64_t partial = ~(clear | opaque) & valid;
-        for (int pos = 0; pos < count;) {
-            if (kind == NONE) {
-                const uint64_t bit = uint64_t{1} << pos;
-                kind = clear & bit ? CLEAR : opaque & bit ? OPAQUE : PARTIAL;
-                first = word + pos;
-            }
-            const uint64_t same = kind == CLEAR ? clear : kind == OPAQUE ? opaque : partial;
-            const uint64_t other = ~same & valid & (~uint64_t{0} << pos);
-            if (other == 0) break;  // the run goes on into the next word
-            pos = std::countr_zero(other);
-            if (kind != CLEAR) solid(first, word + pos, kind == OPAQUE);
-            kind = NONE;
-        }
-    }
-    if (kind != NONE && kind != CLEAR) solid(first, t1 + 1, kind == OPAQUE);
+    ForEachKindRun(
+        t0, t1 + 1,
+        [&](int at, int count, uint64_t& clear, uint64_t& opaque) {
+            TexelMasks(row + at, count, clear, opaque);
+        },
+        solid);
     if (to >= 0) fn(from, to);
     return true;
 }
