@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -535,6 +536,120 @@ void AlphaMasks(const uint32_t* line, int count, uint64_t& clear, uint64_t& opaq
     AlphaMasksPlain(line, count, clear, opaque);
 }
 
+// The runs of one kind (wholly clear, opaque, partly clear) of the items [begin, end), each not
+// wholly clear to `fn(first, end, opaque)` in order. `masks(at, count, clear, opaque)` gives, for
+// the `count` (at most 64) items from `at`, a bit mask of the clear ones and one of the opaque
+// ones: a run ends at the first item of another kind, found by counting zeros.
+template <class Masks, class Fn>
+void ForEachKindRun(int begin, int end, Masks&& masks, Fn&& fn) {
+    enum Kind { NONE, CLEAR, OPAQUE, PARTIAL };
+    Kind kind = NONE;
+    int first = begin;
+    for (int word = begin; word < end; word += 64) {
+        const int count = std::min(64, end - word);
+        const uint64_t valid = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+        uint64_t clear = 0, opaque = 0;
+        masks(word, count, clear, opaque);
+        const uint64_t partial = ~(clear | opaque) & valid;
+        for (int pos = 0; pos < count;) {
+            if (kind == NONE) {
+                const uint64_t bit = uint64_t{1} << pos;
+                kind = clear & bit ? CLEAR : opaque & bit ? OPAQUE : PARTIAL;
+                first = word + pos;
+            }
+            const uint64_t same = kind == CLEAR ? clear : kind == OPAQUE ? opaque : partial;
+            const uint64_t other = ~same & valid & (~uint64_t{0} << pos);
+            if (other == 0) break;  // the run goes on into the next word
+            pos = std::countr_zero(other);
+            if (kind != CLEAR) fn(first, word + pos, kind == OPAQUE);
+            kind = NONE;
+        }
+    }
+    if (kind != NONE && kind != CLEAR) fn(first, end, kind == OPAQUE);
+}
+
+// The runs of a line's pixels [begin, end) that are opaque or partly clear, appended to `runs`;
+// wholly clear ones are left out.
+template <class Runs>
+void FindRunsIn(const uint32_t* line, int begin, int end, Runs& runs) {
+    ForEachKindRun(
+        begin, end,
+        [&](int at, int count, uint64_t& clear, uint64_t& opaque) {
+            AlphaMasks(line + at, count, clear, opaque);
+        },
+        [&](int first, int last, bool opaque) {
+            runs.push_back({first, last, opaque});
+        });
+}
+
+// Bit i of `clear` / `opaque`: texel i of the `count` (at most 64) has opacity 0 / 255.
+void TexelMasks(const Color32* texels, int count, uint64_t& clear, uint64_t& opaque) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i none = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a =
+            _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)), 24);
+        clear |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, none))))
+                 << i;
+        opaque |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, full))))
+                  << i;
+    }
+#endif
+    for (; i < count; ++i) {
+        clear |= static_cast<uint64_t>(texels[i].a == 0) << i;
+        opaque |= static_cast<uint64_t>(texels[i].a == 255) << i;
+    }
+}
+
+// BlendLine's groups of pixels run at most this far past the end they are given.
+constexpr int BLEND_OVERRUN = 7;
+// Wholly clear texels are left out of a line where their pixels are at least this many.
+constexpr int CLEAR_GAP = 16;
+
+// Of a walk of n pixels along one texel row that steps forward by at most a texel a pixel, the
+// ranges [p0, p1) of pixels outside which every pixel picks a wholly clear texel (each clear
+// gap at least CLEAR_GAP pixels), in order, to `fn`; none for a wholly clear line. `kinds` gets
+// the pixels of each run of opaque or of translucent texels, in order. False, with no call, for
+// other walks. The pixels picked are those of Gather's walk.
+template <class Fn, class KindFn>
+bool ForEachIsland(const TexelWalk& w, int n, Fn&& fn, KindFn&& kinds) {
+    if (w.dfx <= 0 || w.dfx > 65536 || n <= 0) return false;
+    const int64_t fx = w.fx, dfx = w.dfx, lastFx = fx + dfx * (n - 1);
+    if (lastFx > INT32_MAX) return false;  // the 32-bit walk of the gather would wrap
+    const TexelBox& b = w.box;
+    const auto texelAt = [&](int64_t f) {
+        return std::clamp(static_cast<int>(f >> 16), b.x0, b.x1);
+    };
+    const int t0 = texelAt(fx), t1 = texelAt(lastFx);
+    // The first pixel on texel t (t0 < t <= t1): every texel between is met, as steps are short.
+    const auto firstOn = [&](int t) {
+        const int64_t ahead = (static_cast<int64_t>(t) << 16) - fx;
+        return static_cast<int>((ahead + dfx - 1) / dfx);
+    };
+    const Color32* row =
+        w.texels + static_cast<size_t>(std::clamp(w.fy >> 16, b.y0, b.y1)) * w.stride;
+    int from = 0, to = -1;                               // the range not yet given
+    const auto solid = [&](int a, int c, bool opaque) {  // texels [a, c) of one kind, not clear
+        const int p0 = a == t0 ? 0 : firstOn(a), p1 = c > t1 ? n : firstOn(c);
+        kinds(p0, p1, opaque);
+        if (to >= 0 && p0 - to < CLEAR_GAP) {
+            to = p1;
+            return;
+        }
+        if (to >= 0) fn(from, to);
+        from = p0, to = p1;
+    };
+    ForEachKindRun(
+        t0, t1 + 1,
+        [&](int at, int count, uint64_t& clear, uint64_t& opaque) {
+            TexelMasks(row + at, count, clear, opaque);
+        },
+        solid);
+    if (to >= 0) fn(from, to);
+    return true;
+}
+
 }  // namespace
 
 namespace rasterizer {
@@ -877,10 +992,40 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
         fresh.texels = walk.texels, fresh.key = key, fresh.n = n;
         fresh.shade = shade;
         fresh.starts[0] = fx, fresh.startCount = 1;
-        fresh.pixels.resize(static_cast<size_t>(n) * boxRows);
+        // Only rows made ready are read: a longer buffer is kept as it is, not cleared again.
+        const size_t pixels = static_cast<size_t>(n) * boxRows;
+        if (fresh.pixels.size() < pixels) fresh.pixels.resize(pixels);
         fresh.runs.resize(static_cast<size_t>(boxRows));
         fresh.ready.assign(static_cast<size_t>(boxRows), 0);
         return &fresh;
+    };
+    // A line's pixels tinted, shaded and cut into runs; of walks it can follow, only the ranges
+    // that may show are gathered (with what BlendLine may read past them), as a layer is mostly
+    // wholly clear texels.
+    const auto prepare = [&](uint32_t* to, int n, std::vector<LineRun>& runs) {
+        runs.clear();
+        // Unfaded and unshaded, each pixel is as opaque, translucent or clear as its texel: the
+        // runs are those of the texels.
+        bool keepsKinds = ta == 255 && !shade;
+        const auto part = [&](int p0, int p1, int end) {
+            TexelWalk from = walk;
+            from.fx =
+                static_cast<int32_t>(static_cast<uint32_t>(walk.fx) +
+                                     static_cast<uint32_t>(p0) * static_cast<uint32_t>(walk.dfx));
+            Gather<true>(from, end - p0, to + p0);
+            TintLine(to + p0, end - p0, mode, tint);
+            if (shade) ShadeLine(to + p0, end - p0, shade, *quad.material);
+            if (!keepsKinds) FindRunsIn(to, p0, p1, runs);
+        };
+        const bool split = ForEachIsland(
+            walk, n, [&](int p0, int p1) { part(p0, p1, std::min(n, p1 + BLEND_OVERRUN)); },
+            [&](int p0, int p1, bool opaque) {
+                if (keepsKinds) runs.push_back({p0, p1, opaque});
+            });
+        if (!split) {
+            keepsKinds = false;
+            part(0, n, n);
+        }
     };
     int32_t setFx = 0;
     int32_t lineFx = 0;
@@ -910,10 +1055,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
                 // Rows of a stretched quad that pick the same texels draw the line they share.
                 const int texRow = std::clamp(walk.fy >> 16, box.y0, box.y1);
                 if (walk.fx != lineFx || texRow != lineRow || n != lineN) {
-                    Gather<true>(walk, n, line);
-                    TintLine(line, n, mode, tint);
-                    if (shade) ShadeLine(line, n, shade, *quad.material);
-                    FindRuns(line, n, sc.lineRuns);
+                    prepare(line, n, sc.lineRuns);
                     lineFx = walk.fx, lineRow = texRow, lineN = n;
                 }
                 DrawRuns(out, line, sc.lineRuns, n);
@@ -924,10 +1066,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
             uint32_t* kept = set->pixels.data() + texRow * static_cast<size_t>(n);
             std::vector<LineRun>& runs = set->runs[texRow];
             if (!set->ready[texRow]) {
-                Gather<true>(walk, n, kept);
-                TintLine(kept, n, mode, tint);
-                if (shade) ShadeLine(kept, n, shade, *quad.material);
-                FindRuns(kept, n, runs);
+                prepare(kept, n, runs);
                 set->ready[texRow] = 1;
             }
             DrawRuns(out, kept, runs, n);
@@ -936,32 +1075,7 @@ void Rasterizer::DrawFast(const QuadParams& quad, const Affine2D& unit, Shader::
 
 void Rasterizer::FindRuns(const uint32_t* line, int n, std::vector<LineRun>& runs) {
     runs.clear();
-    // Per 64 pixels, a bit mask of the clear ones and one of the opaque ones: a run ends at the
-    // first pixel of another kind, found by counting zeros.
-    enum Kind { NONE, CLEAR, OPAQUE, PARTIAL };
-    Kind kind = NONE;
-    int begin = 0;
-    for (int word = 0; word < n; word += 64) {
-        const int count = std::min(64, n - word);
-        const uint64_t valid = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
-        uint64_t clear = 0, opaque = 0;
-        AlphaMasks(line + word, count, clear, opaque);
-        const uint64_t partial = ~(clear | opaque) & valid;
-        for (int pos = 0; pos < count;) {
-            if (kind == NONE) {
-                const uint64_t bit = uint64_t{1} << pos;
-                kind = clear & bit ? CLEAR : opaque & bit ? OPAQUE : PARTIAL;
-                begin = word + pos;
-            }
-            const uint64_t same = kind == CLEAR ? clear : kind == OPAQUE ? opaque : partial;
-            const uint64_t other = ~same & valid & (~uint64_t{0} << pos);
-            if (other == 0) break;  // the run goes on into the next word
-            pos = std::countr_zero(other);
-            if (kind != CLEAR) runs.push_back({begin, word + pos, kind == OPAQUE});
-            kind = NONE;
-        }
-    }
-    if (kind != NONE && kind != CLEAR) runs.push_back({begin, n, kind == OPAQUE});
+    FindRunsIn(line, 0, n, runs);
 }
 
 void Rasterizer::DrawRuns(Color32* out, const uint32_t* line, const std::vector<LineRun>& runs,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -296,6 +297,158 @@ TEST(Rasterizer, Avx2KernelsDrawTheSameFrameAsThePlainOnes) {
                 ADD_FAILURE() << "pixel " << i % 397 << "," << i / 397;
         }
         EXPECT_EQ(wrong, 0);
+    }
+    RenderWorkers::SetThreadCount(0);
+}
+
+namespace {
+
+// A layer that is mostly wholly clear texels: clear rows, clear stretches of every width from
+// one texel to most of a row between runs of opaque and translucent ones, runs at both ends.
+std::shared_ptr<Texture> SparseLayer(int w, int h, uint32_t seed) {
+    std::mt19937 random(seed);
+    auto texture = Texture::Create(w, h);
+    for (int y = 0; y < h; ++y) {
+        if (y % 5 == 3) continue;  // wholly clear
+        for (int x = 0; x < w;) {
+            const bool gap = (random() % 2) == 0;
+            const int run = 1 + static_cast<int>(random() % (gap ? 40 : 12));
+            for (int i = 0; i < run && x < w; ++i, ++x) {
+                Color32 c = RandomTexel(random);
+                c.a = gap ? 0 : random() % 3 == 0 ? 255 : static_cast<uint8_t>(1 + random() % 254);
+                texture->SetPixel(x, y, c);
+            }
+        }
+    }
+    return texture;
+}
+
+}  // namespace
+
+// A sparse layer drawn stretched, one to one, faded, tinted, shrunk, flipped and cut at the
+// frame's edge, at once and in bands, with either kernel set: every pixel is the integer "over"
+// of the texel it picks, or stays as it was. Which texel each pixel picks is read from the same
+// quad drawn with an opaque picture of texel positions.
+TEST(Rasterizer, ASparseLayerDrawsEachPixelFromTheTexelItPicks) {
+    namespace r = engine::rasterizer;
+    const KernelsRestored restored;
+    constexpr int W = 120, H = 24, TARGET_W = 397, TARGET_H = 120;
+    const auto layer = SparseLayer(W, H, 11);
+    const auto positions = Texture::Create(W, H);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x)
+            positions->SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255});
+    }
+    struct Case {
+        const char* name;
+        engine::Affine2D localToFrame;
+        engine::Rect source;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"stretched 3.08x", {3.08f, 0, 0, 3.08f, 5, 7}, {0, 0, 120, 24}, Color(1, 1, 1, 1)},
+        {"one to one", {1, 0, 0, 1, 30, 40}, {0, 0, 120, 24}, Color(1, 1, 1, 1)},
+        {"stretched, faded", {2.5f, 0, 0, 2.5f, -40, 3}, {10, 2, 100, 20}, Color(1, 1, 1, 0.6f)},
+        {"tinted", {1.7f, 0, 0, 3.0f, 2, 20}, {0, 0, 120, 24}, Color(0.5f, 1, 0.2f, 1)},
+        {"cut at the left", {4.0f, 0, 0, 4.0f, -171.3f, 0}, {0, 0, 120, 24}, Color(1, 1, 1, 1)},
+        {"shrunk", {0.6f, 0, 0, 2, 100, 50}, {0, 0, 120, 24}, Color(1, 1, 1, 1)},
+        {"flipped", {-2.2f, 0, 0, 2.2f, 300, 10}, {0, 0, 120, 24}, Color(1, 1, 1, 1)},
+    };
+    const auto draw = [&](const Case& c, const Texture& picture, Texture& target, int threads) {
+        QuadParams quad;
+        quad.localToFrame = c.localToFrame;
+        quad.local = {0, 0, c.source.width, c.source.height};
+        quad.texture = &picture;
+        quad.source = c.source;
+        quad.tint = &picture == positions.get() ? Color(1, 1, 1, 1) : c.tint;
+        RenderWorkers::SetThreadCount(std::max(threads, 1));
+        Rasterizer raster(target);
+        if (threads > 0) raster.BeginBatch();
+        raster.DrawQuad(quad);
+        if (threads > 0) raster.EndBatch();
+    };
+    for (const Case& c : cases) {
+        for (const bool avx2 : {false, true}) {
+            if (avx2 && !r::HasAvx2()) continue;
+            r::UseAvx2(avx2);
+            for (const int threads : {0, 1, 4}) {  // 0: drawn at once, outside a batch
+                SCOPED_TRACE(::testing::Message() << c.name << (avx2 ? ", AVX2, " : ", plain, ")
+                                                  << threads << " threads");
+                Texture picked(TARGET_W, TARGET_H);  // clear where nothing is drawn
+                draw(c, *positions, picked, threads);
+                std::mt19937 random(5);
+                Texture target(TARGET_W, TARGET_H);
+                for (int y = 0; y < TARGET_H; ++y) {
+                    for (int x = 0; x < TARGET_W; ++x)
+                        target.SetPixel(x, y, RandomPremultiplied(random));
+                }
+                const Texture under = target;
+                draw(c, *layer, target, threads);
+                int drawn = 0, wrong = 0;
+                for (int y = 0; y < TARGET_H; ++y) {
+                    for (int x = 0; x < TARGET_W; ++x) {
+                        const Color32 at = picked.GetPixel(x, y);
+                        drawn += at.a != 0;
+                        const Color32 want = at.a == 0 ? under.GetPixel(x, y)
+                                                       : Expected(layer->GetPixel(at.r, at.g),
+                                                                  c.tint, under.GetPixel(x, y));
+                        if (target.GetPixel(x, y) != want && ++wrong <= 3)
+                            ADD_FAILURE() << "pixel " << x << "," << y << " from texel "
+                                          << int(at.r) << "," << int(at.g);
+                    }
+                }
+                EXPECT_GT(drawn, 1000);
+                EXPECT_EQ(wrong, 0);
+            }
+        }
+    }
+    RenderWorkers::SetThreadCount(0);
+}
+
+// Sparse layers across the frame, redrawn only in the tiles a moving sprite dirtied (so their
+// rows are cut at tile columns, mid-quad), equal the same frame drawn whole, with either kernel
+// set.
+TEST(Rasterizer, SparseLayersRedrawnInDirtyTilesEqualThemDrawnWhole) {
+    namespace r = engine::rasterizer;
+    const KernelsRestored restored;
+    constexpr int TARGET_W = 640, TARGET_H = 360;  // 10 x 6 tiles
+    const auto layer = SparseLayer(120, 40, 23);
+    const auto frame = [&](Rasterizer& raster, float spriteX) {
+        raster.ClearFirst({20, 40, 60, 255});
+        raster.BeginBatch();
+        for (const float x : {-3.5f, -61.25f}) {
+            QuadParams quad;
+            quad.localToFrame = {3.08f, 0, 0, 3.08f, x, 10};
+            quad.local = {0, 0, 120, 40};
+            quad.texture = layer.get();
+            quad.source = {0, 0, 120, 40};
+            quad.tint = x < -10 ? Color(1, 1, 1, 0.7f) : Color(1, 1, 1, 1);
+            raster.DrawQuad(quad);
+            raster.FillRect({spriteX, 70, 30, 150}, Color(0.9f, 0.5f, 0.1f, 0.8f));
+        }
+        raster.EndBatch();
+    };
+    for (const bool avx2 : {false, true}) {
+        if (avx2 && !r::HasAvx2()) continue;
+        r::UseAvx2(avx2);
+        for (const int threads : {1, 4}) {
+            SCOPED_TRACE(::testing::Message()
+                         << (avx2 ? "AVX2, " : "plain, ") << threads << " threads");
+            RenderWorkers::SetThreadCount(threads);
+            Texture again(TARGET_W, TARGET_H), whole(TARGET_W, TARGET_H);
+            Rasterizer redrawn(again), fresh(whole);
+            frame(redrawn, 100);
+            frame(redrawn, 357);  // dirties the tiles the sprite left and entered
+            frame(fresh, 357);
+            int wrong = 0;
+            for (int y = 0; y < TARGET_H; ++y) {
+                for (int x = 0; x < TARGET_W; ++x) {
+                    if (again.GetPixel(x, y) != whole.GetPixel(x, y) && ++wrong <= 3)
+                        ADD_FAILURE() << "pixel " << x << "," << y;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
     }
     RenderWorkers::SetThreadCount(0);
 }
