@@ -120,7 +120,10 @@ void ActorManager::RemoveAbilityActor(Actor* actor, AbilityType abilityType) {
     if (!list || !actor) return;
     auto it = std::find_if(list->begin(), list->end(),
                            [actor](const engine::Ref<Actor>& r) { return r.Get() == actor; });
-    if (it != list->end()) list->erase(it);
+    if (it == list->end()) return;
+    const auto index = static_cast<size_t>(it - list->begin());
+    list->erase(it);
+    abilityActors[static_cast<size_t>(SlotOf(abilityType))].Erased(index, 1);
 }
 
 ActorManager::ActorList& ActorManager::GetAbilityActors(AbilityType abilityType) {
@@ -130,6 +133,14 @@ ActorManager::ActorList& ActorManager::GetAbilityActors(AbilityType abilityType)
         return invalidSlot;
     }
     return SlotList(static_cast<size_t>(slot));
+}
+
+size_t ActorManager::LiveFrom(AbilityType abilityType) {
+    const int slot = SlotOf(abilityType);
+    if (slot < 0) return 0;
+    Listed& listed = abilityActors[static_cast<size_t>(slot)];
+    listed.Settled();
+    return listed.LiveFrom();
 }
 
 ActorManager::ActorList& ActorManager::SlotList(size_t slot) {
@@ -166,6 +177,7 @@ void ActorManager::ClearActors() {
     allActors.leavingCount = 0;
     for (Listed& listed : abilityActors) {
         if (ActorList* list = listed.Settled()) list->clear();
+        listed.leavingCount = 0;
     }
 }
 
@@ -173,6 +185,11 @@ void ActorManager::MarkListedLeaving() {
     const ActorList* list = AllList();
     allActors.leavingCount = list ? list->size() : 0;
     allActors.leavingFrame = engine::Time::FrameCount();
+    for (Listed& listed : abilityActors) {
+        const ActorList* typeList = listed.Settled();
+        listed.leavingCount = typeList ? typeList->size() : 0;
+        listed.leavingFrame = allActors.leavingFrame;
+    }
 }
 
 bool ActorManager::IsRemainInsideObject() {

@@ -46,6 +46,9 @@ class ActorManager : public LazySingleton<ActorManager> {
     // `abilities`, as RemoveAbilityActor would. Called from the actor's OnDestroyed: a level torn
     // down in creation order costs one pass over each list, not one per actor.
     void RemoveDestroyedActor(Actor* actor, const std::vector<AbilityType>& abilities);
+    // The first index of GetAbilityActors(abilityType) past the entries of the build being torn
+    // down in this frame (see MarkListedLeaving); 0 when none is.
+    size_t LiveFrom(AbilityType abilityType);
     // The list itself; null before the first AddActor.
     ActorList* GetAllActors() { return AllList(); }
     // The type's list, created empty when missing; never null. A type outside the slots gets an
@@ -58,7 +61,8 @@ class ActorManager : public LazySingleton<ActorManager> {
     // Destroys every live actor's scene object (end of frame) and empties every list.
     void ClearActors();
     // The build listed now is being torn down, its objects destroyed at the end of this frame:
-    // until then the outermost searches (GetRightestActor ...) pass over every actor listed now.
+    // until then the outermost searches (GetRightestActor ...) pass over every actor listed now,
+    // and LiveFrom tells the sweeps of a type's list where its entries of the next build start.
     void MarkListedLeaving();
     void OnClear() { ClearActors(); }
 

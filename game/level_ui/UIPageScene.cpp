@@ -306,16 +306,21 @@ void UIPageScene::HideHome() {
 
 void UIPageScene::SetStoneTrigger(bool isTrigger) {
     ActorManager* manager = ActorManager::GetInstance();
-    // The previous build, still listed until the end of the frame, is gone before the next step.
+    // The previous build, still listed until the end of the frame, is gone before the next step:
+    // its entries lead each list and are not even read.
     const auto isLeaving = [](const engine::Ref<Actor>& entry) {
         return entry && entry->GetGameObject() && entry->GetGameObject()->IsDestroyPending();
     };
-    for (const auto& entry : manager->GetAbilityActors(AbilityType::STONE)) {
+    const ActorManager::ActorList& stones = manager->GetAbilityActors(AbilityType::STONE);
+    for (size_t i = manager->LiveFrom(AbilityType::STONE); i < stones.size(); ++i) {
+        const engine::Ref<Actor>& entry = stones[i];
         if (isLeaving(entry) || !ActorManager::IsLive(entry)) continue;
         if (auto* collision = entry->GetAbility<Collision>(AbilityType::COLLISION))
             collision->SetTrigger(isTrigger);
     }
-    for (const auto& entry : manager->GetAbilityActors(AbilityType::GROUND)) {
+    const ActorManager::ActorList& grounds = manager->GetAbilityActors(AbilityType::GROUND);
+    for (size_t i = manager->LiveFrom(AbilityType::GROUND); i < grounds.size(); ++i) {
+        const engine::Ref<Actor>& entry = grounds[i];
         // Without an object it is not live; the row is read first, as most grounds lie on other
         // rows and their liveness need not be asked.
         if (!entry || !entry->GetGameObject() || isLeaving(entry)) continue;

@@ -240,6 +240,34 @@ TEST_F(ActorManagerTest, ActorsDestroyedTogetherLeaveEveryListInAnyOrder) {
     }
 }
 
+TEST_F(ActorManagerTest, TypeListsTellWhereTheNextBuildStartsDuringATeardown) {
+    std::vector<Actor*> old;
+    for (int i = 0; i < 3; ++i) {
+        old.push_back(MakeProbed("old" + std::to_string(i)));
+        engine::Destroy(old.back()->GetGameObject());
+    }
+    EXPECT_EQ(Manager().LiveFrom(AbilityType::SWITCH), 0u) << "nothing marked yet";
+    Manager().MarkListedLeaving();
+    Actor* next = MakeProbed("next");
+    const auto& switches = Manager().GetAbilityActors(AbilityType::SWITCH);
+    EXPECT_EQ(Manager().LiveFrom(AbilityType::SWITCH), 3u);
+    EXPECT_EQ(Manager().LiveFrom(AbilityType::TRIGGER), 0u) << "a list that held none";
+    // An early entry taken out moves the start with the entries behind it.
+    Manager().RemoveAbilityActor(old[0], AbilityType::SWITCH);
+    ASSERT_EQ(Manager().LiveFrom(AbilityType::SWITCH), 2u);
+    EXPECT_EQ(switches[2].Get(), next);
+    // Emptied lists refilled in the same frame start at once.
+    Manager().ClearActors();
+    MakeProbed("afterClear");
+    EXPECT_EQ(Manager().LiveFrom(AbilityType::SWITCH), 0u);
+    // The mark holds for its frame only.
+    Manager().MarkListedLeaving();
+    MakeProbed("nextFrame");
+    engine.RunFrames(1);
+    EXPECT_EQ(Manager().LiveFrom(AbilityType::SWITCH), 0u);
+    EXPECT_EQ(switches.size(), 2u);
+}
+
 TEST_F(ActorManagerTest, StartTurnsOffActorsThatNeedNoTicks) {
     Actor* bare = MakeActor("bare");
     Actor* emptyList = MakeActor("emptyList");
