@@ -61,7 +61,82 @@ void Rasterizer::Record(const QuadParams& quad) {
         return;
     const int64_t area = static_cast<int64_t>(colHi - colLo) * (rowHi - rowLo);
     queue_.push_back({quad, clipFirst, clipCount, colLo, colHi, rowLo, rowHi, area, 0, 0});
-    if (clipCount == 0) OpaqueRows(queue_.back());
+    if (clipCount == 0) {
+        OpaqueRows(queue_.back());
+        if (!TrimClear(queue_.back())) queue_.pop_back();
+    }
+}
+
+const Rasterizer::ClearMargins* Rasterizer::MarginsOf(const Texture& texture,
+                                                      const std::array<int, 4>& box) {
+    for (ClearMargins& known : clearMargins_) {
+        if (known.texture == &texture && known.stamp == texture.Stamp() && known.box == box) {
+            known.used = endedBatches_;
+            return &known;
+        }
+    }
+    const int x0 = box[0], y0 = box[1], x1 = box[2], y1 = box[3];
+    constexpr int64_t MAX_SCAN = 1 << 18;
+    if (static_cast<int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) > MAX_SCAN) return nullptr;
+    std::array<int, 4> inner{x1 + 1, y1 + 1, x0 - 1, y0 - 1};
+    for (int y = y0; y <= y1; ++y) {
+        const Color32* row = texture.Pixels() + static_cast<size_t>(y) * texture.Width();
+        int lo = x0;
+        while (lo <= x1 && row[lo].a == 0)
+            ++lo;
+        if (lo > x1) continue;
+        int hi = x1;
+        while (row[hi].a == 0)
+            --hi;
+        inner = {std::min(inner[0], lo), std::min(inner[1], y), std::max(inner[2], hi), y};
+    }
+    const bool empty = inner[2] < inner[0];
+    // A changed texture's entry is replaced, so a texture drawn into every frame keeps one.
+    for (ClearMargins& known : clearMargins_) {
+        if (known.texture == &texture && known.box == box) {
+            known = {&texture, texture.Stamp(), box, inner, empty, endedBatches_};
+            return &known;
+        }
+    }
+    clearMargins_.push_back({&texture, texture.Stamp(), box, inner, empty, endedBatches_});
+    return &clearMargins_.back();
+}
+
+bool Rasterizer::TrimClear(Queued& q) {
+    // Worth looking at only for big quads: the look costs about a pixel per column and row.
+    constexpr int64_t MIN_AREA = 1 << 14;
+    const QuadParams& quad = q.quad;
+    const Texture* tex = quad.texture;
+    if (!tex || q.area < MIN_AREA || tex->Width() <= 0 || tex->Height() <= 0) return true;
+    const TexelBox box = BoxOf(*tex, quad.source);
+    const ClearMargins* margins = MarginsOf(*tex, {box.x0, box.y0, box.x1, box.y1});
+    if (!margins || (!margins->empty && margins->inner == margins->box)) return true;
+    // Where each column and row of the quad reads, exactly as it is drawn; a clear texel
+    // leaves its pixel as it was.
+    int colLo, colHi, rowLo, rowHi;
+    if (!PixelMap(quad, texelColumns_, texelRows_, colLo, colHi, rowLo, rowHi)) return true;
+    if (margins->empty) return false;
+    // The first and last pixel whose texel lies in [lo, hi], along changes ending at `end`.
+    const auto inside = [](const std::vector<std::pair<int, int>>& changes, int end, int lo, int hi,
+                           int& first, int& last) {
+        first = end, last = end;
+        for (size_t i = 0; i < changes.size(); ++i) {
+            if (changes[i].second < lo || changes[i].second > hi) continue;
+            if (first == end) first = changes[i].first;
+            last = i + 1 < changes.size() ? changes[i + 1].first : end;
+        }
+        return first < last;
+    };
+    const std::array<int, 4>& in = margins->inner;
+    int c0, c1, r0, r1;
+    if (!inside(texelColumns_, colHi, in[0], in[2], c0, c1) ||
+        !inside(texelRows_, rowHi, in[1], in[3], r0, r1))
+        return false;
+    q.colLo = std::max(q.colLo, c0), q.colHi = std::min(q.colHi, c1);
+    q.rowLo = std::max(q.rowLo, r0), q.rowHi = std::min(q.rowHi, r1);
+    if (q.colLo >= q.colHi || q.rowLo >= q.rowHi) return false;
+    q.area = static_cast<int64_t>(q.colHi - q.colLo) * (q.rowHi - q.rowLo);
+    return true;
 }
 
 void Rasterizer::OpaqueRows(Queued& q) {
@@ -122,6 +197,10 @@ namespace {
 constexpr int TILE = 64;
 
 bool damageOn = true;
+
+// Batches a texture's clear margins are kept for unused, so a texture drawn every frame keeps
+// them across the frame's few batches.
+constexpr uint64_t MARGINS_KEPT = 8;
 
 uint64_t Bits(float a, float b) {
     uint32_t x, y;
@@ -328,6 +407,11 @@ bool Rasterizer::FindDamage(Color32 clear, bool usable) {
         int colLo = q.colLo, colHi = q.colHi, rowLo = q.rowLo, rowHi = q.rowHi;
         const bool mapped = q.clipCount == 0 &&
                             PixelMap(q.quad, texelColumns_, texelRows_, colLo, colHi, rowLo, rowHi);
+        if (mapped) {
+            // The queued box leaves out what draws nothing.
+            colLo = std::max(colLo, q.colLo), colHi = std::min(colHi, q.colHi);
+            rowLo = std::max(rowLo, q.rowLo), rowHi = std::min(rowHi, q.rowHi);
+        }
         const uint64_t qh = HashOf(q, !mapped, always);
         const int c0 = colLo / TILE, c1 = (colHi - 1) / TILE;
         const int r0 = rowLo / TILE, r1 = (rowHi - 1) / TILE;
@@ -423,8 +507,9 @@ int Rasterizer::SplitDirtyBands(int maxThreads) {
         }
     }
     rowQuadStart_[static_cast<size_t>(tileRows_)] = static_cast<uint32_t>(rowQuads_.size());
-    // A band per run of dirty tiles in a row of tiles; its cost is the pixels it clears (a
-    // quarter each) and those of its quads inside it.
+    // A band per run of dirty tiles in a row of tiles, however long: each row of a quad costs a
+    // setting up besides its pixels, so rows cut into short pieces cost several times more per
+    // pixel. Its cost is the pixels it clears (a quarter each) and those of its quads inside it.
     constexpr int64_t CLEAR_SHARE = 4;
     int64_t total = 0;
     for (int r = 0; r < tileRows_; ++r) {
@@ -435,10 +520,8 @@ int Rasterizer::SplitDirtyBands(int maxThreads) {
                 ++c;
                 continue;
             }
-            // Runs of a few tiles at most, so that threads share the work evenly.
-            constexpr int MAX_RUN = 4;
             int end = c;
-            while (end < tileCols_ && dirty[end] && end - c < MAX_RUN)
+            while (end < tileCols_ && dirty[end])
                 ++end;
             Band band{lo, hi, 0, c * TILE, std::min(width, end * TILE), r};
             int64_t cost = static_cast<int64_t>(band.colHi - band.colLo) * (hi - lo) / CLEAR_SHARE;
@@ -455,12 +538,41 @@ int Rasterizer::SplitDirtyBands(int maxThreads) {
             c = end;
         }
     }
+    // A thread per PIXELS_PER_THREAD of guessed cost: the level's frame (about 100 dirty tiles)
+    // draws on 4. Each thread reads the textures and rows of its bands into its own cache, so
+    // the processor time grows with the threads: on that frame 1 thread took about 1.2 ms of
+    // it, 3 or 4 about 1.5-1.7 ms in half the wall time, and the 7 that counting the cost twice
+    // gave about 1.9 ms for a tenth less wall time.
+    const int threads = std::clamp(RenderWorkers::ThreadsFor(total), 1, std::max(1, maxThreads));
+    if (threads > 1) {
+        // Long bands are cut across their rows, which costs little, so the threads end about
+        // together.
+        constexpr int64_t BANDS_PER_THREAD = 3;
+        constexpr int MIN_ROWS = 16;
+        const int64_t share = std::max<int64_t>(1, total / (threads * BANDS_PER_THREAD));
+        const size_t whole = bands_.size();
+        for (size_t b = 0; b < whole; ++b) {
+            const Band band = bands_[b];
+            const int rows = band.hi - band.lo;
+            const int pieces = static_cast<int>(
+                std::min<int64_t>((band.cost + share - 1) / share, rows / MIN_ROWS));
+            if (pieces <= 1) continue;
+            for (int p = 0; p < pieces; ++p) {
+                Band piece = band;
+                piece.lo = band.lo + rows * p / pieces;
+                piece.hi = band.lo + rows * (p + 1) / pieces;
+                piece.cost = band.cost * (piece.hi - piece.lo) / rows;
+                if (p == 0) {
+                    bands_[b] = piece;
+                } else {
+                    bands_.push_back(piece);
+                }
+            }
+        }
+    }
     std::stable_sort(bands_.begin(), bands_.end(),
                      [](const Band& x, const Band& y) { return x.cost > y.cost; });
-    // The dirty tiles lie where the frame changes, mostly where it is drawn thickest, so
-    // their cost counts twice against a thread's share.
-    return std::clamp(RenderWorkers::ThreadsFor(2 * total), 1,
-                      std::max(1, std::min(maxThreads, static_cast<int>(bands_.size()))));
+    return std::min(threads, std::max(1, static_cast<int>(bands_.size())));
 }
 
 void Rasterizer::DrawBand(const Band& band, Scratch& s, const std::optional<Color32>& clear) {
@@ -477,7 +589,7 @@ void Rasterizer::DrawBand(const Band& band, Scratch& s, const std::optional<Colo
     const auto at = [&](size_t k) -> const Queued& { return queue_[list ? list[k] : k]; };
     // What lies under the last quad that covers the band's rows opaquely is not drawn.
     size_t first = count;
-    while (first > 0 && !(at(first - 1).opaqueLo <= s.bandLo && at(first - 1).opaqueHi >= s.bandHi))
+    while (first > 0 && !(at(first - 1).opaqueLo <= band.lo && at(first - 1).opaqueHi >= band.hi))
         --first;
     if (first > 0) {
         --first;
@@ -494,8 +606,11 @@ void Rasterizer::DrawBand(const Band& band, Scratch& s, const std::optional<Colo
     }
     for (size_t k = first; k < count; ++k) {
         const Queued& q = at(k);
-        if (q.rowHi <= s.bandLo || q.rowLo >= s.bandHi) continue;
-        if (q.colHi <= s.colLo || q.colLo >= s.colHi) continue;
+        if (q.rowHi <= band.lo || q.rowLo >= band.hi) continue;
+        if (q.colHi <= band.colLo || q.colLo >= band.colHi) continue;
+        // Only the quad's queued box: it may leave out pixels that would show clear texels.
+        s.bandLo = std::max(band.lo, q.rowLo), s.bandHi = std::min(band.hi, q.rowHi);
+        s.colLo = std::max(band.colLo, q.colLo), s.colHi = std::min(band.colHi, q.colHi);
         s.clips = {clipPool_.data() + q.clipFirst, q.clipCount};
         DrawNow(q.quad, s);
     }
@@ -552,6 +667,9 @@ void Rasterizer::EndBatch() {
     queue_.clear();
     clipPool_.clear();
     opaqueBoxes_.clear();
+    ++endedBatches_;
+    std::erase_if(clearMargins_,
+                  [&](const ClearMargins& m) { return m.used + MARGINS_KEPT < endedBatches_; });
 }
 
 void Rasterizer::SplitBands(int rowEnd, int maxRows, int threads, bool clear) {

@@ -149,6 +149,9 @@ class Rasterizer {
     void SplitBands(int rowEnd, int maxRows, int threads, bool clear);
     // Sets the rows of the target the quad covers edge to edge with opaque pixels, if any.
     void OpaqueRows(Queued& q);
+    // Narrows the quad's columns and rows to those showing a texel that is not wholly clear,
+    // where its texture's margins are clear; false when it shows none.
+    bool TrimClear(Queued& q);
     void DrawNow(const QuadParams& quad, Scratch& s) const;
     // For an unturned quad without clips drawn by DrawFast, what it draws: the columns
     // [colLo, colHi) of every drawn row [rowLo, rowHi); the texel column and row (0 without a
@@ -199,6 +202,19 @@ class Rasterizer {
         uint64_t used;
     };
     const TexelRuns* RunsOf(const Texture& texture, const std::array<int, 6>& key);
+    // Of a texture's content and a texel box (x0, y0, x1, y1 inclusive), the box of its texels
+    // that are not wholly clear. Dropped when a few batches did not use it.
+    struct ClearMargins {
+        const Texture* texture;
+        uint64_t stamp;
+        std::array<int, 4> box;
+        std::array<int, 4> inner;
+        bool empty;  // every texel is clear
+        uint64_t used;
+    };
+    const ClearMargins* MarginsOf(const Texture& texture, const std::array<int, 4>& box);
+    std::vector<ClearMargins> clearMargins_;
+    uint64_t endedBatches_ = 0;
     std::vector<TexelRuns> texelRuns_;
     std::vector<uint8_t> runsScratch_;
     uint64_t batches_ = 0;

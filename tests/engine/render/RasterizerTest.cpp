@@ -452,3 +452,105 @@ TEST(Rasterizer, SparseLayersRedrawnInDirtyTilesEqualThemDrawnWhole) {
     }
     RenderWorkers::SetThreadCount(0);
 }
+
+// Big quads whose pictures have clear margins are drawn in a batch only where their texels are
+// not clear: frame after frame of small moves, with the tiles kept between frames, the batch
+// equals drawing each quad at once over the whole target.
+TEST(Rasterizer, QuadsWithClearMarginsDrawTheSameInABatchAsAtOnce) {
+    std::mt19937 random(11);
+    // Clear outside columns 37..270 and rows 23..160, with texels on those edges; the texels
+    // around the source box are not clear, so only the box's own margins may be left out.
+    const auto picture = Texture::Create(320, 200);
+    for (int y = 0; y < picture->Height(); ++y) {
+        for (int x = 0; x < picture->Width(); ++x) {
+            const bool inBox = x >= 10 && x < 310 && y >= 10 && y < 190;
+            const bool inner = x >= 37 && x <= 270 && y >= 23 && y <= 160;
+            const bool edge = x == 37 || x == 270 || y == 23 || y == 160;
+            Color32 c = RandomTexel(random);
+            if (inBox && !inner) c.a = 0;
+            if (inner && !edge && random() % 5 == 0) c.a = 0;
+            if (inner && edge) c.a = static_cast<uint8_t>(1 + random() % 255);
+            picture->SetPixel(x, y, c);
+        }
+    }
+    const auto blank = Texture::Create(200, 120);
+    blank->Fill({9, 9, 9, 0});
+    struct Case {
+        const char* name;
+        engine::Affine2D localToFrame;
+        const Texture* texture;
+        engine::Rect source;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"stretched",
+         {1.54f, 0, 0, 1.54f, -30.3f, 12.6f},
+         picture.get(),
+         {10, 10, 300, 180},
+         Color(1, 1, 1, 1)},
+        {"flipped, faded",
+         {-1.1f, 0, 0, 1.3f, 600.2f, 90.1f},
+         picture.get(),
+         {10, 10, 300, 180},
+         Color(1, 1, 1, 0.6f)},
+        {"upside down, tinted",
+         {0.83f, 0, 0, -0.9f, 200.7f, 390.4f},
+         picture.get(),
+         {10, 10, 300, 180},
+         Color(0.4f, 1, 0.7f, 1)},
+        {"part of the margin",
+         {2.7f, 0, 0, 2.7f, 280.5f, -60.2f},
+         picture.get(),
+         {20, 15, 100, 60},
+         Color(1, 1, 1, 1)},
+        {"off the bottom right",
+         {3.08f, 0, 0, 3.08f, 420.1f, 250.8f},
+         picture.get(),
+         {10, 10, 300, 180},
+         Color(1, 1, 1, 1)},
+        {"wholly clear",
+         {1.5f, 0, 0, 1.5f, 100, 60},
+         blank.get(),
+         {0, 0, 200, 120},
+         Color(1, 1, 1, 1)},
+    };
+    constexpr int W = 640, H = 400;
+    const Color32 clear{20, 40, 60, 255};
+    const auto place = [&](const Case& c, int frame) {
+        QuadParams quad;
+        quad.localToFrame = c.localToFrame;
+        quad.localToFrame.tx += 0.37f * frame;
+        quad.localToFrame.ty -= 0.23f * frame;
+        quad.local = {0, 0, c.source.width, c.source.height};
+        quad.texture = c.texture;
+        quad.source = c.source;
+        quad.tint = c.tint;
+        return quad;
+    };
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads");
+        RenderWorkers::SetThreadCount(threads);
+        Texture batched(W, H);
+        Rasterizer kept(batched);
+        for (int frame = 0; frame < 5; ++frame) {
+            SCOPED_TRACE(::testing::Message() << "frame " << frame);
+            kept.ClearFirst(clear);
+            kept.BeginBatch();
+            for (const Case& c : cases)
+                kept.DrawQuad(place(c, frame));
+            kept.EndBatch();
+            Texture atOnce(W, H);
+            atOnce.Fill(clear);
+            Rasterizer plain(atOnce);
+            for (const Case& c : cases)
+                plain.DrawQuad(place(c, frame));
+            int wrong = 0;
+            for (int i = 0; i < W * H; ++i) {
+                if (batched.Pixels()[i] != atOnce.Pixels()[i] && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << i % W << "," << i / W;
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    RenderWorkers::SetThreadCount(0);
+}
