@@ -1,6 +1,7 @@
 #include "engine/render/CullGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -91,14 +92,19 @@ uint64_t CellKey(int64_t cx, int64_t cy) {
 }
 
 // Whether a component may draw outside its object's rectangle, by its dynamic type.
+// A subtree's every component is asked each time it is filed again: the answers are kept in a
+// small table by the type's address, where two types that share a slot take turns.
 bool DrawsBeyondItsRect(const Component& c) {
-    static std::unordered_map<const std::type_info*, bool> known;
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool beyond = false;
+    };
+    static std::array<Known, 64> known{};
     const std::type_info* type = &typeid(c);
-    const auto it = known.find(type);
-    if (it != known.end()) return it->second;
-    const bool beyond = dynamic_cast<const Text*>(&c) != nullptr;
-    known.emplace(type, beyond);
-    return beyond;
+    Known& slot =
+        known[(reinterpret_cast<uintptr_t>(type) / alignof(std::type_info)) % known.size()];
+    if (slot.type != type) slot = {type, dynamic_cast<const Text*>(&c) != nullptr};
+    return slot.beyond;
 }
 
 // Adds to `box` what the subtree of `object` may cover, in the grid's space: `m` maps the
