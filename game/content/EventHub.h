@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <typeindex>
 #include <utility>
@@ -41,6 +42,9 @@ class EventHub {
     struct Handler {
         HandlerId id;
         std::type_index type;
+        // type's hash, compared first: telling two event types apart by == compares their names
+        // letter by letter, and a raise passes every handler of the other types.
+        size_t typeHash;
         std::function<void(const void*)> run;
     };
     static HandlerId Add(std::type_index type, std::function<void(const void*)> run);
