@@ -487,8 +487,18 @@ void DrawLineGroups(Color32* out, const uint32_t* line, int n) {
     rasterizer::BlendLine(out, line, i, n, n);
 }
 
-// Bit i of `clear` / `opaque`: pixel i of the `count` (at most 64) has opacity 0 / 255.
-void AlphaMasksPlain(const uint32_t* line, int count, uint64_t& clear, uint64_t& opaque) {
+inline uint32_t AlphaOf(uint32_t packed) {
+    return packed >> 24;
+}
+inline uint32_t AlphaOf(Color32 c) {
+    return c.a;
+}
+
+// Bit i of `clear` / `opaque`: pixel i of the `count` (at most 64) has opacity 0 / 255. For packed
+// pixels and texels alike (the opacity is the high byte of both).
+template <class Pixel>
+void AlphaMasksOf(const Pixel* line, int count, uint64_t& clear, uint64_t& opaque) {
+    static_assert(sizeof(Pixel) == 4);
     int i = 0;
 #if defined(__SSE2__)
     const __m128i full = _mm_set1_epi32(255), none = _mm_setzero_si128();
@@ -502,10 +512,14 @@ void AlphaMasksPlain(const uint32_t* line, int count, uint64_t& clear, uint64_t&
     }
 #endif
     for (; i < count; ++i) {
-        const uint32_t a = line[i] >> 24;
+        const uint32_t a = AlphaOf(line[i]);
         clear |= static_cast<uint64_t>(a == 0) << i;
         opaque |= static_cast<uint64_t>(a == 255) << i;
     }
+}
+
+void AlphaMasksPlain(const uint32_t* line, int count, uint64_t& clear, uint64_t& opaque) {
+    AlphaMasksOf(line, count, clear, opaque);
 }
 
 #if defined(TWOFOLD_AVX2_KERNELS)
@@ -584,22 +598,7 @@ void FindRunsIn(const uint32_t* line, int begin, int end, Runs& runs) {
 
 // Bit i of `clear` / `opaque`: texel i of the `count` (at most 64) has opacity 0 / 255.
 void TexelMasks(const Color32* texels, int count, uint64_t& clear, uint64_t& opaque) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i none = _mm_setzero_si128(), full = _mm_set1_epi32(255);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i a =
-            _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)), 24);
-        clear |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, none))))
-                 << i;
-        opaque |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, full))))
-                  << i;
-    }
-#endif
-    for (; i < count; ++i) {
-        clear |= static_cast<uint64_t>(texels[i].a == 0) << i;
-        opaque |= static_cast<uint64_t>(texels[i].a == 255) << i;
-    }
+    AlphaMasksOf(texels, count, clear, opaque);
 }
 
 // BlendLine's groups of pixels run at most this far past the end they are given.
