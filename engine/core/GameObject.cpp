@@ -262,7 +262,9 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_ && (parent || scene_)) return;
-    if (parent && parent->IsChildOf(this)) {
+    // Only an object with children can be above the new parent: a level build moves thousands
+    // of childless objects into deep containers, and the walk up would be spent on each.
+    if (parent && (parent == this || (!children_.empty() && parent->IsChildOf(this)))) {
         Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -165,6 +166,11 @@ void ElementHelper::SetScale(engine::Image* image, engine::Vector3 scale) {
 engine::Image* ElementHelper::CreatImage() {
     return ComponentHelper::FastAddComponent<engine::Image>(
         engine::GameObject::CreateUI(DEFAULT_NAME));
+}
+
+engine::Image* ElementHelper::CreatImage(std::string name) {
+    return ComponentHelper::FastAddComponent<engine::Image>(
+        engine::GameObject::CreateUI(std::move(name)));
 }
 
 }  // namespace twofold

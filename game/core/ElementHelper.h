@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -53,6 +55,8 @@ class ElementHelper {
 
     // A new active root canvas object with the default name; the caller places it.
     static engine::Image* CreatImage();
+    // The same, the object named `name` from the start.
+    static engine::Image* CreatImage(std::string name);
 
   private:
     // Local rotation that gives `element` the world rotation (0, mirrored ? 180 : 0, z).

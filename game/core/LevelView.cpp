@@ -229,9 +229,8 @@ Actor* LevelView::ShowImageBySpriteData(SpriteData& spriteData, int offsetGirdTe
     const bool isThemeW3OrW4 = look.isThemeW3OrW4;
     const bool isLiftsPlatform = look.isLiftsPlatform;
     const int32_t itemIndex = look.itemIndex;
-    engine::Image* image = ElementHelper::CreatImage();
+    engine::Image* image = ElementHelper::CreatImage(name);
     engine::GameObject* object = image->GetGameObject();
-    object->SetName(name);
 
     image->SetSprite(look.sprite);
     ElementHelper::SetNativeSize(image);

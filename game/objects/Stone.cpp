@@ -23,20 +23,21 @@ void Stone::SetRandomSprite() {
     const int s = GetSceneIndex();
     const std::string& name = object->GetName();
     if (s < 0 || s >= static_cast<int>(stoneSpriteCount.size())) return;
-    if (name.find("_a") == std::string::npos || stoneSpriteCount[s] == 1) return;
+    const size_t first = name.find("_a");
+    if (first == std::string::npos || stoneSpriteCount[s] == 1) return;
 
     const char letter = StringHelper::GetRandomBehind('a', stoneSpriteCount[s]);
+    // Every "_a", left to right, becomes '_' and the letter; the text between is copied whole.
     std::string variant;
     variant.reserve(name.size());
-    for (size_t i = 0; i < name.size();) {
-        if (name.compare(i, 2, "_a") == 0) {
-            variant += '_';
-            variant += letter;
-            i += 2;
-        } else {
-            variant += name[i++];
-        }
+    size_t from = 0;
+    for (size_t at = first; at != std::string::npos; at = name.find("_a", from)) {
+        variant.append(name, from, at - from);
+        variant += '_';
+        variant += letter;
+        from = at + 2;
     }
+    variant.append(name, from);
     finalName = std::move(variant);
     SetSprite(*finalName);
 }
