@@ -51,11 +51,11 @@ class EncipheredLines {
     EncipheredLines(const EncipheredLines&) = delete;
     EncipheredLines& operator=(const EncipheredLines&) = delete;
 
-    // Measured on level files: waking the workers costs about 10 us, a tenth of a 100-object
-    // read, while 4 threads take a fifth off a 1,000-object read (about 150,000 characters).
-    // More threads gain nothing on the walk, which parses one line after another, and on a
-    // loaded machine wait for parts held by a worker that was put aside.
-    static constexpr std::size_t AHEAD_CHARS = std::size_t{1} << 17;
+    // Measured on level files, on a machine busy with other work: a 10,000-object file (about
+    // 1.5 million characters) reads in 60 % of the time on 4 threads, but a 1,000-object load
+    // got slower, a woken worker at times holding up the walk. More threads gain nothing on the
+    // walk, which parses one line after another, and wait more often for a worker put aside.
+    static constexpr std::size_t AHEAD_CHARS = std::size_t{1} << 18;
     static constexpr int AHEAD_THREADS = 4;
 
     // Calls `walk`, which reads the lines, on this thread while the other threads decipher the

@@ -339,9 +339,10 @@ TEST_F(MapFileTest, BigFilesReportTheirFirstFaultWhicheverPartHoldsIt) {
     map.mapID = 12;
     map.memoryCount = 2;
     map.spriteDatas.emplace();
-    for (int k = 0; k < 1500; ++k)
-        map.spriteDatas->push_back({"cube_a_" + std::to_string(k), 54 * k, -54 * (k % 40), -56,
-                                    k % 7 == 0 ? "a longer config of several blocks" : "", 90});
+    for (int k = 0; k < 2000; ++k)
+        map.spriteDatas->push_back({"cube_a_" + std::to_string(k), 54 * (k % 500), -54 * (k / 500),
+                                    -56, k % 7 == 0 ? "a longer config of several blocks" : "",
+                                    90});
     const std::string text = MapUtils::ToFileText(map);
     ASSERT_GT(text.size(), engine::EncipheredLines::AHEAD_CHARS);
     const auto back = MapUtils::ReadMapText(text, "12.json");
@@ -358,14 +359,14 @@ TEST_F(MapFileTest, BigFilesReportTheirFirstFaultWhicheverPartHoldsIt) {
         int reportedLine;
         const char* reason;
     } cases[] = {
-        {"a fault late in the file", {{8500, "@@@@"}}, 8500, "not Base64"},
+        {"a fault late in the file", {{11500, "@@@@"}}, 11500, "not Base64"},
         {"an early value fault before a late line fault",
-         {{8500, "@@@@"}, {40, MapUtils::Encrypt("x")}},
+         {{11500, "@@@@"}, {40, MapUtils::Encrypt("x")}},
          40,
          "is not a number"},
         {"a stray line in the middle before a late fault",
-         {{8999, "AAAAAAAAAAAAAAAAAAAAAA=="}, {4503, MapUtils::Encrypt("stray")}},
-         4503,
+         {{11999, "AAAAAAAAAAAAAAAAAAAAAA=="}, {6003, MapUtils::Encrypt("stray")}},
+         6003,
          "is neither"},
     };
     for (const auto& c : cases) {
