@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -40,13 +42,31 @@ class EncipheredLines {
     // `text` is overwritten as it is read; `given` holds the lines of LineEnds::GIVEN, in order
     // within `text` and apart. `text`, `key` and `given` must outlive the reader; the plain lines
     // live as long as `text`. A key that is not 32 bytes deciphers no line.
+    // `threads` above 1 cuts the text at line ends into parts that Walk deciphers on that many
+    // RenderWorkers threads (at most RenderWorkers::ThreadCount()); 0 takes AHEAD_THREADS for a
+    // text of AHEAD_CHARS characters or more, else 1. The lines read the same either way.
     EncipheredLines(std::span<char> text, LineEnds ends, std::span<const uint8_t> key,
-                    std::span<const Extent> given = {});
+                    std::span<const Extent> given = {}, int threads = 0);
+    ~EncipheredLines();
+    EncipheredLines(const EncipheredLines&) = delete;
+    EncipheredLines& operator=(const EncipheredLines&) = delete;
+
+    // Measured on level files, on a machine busy with other work: a 10,000-object file (about
+    // 1.5 million characters) reads in 60 % of the time on 4 threads, but a 1,000-object load
+    // got slower, a woken worker at times holding up the walk. More threads gain nothing on the
+    // walk, which parses one line after another, and wait more often for a worker put aside.
+    static constexpr std::size_t AHEAD_CHARS = std::size_t{1} << 18;
+    static constexpr int AHEAD_THREADS = 4;
+
+    // Calls `walk`, which reads the lines, on this thread while the other threads decipher the
+    // parts ahead of it; Next waits for a part still being deciphered. With one thread, or
+    // without Walk, Next deciphers every part itself.
+    void Walk(const std::function<void()>& walk);
 
     // The next line; false after the last one. Kept small to be inlined; the batch work is not.
     bool Next(Line& line) {
         if (batchAt == batchSize && !Fill()) return false;
-        line = batch[batchAt++];
+        line = lines[batchAt++];
         return true;
     }
 
@@ -54,7 +74,7 @@ class EncipheredLines {
     // null otherwise (Next takes them one by one then).
     const Line* NextRun(std::size_t count) {
         if (batchSize - batchAt < count) return nullptr;
-        const Line* run = &batch[batchAt];
+        const Line* run = &lines[batchAt];
         batchAt += count;
         return run;
     }
@@ -64,6 +84,17 @@ class EncipheredLines {
 
   private:
     static constexpr std::size_t BATCH = 128;
+    // The parts of a text read on several threads, and how far they are.
+    struct Ahead;
+
+    // The reader of one part: the lines from `begin` up to `end` (LineEnds::GIVEN: `given`),
+    // their bytes written over the part's own characters, numbered from 0.
+    EncipheredLines(char* data, std::size_t begin, std::size_t end, LineEnds ends, bool crEnds,
+                    std::span<const uint8_t> key, std::span<const Extent> given);
+    void CutParts(int threads);
+    void DecipherPart(std::size_t part);
+    void DecipherParts();
+    bool FillFromAhead();
 
     template <LineEnds ENDS, bool CR_ENDS>
     bool CutAndDecode(Line& line);
@@ -85,8 +116,11 @@ class EncipheredLines {
     std::size_t writeAt = 0;
     std::size_t nextIndex = 0;
     std::array<Line, BATCH> batch;
+    // The lines being handed out: `batch`, or a part read ahead.
+    const Line* lines = batch.data();
     std::size_t batchSize = 0;
     std::size_t batchAt = 0;
+    std::unique_ptr<Ahead> ahead;
 };
 
 }  // namespace engine

@@ -207,7 +207,9 @@ std::optional<MapData> ReadStoredText(std::span<char> text, LineEnds ends, const
                                       std::optional<int> loadedAs, MapFileError* error,
                                       std::span<const EncipheredLines::Extent> given = {}) {
     EncipheredLines lines(text, ends, LevelKey(), given);
-    return ReadStoredLines(lines, file, loadedAs, error);
+    std::optional<MapData> mapData;
+    lines.Walk([&] { mapData = ReadStoredLines(lines, file, loadedAs, error); });
+    return mapData;
 }
 
 }  // namespace

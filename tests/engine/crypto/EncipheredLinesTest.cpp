@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/crypto/Aes256Ecb.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/EncipheredLines.h"
+#include "engine/render/RenderWorkers.h"
 
 namespace {
 
@@ -250,6 +252,83 @@ TEST(EncipheredLines, OneBlockLinesReadAsAlone) {
         wantText.push_back(want[k]);
     }
     EXPECT_EQ(ReadText(text), wantText);
+}
+
+// A text cut into parts on several threads reads line for line as it does on one, numbers
+// included, wherever the cuts fall: between the two characters of no "\r\n", never dropping or
+// adding a line at a final line end, with faulty, empty and long lines in every part.
+TEST(EncipheredLines, PartsOnSeveralThreadsReadAsOneWalk) {
+    using LineEnds = EncipheredLines::LineEnds;
+    struct Got {
+        size_t index = 0;
+        Fault fault = Fault::NONE;
+        bool isEmpty = false;
+        std::string text;
+        bool operator==(const Got&) const = default;
+    };
+    engine::RenderWorkers::SetThreadCount(6);
+    std::vector<std::string> stored;
+    for (int k = 0; k < 150; ++k) {
+        const std::string n = std::to_string(k);
+        const std::string kinds[] = {Aes256Ecb::EncryptToBase64(KEY, "line " + n),
+                                     Aes256Ecb::EncryptToBase64(KEY, "a line of three blocks " + n),
+                                     "",
+                                     " \t",
+                                     "@@@@" + n,
+                                     "AAAAAAAAAAAAAAAAAAAA",
+                                     Aes256Ecb::EncryptToBase64(KEY, std::string(200, 'a') + n)};
+        stored.push_back(kinds[k * 5 % 7]);
+    }
+    const std::string endsOfAny[] = {"\n", "\r\n", "\r"};
+    for (const LineEnds ends : {LineEnds::ANY_LINE_END, LineEnds::LINE_FEEDS, LineEnds::GIVEN}) {
+        for (const bool finalEnd : {false, true}) {
+            std::string text;
+            std::vector<EncipheredLines::Extent> given;
+            for (size_t k = 0; k < stored.size(); ++k) {
+                given.push_back({text.size(), stored[k].size()});
+                text += stored[k];
+                if (ends == LineEnds::GIVEN || (k + 1 == stored.size() && !finalEnd)) continue;
+                // LINE_FEEDS reads a carriage return as white space on the line.
+                text += ends == LineEnds::ANY_LINE_END ? endsOfAny[k % 3] : k % 4 ? "\n" : "\r\n";
+            }
+            std::vector<Got> alone;
+            for (int threads = 1; threads <= 6; ++threads) {
+                for (const bool walk : {false, true}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "ends " << static_cast<int>(ends) << ", final end " << finalEnd
+                                 << ", threads " << threads << ", walk " << walk);
+                    std::string copy = text;
+                    EncipheredLines reader(copy, ends, KEY, given, threads);
+                    std::vector<Got> got;
+                    auto readAll = [&] {
+                        EncipheredLines::Line line;
+                        while (reader.Next(line))
+                            got.push_back(
+                                {line.index, line.fault, line.isEmpty, std::string(line.text)});
+                    };
+                    if (walk)
+                        reader.Walk(readAll);
+                    else
+                        readAll();
+                    if (threads == 1) {
+                        // Every kind of line is there to be cut around.
+                        auto count = [&](auto is) {
+                            return std::count_if(got.begin(), got.end(), is);
+                        };
+                        EXPECT_GT(count([](const Got& g) { return g.fault == Fault::NOT_BASE64; }),
+                                  0);
+                        EXPECT_GT(count([](const Got& g) { return g.fault == Fault::NOT_CIPHER; }),
+                                  0);
+                        EXPECT_GT(count([](const Got& g) { return g.isEmpty; }), 0);
+                        EXPECT_GT(count([](const Got& g) { return g.text.size() > 200; }), 0);
+                        alone = got;
+                    }
+                    EXPECT_EQ(got, alone);
+                }
+            }
+        }
+    }
+    engine::RenderWorkers::SetThreadCount(0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/crypto/EncipheredLines.h"
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
@@ -328,6 +329,62 @@ TEST_F(MapFileTest, LongFilesReadWholeAndNameTheLineAtFault) {
         error = {};
         EXPECT_FALSE(MapUtils::ReadMapLines(bad, "12.json", &error));
         EXPECT_EQ(error.line, c.reportedLine);
+    }
+}
+
+// A file big enough to be deciphered in parts on several threads reads as a small one: the
+// first fault in the file is reported, not a fault of a part deciphered sooner.
+TEST_F(MapFileTest, BigFilesReportTheirFirstFaultWhicheverPartHoldsIt) {
+    MapData map;
+    map.mapID = 12;
+    map.memoryCount = 2;
+    map.spriteDatas.emplace();
+    for (int k = 0; k < 2000; ++k)
+        map.spriteDatas->push_back({"cube_a_" + std::to_string(k), 54 * (k % 500), -54 * (k / 500),
+                                    -56, k % 7 == 0 ? "a longer config of several blocks" : "",
+                                    90});
+    const std::string text = MapUtils::ToFileText(map);
+    ASSERT_GT(text.size(), engine::EncipheredLines::AHEAD_CHARS);
+    const auto back = MapUtils::ReadMapText(text, "12.json");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, map);
+
+    Lines lines;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    const struct {
+        const char* what;
+        std::vector<std::pair<size_t, std::string>> bad;  // 1-based line, stored text
+        int reportedLine;
+        const char* reason;
+    } cases[] = {
+        {"a fault late in the file", {{11500, "@@@@"}}, 11500, "not Base64"},
+        {"an early value fault before a late line fault",
+         {{11500, "@@@@"}, {40, MapUtils::Encrypt("x")}},
+         40,
+         "is not a number"},
+        {"a stray line in the middle before a late fault",
+         {{11999, "AAAAAAAAAAAAAAAAAAAAAA=="}, {6003, MapUtils::Encrypt("stray")}},
+         6003,
+         "is neither"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines bad = lines;
+        for (const auto& [line, stored] : c.bad)
+            bad[line - 1] = stored;
+        std::string joined;
+        for (const std::string& line : bad)
+            joined += line + "\n";
+        MapFileError error;
+        EXPECT_FALSE(MapUtils::ReadMapText(joined, "12.json", &error));
+        EXPECT_EQ(error.line, c.reportedLine);
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+        error = {};
+        EXPECT_FALSE(MapUtils::ReadMapLines(bad, "12.json", &error));
+        EXPECT_EQ(error.line, c.reportedLine);
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
     }
 }
 
