@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -305,6 +306,36 @@ TEST_F(ActorManagerQueryTest, TheRightLimitReadsPositionsThroughEachParentAsItIs
     plain->GetTransform()->SetLocalPosition({3600.0f, 0.0f, 0.0f});  // its child at x 3700
     EXPECT_EQ(search(), inPlain);
     EXPECT_EQ(search(), furthest());
+}
+
+TEST_F(ActorManagerQueryTest, TurnedAndScaledParentsPlaceTheirChildrenForTheLimits) {
+    // A parent that only moves carries its children by its offset; a turned or scaled one
+    // does more, and both limits must see where its children are now.
+    GameObject* mirror = GameObject::Create("mirror");
+    GameObject* scaled = GameObject::Create("scaled");
+    const auto placeIn = [this](GameObject* parent, float x) {
+        Actor* actor = Place({}, {AbilityType::COLLISION});
+        UIUtils::SetParent(actor->GetRectTransform(), parent->GetTransform());
+        actor->GetRectTransform()->SetAnchoredPosition({x, 0.0f});
+        return actor;
+    };
+    Actor* mirrored = placeIn(mirror, -2000.0f);  // x 2000 once turned
+    Actor* halved = placeIn(scaled, 3000.0f);     // x 1500 at half scale
+    Actor* atRoot = Place({1800.0f, 0.0f}, {AbilityType::COLLISION});
+    placeIn(scaled, -1000.0f);  // x -500 at half scale: not the leftmost then
+    Actor* farLeft = Place({-800.0f, 0.0f}, {AbilityType::COLLISION});
+    const auto search = [] {
+        Manager().actorRightest = nullptr;
+        Manager().actorLeftest = nullptr;
+        return std::pair{Manager().GetRightestActor(), Manager().GetLeftestActor()};
+    };
+
+    EXPECT_EQ(search(), std::pair(halved, mirrored)) << "nothing turned or scaled yet";
+    mirror->GetTransform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    scaled->GetTransform()->SetLocalScale({0.5f, 1.0f, 1.0f});
+    EXPECT_EQ(search(), std::pair(mirrored, farLeft));
+    mirror->GetTransform()->SetLocalEulerAngles({});
+    EXPECT_EQ(search(), std::pair(atRoot, mirrored));
 }
 
 TEST_F(ActorManagerQueryTest, TheTopLimitTakesStonesAndLeavesBoxesOut) {
