@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/HookHearing.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tweens/Tweens.h"
@@ -22,12 +23,13 @@ constexpr int BOB_LOOPS = 10000;
 void BrokenThing::OnAdd(Actor* actor) {
     Ability::OnAdd(actor);
     if (!actor) return;
-    // Made here rather than through the ability factory: no search for what was just added.
+    // Made here rather than through the ability factory: no search for what was just added. Made
+    // hearing no frame hook, as the factory makes it, so the piece joins no tick list.
     if (actor->IsExistAbility(AbilityType::HIDEATINSIDE)) {
         if (auto* hide = actor->GetAbility<HideAtInside>(AbilityType::HIDEATINSIDE))
             hide->SetReverse(true);
     } else {
-        actor->AddAbility(std::make_unique<HideAtInside>(true));
+        actor->AddAbility(engine::MakeHearing<HideAtInside, Ability>(true));
     }
     engine::Random& random = engine::Random::Shared();
     const float direction = random.Range(0, 2) == 0 ? 1.0f : -1.0f;

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/content/GameDataController.h"
 #include "game/content/MapData.h"
 #include "game/content/MapDataUtils.h"
 #include "game/core/Actor.h"
@@ -356,6 +357,52 @@ TEST_F(BackdropTest, DebrisBobsAlongTheSamePathsFrameAfterFrame) {
         EXPECT_EQ(pos.x, c.x);
         EXPECT_EQ(pos.y, c.y);
     }
+}
+
+// What the player sees of the debris as the worlds switch: shown and bobbing inside only, and a
+// restart keeps it so in either world.
+TEST_F(BackdropTest, DebrisShowsAndBobsInTheInsideWorldOnlyAcrossARestart) {
+    twofold::GameDataController& data = *twofold::GameDataController::GetInstance();
+    twofold::ActorManager& manager = *twofold::ActorManager::GetInstance();
+    data.SetIsInside(false);
+    engine::Random::InitState(3);
+    page->GetLevelView().ShowMap(MapReaching(2, 1400));
+    const std::vector<Actor*> debris = Backdrop(*page, AbilityType::BROKENTHING);
+    ASSERT_EQ(debris.size(), 32u);
+    const auto shown = [&debris] {
+        size_t n = 0;
+        for (Actor* piece : debris)
+            n += piece->GetGameObject()->ActiveInHierarchy();
+        return n;
+    };
+    const auto heights = [&debris] {
+        std::vector<float> ys;
+        for (Actor* piece : debris)
+            ys.push_back(piece->GetTransform()->GetLocalPosition().y);
+        return ys;
+    };
+    t.RunFrames(1);
+    EXPECT_EQ(shown(), 0u) << "hidden in the outside world";
+
+    data.SetIsInside(true);
+    manager.OnGameChangeToInsideWorld();
+    EXPECT_EQ(shown(), debris.size());
+    const std::vector<float> before = heights();
+    t.RunFrames(10);
+    const std::vector<float> after = heights();
+    for (size_t i = 0; i < debris.size(); ++i)
+        EXPECT_NE(after[i], before[i]) << "piece " << i << " bobs while shown";
+
+    manager.OnGameStateEnterRestart();
+    EXPECT_EQ(shown(), debris.size()) << "a restart inside keeps the debris shown";
+    data.SetIsInside(false);
+    manager.OnGameChangeToOutsideWorld();
+    EXPECT_EQ(shown(), 0u);
+    manager.OnGameStateEnterRestart();
+    EXPECT_EQ(shown(), 0u) << "a restart outside keeps it hidden";
+    data.SetIsInside(true);
+    manager.OnGameStateEnterRestart();
+    EXPECT_EQ(shown(), debris.size()) << "a restart follows the world shown now";
 }
 
 }  // namespace
