@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Cast.h"
@@ -53,15 +54,17 @@ class ComponentHelper {
         return c ? EnsureComponent<T>(c->GetGameObject()) : nullptr;
     }
     // EnsureComponent for a physics class whose components carry `role`: only those are compared
-    // by type, so the object's image and scripts cost no failed cast.
-    template <class T>
-    static T* EnsureComponent(engine::GameObject* o, engine::Component::PhysicsRole role) {
+    // by type, so the object's image and scripts cost no failed cast. A new one is made from
+    // `args`.
+    template <class T, class... Args>
+    static T* EnsureComponent(engine::GameObject* o, engine::Component::PhysicsRole role,
+                              Args&&... args) {
         if (!o) return nullptr;
         T* found = nullptr;
         o->ForEachComponent([&found, role](engine::Component* c) {
             if (!found && c->GetPhysicsRole() == role) found = engine::CastTo<T>(c);
         });
-        return found ? found : o->AddComponent<T>();
+        return found ? found : o->AddComponent<T>(std::forward<Args>(args)...);
     }
     // Destroys the T of the component's object (at the end of the frame).
     template <class T>

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Cast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/Actor.h"
+#include "game/core/ComponentHelper.h"
 #include "game/core/MathUtil.h"
 
 namespace twofold {
@@ -18,22 +18,12 @@ void Collision::OnAdd(Actor* actor) {
 
 void Collision::AddCollider() {
     if (boxCollider2D || !selfActor) return;
-    engine::GameObject* object = selfActor->GetGameObject();
-    if (!object) return;
-    engine::BoxCollider2D* found = nullptr;
-    object->ForEachComponent([&found](engine::Component* c) {
-        if (!found && c->GetPhysicsRole() == engine::Component::PhysicsRole::COLLIDER)
-            found = engine::CastTo<engine::BoxCollider2D>(c);
-    });
-    if (found) {
-        boxCollider2D = found;
-    } else {
-        // A new box is sized before it registers: resized after, it would be queued for a
-        // reshape its first build makes anyway.
-        constexpr float S = MathUtil::IMAGE_SCALE;
-        boxCollider2D = object->AddComponent<engine::BoxCollider2D>(
-            engine::Vector2{std::fabs(colliderSizeX / S), std::fabs(colliderSizeY / S)});
-    }
+    // A new box is sized before it registers: resized after, it would be queued for a reshape
+    // its first build makes anyway.
+    constexpr float S = MathUtil::IMAGE_SCALE;
+    boxCollider2D = ComponentHelper::EnsureComponent<engine::BoxCollider2D>(
+        selfActor->GetGameObject(), engine::Component::PhysicsRole::COLLIDER,
+        engine::Vector2{std::fabs(colliderSizeX / S), std::fabs(colliderSizeY / S)});
     RefreshColliderSize();
 }
 

@@ -83,6 +83,28 @@ std::string SpacedOut(const std::string& stored) {
     return text;
 }
 
+// A map of `count` ground cells, every seventh with a longer config; `perRow` cells a row.
+MapData CubesMap(int count, int perRow) {
+    MapData map;
+    map.mapID = 12;
+    map.memoryCount = 2;
+    map.spriteDatas.emplace();
+    for (int k = 0; k < count; ++k)
+        map.spriteDatas->push_back({"cube_a_" + std::to_string(k), 54 * (k % perRow),
+                                    -54 * (k / perRow), -56,
+                                    k % 7 == 0 ? "a longer config of several blocks" : "", 90});
+    return map;
+}
+
+// The lines of `text` that end with `lineEnd`.
+Lines LinesOf(const std::string& text, const std::string& lineEnd) {
+    Lines lines;
+    for (size_t start = 0, end; (end = text.find(lineEnd, start)) != std::string::npos;
+         start = end + lineEnd.size())
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
 class MapFileTest : public ::testing::Test {
   protected:
     std::string Write(const std::string& name, const std::string& text) {
@@ -275,13 +297,7 @@ TEST_F(MapFileTest, BadFilesFailWithTheFileAndLine) {
 
 // Hundreds of lines: faults are found and counted across the reader's batches of lines.
 TEST_F(MapFileTest, LongFilesReadWholeAndNameTheLineAtFault) {
-    MapData map;
-    map.mapID = 12;
-    map.memoryCount = 2;
-    map.spriteDatas.emplace();
-    for (int k = 0; k < 300; ++k)
-        map.spriteDatas->push_back({"cube_a_" + std::to_string(k), 54 * k, -54 * k, -56,
-                                    k % 7 == 0 ? "a longer config of several blocks" : "", 90});
+    const MapData map = CubesMap(300, 300);
     std::string crlf;
     for (const char c : MapUtils::ToFileText(map)) {
         if (c == '\n') crlf += '\r';
@@ -291,10 +307,7 @@ TEST_F(MapFileTest, LongFilesReadWholeAndNameTheLineAtFault) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, map);
 
-    Lines lines;
-    for (size_t start = 0, end; (end = crlf.find("\r\n", start)) != std::string::npos;
-         start = end + 2)
-        lines.push_back(crlf.substr(start, end - start));
+    const Lines lines = LinesOf(crlf, "\r\n");
     ASSERT_EQ(lines.size(), 2u + 6 * 300);
     auto joined = [](const Lines& parts) {
         std::string text;
@@ -335,24 +348,14 @@ TEST_F(MapFileTest, LongFilesReadWholeAndNameTheLineAtFault) {
 // A file big enough to be deciphered in parts on several threads reads as a small one: the
 // first fault in the file is reported, not a fault of a part deciphered sooner.
 TEST_F(MapFileTest, BigFilesReportTheirFirstFaultWhicheverPartHoldsIt) {
-    MapData map;
-    map.mapID = 12;
-    map.memoryCount = 2;
-    map.spriteDatas.emplace();
-    for (int k = 0; k < 2000; ++k)
-        map.spriteDatas->push_back({"cube_a_" + std::to_string(k), 54 * (k % 500), -54 * (k / 500),
-                                    -56, k % 7 == 0 ? "a longer config of several blocks" : "",
-                                    90});
+    const MapData map = CubesMap(2000, 500);
     const std::string text = MapUtils::ToFileText(map);
     ASSERT_GT(text.size(), engine::EncipheredLines::AHEAD_CHARS);
     const auto back = MapUtils::ReadMapText(text, "12.json");
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, map);
 
-    Lines lines;
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-         start = end + 1)
-        lines.push_back(text.substr(start, end - start));
+    const Lines lines = LinesOf(text, "\n");
     const struct {
         const char* what;
         std::vector<std::pair<size_t, std::string>> bad;  // 1-based line, stored text
