@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
@@ -15,10 +17,12 @@
 #include "engine/ui/Image.h"
 #include "game/content/ItemsData.h"
 #include "game/content/LevelSource.h"
+#include "game/content/MapData.h"
 #include "game/content/MapUtils.h"
 #include "game/core/Actor.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameControllerStatePause.h"
+#include "game/level_ui/UIPageScene.h"
 #include "tests/support/EditorScene.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/ProcessState.h"
@@ -201,6 +205,58 @@ TEST(ShippedLevelSprites, EditorTilesShowTheirVariantAndTheirTheme) {
     }
     EXPECT_EQ(grounds.size(), 10u) << "ten themes of ground";
     EXPECT_EQ(stones.size(), 10u) << "ten themes of stone";
+}
+
+// ---- stones ----
+
+// A stone of every catalogue kind, placed many times in a level of each scene, shows a picture
+// of the Scene atlas wherever its "_a" look became a random variant: scene 0 has six looks,
+// scenes 1 and 2 three, scene 3 keeps the placed one. Kinds without "_a" keep their look.
+TEST(ShippedLevelSprites, EveryStoneShowsAScenePictureInEveryScene) {
+    twofold::test::TestEngine t;
+    UseBuiltAtlases(t);
+    twofold::UIPageScene* page = twofold::test::OpenLevelPage(t);
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> kinds;
+    for (const twofold::Item& item : twofold::ItemsData::Items())
+        if (item.abilityType == twofold::AbilityType::STONE) kinds.push_back(item.name);
+    ASSERT_FALSE(kinds.empty());
+    // Enough copies that every look shows up (the seed makes the draw the same each run).
+    constexpr int COPIES = 64;
+    const struct {
+        int mapID;
+        size_t looks;
+    } scenes[] = {{2, 6}, {7, 3}, {13, 3}, {20, 1}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE("map " + std::to_string(scene.mapID));
+        twofold::MapData map;
+        map.mapID = scene.mapID;
+        map.memoryCount = 1;
+        std::vector<twofold::SpriteData> records;
+        for (int i = 0; i < COPIES * static_cast<int>(kinds.size()); ++i)
+            records.push_back(twofold::test::Cell(kinds[i % kinds.size()], i % 100, i / 100, -58));
+        map.spriteDatas = std::move(records);
+        engine::Random::InitState(7);
+        page->GetLevelView().ShowMap(map);
+        std::map<std::string, std::set<std::string>> shown;  // kind -> pictures shown
+        std::set<std::string> bare;
+        for (const engine::Ref<engine::Image>& image : page->GetImagesList()) {
+            if (!image) continue;
+            const std::string& kind = image->GetGameObject()->GetName();
+            const auto& sprite = image->GetSprite();
+            if (sprite)
+                shown[kind].insert(sprite->name);
+            else
+                bare.insert(kind);
+        }
+        EXPECT_EQ(Joined({bare.begin(), bare.end()}), "") << "stones without a picture";
+        for (const std::string& kind : kinds) {
+            const bool isVaried = kind.find("_a") != std::string::npos;
+            EXPECT_EQ(shown[kind].size(), isVaried ? scene.looks : 1u) << kind;
+        }
+    }
+    EXPECT_EQ(Joined(engine::SpriteAtlas::MissingSprites()), "")
+        << "drawn as placeholders (list them in assets/sprites)";
 }
 
 }  // namespace
