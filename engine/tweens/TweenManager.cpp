@@ -28,11 +28,15 @@ TweenManager::BusyScope::~BusyScope() {
 }
 
 TweenHandle TweenManager::Start(TweenTrack&& track) {
-    Tween* tween = TakeTween();
-    const uint64_t id = nextId_++;
-    tween->Reset(id, std::move(track));
-    tweens_.push_back(tween);
+    const uint64_t id = nextId_;
+    Run(std::move(track));
     return TweenHandle(self_, id);
+}
+
+void TweenManager::Run(TweenTrack&& track) {
+    Tween* tween = TakeTween();
+    tween->Reset(nextId_++, std::move(track));
+    tweens_.push_back(tween);
 }
 
 Tween* TweenManager::TakeTween() {

@@ -20,6 +20,9 @@ class TweenManager {
     TweenManager& operator=(const TweenManager&) = delete;
 
     TweenHandle Start(TweenTrack&& track);
+    // Start for a caller that keeps no handle: none is made, so the manager's shared count is
+    // neither taken nor dropped.
+    void Run(TweenTrack&& track);
 
     // Once per frame, in seconds. Scaled tweens get scaledDelta (0 at time scale 0), unscaled
     // ones unscaledDelta. Tweens whose target has been destroyed are dropped without callbacks.

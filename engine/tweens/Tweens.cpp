@@ -70,10 +70,8 @@ struct LocalPositionAxis {
 };
 
 template <class P>
-TweenHandle Start(Object* target, std::array<float, 4> to, int channels, float duration,
-                  int loops = 1, LoopType loopType = LoopType::Restart) {
-    Engine* engine = Engine::TryCurrent();
-    if (!target || !engine) return {};
+TweenTrack Track(Object* target, std::array<float, 4> to, int channels, float duration, int loops,
+                 LoopType loopType) {
     TweenTrack track;
     track.target = target;
     track.channels = channels;
@@ -83,7 +81,24 @@ TweenHandle Start(Object* target, std::array<float, 4> to, int channels, float d
     track.duration = duration;
     track.loops = loops;
     track.loopType = loopType;
-    return engine->Tweens().Start(std::move(track));
+    return track;
+}
+
+template <class P>
+TweenHandle Start(Object* target, std::array<float, 4> to, int channels, float duration,
+                  int loops = 1, LoopType loopType = LoopType::Restart) {
+    Engine* engine = Engine::TryCurrent();
+    if (!target || !engine) return {};
+    return engine->Tweens().Start(Track<P>(target, to, channels, duration, loops, loopType));
+}
+
+// Start with no handle made.
+template <class P>
+void Run(Object* target, std::array<float, 4> to, int channels, float duration, int loops,
+         LoopType loopType) {
+    Engine* engine = Engine::TryCurrent();
+    if (!target || !engine) return;
+    engine->Tweens().Run(Track<P>(target, to, channels, duration, loops, loopType));
 }
 
 using AnchorPosAxes = Property<RectTransform, Vector2, &RectTransform::GetAnchoredPosition,
@@ -134,6 +149,10 @@ TweenHandle Tweens::LocalMoveY(Transform* target, float to, float duration) {
 TweenHandle Tweens::LocalMoveY(Transform* target, float to, float duration, int loops,
                                LoopType type) {
     return Start<LocalPosYAxis>(target, {to}, 1, duration, loops, type);
+}
+
+void Tweens::PlayLocalMoveY(Transform* target, float to, float duration, int loops, LoopType type) {
+    Run<LocalPosYAxis>(target, {to}, 1, duration, loops, type);
 }
 
 TweenHandle Tweens::Move(Transform* target, Vector3 worldTo, float duration) {

@@ -29,6 +29,10 @@ class Tweens {
     // LocalMoveY(...).SetLoops(loops, type) without a second look-up of the tween.
     static TweenHandle LocalMoveY(Transform* target, float to, float duration, int loops,
                                   LoopType type);
+    // The same for a caller that keeps no handle: none is made (measured: the shared count's
+    // atomic take and drop were half the start of a backdrop debris piece's bob).
+    static void PlayLocalMoveY(Transform* target, float to, float duration, int loops,
+                               LoopType type);
     // World position.
     static TweenHandle Move(Transform* target, Vector3 worldTo, float duration);
 

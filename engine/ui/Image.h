@@ -33,7 +33,10 @@ class Image final : public Graphic {
         ORIGIN360_LEFT = 3
     };
 
-    Image() = default;
+    // User-provided, so a new image is not zero-filled before its initializers run; every
+    // member keeps an initializer (measured: the fill was a twelfth of a backdrop debris piece,
+    // with the actor's).
+    Image() {}  // NOLINT(modernize-use-equals-default)
     Image(const Image&) = default;
     ENGINE_CLONEABLE(Image)
 

@@ -37,7 +37,9 @@ class Actor : public BaseBehaviour {
     // and the stays go to those abilities only.
     using FrameHookForwarder = Actor;
 
-    Actor() = default;
+    // User-provided, so a new actor is not zero-filled before its initializers run; every
+    // member keeps an initializer (a level build makes thousands).
+    Actor() {}  // NOLINT(modernize-use-equals-default)
     Actor(const Actor& other);
     ~Actor() override;
     ENGINE_CLONEABLE(Actor)

@@ -37,8 +37,9 @@ void BrokenThing::OnAdd(Actor* actor) {
     const float duration = random.Range(MIN_BOB_TIME, MAX_BOB_TIME);
     engine::Transform* transform = actor->GetTransform();
     if (!transform) return;
-    engine::Tweens::LocalMoveY(transform, transform->GetLocalPosition().y + direction * amplitude,
-                               duration, BOB_LOOPS, engine::LoopType::Yoyo);
+    engine::Tweens::PlayLocalMoveY(transform,
+                                   transform->GetLocalPosition().y + direction * amplitude,
+                                   duration, BOB_LOOPS, engine::LoopType::Yoyo);
 }
 
 }  // namespace twofold

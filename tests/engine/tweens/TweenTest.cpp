@@ -467,6 +467,31 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
     }
 }
 
+TEST_F(TweenTest, HandleLessLoopedMoveYPlaysAsTheHeldOneAndLaterHandlesKeepTheirOwn) {
+    Transform* loose = NewTransform({3, 2, 4});
+    Transform* held = NewTransform({3, 2, 4});
+    Tweens::PlayLocalMoveY(nullptr, 12, 2, 3, LoopType::Yoyo);  // no target: nothing starts
+    Tweens::PlayLocalMoveY(loose, 12, 2, 3, LoopType::Yoyo);
+    Tweens::LocalMoveY(held, 12, 2, 3, LoopType::Yoyo);
+    EXPECT_EQ(Manager().Count(), 2);
+    // Up in 2 s, down in 2 s, up again, then it stays at the end.
+    const Floats ys = {7, 12, 7, 2, 7, 12, 12};
+    for (size_t i = 0; i < ys.size(); ++i) {
+        Step(1);
+        EXPECT_NEAR(loose->GetLocalPosition().y, ys[i], TOLERANCE) << "step " << i;
+        EXPECT_EQ(loose->GetLocalPosition().y, held->GetLocalPosition().y) << "step " << i;
+    }
+    ExpectFloats({loose->GetLocalPosition().x, loose->GetLocalPosition().z}, {3, 4}, "other axes");
+    // A handle made after a handle-less start reaches its own tween only.
+    Tweens::PlayLocalMoveY(loose, 0, 1, -1, LoopType::Yoyo);
+    TweenHandle after = Tweens::LocalMoveY(held, 0, 1);
+    after.Kill();
+    Step(0.5f);
+    EXPECT_NEAR(loose->GetLocalPosition().y, 6, TOLERANCE);
+    EXPECT_NEAR(held->GetLocalPosition().y, 12, TOLERANCE);
+    EXPECT_EQ(Manager().Count(), 1);
+}
+
 TEST_F(TweenTest, PlayBoundariesOnFrameDeltasShowTheEndOfEachPlay) {
     Transform* t = NewTransform();
     Tweens::LocalMoveX(t, 10, 0.1f).SetLoops(3, LoopType::Restart);
