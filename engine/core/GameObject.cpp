@@ -44,6 +44,7 @@ GameObject::GameObject(std::string&& name, Transform* transform, bool placed)
 template <class T>
 std::unique_ptr<GameObject> GameObject::Made(std::string&& name) {
     static_assert(alignof(T) <= alignof(std::max_align_t));
+    static_assert(sizeof(GameObject) + sizeof(T) + alignof(T) <= SCENE_CELL_MAX);
     constexpr size_t at = (sizeof(GameObject) + alignof(T) - 1) / alignof(T) * alignof(T);
     void* memory = operator new(at + sizeof(T));
     Transform* transform = new (static_cast<char*>(memory) + at) T();

@@ -32,9 +32,10 @@ class GameObject final : public Object {
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject() override;
-    // Freed without a size: an object made by Create shares its allocation with its transform.
-    static void* operator new(std::size_t size) { return ::operator new(size); }
-    static void operator delete(void* memory) { ::operator delete(memory); }
+    // From the scene pools. Freed without a size: an object made by Create shares its
+    // allocation with its transform, and the pool finds the cell's size from its address.
+    static void* operator new(std::size_t size) { return TakeSceneCell(size); }
+    static void operator delete(void* memory) { GiveSceneCell(memory); }
 
     const std::string& GetName() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -1,5 +1,8 @@
 #include "engine/core/Object.h"
 
+#include <array>
+
+#include "engine/core/CellPool.h"
 #include "engine/core/CloneRemap.h"
 #include "engine/core/HandlePool.h"
 
@@ -22,6 +25,21 @@ void ObjectHandle::operator delete(void* cell, std::size_t size) noexcept {
     } else {
         ::operator delete(cell);
     }
+}
+
+void* TakeSceneCell(std::size_t size) {
+    assert(size > 0 && size <= SCENE_CELL_MAX);
+    // One pool per 16-byte size class, made on first use and never destroyed (objects held by
+    // statics are freed after every destructor ran).
+    static std::array<CellPool*, SCENE_CELL_MAX / CellPool::ALIGN> pools{};
+    const size_t index = (size - 1) / CellPool::ALIGN;
+    CellPool*& pool = pools[index];
+    if (!pool) pool = new CellPool((index + 1) * CellPool::ALIGN);
+    return pool->Take();
+}
+
+void GiveSceneCell(void* cell) noexcept {
+    if (cell) CellPool::GiveBack(cell);
 }
 
 void RefBase::Track() {

@@ -11,6 +11,28 @@ namespace engine {
 
 class Object;
 
+// Memory for the scene objects a level build makes by the thousand (game objects, their common
+// components): main-thread pools by size class, which serve a build in address order and spare
+// the general heap's arena refills. Sizes up to SCENE_CELL_MAX bytes; a class passes its own
+// size and sends a derived class of another size to ::operator new. Main thread only.
+inline constexpr std::size_t SCENE_CELL_MAX = 512;
+void* TakeSceneCell(std::size_t size);
+void GiveSceneCell(void* cell) noexcept;
+
+// Gives a class the scene pools' operator new and delete.
+#define ENGINE_SCENE_POOLED(Class)                                                           \
+    static void* operator new(std::size_t size) {                                            \
+        static_assert(sizeof(Class) <= ::engine::SCENE_CELL_MAX);                            \
+        return size == sizeof(Class) ? ::engine::TakeSceneCell(size) : ::operator new(size); \
+    }                                                                                        \
+    static void operator delete(void* cell, std::size_t size) noexcept {                     \
+        if (size == sizeof(Class)) {                                                         \
+            ::engine::GiveSceneCell(cell);                                                   \
+        } else {                                                                             \
+            ::operator delete(cell);                                                         \
+        }                                                                                    \
+    }
+
 // Shared liveness cell: the object clears `ptr` when it dies, so every handle sees it at once.
 // Lives while the object or a handle holds it.
 struct ObjectHandle {

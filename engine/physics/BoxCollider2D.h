@@ -11,6 +11,7 @@ class BoxCollider2D final : public Collider2D {
     explicit BoxCollider2D(Vector2 size) : size_(size) {}
     BoxCollider2D(const BoxCollider2D&) = default;
     ENGINE_CLONEABLE(BoxCollider2D)
+    ENGINE_SCENE_POOLED(BoxCollider2D)
 
     Vector2 GetSize() const { return size_; }
     // Negative sizes count as their magnitude; a zero side leaves the collider out of the world.

@@ -36,6 +36,7 @@ class Rigidbody2D final : public Component {
     Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
     ENGINE_CLONEABLE(Rigidbody2D)
+    ENGINE_SCENE_POOLED(Rigidbody2D)
 
     RigidbodyType2D GetBodyType() const { return type_; }
     void SetBodyType(RigidbodyType2D type);

@@ -39,6 +39,7 @@ class Image final : public Graphic {
     Image() {}  // NOLINT(modernize-use-equals-default)
     Image(const Image&) = default;
     ENGINE_CLONEABLE(Image)
+    ENGINE_SCENE_POOLED(Image)
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) {

@@ -43,6 +43,7 @@ class Actor : public BaseBehaviour {
     Actor(const Actor& other);
     ~Actor() override;
     ENGINE_CLONEABLE(Actor)
+    ENGINE_SCENE_POOLED(Actor)
 
     // Caches, InitAbility, InitInternelData, then registers (unless isNotGameActor).
     void OnCreate() override;

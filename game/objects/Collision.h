@@ -13,6 +13,7 @@ namespace twofold {
 class Collision final : public Ability {
   public:
     Collision() { abilityType = AbilityType::COLLISION; }
+    ENGINE_SCENE_POOLED(Collision)
 
     // Takes (or adds) the object's box collider and sizes it.
     void OnAdd(Actor* actor) override;

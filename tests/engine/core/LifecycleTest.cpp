@@ -234,6 +234,41 @@ TEST(Lifecycle, FreeHandleCellsStayPoisoned) {
 #endif
 }
 
+// Game objects and their common components come from pools of cells: after a teardown a
+// rebuild of the same shape lands in the same cells in the same order, and a freed cell stays
+// poisoned, so a read through a dead object still trips AddressSanitizer.
+TEST(Lifecycle, SceneCellsAreReusedInOrderAndPoisonedWhenFree) {
+    TestEngine t;
+    auto build = [] {
+        std::vector<std::pair<GameObject*, engine::Image*>> made;
+        for (int i = 0; i < 300; ++i) {
+            GameObject* o = GameObject::CreateUI("o");
+            made.emplace_back(o, o->AddComponent<engine::Image>());
+        }
+        return made;
+    };
+    auto first = build();
+    std::set<const void*> cells;
+    for (auto [o, image] : first)
+        cells.insert({o, image});
+    for (auto [o, image] : first)
+        engine::DestroyImmediate(o);
+#if defined(__SANITIZE_ADDRESS__)
+    for (const void* cell : cells)
+        EXPECT_TRUE(__asan_address_is_poisoned(cell)) << cell;
+#endif
+    auto second = build();
+    std::set<const void*> again;
+    for (auto [o, image] : second) {
+        EXPECT_EQ(o->GetRectTransform()->GetGameObject(), o);
+        again.insert({o, image});
+    }
+    EXPECT_EQ(again, cells) << "the rebuild reuses exactly the freed cells";
+    for (size_t i = 0; i < second.size(); ++i) {
+        EXPECT_EQ(second[i], first[i]) << "in the first build's order, #" << i;
+    }
+}
+
 TEST(Lifecycle, FixedStepsFollowScaledTime) {
     Journal j;
     TestEngine t(0.05);
