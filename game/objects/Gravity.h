@@ -17,6 +17,7 @@ namespace twofold {
 class Gravity final : public Ability {
   public:
     Gravity() { abilityType = AbilityType::GRAVITY; }
+    ENGINE_SCENE_POOLED(Gravity)
 
     // Ensures the object's rigid body: gravity scale 2.4, no drag, the friction material on the
     // object's colliders (added before this ability).

@@ -10,6 +10,7 @@ namespace twofold {
 class GreyInside : public Ability {
   public:
     GreyInside() { abilityType = AbilityType::GREYINSIDE; }
+    ENGINE_SCENE_POOLED(GreyInside)
 
     void OnGameStateEnterStart() override;
     void OnGameStateEnterRestart() override;

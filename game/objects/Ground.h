@@ -8,6 +8,7 @@ namespace twofold {
 class Ground : public Ability {
   public:
     Ground() { abilityType = AbilityType::GROUND; }
+    ENGINE_SCENE_POOLED(Ground)
 
     void OnAdd(Actor* actor) override;
 };

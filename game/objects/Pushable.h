@@ -23,6 +23,7 @@ class Gravity;
 class Pushable : public Ability {
   public:
     Pushable() { abilityType = AbilityType::PUSHABLE; }
+    ENGINE_SCENE_POOLED(Pushable)
 
     // A Collision and a Gravity body; x frozen; gravity on while the level flow plays.
     void OnAdd(Actor* actor) override;

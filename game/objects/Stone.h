@@ -13,6 +13,7 @@ namespace twofold {
 class Stone : public Ability {
   public:
     Stone() { abilityType = AbilityType::STONE; }
+    ENGINE_SCENE_POOLED(Stone)
 
     void OnAdd(Actor* actor) override;
 
