@@ -12,21 +12,33 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/HandlePool.h"
+// The pools poison their free cells under AddressSanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TWOFOLD_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define TWOFOLD_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define TWOFOLD_POISON(p, n) ((void)(p), (void)(n))
+#define TWOFOLD_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace engine {
 
-// The HandlePool's design with the cell size chosen at run time: 64 KiB aligned blocks that are
-// never returned, a bitmap of free cells per block, takes from the lowest free cells of the
-// lowest block that has one (a build after a teardown writes its objects in address order), a
-// run of one bitmap word handed out at a time, free cells poisoned under AddressSanitizer. Each
-// block names its pool, so a cell can be given back knowing only its address. Main thread only.
-class CellPool {
+// Cells of one size carved from aligned blocks of BLOCK_BYTES that are never returned (a cell may
+// outlive every object: statics release theirs at exit), each block with a bitmap of its free
+// cells. Takes follow the lowest free cells of the lowest block that has one: a level build after
+// a teardown writes its cells in address order instead of chasing a free list left scattered,
+// and no free cell is read. A take claims a whole bitmap word as the run and hands its cells out
+// one after the other; a give puts the run back first, so the next take starts from the lowest
+// free cell again. A free cell is poisoned under AddressSanitizer, so a read through a stale cell
+// still trips it. Each block names its pool, so a cell can be given back knowing only its
+// address. Main thread only: scene objects and their handles belong to it.
+template <size_t BLOCK_BYTES>
+class CellPoolOf {
   public:
-    static constexpr size_t BLOCK_BYTES = 65536;
     static constexpr size_t ALIGN = 16;
 
-    explicit CellPool(size_t cellBytes) : cellBytes_(cellBytes) {
+    explicit CellPoolOf(size_t cellBytes) : cellBytes_(cellBytes) {
         assert(cellBytes % ALIGN == 0 && cellBytes > 0);
     }
 
@@ -46,7 +58,7 @@ class CellPool {
     static constexpr size_t WORDS = 16;
     struct Block {
         uint64_t free[WORDS];  // bit set: the cell is free (and not in the run)
-        CellPool* pool = nullptr;
+        CellPoolOf* pool = nullptr;
         size_t index = 0;      // in blocks_
         size_t firstWord = 0;  // no free cell in the words before it
         uint32_t freeCount = 0;
@@ -129,5 +141,8 @@ class CellPool {
     size_t runWord_ = 0;
     std::thread::id owner_;  // the thread of the first take or give (checked in debug builds)
 };
+
+// The pools of scene objects and their components, one per size class.
+using CellPool = CellPoolOf<65536>;
 
 }  // namespace engine

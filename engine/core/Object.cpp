@@ -21,7 +21,7 @@ void* ObjectHandle::operator new(std::size_t size) {
 void ObjectHandle::operator delete(void* cell, std::size_t size) noexcept {
     if (!cell) return;
     if (size == sizeof(ObjectHandle)) {
-        HandlePool::Get().Give(cell);
+        HandlePool::Get().GiveBack(cell);
     } else {
         ::operator delete(cell);
     }
