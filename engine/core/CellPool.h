@@ -1,7 +1,8 @@
 #pragma once
 
-// Pools of same-sized cells for the scene objects a level build makes by the thousand. Private to
-// the engine's core: classes reach it through TakeSceneCell / GiveSceneCell (Object.h).
+// Pools of same-sized cells for the scene objects and handles a level build makes by the
+// thousand. Private to the engine's core: classes reach it through TakeSceneCell / GiveSceneCell
+// (Object.h), handles through HandlePool.
 
 #include <algorithm>
 #include <bit>
