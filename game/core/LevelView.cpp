@@ -165,8 +165,7 @@ void LevelView::ShowMap(MapData&& data) {
         isKeepingLayerContainers = false;
         layerContainers.clear();
         ClearNameLooks();
-        for (auto& cells : takenCells)
-            cells = {};
+        ClearTakenCells();
     }
     // Decorations attach to ground cells only, which editor builds alone collect.
     if (!groundGrids.empty()) {
@@ -180,40 +179,65 @@ void LevelView::ShowMap(MapData&& data) {
 
 void LevelView::IndexTakenCells() {
     static_assert(std::size(UNIQUE_PER_CELL) == UNIQUE_TYPE_COUNT);
+    ClearTakenCells();
     ActorManager* manager = ActorManager::GetInstance();
     for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        takenCells[t].clear();
         for (const engine::Ref<Actor>& other : manager->GetAbilityActors(UNIQUE_PER_CELL[t])) {
             // The previous build's objects stay listed until the end of the frame; they must not
             // refuse the new build's objects on their cells.
             if (!ActorManager::IsLive(other) || other->GetGameObject()->IsDestroyPending())
                 continue;
-            if (const auto key = CellKey(CellOf(other.Get()))) takenCells[t].insert(*key);
+            if (const auto key = CellKey(CellOf(other.Get())))
+                TakenBitsOf(*key) |= static_cast<uint8_t>(1u << t);
+        }
+    }
+}
+
+void LevelView::ClearTakenCells() {
+    takenCells = {};
+    takenCellsUsed = 0;
+}
+
+uint8_t& LevelView::TakenBitsOf(uint64_t key) {
+    if (2 * (takenCellsUsed + 1) > takenCells.size()) {
+        std::vector<TakenCell> old = std::move(takenCells);
+        takenCells.assign(std::max<size_t>(64, 2 * old.size()), TakenCell{});
+        takenCellsUsed = 0;
+        for (const TakenCell& cell : old) {
+            if (cell.bits) TakenBitsOf(cell.key) = cell.bits;
+        }
+    }
+    const size_t mask = takenCells.size() - 1;
+    // Fibonacci hashing: the high bits of the product spread the packed coordinates, whose
+    // low bits are mostly alike.
+    const int shift = 64 - std::countr_zero(takenCells.size());
+    for (size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift;; i = (i + 1) & mask) {
+        TakenCell& cell = takenCells[i];
+        if (cell.bits && cell.key == key) return cell.bits;
+        if (!cell.bits) {
+            cell.key = key;
+            ++takenCellsUsed;
+            return cell.bits;
         }
     }
 }
 
 bool LevelView::RefuseDuplicate(Actor* actor) {
     if (!actor) return false;
-    std::array<bool, UNIQUE_TYPE_COUNT> holds{};
-    bool holdsAny = false;
+    uint8_t holds = 0;
     for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        holds[t] = actor->IsExistAbility(UNIQUE_PER_CELL[t]);
-        holdsAny = holdsAny || holds[t];
+        if (actor->IsExistAbility(UNIQUE_PER_CELL[t])) holds |= static_cast<uint8_t>(1u << t);
     }
     // Most objects hold none of the kinds: their cell is not worked out.
-    if (!holdsAny) return false;
+    if (!holds) return false;
     const auto key = CellKey(CellOf(actor));
     if (!key) return false;
-    for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        if (!holds[t] || !takenCells[t].contains(*key)) continue;
-        // Once refused, the later types have nothing left to refuse.
+    uint8_t& taken = TakenBitsOf(*key);
+    if (taken & holds) {
         engine::Destroy(actor->GetGameObject());
         return true;
     }
-    for (size_t t = 0; t < UNIQUE_TYPE_COUNT; ++t) {
-        if (holds[t]) takenCells[t].insert(*key);
-    }
+    taken |= holds;
     return false;
 }
 

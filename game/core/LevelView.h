@@ -158,10 +158,20 @@ class LevelView : public ShownLevel {
     std::unordered_set<const engine::ObjectHandle*> listedImages;
     size_t listedImagesCount = 0;
     bool isListedImagesBehind = false;
-    // During ShowMap: per unique-per-cell type, the cells (packed truncated coordinates) that
-    // an accepted actor holds.
+    // During ShowMap: the cells (packed truncated coordinates) that an accepted actor of a
+    // unique-per-cell type holds, with a bit per type held there. An open-addressed table
+    // (see TakenBitsOf), at most half full, as a build of thousands of boxes would otherwise
+    // make a set node for each.
     static constexpr size_t UNIQUE_TYPE_COUNT = 6;
-    std::array<std::unordered_set<uint64_t>, UNIQUE_TYPE_COUNT> takenCells;
+    struct TakenCell {
+        uint64_t key = 0;
+        uint8_t bits = 0;  // none: a free slot
+    };
+    std::vector<TakenCell> takenCells;
+    size_t takenCellsUsed = 0;
+    // The type bits taken on the cell `key`; a free slot for it is claimed when none is.
+    uint8_t& TakenBitsOf(uint64_t key);
+    void ClearTakenCells();
     engine::Ref<engine::Canvas> canvasLayerBackGround;
     engine::Ref<engine::Canvas> canvasLayerEntity;
     engine::Ref<engine::Canvas> canvasPlayer;

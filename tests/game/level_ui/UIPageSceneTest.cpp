@@ -263,6 +263,15 @@ TEST_F(UIPageSceneTest, ARecordFarOffTheCanvasIsPlacedWithoutOverflow) {
 }
 
 TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {
+    // Sixty cells with two boxes each: more taken cells than a build's first table holds.
+    std::vector<SpriteData> crowded;
+    std::vector<std::string> crowdedFirsts;
+    for (int k = 0; k < 60; ++k) {
+        const int64_t x = -950 + 108 * (k % 10), y = 10 + 108 * (k / 10);
+        crowded.push_back(Placed("box_a", x, y, -57, 0, std::to_string(k)));
+        crowded.push_back(Placed("box_a", x + 20, y + 30, -57, 0, "again"));
+        crowdedFirsts.push_back(std::to_string(k));
+    }
     const struct {
         const char* what;
         std::vector<SpriteData> records;
@@ -288,6 +297,7 @@ TEST_F(UIPageSceneTest, OnlyTheFirstOfOneUniqueTypeOnACellSurvives) {
         {"two chips, one cell",
          {Placed("chip_a_01", 10, 10, -59, 0, "x"), Placed("chip_a_01", 10, 10, -59, 0, "y")},
          {"x"}},
+        {"two boxes on each of sixty cells", crowded, crowdedFirsts},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
