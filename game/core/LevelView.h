@@ -169,7 +169,8 @@ class LevelView : public ShownLevel {
     };
     std::vector<TakenCell> takenCells;
     size_t takenCellsUsed = 0;
-    // The type bits taken on the cell `key`; a free slot for it is claimed when none is.
+    // The type bits taken on the cell `key`; a free slot for it is claimed when none is, and the
+    // caller sets a bit in it before the next call (a slot without bits reads as free).
     uint8_t& TakenBitsOf(uint64_t key);
     void ClearTakenCells();
     engine::Ref<engine::Canvas> canvasLayerBackGround;
